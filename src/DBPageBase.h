@@ -1,0 +1,74 @@
+#ifndef DBPageBaseH
+#define DBPageBaseH
+
+#include <functional>
+
+#include <QModelIndex>
+#include <QWidget>
+
+namespace RM {
+	class Database;
+	class Room;
+}
+
+class DBModelSortProxy;
+class DBTableModel;
+class QTableView;
+class QToolButton;
+
+/*! Common part of the four database pages: a table of one database table with add and
+	remove buttons, and the edit panel of the current item. */
+class DBPageBase : public QWidget {
+	Q_OBJECT
+public:
+	DBPageBase(QWidget * parent, RM::Database * db);
+
+	/*! Clears the selection and resets the table model (after a project was loaded or created). */
+	void resetModel();
+	/*! The edited project, whose surfaces are checked before a type is removed. */
+	void setProject(const RM::Room * project) { m_project = project; }
+
+	QTableView * tableView() const { return m_tableView; }
+	QToolButton * addButton() const { return m_toolButtonAdd; }
+	QToolButton * removeButton() const { return m_toolButtonRemove; }
+
+public slots:
+	void onToolButtonAddClicked();
+	void onToolButtonRemoveClicked();
+	void onCurrentIndexChanged(const QModelIndex & current, const QModelIndex & previous);
+
+protected:
+	/*! What a page hands to setupPage(). */
+	struct Setup {
+		DBTableModel *								m_model = nullptr;
+		/*! Sorts the view (material page), else nullptr. */
+		DBModelSortProxy *							m_proxy = nullptr;
+		QWidget *									m_editWidget = nullptr;
+		std::function<void(const QModelIndex &)>	m_updateInput;
+		QString										m_title;
+		QString										m_addToolTip;
+		QString										m_removeToolTip;
+		/*! Panel beside the table (true) or below it in a splitter. */
+		bool										m_panelBeside = true;
+	};
+
+	/*! Builds buttons, table view and layout; the page then sets column modes and widths. */
+	void setupPage(const Setup & setup);
+
+	/*! Users of an item that block its removal (surfaces, construction types). */
+	virtual QStringList itemUsers(unsigned int id) const = 0;
+
+	RM::Database *			m_db;
+	const RM::Room *		m_project;
+	QToolButton *			m_toolButtonAdd;
+	QToolButton *			m_toolButtonRemove;
+	QTableView *			m_tableView;
+
+private:
+	QModelIndex toSource(const QModelIndex & index) const;
+	QModelIndex fromSource(const QModelIndex & index) const;
+
+	Setup					m_setup;
+};
+
+#endif // DBPageBaseH
