@@ -131,6 +131,8 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	}
 	// what was written, not what is there by now
 	m_fileStamp = QtExt::FileStamp::ofContent(bytes);
+	// the file keeps one type's values of a schedule: the window goes on as a fresh one that reads it
+	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
 	setClean();
 	return Written;
 }

@@ -16,6 +16,7 @@ namespace RM {
 	class Climate;
 	class Database;
 	class Room;
+	class Schedule;
 }
 
 /*! What a project is: the edited room, the database it draws its types from, the climate
@@ -62,6 +63,9 @@ public:
 		the project's own file changed by another program or window (changedOnDisk(), checked
 		again in one step with the replacement) is left as it is: ChangedOnDisk. */
 	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false);
+	/*! The schedules the last write() gave the values a read of the file gives (see
+		RM::Room::keepWrittenScheduleValues()): their editors show them again. */
+	const std::vector<const RM::Schedule *> & schedulesKeptAsWritten() const { return m_schedulesKeptAsWritten; }
 	/*! fileName is the project's file (under any name: a link counts as its target) and was
 		changed by another program or window since this document last read or wrote it. */
 	bool changedOnDisk(const QString & fileName) const;
@@ -117,6 +121,7 @@ private:
 	QString							m_userModeLocation;
 	bool							m_userModeMoistureBalance;
 	QStringList						m_addedCopies;
+	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
 };
 
 #endif // ProjectDocumentH

@@ -1,6 +1,7 @@
 #include "RoomModelDialog.h"
 #include "ui_RoomModelDialog.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QAction>
@@ -63,6 +64,7 @@
 #include "ResultsWidget.h"
 #include "RunController.h"
 #include "RunDialog.h"
+#include "ScheduleInputWidget.h"
 #include "ShadingControlModelInputWidget.h"
 #include "ShadingDBWidget.h"
 #include "UnkeptInput.h"
@@ -652,6 +654,10 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 			tr("Couldn't write project file '%1':\n%2\n\nThe file and its backup were left as they were.").arg(fileName, reason));
 		return SaveFailed;
 	}
+	const std::vector<const RM::Schedule *> & kept = m_document->schedulesKeptAsWritten();
+	for (ScheduleInputWidget * editor : findChildren<ScheduleInputWidget *>())
+		if (std::find(kept.begin(), kept.end(), editor->schedule()) != kept.end())
+			editor->updateInput();
 	setWindowTitleForProject();
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 	return Saved;

@@ -47,6 +47,8 @@ public:
 	void setUpperLimit(double upperLimit);
 	/*! Form from schedule. */
 	void updateInput();
+	/*! The edited schedule (null before setup()). */
+	const RM::Schedule * schedule() const { return m_schedule; }
 
 	/*! Reads time-value pairs (time in units of hoursPerUnit hours) into 8760 hourly values:
 		each value holds from its time's hour up to the next time's hour, the first value also

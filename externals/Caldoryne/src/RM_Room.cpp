@@ -116,6 +116,31 @@ void Room::setDefaults() {
 }
 
 
+std::vector<Schedule *> Room::schedules() {
+	return { &m_heatingModel.m_setPoints, &m_coolingModel.m_setPoints, &m_coolingModel.m_humiditySetPoints,
+			 &m_mechanicalVentilationModel.m_setPoints, &m_mechanicalVentilationModel.m_humiditySetPoints,
+			 &m_mechanicalVentilationModel.m_ventilationRates, &m_naturalVentilationModel.m_airChangeRates,
+			 &m_userLoads.m_occupancy, &m_userLoads.m_equipmentLoad, &m_moistureLoads.m_moistureLoad,
+			 &m_shadingControlModel.m_shadingDegree };
+}
+
+
+std::vector<const Schedule *> Room::keepWrittenScheduleValues() {
+	Room defaults;
+	const std::vector<Schedule *> mine = schedules();
+	const std::vector<Schedule *> fresh = defaults.schedules();
+	std::vector<const Schedule *> changed;
+	for (std::size_t i = 0; i < mine.size(); ++i) {
+		const Schedule written = mine[i]->asWritten(*fresh[i]);
+		if (written != *mine[i]) {
+			*mine[i] = written;
+			changed.push_back(mine[i]);
+		}
+	}
+	return changed;
+}
+
+
 void Room::readXML(QXmlStreamReader & reader, Database & db, const QString & sourceName, QStringList * copies) {
 	const char * const FUNC_ID = "[Room::readXML]";
 	m_constructions.clear();

@@ -73,6 +73,13 @@ public:
 	/*! The content writeProjectFile() writes. */
 	QByteArray projectFileContent(const Database & db) const;
 
+	/*! The schedules of the load and control models. */
+	std::vector<Schedule *> schedules();
+	/*! Gives every schedule the values a read of the written project gives (a read starts from
+		the default room): the values of the types not chosen become the default room's, the
+		chosen ones take the file's precision. Returns the schedules that changed. */
+	std::vector<const Schedule *> keepWrittenScheduleValues();
+
 	/*! Checks what a run relies on: end time and output step in range, DIN 4108-2 ventilation
 		within its limits. Throws BVX::Exception. */
 	void checkSimulationParameters() const;

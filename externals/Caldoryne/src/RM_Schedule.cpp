@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -328,6 +329,36 @@ void Schedule::writeXML(QXmlStreamWriter & writer, bool asScheduleElement) const
 		default : ;
 	}
 	writer.writeEndElement();
+}
+
+Schedule Schedule::asWritten(const Schedule & unwritten) const {
+	QByteArray bytes;
+	{
+		QXmlStreamWriter writer(&bytes);
+		writeXML(writer);
+	}
+	Schedule s = unwritten;
+	QXmlStreamReader reader(bytes);
+	reader.readNextStartElement();
+	try {
+		s.readXML(reader);
+	}
+	catch (BVX::Exception &) {
+		// a spline written valid reads valid: keep what is held if it does not
+		return *this;
+	}
+	return s;
+}
+
+
+bool Schedule::operator==(const Schedule & other) const {
+	return m_name == other.m_name && m_type == other.m_type && m_constantValue == other.m_constantValue
+			&& m_summerSchedule == other.m_summerSchedule && m_winterSchedule == other.m_winterSchedule
+			&& m_weekDaySchedule == other.m_weekDaySchedule && m_weekEndSchedule == other.m_weekEndSchedule
+			&& m_weekEndDays == other.m_weekEndDays && m_summerStartDay == other.m_summerStartDay
+			&& m_winterStartDay == other.m_winterStartDay && m_annualValues == other.m_annualValues
+			&& m_datLinearSpline.x() == other.m_datLinearSpline.x() && m_datLinearSpline.y() == other.m_datLinearSpline.y()
+			&& m_xUnitId == other.m_xUnitId && m_annualDataFile == other.m_annualDataFile;
 }
 
 } // namespace RM

@@ -42,6 +42,14 @@ public:
 		attribute "name", otherwise the element's tag is the schedule's name. */
 	void writeXML(QXmlStreamWriter & writer, bool asScheduleElement = false) const;
 
+	/*! The schedule a read of its written element into unwritten gives: the values writeXML
+		keeps (those of its type, at the file's precision) and unwritten's for the rest. */
+	Schedule asWritten(const Schedule & unwritten) const;
+
+	/*! Every member equal, the values of the types not chosen included. */
+	bool operator==(const Schedule & other) const;
+	bool operator!=(const Schedule & other) const { return !(*this == other); }
+
 	/*! Keyword of a type ("CONSTANT", ...); empty for an unknown type. */
 	static QString typeKeyword(int type);
 	/*! Type of a keyword; -1 for an unknown keyword. */

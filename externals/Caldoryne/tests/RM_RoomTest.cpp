@@ -8,6 +8,7 @@
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
+#include <BVX_Unit.h>
 
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -368,4 +369,47 @@ TEST_F(RoomFile, badByteIsNamedWhereItIs) {
 					  "Encountered incorrectly encoded content.").arg(fname.toStdString()).arg(line).arg(indent + 1).str());
 		}
 	}
+}
+
+
+// The file keeps the values of a schedule's chosen type only: after keepWrittenScheduleValues()
+// the room holds exactly what a read of its written file gives, for every type and schedule.
+TEST_F(RoomFile, schedulesKeepWhatTheFileKeeps) {
+	for (int type = 0; type < RM::Schedule::NUM_ST; ++type) {
+		SCOPED_TRACE(RM::Schedule::typeKeyword(type).toStdString());
+		RM::Room room;
+		for (RM::Schedule * s : room.schedules()) {
+			s->m_type = type;
+			// values of every type, some beyond the file's six digits
+			s->m_constantValue = 17.123456789;
+			s->m_summerSchedule.assign(24, 3.25);
+			s->m_winterSchedule[5] = 7;
+			s->m_weekDaySchedule[10] = 17;
+			s->m_weekEndSchedule.assign(24, 1.5);
+			s->m_weekEndDays.fill(false);
+			s->m_weekEndDays[2] = true;
+			s->m_summerStartDay = 100;
+			s->m_winterStartDay = 250;
+			s->m_annualValues.assign(8760, 0.125);
+			s->m_xUnitId = BVX::Unit("h").id();
+			s->m_datLinearSpline.setValues({0, 3600, 7200.5}, {1, 2, 3.000000001});
+		}
+		RM::Room read;
+		ASSERT_EQ(this->read(write(room), read), QString());
+		const std::vector<const RM::Schedule *> changed = room.keepWrittenScheduleValues();
+		EXPECT_EQ(changed.size(), room.schedules().size());
+		const std::vector<RM::Schedule *> kept = room.schedules();
+		const std::vector<RM::Schedule *> fresh = read.schedules();
+		for (std::size_t i = 0; i < kept.size(); ++i) {
+			SCOPED_TRACE(kept[i]->m_name.toStdString());
+			EXPECT_EQ(kept[i]->m_type, type);
+			EXPECT_TRUE(*kept[i] == *fresh[i]);
+		}
+		// what the file holds is unchanged and a second call changes nothing
+		EXPECT_EQ(write(room), write(read));
+		EXPECT_TRUE(room.keepWrittenScheduleValues().empty());
+	}
+	// the default room's schedules hold nothing the file does not keep
+	RM::Room defaults;
+	EXPECT_TRUE(defaults.keepWrittenScheduleValues().empty());
 }

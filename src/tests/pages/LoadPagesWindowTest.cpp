@@ -37,6 +37,7 @@
 #include "ButtonBar.h"
 #include "DatabaseTestFixture.h"
 #include "GuiTestHarness.h"
+#include "HeatingModelInputWidget.h"
 #include "MainWindowTest.h"
 #include "ProjectDocument.h"
 #include "RoomModelDialog.h"
@@ -496,3 +497,63 @@ TEST_F(LoadPagesWindowTest, SaveLoadAndSaveAgainWriteTheSameFile) {
 }
 
 } // namespace
+
+
+namespace {
+
+/*! Picks the entry of a combo box with the arrow keys, as a user does with the keyboard. */
+void chooseByKeys(QComboBox * combo, const QString & text) {
+	const int item = combo->findText(text);
+	ASSERT_GE(item, 0) << text.toStdString();
+	combo->setFocus();
+	while (combo->currentIndex() > item)
+		QTest::keyClick(combo, Qt::Key_Up);
+	while (combo->currentIndex() < item)
+		QTest::keyClick(combo, Qt::Key_Down);
+}
+
+QStringList cellTexts(QTableWidget * table) {
+	QStringList texts;
+	for (int r = 0; r < table->rowCount(); ++r)
+		texts << table->item(r, 1)->text();
+	return texts;
+}
+
+} // namespace
+
+
+// A schedule's file keeps the values of its chosen type only. Until Save the window keeps a
+// daily cycle the user left for a constant; after Save it holds what the file holds, so going
+// back to the daily cycle shows what a fresh window that loads the file shows.
+TEST_F(LoadPagesWindowTest, AfterSaveAScheduleHoldsOnlyWhatTheFileKeeps) {
+	QWidget * heating = page(RoomModelDialog::TabHeating);
+	m_window->inputTabs()->setCurrentWidget(heating);
+	QComboBox * type = child<QComboBox>(child<ScheduleInputWidget>(heating, "scheduleWidget"), "comboBoxType");
+	QTableWidget * weekday = child<QWidget>(heating, "dailyCycleWeekDay")->findChild<QTableWidget *>();
+	ASSERT_NE(weekday, nullptr);
+	chooseByKeys(type, "Daily cycle (Weekday/Weekend)");
+	const QStringList defaults = cellTexts(weekday);
+	GuiTest::typeIntoCell(weekday, weekday->model()->index(10, 1), "17", Qt::Key_Return);
+	ASSERT_EQ(m_window->project()->m_heatingModel.m_setPoints.m_weekDaySchedule[10], 17);
+
+	// there and back before Save: the cycle stays
+	chooseByKeys(type, "Constant");
+	chooseByKeys(type, "Daily cycle (Weekday/Weekend)");
+	EXPECT_EQ(weekday->item(10, 1)->text(), "17");
+
+	chooseByKeys(type, "Constant");
+	const QString saved = m_dir + "/constant.rmxml";
+	save(saved);
+	EXPECT_FALSE(m_window->isProjectModified());
+	chooseByKeys(type, "Daily cycle (Weekday/Weekend)");
+	EXPECT_EQ(cellTexts(weekday), defaults);
+
+	RoomModelDialog fresh;
+	ASSERT_TRUE(fresh.loadProject(saved, true));
+	QWidget * freshHeating = fresh.findChild<HeatingModelInputWidget *>();
+	ASSERT_NE(freshHeating, nullptr);
+	chooseByKeys(child<QComboBox>(child<ScheduleInputWidget>(freshHeating, "scheduleWidget"), "comboBoxType"),
+				 "Daily cycle (Weekday/Weekend)");
+	EXPECT_EQ(cellTexts(child<QWidget>(freshHeating, "dailyCycleWeekDay")->findChild<QTableWidget *>()), defaults);
+	EXPECT_EQ(fresh.document()->content(), m_window->document()->content());
+}
