@@ -17,31 +17,6 @@
 
 #include "DBTableModel.h"
 
-namespace {
-	const char * const SHOWN_TEXT = "shownText";
-}
-
-
-void showFieldText(QtExt::ValidatingLineEdit * field, const QString & text) {
-	field->setText(text);
-	field->setProperty(SHOWN_TEXT, text);
-}
-
-
-bool editedFieldValue(QtExt::ValidatingLineEdit * field, double & value) {
-	if (field->text() == field->property(SHOWN_TEXT).toString())
-		return false;
-	if (!field->isValid())
-		return false;
-	return field->isValidNumber(value);
-}
-
-
-void acceptFieldText(QtExt::ValidatingLineEdit * field) {
-	field->setProperty(SHOWN_TEXT, field->text());
-}
-
-
 void watchNameField(QLineEdit * field) {
 	QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString & text) {
 		QPalette pal;

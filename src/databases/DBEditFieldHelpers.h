@@ -19,19 +19,6 @@ namespace RM {
 	class Database;
 }
 
-/*! Shows a text in a numeric field of a database editor and remembers it as the text the
-	field was given. */
-void showFieldText(QtExt::ValidatingLineEdit * field, const QString & text);
-
-/*! The number the user entered: false when the field still shows the text it was given
-	(leaving a field must not store a rounded display value), or when the text is not a
-	valid number within the field's range. */
-bool editedFieldValue(QtExt::ValidatingLineEdit * field, double & value);
-
-/*! After a value was stored from what the user typed: the field's text now stands for the
-	stored value, so that typing the previous value back counts as an edit. */
-void acceptFieldText(QtExt::ValidatingLineEdit * field);
-
 /*! Marks a name field red, with a tool tip naming the two characters, while its text holds
 	':' or '|': the encoded name in the files cannot keep them. */
 void watchNameField(QLineEdit * field);

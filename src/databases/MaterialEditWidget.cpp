@@ -7,6 +7,7 @@
 
 #include "DBEditFieldHelpers.h"
 #include "MaterialDBModel.h"
+#include "TypedNumber.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ MaterialEditWidget::MaterialEditWidget(QWidget * parent, RM::Database * db, Mate
 	m_ui->lineEditLambda->setup(1e-6, 1000, tr("Thermal conductivity must be a value > 1e-6 and < 1000 W/mK."), true, true);
 	m_ui->lineEditPCMEnthalpy->setup(0, 350, tr("Latent heat of PCM must be a value >= 0 and < 350 kJ/kg."), true, true);
 	m_ui->lineEditPCMTlow->setup(0, 100, tr("Melting point of PCM must be a value >= 0 and < 100 degree C."), true, true);
+	m_ui->lineEditRho->setFormat('f', 1);
+	m_ui->lineEditCet->setFormat('f', 1);
+	m_ui->lineEditLambda->setFormat('f', 4);
+	m_ui->lineEditPCMEnthalpy->setFormat('f', 2);
+	m_ui->lineEditPCMTlow->setFormat('f', 1);
 
 	for (unsigned int c = 1; c <= 13; ++c)
 		m_ui->comboBoxCategories->addItem(RM::Material::categoryName(c));
@@ -61,7 +67,7 @@ void MaterialEditWidget::updateInput(const QModelIndex & index) {
 		m_ui->lineEditNameDe->setReadOnly(true);
 		for (QtExt::ValidatingLineEdit * f : numericFields) {
 			f->setReadOnly(true);
-			showFieldText(f, QString());
+			f->setText(QString());
 		}
 		m_ui->comboBoxCategories->setCurrentIndex(-1);
 		m_ui->comboBoxCategories->setEnabled(false);
@@ -73,11 +79,11 @@ void MaterialEditWidget::updateInput(const QModelIndex & index) {
 	m_ui->lineEditNameEn->setText(mat->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(mat->nameForLanguage("de"));
 	m_ui->comboBoxCategories->setCurrentIndex(int(RM::Material::categoryFromInt(int(mat->m_category))) - 1);
-	showFieldText(m_ui->lineEditRho, formatted(mat->m_rho, 1));
-	showFieldText(m_ui->lineEditCet, formatted(mat->m_cT, 1));
-	showFieldText(m_ui->lineEditLambda, formatted(mat->m_lambda, 4));
-	showFieldText(m_ui->lineEditPCMEnthalpy, formatted(mat->m_HPCM / 1000, 2));
-	showFieldText(m_ui->lineEditPCMTlow, formatted(mat->m_TPCMLow, 1));
+	TypedNumber::show(m_ui->lineEditRho, mat->m_rho);
+	TypedNumber::show(m_ui->lineEditCet, mat->m_cT);
+	TypedNumber::show(m_ui->lineEditLambda, mat->m_lambda);
+	TypedNumber::show(m_ui->lineEditPCMEnthalpy, mat->m_HPCM / 1000);
+	TypedNumber::show(m_ui->lineEditPCMTlow, mat->m_TPCMLow);
 
 	const bool builtin = mat->m_builtin;
 	m_ui->lineEditNameEn->setReadOnly(builtin);
@@ -142,12 +148,12 @@ void MaterialEditWidget::storeValue(QtExt::ValidatingLineEdit * field, double RM
 									double unitFactor, int decimals)
 {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !editedFieldValue(field, value))
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(field, m_current->*member / unitFactor, value))
 		return;
 	value *= unitFactor;
 	if (value == m_current->*member)
 		return;
 	m_current->*member = value;
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
-	showFieldText(field, formatted(value / unitFactor, decimals));
+	field->setText(formatted(value / unitFactor, decimals));
 }

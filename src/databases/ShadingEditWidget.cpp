@@ -4,6 +4,7 @@
 #include <RM_Database.h>
 
 #include "DBEditFieldHelpers.h"
+#include "TypedNumber.h"
 #include "ShadingDBModel.h"
 
 ShadingEditWidget::ShadingEditWidget(QWidget * parent, RM::Database * db, ShadingDBModel * dbModel) :
@@ -40,7 +41,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 		m_ui->lineEditNameEn->setReadOnly(true);
 		m_ui->lineEditNameDe->setReadOnly(true);
 		m_ui->lineEditZconstant->setReadOnly(true);
-		showFieldText(m_ui->lineEditZconstant, QString());
+		m_ui->lineEditZconstant->setText(QString());
 		return;
 	}
 	RM::ShadingType * sh = m_db->shadingType(m_dbModel->itemId(index));
@@ -48,7 +49,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 		return;
 	m_ui->lineEditNameEn->setText(sh->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(sh->nameForLanguage("de"));
-	showFieldText(m_ui->lineEditZconstant, QString("%L1").arg(sh->m_z, 0, 'g', -1));
+	TypedNumber::show(m_ui->lineEditZconstant, sh->m_z);
 	m_ui->lineEditNameEn->setReadOnly(sh->m_builtin);
 	m_ui->lineEditNameDe->setReadOnly(sh->m_builtin);
 	m_ui->lineEditZconstant->setReadOnly(sh->m_builtin);
@@ -71,11 +72,10 @@ void ShadingEditWidget::on_lineEditNameDe_editingFinished() {
 
 void ShadingEditWidget::on_lineEditZconstant_editingFinished() {
 	double z;
-	if (m_current == nullptr || m_current->m_builtin || !editedFieldValue(m_ui->lineEditZconstant, z))
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditZconstant, m_current->m_z, z))
 		return;
 	if (z == m_current->m_z)
 		return;
 	m_current->m_z = z;
-	acceptFieldText(m_ui->lineEditZconstant);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }

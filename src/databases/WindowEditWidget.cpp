@@ -17,6 +17,7 @@
 #include <RM_Database.h>
 
 #include "DBEditFieldHelpers.h"
+#include "TypedNumber.h"
 #include "PendingEdit.h"
 #include "UnkeptInput.h"
 #include "WheelFocusFilter.h"
@@ -133,7 +134,7 @@ void WindowEditWidget::updateInput(const QModelIndex & index) {
 		m_ui->lineEditNameDe->setReadOnly(true);
 		for (QtExt::ValidatingLineEdit * f : numericFields) {
 			f->setReadOnly(true);
-			showFieldText(f, QString());
+			f->setText(QString());
 		}
 		m_ui->spinBox->setReadOnly(true);
 		m_ui->tableWidget->clearContents();
@@ -148,9 +149,9 @@ void WindowEditWidget::updateInput(const QModelIndex & index) {
 		return;
 	m_ui->lineEditNameEn->setText(win->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(win->nameForLanguage("de"));
-	showFieldText(m_ui->lineEditU, shortest(win->m_U));
-	showFieldText(m_ui->lineEditg, shortest(win->m_g));
-	showFieldText(m_ui->lineEditf, shortest(win->m_f));
+	TypedNumber::show(m_ui->lineEditU, win->m_U);
+	TypedNumber::show(m_ui->lineEditg, win->m_g);
+	TypedNumber::show(m_ui->lineEditf, win->m_f);
 	const bool builtin = win->m_builtin;
 	m_ui->lineEditNameEn->setReadOnly(builtin);
 	m_ui->lineEditNameDe->setReadOnly(builtin);
@@ -219,30 +220,30 @@ void WindowEditWidget::on_lineEditNameDe_editingFinished() {
 
 void WindowEditWidget::on_lineEditU_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !editedFieldValue(m_ui->lineEditU, value) || value == m_current->m_U)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditU, m_current->m_U, value)
+			|| value == m_current->m_U)
 		return;
 	m_current->m_U = value;
-	acceptFieldText(m_ui->lineEditU);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void WindowEditWidget::on_lineEditf_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !editedFieldValue(m_ui->lineEditf, value) || value == m_current->m_f)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditf, m_current->m_f, value)
+			|| value == m_current->m_f)
 		return;
 	m_current->m_f = value;
-	acceptFieldText(m_ui->lineEditf);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void WindowEditWidget::on_lineEditg_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !editedFieldValue(m_ui->lineEditg, value) || value == m_current->m_g)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditg, m_current->m_g, value)
+			|| value == m_current->m_g)
 		return;
 	m_current->m_g = value;
-	acceptFieldText(m_ui->lineEditg);
 	// the plot shows relative value times g
 	updateSHGCTable(*m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);

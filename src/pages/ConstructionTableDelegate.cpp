@@ -25,6 +25,7 @@
 #include <RM_WindowType.h>
 
 #include "ConstructionTableModel.h"
+#include "TypedNumber.h"
 #include "UserNumberSpinBox.h"
 
 namespace {
@@ -97,6 +98,16 @@ QString refusedText(QObject * editor) {
 }
 
 const char * const INITIAL_VALUE = "initialValue";
+const char * const INITIAL_TEXT = "initialText";
+
+/*! The text of a number editor; empty for the editors of a choice. */
+QString numberText(QWidget * editor) {
+	if (QComboBox * combo = qobject_cast<QComboBox *>(editor))
+		return combo->isEditable() ? combo->currentText() : QString();
+	if (QAbstractSpinBox * spin = qobject_cast<QAbstractSpinBox *>(editor))
+		return spin->text();
+	return QString();
+}
 
 const std::vector<int> ORIENTATIONS = { 0, 90, 180, 270 };
 const std::vector<int> INCLINATIONS = { 0, 45, 90 };
@@ -137,6 +148,17 @@ QVariant ConstructionTableDelegate::editorValue(QWidget * editor) {
 	if (QLineEdit * edit = qobject_cast<QLineEdit *>(editor))
 		return edit->text();
 	return QVariant();
+}
+
+bool ConstructionTableDelegate::editorNumber(QWidget * editor, double & number) {
+	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
+		return spin->typedValue(number);
+	if (QDoubleSpinBox * spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+		number = spin->value();
+		return true;
+	}
+	QComboBox * combo = qobject_cast<QComboBox *>(editor);
+	return combo != nullptr && combo->isEditable() && refusedText(combo).isEmpty() && parseNumber(combo->currentText(), number);
 }
 
 QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyleOptionViewItem & option,
@@ -198,8 +220,9 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 
 void ConstructionTableDelegate::setEditorData(QWidget * editor, const QModelIndex & index) const {
 	fillEditor(editor, index);
-	// what the editor showed at first: leaving it unchanged writes nothing
+	// what the editor showed at first: leaving it unchanged, or typing the number it showed, writes nothing
 	editor->setProperty(INITIAL_VALUE, editorValue(editor));
+	editor->setProperty(INITIAL_TEXT, numberText(editor));
 }
 
 
@@ -233,9 +256,18 @@ void ConstructionTableDelegate::fillEditor(QWidget * editor, const QModelIndex &
 void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
 	if (m_writing)
 		return;
-	const QVariant initial = editor->property(INITIAL_VALUE);
-	if (initial.isValid() && initial == editorValue(editor))
-		return;
+	const QString initialText = editor->property(INITIAL_TEXT).toString();
+	double number = 0;
+	if (!initialText.isEmpty()) {
+		// the rule of the number fields: the number shown for the stored value keeps its digits
+		if (editorNumber(editor, number) && TypedNumber::shows(initialText, number))
+			return;
+	}
+	else {
+		const QVariant initial = editor->property(INITIAL_VALUE);
+		if (initial.isValid() && initial == editorValue(editor))
+			return;
+	}
 	m_writing = true;
 	QComboBox * combo = qobject_cast<QComboBox *>(editor);
 	if (combo != nullptr && !combo->isEditable()) {

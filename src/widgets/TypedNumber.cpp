@@ -17,13 +17,28 @@ bool TypedNumber::take(QtExt::ValidatingLineEdit * edit, double & value, double 
 		return false;
 	// leaving the field again (Return, then a click elsewhere) finds nothing typed
 	edit->setModified(false);
-	// the number the field shows for value, typed again: value keeps its further digits
-	double shown;
-	const bool retyped = QtExt::parseUserNumber(edit->formatValue(value*factor), shown, QLocale())
-			== QtExt::UserNumberStatus::Valid && shown == typed;
+	const bool retyped = shows(edit->formatValue(value*factor), typed);
 	if (!retyped)
 		value = typed/factor;
 	if (edit->m_format != 'a')
 		show(edit, value, factor);
 	return !retyped;
+}
+
+
+bool TypedNumber::typed(QtExt::ValidatingLineEdit * edit, double value, double & number, double factor) {
+	double typed;
+	if (!edit->isModified() || !edit->isValid() || !edit->isValidNumber(typed))
+		return false;
+	edit->setModified(false);
+	if (shows(edit->formatValue(value*factor), typed))
+		return false;
+	number = typed/factor;
+	return true;
+}
+
+
+bool TypedNumber::shows(const QString & shownText, double number) {
+	double shown;
+	return QtExt::parseUserNumber(shownText, shown, QLocale()) == QtExt::UserNumberStatus::Valid && shown == number;
 }

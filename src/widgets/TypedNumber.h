@@ -1,6 +1,8 @@
 #ifndef TypedNumberH
 #define TypedNumberH
 
+#include <QString>
+
 namespace QtExt {
 	class ValidatingLineEdit;
 }
@@ -24,6 +26,15 @@ public:
 		True only when it did; false, with value unchanged, when nothing new was typed or the
 		text is refused. */
 	static bool take(QtExt::ValidatingLineEdit * edit, double & value, double factor = 1);
+
+	/*! The rule of take() without storing or showing: true, with number in stored units, when
+		the user typed an accepted text (the flag is cleared then) that is not the number the
+		field shows for value. For editors that format the stored value themselves. */
+	static bool typed(QtExt::ValidatingLineEdit * edit, double value, double & number, double factor = 1);
+
+	/*! shownText, read as the user's numbers are read, is number: the user left or typed
+		again what an editor showed for the stored value, which then keeps its digits. */
+	static bool shows(const QString & shownText, double number);
 };
 
 #endif // TypedNumberH

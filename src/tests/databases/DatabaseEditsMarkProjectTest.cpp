@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStackedLayout>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <RM_WindowType.h>
 
 #include "ButtonBar.h"
+#include "DatabaseTestFixture.h"
 #include "DBPageBase.h"
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
@@ -241,6 +243,66 @@ TEST_F(DatabaseEditsMarkProjectTest, CommittedEditOfAUsedItemMarksTheProjectAndR
 		RM::Room saved;
 		saved.readProjectFile(m_file, embedded);
 		EXPECT_EQ(storedText(embedded, r.m_kind, id, r.m_field), QString::fromUtf8(r.m_text));
+	}
+}
+
+
+// One rule with the input pages: a number typed as the field shows the stored value (rounded,
+// in another notation, in either language) keeps the stored digits and marks nothing; a new
+// number is stored and a field of fixed decimals shows it in them (latent heat with one more).
+TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedAsTheFieldShowsItKeepsTheStoredDigits) {
+	RM::Database & db = *m_window->database();
+	db.material(m_unused[Material])->m_lambda = 0.040012;
+	db.material(m_unused[Material])->m_HPCM = 120004;
+	db.windowType(m_unused[Window])->m_U = 1.2345678;
+	db.shadingType(m_unused[Shading])->m_z = 0.123456789;
+	const struct Row {
+		QLocale::Language	m_lang;
+		Kind				m_kind;
+		const char *		m_field;
+		const char *		m_shown;
+		const char *		m_retyped;
+		const char *		m_typed;
+		double				m_stored;
+		const char *		m_shownAfter;
+	} rows[] = {
+		{ QLocale::English, Material, "lineEditLambda", "0.0400", "0.04", "0.05", 0.05, "0.0500" },
+		{ QLocale::German, Material, "lineEditLambda", "0,0500", "0.050", "0,025", 0.025, "0,0250" },
+		{ QLocale::English, Material, "lineEditPCMEnthalpy", "120.00", "120", "130.5", 130500, "130.500" },
+		{ QLocale::English, Window, "lineEditU", "1.23457", "1.234570", "1.3", 1.3, "1.3" },
+		{ QLocale::German, Shading, "lineEditZconstant", "0,123457", "0.123457", "0,5", 0.5, "0,5" },
+	};
+	const auto stored = [&db, this](Kind kind, const QString & field) {
+		const unsigned int id = m_unused[kind];
+		switch (kind) {
+			case Material: return field == "lineEditLambda" ? db.material(id)->m_lambda : db.material(id)->m_HPCM;
+			case Window: return db.windowType(id)->m_U;
+			default: return db.shadingType(id)->m_z;
+		}
+	};
+	for (const Row & r : rows) {
+		SCOPED_TRACE(std::string(r.m_field) + " " + r.m_retyped);
+		GuiTest::ScopedLocale locale(r.m_lang);
+		DBPageBase * page = openPage(r.m_kind);
+		ASSERT_NE(page, nullptr);
+		// the item shown anew in the language's format
+		GuiTest::clickRowOfId(page->tableView(), m_used[r.m_kind]);
+		GuiTest::clickRowOfId(page->tableView(), m_unused[r.m_kind]);
+		QLineEdit * field = named<QLineEdit>(r.m_field, page);
+		ASSERT_NE(field, nullptr);
+		EXPECT_EQ(field->text(), r.m_shown);
+		const double before = stored(r.m_kind, r.m_field);
+		db.setModified(false);
+		typeInto(field, r.m_retyped);
+		passFocusOver(field);
+		EXPECT_EQ(stored(r.m_kind, r.m_field), before);
+		EXPECT_FALSE(db.isModified());
+		EXPECT_EQ(field->text(), r.m_retyped) << "a number typed again is not formatted anew";
+
+		typeInto(field, r.m_typed);
+		EXPECT_EQ(stored(r.m_kind, r.m_field), r.m_stored);
+		EXPECT_TRUE(db.isModified());
+		EXPECT_EQ(field->text(), r.m_shownAfter);
 	}
 }
 

@@ -18,6 +18,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 
 #include "DatabaseTestFixture.h"
+#include "GuiTestHarness.h"
 #include "TypedNumbers.h"
 #include "WindowDBModel.h"
 #include "WindowDBWidget.h"
@@ -92,8 +93,7 @@ TEST_F(WindowEditWidgetTest, PointCountAndGScaleTheCurve) {
 
 	// a new g rescales the curve, not the table
 	QLineEdit * g = field<QLineEdit>("lineEditg");
-	g->setText("0.5");
-	emit g->editingFinished();
+	GuiTest::typeAndReturn(g, "0.5");
 	EXPECT_EQ(win().m_g, 0.5);
 	EXPECT_EQ(curveY(), (std::vector<double>{0.5, 0.25}));
 	EXPECT_EQ(table()->item(1, 1)->text(), "0.5");
