@@ -63,14 +63,16 @@ void UnkeptInput::addRefusedTexts(QWidget * page) {
 	if (page == nullptr)
 		return;
 	for (QtExt::ValidatingLineEdit * edit : page->findChildren<QtExt::ValidatingLineEdit *>()) {
-		// typed (a refresh's setText() clears the flag): a stored value out of range is no pending text
-		if (edit->isVisibleTo(page) && edit->isEnabled() && !edit->isReadOnly() && edit->isModified() && !edit->isValid())
+		// typed (a refresh's setText() clears the flag): a stored value out of range is no pending text;
+		// a field disabled or hidden since (moisture balance off, another type) still shows it
+		if (!edit->isReadOnly() && edit->isModified() && !edit->isValid())
 			addField(edit, edit->text());
 	}
 	for (QAbstractItemView * view : page->findChildren<QAbstractItemView *>()) {
-		if (!view->isVisibleTo(page) || view->model() == nullptr)
+		if (view->model() == nullptr)
 			continue;
-		addOpenEditor(view);
+		if (view->isVisibleTo(page))
+			addOpenEditor(view);
 		addCells(view);
 	}
 }

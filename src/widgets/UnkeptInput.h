@@ -37,8 +37,9 @@ public:
 		bool					m_row = false;
 	};
 
-	/*! Adds the refused texts shown on page (as if the page were current): fields, cells
-		marked with RefusedTextRole and open cell editors holding a refused number. */
+	/*! Adds the refused texts on page (as if the page were current), also those in fields and
+		cells hidden or disabled since: fields, cells marked with RefusedTextRole and open cell
+		editors holding a refused number. */
 	void addRefusedTexts(QWidget * page);
 	/*! Adds a row Save leaves out, named and shown at the given cell of view. */
 	void addLeftOutRow(QAbstractItemView * view, const QModelIndex & index, const QString & name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
 #include <QTabWidget>
@@ -252,6 +253,57 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 				EXPECT_EQ(m_window->focusWidget(), lambda);
 			}
 		}
+	}
+}
+
+
+// A refused text stays in its field when the field is disabled or hidden afterwards (the
+// moisture balance switched off, the schedule's type changed): Save still names it.
+TEST_F(UnkeptInputWindowTest, SaveNamesARefusedTextInAFieldDisabledOrHiddenSince) {
+	const struct Case {
+		Tab				m_tab;
+		const char *	m_field;
+		const char *	m_text;
+	} cases[] = {
+		{ Tab::TabAdvancedSettings, "lineEditInitialRH", "7777" },
+		{ Tab::TabShadingControl, "lineEditConstantEdit", "0,5" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_field);
+		createWindow();
+		QWidget * p = page(c.m_tab);
+		m_window->inputTabs()->setCurrentWidget(p);
+		QtExt::ValidatingLineEdit * field = named<QtExt::ValidatingLineEdit>(c.m_field, p);
+		QCheckBox * moisture = named<QCheckBox>("checkBoxEnableMoistureBalance", page(Tab::TabAdvancedSettings));
+		QComboBox * type = nullptr;
+		if (c.m_tab == Tab::TabAdvancedSettings && !moisture->isChecked())
+			QTest::mouseClick(moisture, Qt::LeftButton, Qt::NoModifier, QPoint(4, moisture->height() / 2));
+		else if (c.m_tab == Tab::TabShadingControl) {
+			// a scheduled shading with a constant schedule
+			QWidget * schedule = named<QWidget>("scheduleWidget", p);
+			for (QComboBox * box : p->findChildren<QComboBox *>("comboBoxType"))
+				if (!schedule->isAncestorOf(box))
+					box->setCurrentIndex(box->findText("Scheduled"));
+			type = named<QComboBox>("comboBoxType", schedule);
+			type->setCurrentIndex(type->findText("Constant"));
+		}
+		ASSERT_TRUE(field->isVisible() && field->isEnabled());
+		GuiTest::typeAndReturn(field, c.m_text);
+		ASSERT_EQ(field->text(), c.m_text);
+		// the field then out of use
+		if (c.m_tab == Tab::TabAdvancedSettings) {
+			QTest::mouseClick(moisture, Qt::LeftButton, Qt::NoModifier, QPoint(4, moisture->height() / 2));
+			EXPECT_FALSE(field->isEnabled());
+		}
+		else {
+			type->setFocus();
+			QTest::keyClick(type, Qt::Key_Down);
+			EXPECT_FALSE(field->isVisible());
+		}
+		ASSERT_EQ(field->text(), c.m_text);
+		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains(QString("'%1'").arg(c.m_text))) << seen.m_text.toStdString();
 	}
 }
 
