@@ -1,5 +1,7 @@
 #include "GuiWalk.h"
 
+#include <cmath>
+
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -517,6 +519,36 @@ void GuiWalk::checkAgainstFreshWindow() {
 }
 
 
+namespace {
+
+/*! Marks the place of a read-only field: it shows a value derived from the project. */
+const char * const READ_ONLY = " (read-only)";
+
+/*! Decimals of a number text (digits after the decimal point of the locale or '.'). */
+int decimalsOf(const QString & text) {
+	const QString t = text.trimmed();
+	int point = t.lastIndexOf(QLocale().decimalPoint());
+	if (point < 0)
+		point = t.lastIndexOf('.');
+	return point < 0 || t.contains('e', Qt::CaseInsensitive) ? 0 : t.size() - point - 1;
+}
+
+} // namespace
+
+
+bool GuiWalk::sameNumberShown(const QString & a, const QString & b, bool derived) {
+	double x = 0, y = 0;
+	if (!QtExt::readUserNumber(a, x) || !QtExt::readUserNumber(b, y))
+		return false;
+	if (x == y || !derived)
+		return x == y;
+	// the less precise text is the other number rounded
+	const int decimals = std::min(decimalsOf(a), decimalsOf(b));
+	const double scale = std::pow(10.0, decimals);
+	return std::round(x * scale) == std::round(y * scale) && std::abs(x - y) <= 0.5 / scale;
+}
+
+
 bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 	const QByteArray content = m_window->document()->content();
 	const QByteArray freshContent = fresh->document()->content();
@@ -534,9 +566,10 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 	for (const QString & key : keys) {
 		const QString shown = texts.value(key, "(no such widget)");
 		const QString freshShown = freshTexts.value(key, "(no such widget)");
-		// a typed number stays as typed ("0.5" under German): the same value is the same text
-		double x = 0, y = 0;
-		if (shown == freshShown || (QtExt::readUserNumber(shown, x) && QtExt::readUserNumber(freshShown, y) && x == y))
+		// a typed number stays as typed ("0.5" under German): the same value is the same text;
+		// a value the project holds, shown at other precision ("18.518" after an edit of the area,
+		// "18.5175" after a refresh, as the volume is): the content compared above is equal
+		if (shown == freshShown || sameNumberShown(shown, freshShown, key.contains(READ_ONLY)))
 			continue;
 		// a table: its first differing row
 		const QStringList a = shown.split('\n');
@@ -601,7 +634,7 @@ QMap<QString, QString> GuiWalk::shownTexts(RoomModelDialog * window) {
 			// the text of a spin box or combo box is its owner's
 			if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) == nullptr
 					&& qobject_cast<QComboBox *>(w->parentWidget()) == nullptr)
-				add(place, edit->text());
+				add(edit->isReadOnly() ? place + READ_ONLY : place, edit->text());
 		}
 		else if (QAbstractSpinBox * spin = qobject_cast<QAbstractSpinBox *>(w))
 			add(place, spin->text());

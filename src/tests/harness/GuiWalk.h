@@ -119,6 +119,9 @@ private:
 		left out: Load, New and Save close them. The database pages show the item the user
 		picked, not the project: what the project uses of them is in its content. */
 	static QMap<QString, QString> shownTexts(RoomModelDialog * window);
+	/*! Both texts are the same number; for a derived value also when one is the other rounded
+		to its decimals. */
+	static bool sameNumberShown(const QString & a, const QString & b, bool derived);
 	/*! Closes popups and reports a modal dialog still open. */
 	void closeLeftovers();
 
