@@ -545,7 +545,7 @@ bool GuiWalk::sameNumberShown(const QString & a, const QString & b, bool derived
 	// the less precise text is the other number rounded
 	const int decimals = std::min(decimalsOf(a), decimalsOf(b));
 	const double scale = std::pow(10.0, decimals);
-	return std::round(x * scale) == std::round(y * scale) && std::abs(x - y) <= 0.5 / scale;
+	return std::abs(x - y) <= 0.5 / scale * (1 + 1e-9);
 }
 
 
