@@ -549,6 +549,24 @@ bool GuiWalk::sameNumberShown(const QString & a, const QString & b, bool derived
 }
 
 
+bool GuiWalk::sameCellsShown(const QString & a, const QString & b) {
+	const QStringList rowsA = a.split('\n');
+	const QStringList rowsB = b.split('\n');
+	if (rowsA.size() != rowsB.size())
+		return false;
+	for (int r = 0; r < rowsA.size(); ++r) {
+		const QStringList cellsA = rowsA[r].split(" | ");
+		const QStringList cellsB = rowsB[r].split(" | ");
+		if (cellsA.size() != cellsB.size())
+			return false;
+		for (int c = 0; c < cellsA.size(); ++c)
+			if (cellsA[c] != cellsB[c] && !sameNumberShown(cellsA[c], cellsB[c], false))
+				return false;
+	}
+	return true;
+}
+
+
 bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 	const QByteArray content = m_window->document()->content();
 	const QByteArray freshContent = fresh->document()->content();
@@ -569,7 +587,8 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 		// a typed number stays as typed ("0.5" under German): the same value is the same text;
 		// a value the project holds, shown at other precision ("18.518" after an edit of the area,
 		// "18.5175" after a refresh, as the volume is): the content compared above is equal
-		if (shown == freshShown || sameNumberShown(shown, freshShown, key.contains(READ_ONLY)))
+		if (shown == freshShown || sameNumberShown(shown, freshShown, key.contains(READ_ONLY))
+				|| sameCellsShown(shown, freshShown))
 			continue;
 		// a table: its first differing row
 		const QStringList a = shown.split('\n');

@@ -122,6 +122,9 @@ private:
 	/*! Both texts are the same number; for a derived value also when one is the other rounded
 		to its decimals. */
 	static bool sameNumberShown(const QString & a, const QString & b, bool derived);
+	/*! Two tables shown alike: the same rows, each cell the same text or the same number (a
+		cell keeps a number as typed, "1e3", a fresh window shows "1000"). */
+	static bool sameCellsShown(const QString & a, const QString & b);
 	/*! Closes popups and reports a modal dialog still open. */
 	void closeLeftovers();
 
