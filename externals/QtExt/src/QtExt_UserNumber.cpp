@@ -58,8 +58,11 @@ UserNumberStatus parseUserNumber(const QString & text, double & value, const QLo
 	// a '.' grouping locale reads "1.000" as 1000 and the fallback as 1: refuse both readings
 	if (readsAsGrouped(t, locale))
 		return UserNumberStatus::AmbiguousGrouping;
+	// no group separator in a typed number, whatever options the given locale carries
+	QLocale strict = locale;
+	strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
 	bool ok = false;
-	double v = locale.toDouble(t, &ok);
+	double v = strict.toDouble(t, &ok);
 	if (!ok)
 		ok = readWithPoint(t, v);
 	if (!ok || !std::isfinite(v))

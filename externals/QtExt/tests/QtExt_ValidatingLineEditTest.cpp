@@ -451,6 +451,25 @@ TEST(UserNumber, readsTablesAndPastesWithTheSameRule) {
 }
 
 
+// The reader refuses group separators whatever options the locale it is given carries (a
+// locale made without the program's options reads "1,000" as 1000 in Qt).
+TEST(UserNumber, groupSeparatorsAreRefusedUnderAPlainLocale) {
+	using S = QtExt::UserNumberStatus;
+	const QLocale en(QLocale::English);
+	const QLocale de(QLocale::German);
+	double v = -7;
+	EXPECT_EQ(QtExt::parseUserNumber("1,000", v, en), S::Invalid);
+	EXPECT_EQ(QtExt::parseUserNumber("12,345.5", v, en), S::Invalid);
+	EXPECT_EQ(QtExt::parseUserNumber("1.000", v, de), S::AmbiguousGrouping);
+	EXPECT_EQ(QtExt::parseUserNumber("2.000,5", v, de), S::AmbiguousGrouping);
+	EXPECT_EQ(v, -7.0);
+	EXPECT_EQ(QtExt::parseUserNumber("1000.5", v, en), S::Valid);
+	EXPECT_EQ(v, 1000.5);
+	EXPECT_EQ(QtExt::parseUserNumber("1000,5", v, de), S::Valid);
+	EXPECT_EQ(v, 1000.5);
+}
+
+
 TEST(UserNumber, refusalNamesThePlainForms) {
 	QLocale de(QLocale::German);
 	QLocale en(QLocale::English);
