@@ -52,6 +52,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// absolute: the stored last project and the run directory must not depend on the working directory
 	m_room->m_projectFilePath = QFileInfo(fileName).absoluteFilePath();
 	m_fileStamp = QtExt::FileStamp::of(fileName);
+	m_schedulesKeptAsWritten.clear();
 	forgetUserMode();
 	setClean();
 	return Read;
@@ -61,6 +62,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 void ProjectDocument::reset() {
 	*m_room = RM::Room();
 	m_fileStamp = QtExt::FileStamp();
+	m_schedulesKeptAsWritten.clear();
 	forgetUserMode();
 	m_addedCopies.clear();
 	setClean();
