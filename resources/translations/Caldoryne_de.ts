@@ -205,8 +205,14 @@
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
     <message>
-        <source>Could not load climatic data in directory &apos;%1&apos;, see error log &apos;%2&apos; for details!</source>
-        <translation>Die Klimadaten &apos;%1&apos; konnten nicht geladen werden, Einzelheiten stehen im Fehlerprotokoll &apos;%2&apos;!</translation>
+        <source>Could not load the climate data file &apos;%1&apos;:
+%2
+
+See the error log &apos;%3&apos; for details.</source>
+        <translation>Die Klimadatendatei &apos;%1&apos; konnte nicht geladen werden:
+%2
+
+Einzelheiten stehen im Fehlerprotokoll &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>City/Country</source>
@@ -3867,6 +3873,30 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <source>Close anyway</source>
         <translation>Trotzdem schließen</translation>
     </message>
+    <message>
+        <source>File in use</source>
+        <translation>Datei in Benutzung</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is in use: another program is writing it and holds its lock.
+Retry when it has finished, or cancel the Save (the project stays open with its edits).</source>
+        <translation>Die Datei &apos;%1&apos; ist in Benutzung: ein anderes Programm schreibt sie und hält ihre Sperre.
+Wiederholen Sie, wenn es fertig ist, oder brechen Sie das Speichern ab (das Projekt bleibt mit seinen Änderungen geöffnet).</translation>
+    </message>
+    <message>
+        <source>File cannot be locked</source>
+        <translation>Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be locked against other programs writing it at the same time:
+%2
+
+Save without the lock?</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht gegen gleichzeitiges Schreiben durch andere Programme gesperrt werden:
+%2
+
+Ohne Sperre speichern?</translation>
+    </message>
 </context>
 <context>
     <name>RunController</name>
@@ -3909,6 +3939,12 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>Result files could not be written to &apos;%1&apos;.</source>
         <translation>Die Ergebnisdateien konnten nicht nach &apos;%1&apos; geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Result files could not be written to &apos;%1&apos;:
+%2</source>
+        <translation>Die Ergebnisdateien konnten nicht nach &apos;%1&apos; geschrieben werden:
+%2</translation>
     </message>
 </context>
 <context>

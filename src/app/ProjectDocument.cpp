@@ -38,9 +38,10 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 		return CannotOpen;
 	RM::Room room;
 	QStringList copies;
+	QByteArray parsed;
 	try {
 		// the reader of the command line: XML errors and bad bytes with their line and column
-		room.readProjectFile(fileName, *m_db, &copies);
+		room.readProjectFile(fileName, *m_db, &copies, &parsed);
 	}
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();
@@ -51,7 +52,8 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_addedCopies = copies;
 	// absolute: the stored last project and the run directory must not depend on the working directory
 	m_room->m_projectFilePath = QFileInfo(fileName).absoluteFilePath();
-	m_fileStamp = QtExt::FileStamp::of(fileName);
+	// the bytes parsed, not the file read again: another writer may have replaced it meanwhile
+	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
 	forgetUserMode();
 	setClean();
@@ -114,16 +116,28 @@ bool ProjectDocument::isProjectFile(const QString & fileName) const {
 }
 
 
-ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QString & reason, bool overwriteChanges) {
+ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QString & reason, bool overwriteChanges,
+													bool withoutLock)
+{
 	const QtExt::FileStamp expected = !overwriteChanges && isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();
 	const QString previousPath = m_room->m_projectFilePath;
 	m_room->m_projectFilePath = fileName;
 	const QByteArray bytes = content();
 	const QtExt::WholeFileWriter::ReplaceResult res =
-			QtExt::WholeFileWriter::replaceUnchanged(fileName, bytes, expected, &reason);
-	if (res == QtExt::WholeFileWriter::ChangedMeanwhile) {
-		m_room->m_projectFilePath = previousPath;
-		return ChangedOnDisk;
+			QtExt::WholeFileWriter::replaceUnchanged(fileName, bytes, expected, &reason,
+				withoutLock ? QtExt::WholeFileWriter::WithoutLock : QtExt::WholeFileWriter::TakeLock);
+	switch (res) {
+		case QtExt::WholeFileWriter::ChangedMeanwhile:
+			m_room->m_projectFilePath = previousPath;
+			return ChangedOnDisk;
+		case QtExt::WholeFileWriter::InUse:
+			m_room->m_projectFilePath = previousPath;
+			return FileInUse;
+		case QtExt::WholeFileWriter::LockRefused:
+			m_room->m_projectFilePath = previousPath;
+			return LockUnavailable;
+		default:
+			break;
 	}
 	if (res != QtExt::WholeFileWriter::Replaced) {
 		BVX::BVX_Message(BVX::FormatText("Cannot write project file '%1': %2.").arg(fileName.toStdString())

@@ -52,7 +52,11 @@ public:
 	enum WriteResult {
 		Written,
 		WriteFailed,
-		ChangedOnDisk
+		ChangedOnDisk,
+		/*! Another program held the file's lock: nothing written, try again later. */
+		FileInUse,
+		/*! The file system refuses the lock (reason): nothing written; writing without it is the user's choice. */
+		LockUnavailable
 	};
 	/*! Names of the items the last read added to the database as copies (an item of the
 		file differed from the database's item of its id); empty after reset(). */
@@ -61,8 +65,9 @@ public:
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
 		the project's own file changed by another program or window (changedOnDisk(), checked
-		again in one step with the replacement) is left as it is: ChangedOnDisk. */
-	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false);
+		again in one step with the replacement) is left as it is: ChangedOnDisk. Check and
+		replacement hold the lock every writer of a project file takes, unless withoutLock. */
+	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false, bool withoutLock = false);
 	/*! The schedules the last write() gave the values a read of the file gives (see
 		RM::Room::keepWrittenScheduleValues()): their editors show them again. */
 	const std::vector<const RM::Schedule *> & schedulesKeptAsWritten() const { return m_schedulesKeptAsWritten; }

@@ -642,13 +642,15 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	if (overwrite && !askOverwrite())
 		return SaveCancelled;
 	QString reason;
-	ProjectDocument::WriteResult written = m_document->write(fileName, reason, overwrite);
+	ProjectDocument::WriteResult written = writeProject(fileName, reason, overwrite);
 	// changed while the question was open or the file was being written
 	if (written == ProjectDocument::ChangedOnDisk) {
 		if (!askOverwrite())
 			return SaveCancelled;
-		written = m_document->write(fileName, reason, true);
+		written = writeProject(fileName, reason, true);
 	}
+	if (written == ProjectDocument::FileInUse || written == ProjectDocument::LockUnavailable)
+		return SaveCancelled;
 	if (written != ProjectDocument::Written) {
 		QMessageBox::critical(this, tr("Write Error"),
 			tr("Couldn't write project file '%1':\n%2\n\nThe file and its backup were left as they were.").arg(fileName, reason));
@@ -661,6 +663,33 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	setWindowTitleForProject();
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 	return Saved;
+}
+
+
+ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileName, QString & reason, bool overwrite) {
+	bool withoutLock = false;
+	for (;;) {
+		const ProjectDocument::WriteResult written = m_document->write(fileName, reason, overwrite, withoutLock);
+		if (written == ProjectDocument::FileInUse) {
+			// the lock was tried for a short while only: the user decides whether to wait longer
+			if (QMessageBox::warning(this, tr("File in use"),
+					tr("The file '%1' is in use: another program is writing it and holds its lock.\n"
+					   "Retry when it has finished, or cancel the Save (the project stays open with its edits).")
+						.arg(fileName), QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry)
+				continue;
+		}
+		else if (written == ProjectDocument::LockUnavailable) {
+			if (QMessageBox::warning(this, tr("File cannot be locked"),
+					tr("The file '%1' cannot be locked against other programs writing it at the same time:\n%2\n\n"
+					   "Save without the lock?").arg(fileName, reason),
+					QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Save)
+			{
+				withoutLock = true;
+				continue;
+			}
+		}
+		return written;
+	}
 }
 
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "ProjectDocument.h"
+
 class QAction;
 class QLabel;
 class QProgressBar;
@@ -27,7 +29,6 @@ class MechanicalVentilationInputWidget;
 class MoistureLoadInputWidget;
 class NaturalVentilationModelInputWidget;
 class OccupancyLoadModelInputWidget;
-class ProjectDocument;
 class UnkeptInput;
 class RunController;
 class ResultsWidget;
@@ -192,6 +193,9 @@ private:
 	SaveResult saveProject(bool askUnkept = true);
 	/*! Save dialog with the default suffix; empty when cancelled. */
 	QString askSaveFileName();
+	/*! Writes the project; a file in use or a lock the file system refuses is asked about
+		(Retry / Cancel, Save without the lock / Cancel) and returned when the user cancels. */
+	ProjectDocument::WriteResult writeProject(const QString & fileName, QString & reason, bool overwrite);
 	/*! Writes the user databases; false when that failed and the user chose to stay. */
 	bool writeUserDatabase();
 	/*! Save question of Load, New and close, asked only for a modified project; false when

@@ -143,7 +143,11 @@ bool RunController::writeResultFiles(const QString & dir) {
 	catch (BVX::Exception & ex) {
 		// the results stay on screen: only the files are missing
 		ex.writeMsgStackToError();
-		QMessageBox::critical(m_window, tr("Write Error"), tr("Result files could not be written to '%1'.").arg(dir));
+		// the first cause names the file and the system's reason (a full disk, a folder in the way)
+		const QString cause = ex.messages().size() > 1 ? QString::fromStdString(ex.messages().front().m_what) : QString();
+		QMessageBox::critical(m_window, tr("Write Error"), cause.isEmpty()
+			? tr("Result files could not be written to '%1'.").arg(dir)
+			: tr("Result files could not be written to '%1':\n%2").arg(dir, cause));
 		return false;
 	}
 }

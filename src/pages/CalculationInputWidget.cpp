@@ -266,8 +266,8 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 	if (!m_climate->loadClimateData(path, &reason)) {
 		// the reader's own words name the file, line and field of what it refused
 		QMessageBox::critical(this, tr("Error loading climatic data"),
-			tr("Could not load climatic data in directory '%1', see error log '%2' for details!")
-				.arg(path, QtExt::Directories::globalLogFile()) + "\n\n" + reason);
+			tr("Could not load the climate data file '%1':\n%2\n\nSee the error log '%3' for details.")
+				.arg(path, reason, QtExt::Directories::globalLogFile()));
 		m_ui->textBrowserClimateDataInfo->clear();
 		// the project keeps its location: the list shows it again
 		const int projectIndex = projectLocationIndex();

@@ -148,22 +148,42 @@ bool openResultFile(QtExt::WholeFileWriter & file) {
 	BVX::BVX_Message(BVX::FormatText("Cannot open result file '%1' for writing (%2).")
 					 .arg(file.fileName().toStdString()).arg(file.errorString().toStdString()),
 					 BVX::MSG_ERROR, "[OutputManager::writeOutputs]", -1);
-	// a file of an earlier run must not pass for this run's
-	QFile::remove(file.fileName());
 	return false;
 }
 
 
-/*! Writes the rest and commits the file; reports a write failure (disk full, ...). */
+/*! Writes the rest of the file, not yet in place (see writeOutputs()); reports a write failure (disk full, ...). */
 bool finishResultFile(ResultFileBuffer & out, QtExt::WholeFileWriter & file) {
-	if (out.finish() && file.commit())
+	if (out.finish() && file.finish())
 		return true;
 	BVX::BVX_Message(BVX::FormatText("Error writing result file '%1' (%2).")
 					 .arg(file.fileName().toStdString()).arg(file.errorString().toStdString()),
 					 BVX::MSG_ERROR, "[OutputManager::writeOutputs]", -1);
-	// no cut file, and no file of an earlier run beside this run's complete ones
-	QFile::remove(file.fileName());
 	return false;
+}
+
+
+/*! A new file of the set, replaced at its name only with the whole set. */
+QtExt::WholeFileWriter & addResultFile(OutputManager::ResultFileSet & set, const QString & fileName) {
+	set.emplace_back(new QtExt::WholeFileWriter(fileName, QtExt::WholeFileWriter::NoSync,
+												QtExt::WholeFileWriter::ReplaceEntry));
+	return *set.back();
+}
+
+
+/*! Puts every file of the set in place; false (what was put in place removed again) on a failure. */
+bool commitResultFiles(OutputManager::ResultFileSet & set) {
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		if (set[i]->commit())
+			continue;
+		BVX::BVX_Message(BVX::FormatText("Error writing result file '%1' (%2).")
+						 .arg(set[i]->fileName().toStdString()).arg(set[i]->errorString().toStdString()),
+						 BVX::MSG_ERROR, "[OutputManager::writeOutputs]", -1);
+		for (std::size_t j = 0; j < i; ++j)
+			QFile::remove(set[j]->fileName());
+		return false;
+	}
+	return true;
 }
 
 
@@ -596,7 +616,7 @@ void OutputManager::computeDIN4108_2Results(const DIN4108_2Assessment & settings
 }
 
 
-bool OutputManager::writeOutputs(const QString & outputDir) const {
+bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, EarlierFiles earlierFiles) const {
 	const char * const FUNC_ID = "[OutputManager::writeOutputs]";
 	if (outputDir.isEmpty()) {
 		BVX::BVX_Message("Missing result directory, no result files written.", BVX::MSG_ERROR, FUNC_ID, -1);
@@ -616,31 +636,46 @@ bool OutputManager::writeOutputs(const QString & outputDir) const {
 	for (const QString & n : m_wallFluxNames)
 		wallFluxIntegralNames.push_back(integralName(n));
 
-	// every file is attempted, so one failure does not hide the others
+	// every file is attempted, so one failure does not hide the others; the files are put in
+	// place together, only when all of them were written: never a part of a set
+	ResultFileSet set;
 	bool ok = true;
-	ok = writeStates(outputDir + "/states.tsv") && ok;
-	ok = writeCCD(outputDir + "/RoomTemperature.ccd", "# Room temperature\n", "# Type: Temperature\n",
+	ok = writeStates(set, outputDir + "/states.tsv") && ok;
+	ok = writeCCD(set, outputDir + "/RoomTemperature.ccd", "# Room temperature\n", "# Type: Temperature\n",
 				  "TEMPER\tC\n", RS_RoomAirTemperature) && ok;
 	if (m_moistureBalance)
-		ok = writeCCD(outputDir + "/RoomRelativeHumidity.ccd", "# Room relative humidity\n",
+		ok = writeCCD(set, outputDir + "/RoomRelativeHumidity.ccd", "# Room relative humidity\n",
 					  "# Type: Relative humidity\n", "RELHUM\t%\n", RS_RelativeHumidity) && ok;
-	ok = writeRoomFluxes(outputDir + "/fluxes.tsv", false) && ok;
-	ok = writeRoomFluxes(outputDir + "/flux_integrals.tsv", true) && ok;
-	ok = writeWallValues(outputDir + "/wall_states.tsv", wallStateCount, wallStateNames,
+	ok = writeRoomFluxes(set, outputDir + "/fluxes.tsv", false) && ok;
+	ok = writeRoomFluxes(set, outputDir + "/flux_integrals.tsv", true) && ok;
+	ok = writeWallValues(set, outputDir + "/wall_states.tsv", wallStateCount, wallStateNames,
 						 m_wallStateSeries.data(), 1) && ok;
-	ok = writeWallValues(outputDir + "/wall_fluxes.tsv", NUM_WF, wallFluxNames,
+	ok = writeWallValues(set, outputDir + "/wall_fluxes.tsv", NUM_WF, wallFluxNames,
 						 m_wallFluxSeries.data(), 1) && ok;
-	ok = writeWallValues(outputDir + "/wall_flux_integrals.tsv", NUM_WF, wallFluxIntegralNames,
+	ok = writeWallValues(set, outputDir + "/wall_flux_integrals.tsv", NUM_WF, wallFluxIntegralNames,
 						 m_wallFluxIntegralSeries.data(), 1e-6) && ok;
+	ok = ok && commitResultFiles(set);
+	if (!ok) {
+		for (const std::unique_ptr<QtExt::WholeFileWriter> & file : set) {
+			if (reason != nullptr && reason->isEmpty() && !file->errorString().isEmpty())
+				*reason = QString("'%1': %2").arg(file->fileName(), file->errorString());
+			// a file of an earlier run must not pass for this run's
+			if (earlierFiles == RemoveEarlier)
+				removeStaleResultFile(file->fileName());
+		}
+		if (earlierFiles == RemoveEarlier && !m_moistureBalance)
+			removeStaleResultFile(outputDir + "/RoomRelativeHumidity.ccd");
+		return false;
+	}
 	// a result file of an earlier run (of another project) must not pass for this run's
 	if (!m_moistureBalance)
 		removeStaleResultFile(outputDir + "/RoomRelativeHumidity.ccd");
-	return ok;
+	return true;
 }
 
 
-bool OutputManager::writeStates(const QString & fileName) const {
-	QtExt::WholeFileWriter file(fileName, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+bool OutputManager::writeStates(ResultFileSet & set, const QString & fileName) const {
+	QtExt::WholeFileWriter & file = addResultFile(set, fileName);
 	if (!openResultFile(file))
 		return false;
 	ResultFileBuffer out(file);
@@ -663,10 +698,10 @@ bool OutputManager::writeStates(const QString & fileName) const {
 }
 
 
-bool OutputManager::writeCCD(const QString & fileName, const char * title, const char * type,
+bool OutputManager::writeCCD(ResultFileSet & set, const QString & fileName, const char * title, const char * type,
 							 const char * keywordLine, unsigned int state) const
 {
-	QtExt::WholeFileWriter file(fileName, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+	QtExt::WholeFileWriter & file = addResultFile(set, fileName);
 	if (!openResultFile(file))
 		return false;
 	ResultFileBuffer out(file);
@@ -706,8 +741,8 @@ bool OutputManager::writeCCD(const QString & fileName, const char * title, const
 }
 
 
-bool OutputManager::writeRoomFluxes(const QString & fileName, bool integrals) const {
-	QtExt::WholeFileWriter file(fileName, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+bool OutputManager::writeRoomFluxes(ResultFileSet & set, const QString & fileName, bool integrals) const {
+	QtExt::WholeFileWriter & file = addResultFile(set, fileName);
 	if (!openResultFile(file))
 		return false;
 	ResultFileBuffer out(file);
@@ -735,10 +770,10 @@ bool OutputManager::writeRoomFluxes(const QString & fileName, bool integrals) co
 }
 
 
-bool OutputManager::writeWallValues(const QString & fileName, unsigned int count, const std::vector<QString> & names,
+bool OutputManager::writeWallValues(ResultFileSet & set, const QString & fileName, unsigned int count, const std::vector<QString> & names,
 									const std::vector<std::vector<double> > * series, double scale) const
 {
-	QtExt::WholeFileWriter file(fileName, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+	QtExt::WholeFileWriter & file = addResultFile(set, fileName);
 	if (!openResultFile(file))
 		return false;
 	ResultFileBuffer out(file);

@@ -2,11 +2,16 @@
 #define RM_OutputManagerH
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QString>
 
 class QTextStream;
+
+namespace QtExt {
+class WholeFileWriter;
+}
 
 namespace RM {
 
@@ -148,9 +153,16 @@ public:
 		for a run of up to a year, the output a year before the last for a longer one. */
 	static std::size_t firstOutputOfLastYear(const std::vector<double> & timeDays, std::size_t count);
 
-	/*! Writes the result files into outputDir (created when missing). Every file that cannot
-		be written is reported as an error; returns false when any file is missing. */
-	bool writeOutputs(const QString & outputDir) const;
+	/*! What a failed writeOutputs() does with result files of an earlier run or export there. */
+	enum EarlierFiles { RemoveEarlier, KeepEarlier };
+	/*! Files written but not yet in place; they replace their names together. */
+	typedef std::vector<std::unique_ptr<QtExt::WholeFileWriter> > ResultFileSet;
+
+	/*! Writes the result files into outputDir (created when missing): all of them or none.
+		Every file that cannot be written is reported as an error, the first one's reason in
+		*reason; then no file is replaced, and those of an earlier run are removed (RemoveEarlier,
+		for the run's own folder) or kept whole (KeepEarlier, for a folder the user chose). */
+	bool writeOutputs(const QString & outputDir, QString * reason = nullptr, EarlierFiles earlierFiles = RemoveEarlier) const;
 
 	/*! Running mean outdoor temperature at an hour of the year: the value of the climate's
 		hourly running mean when it holds one for that hour, otherwise the fallback. */
@@ -240,12 +252,13 @@ private:
 	void updateWallValues();
 	void cutSeriesToLastValue();
 
-	bool writeStates(const QString & fileName) const;
-	bool writeCCD(const QString & fileName, const char * title, const char * type,
+	bool writeStates(ResultFileSet & set, const QString & fileName) const;
+	bool writeCCD(ResultFileSet & set, const QString & fileName, const char * title, const char * type,
 				  const char * keywordLine, unsigned int state) const;
-	bool writeRoomFluxes(const QString & fileName, bool integrals) const;
-	bool writeWallValues(const QString & fileName, unsigned int count, const std::vector<QString> & names,
-						 const std::vector<std::vector<double> > * series, double scale) const;
+	bool writeRoomFluxes(ResultFileSet & set, const QString & fileName, bool integrals) const;
+	bool writeWallValues(ResultFileSet & set, const QString & fileName, unsigned int count,
+						 const std::vector<QString> & names, const std::vector<std::vector<double> > * series,
+						 double scale) const;
 
 	const CaldoryneModel *							m_model;
 	unsigned int									m_wallCount;

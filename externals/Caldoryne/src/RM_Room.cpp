@@ -28,6 +28,10 @@ namespace {
 /*! The largest project file read; the program writes some MB at most, the reader holds it whole. */
 const unsigned long long MAX_PROJECT_FILE_BYTES = 256ull*1024*1024;
 
+/*! How long a writer without a window waits for another writer's lock of the project file (a
+	Save holds it for milliseconds; a program that holds it longer makes the write fail). */
+const int PROJECT_LOCK_WAIT_MS = 5000;
+
 const char * const PROJECT_VERSION = "3.2.2";
 const char * const SIMPARA_FUNC_ID = "[Room::readSimulationParametersSection]";
 
@@ -363,16 +367,19 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 }
 
 
-void Room::readProjectFile(const QString & fileName, Database & db, QStringList * copies) {
+void Room::readProjectFile(const QString & fileName, Database & db, QStringList * copies, QByteArray * parsed) {
 	const char * const FUNC_ID = "[Room::readProjectFile]";
-	// before the open: a named pipe would wait there for a writer
-	const std::string problem = BVX::input_file_problem(fileName.toStdString(), MAX_PROJECT_FILE_BYTES);
+	if (!QFileInfo::exists(fileName))
+		throw BVX::Exception(BVX::FormatText("Cannot open project file '%1'.").arg(fileName.toStdString()), FUNC_ID);
+	// no wait for a named pipe, and never more than the bound, whatever size the system claims
+	std::string whole;
+	const std::string problem = BVX::read_input_file(fileName.toStdString(), MAX_PROJECT_FILE_BYTES, whole);
 	if (!problem.empty())
 		throw BVX::Exception(BVX::FormatText("Cannot read project file: %1.").arg(problem), FUNC_ID);
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly))
-		throw BVX::Exception(BVX::FormatText("Cannot open project file '%1'.").arg(fileName.toStdString()), FUNC_ID);
-	const QByteArray bytes = file.readAll();
+	const QByteArray bytes = QByteArray::fromStdString(whole);
+	whole = std::string();
+	if (parsed != nullptr)
+		*parsed = bytes;
 	long long badLine = 0;
 	long long badColumn = 0;
 	if (declaresUtf8(bytes) && findInvalidUtf8(bytes, badLine, badColumn))
@@ -396,8 +403,18 @@ void Room::readProjectFile(const QString & fileName, Database & db, QStringList 
 
 
 bool Room::writeProjectFile(const QString & fileName, const Database & db, QString * reason) const {
+	const QByteArray content = projectFileContent(db);
 	QString why;
-	if (QtExt::WholeFileWriter::writeFile(fileName, projectFileContent(db), &why))
+	// the lock every writer of a project file takes, so that no Save renames its file over this one unseen
+	QtExt::WholeFileWriter::ReplaceResult res =
+			QtExt::WholeFileWriter::replaceLocked(fileName, content, &why, PROJECT_LOCK_WAIT_MS);
+	if (res == QtExt::WholeFileWriter::LockRefused) {
+		BVX::BVX_Message(BVX::FormatText("%1; the file is written without the lock.").arg(why.toStdString()),
+						 BVX::MSG_WARNING, "[Room::writeProjectFile]", 1);
+		res = QtExt::WholeFileWriter::writeFile(fileName, content, &why) ? QtExt::WholeFileWriter::Replaced
+																		 : QtExt::WholeFileWriter::Failed;
+	}
+	if (res == QtExt::WholeFileWriter::Replaced)
 		return true;
 	BVX::BVX_Message(BVX::FormatText("Error writing project file '%1': %2.").arg(fileName.toStdString()).arg(why.toStdString()),
 					 BVX::MSG_ERROR, "[Room::writeProjectFile]", 1);

@@ -65,8 +65,10 @@ public:
 
 	/*! Reads the project file; on success stores the path in m_projectFilePath.
 		Throws BVX::Exception with the reader's error (line and column) or the content error.
-		The names of items added as copies, named with the file's name, go to *copies. */
-	void readProjectFile(const QString & fileName, Database & db, QStringList * copies = nullptr);
+		The names of items added as copies, named with the file's name, go to *copies; the bytes
+		read and parsed to *parsed (what a later Save compares the file with). */
+	void readProjectFile(const QString & fileName, Database & db, QStringList * copies = nullptr,
+						 QByteArray * parsed = nullptr);
 	/*! Writes the project file (replaced only when written completely); false on failure,
 		with the system's reason in *reason. */
 	bool writeProjectFile(const QString & fileName, const Database & db, QString * reason = nullptr) const;

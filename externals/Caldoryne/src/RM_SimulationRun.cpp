@@ -141,8 +141,14 @@ void SimulationRun::writeResults(const QString & dir) {
 	if (!problem.isEmpty())
 		throw BVX::Exception(BVX::Exception(problem.toStdString() + ".", FUNC_ID),
 							 BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()), FUNC_ID);
-	if (!made || !m_model->m_outputManager.writeOutputs(dir))
-		throw BVX::Exception(BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()), FUNC_ID);
+	// a folder the user chose keeps an earlier export whole when this one fails
+	const OutputManager::EarlierFiles earlier = dir == resultsDirectory() ? OutputManager::RemoveEarlier
+																		 : OutputManager::KeepEarlier;
+	if (!made)
+		problem = QString("Cannot create the folder '%1'").arg(dir);
+	if (!made || !m_model->m_outputManager.writeOutputs(dir, &problem, earlier))
+		throw BVX::Exception(BVX::Exception(problem.toStdString() + ".", FUNC_ID),
+							 BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()), FUNC_ID);
 	const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	BVX::BVX_Message(BVX::FormatText("Result files written in %1 s.\n").arg(seconds, 0, 'f', 3),
 					 BVX::MSG_PROGRESS, FUNC_ID, 1);

@@ -428,20 +428,23 @@ TEST(OutputManagerTest, UnwritableResultDirectoryFails) {
 }
 
 
-TEST(OutputManagerTest, UnwritableResultFileFailsButOthersAreWritten) {
+TEST(OutputManagerTest, UnwritableResultFileIsNamedAndNoFileOfTheSetIsWritten) {
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
 	OutputManager om;
 	runHourlyYear(om, 1, false);
-	// a directory in place of one result file cannot be opened for writing
+	// a directory in place of one result file cannot be replaced; the earlier export stays whole
 	ASSERT_TRUE(QDir(tmp.path()).mkdir("fluxes.tsv"));
+	ASSERT_TRUE(QtExt::writeFileDirectly(tmp.path() + "/states.tsv", "earlier export\n"));
 
 	RMTest::MessageCapture capture;
-	EXPECT_FALSE(om.writeOutputs(tmp.path()));
+	QString reason;
+	EXPECT_FALSE(om.writeOutputs(tmp.path(), &reason, OutputManager::KeepEarlier));
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, "fluxes.tsv"), 1u);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, "states.tsv"), 0u);
-	EXPECT_EQ(readLines(tmp.path() + "/states.tsv").size(), 8762);
-	EXPECT_EQ(readLines(tmp.path() + "/flux_integrals.tsv").size(), 8762);
+	EXPECT_TRUE(reason.contains("fluxes.tsv")) << reason.toStdString();
+	EXPECT_EQ(readLines(tmp.path() + "/states.tsv"), QStringList{ "earlier export" });
+	EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "states.tsv" });
 }
 
 
@@ -555,8 +558,9 @@ TEST(OutputManagerTest, ResultFilesOnAFullDiskAreCompleteOrRemoved) {
 	const QStringList files = QDir(complete).entryList(QDir::Files);
 	ASSERT_EQ(files.size(), 7);
 
-	// the disk holds 300 kB per file: the small files fit, the others fail in the middle;
-	// then no file fits (first byte). Files of an earlier run must not stay beside new ones.
+	// the disk holds 300 kB per file: the small files would fit, the others fail in the middle;
+	// then no file fits (first byte). No part of a set is written, and files of an earlier
+	// run must not stay as if they were this run's.
 	for (rlim_t limit : { rlim_t(300000), rlim_t(0) }) {
 		const QString dir = tmp.path() + "/full" + QString::number(limit);
 		QDir().mkpath(dir);
@@ -571,24 +575,16 @@ TEST(OutputManagerTest, ResultFilesOnAFullDiskAreCompleteOrRemoved) {
 			ok = om.writeOutputs(dir);
 		}
 		EXPECT_FALSE(ok);
-		unsigned int written = 0;
-		for (const QString & f : files) {
-			const QString file = dir + "/" + f;
-			if (!QFile::exists(file)) {
-				EXPECT_EQ(capture.count(BVX::MSG_ERROR, "Error writing result file '" + file.toStdString() + "' (File too large)"), 1u)
-					<< f.toStdString();
-				continue;
-			}
-			++written;
-			EXPECT_LE(QFileInfo(file).size(), qint64(limit)) << f.toStdString();
-			QFile a(file), b(complete + "/" + f);
-			ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-			EXPECT_TRUE(a.readAll() == b.readAll()) << f.toStdString();
+		unsigned int tooLarge = 0;
+		for (const QString & f : files)
+			tooLarge += capture.count(BVX::MSG_ERROR, "Error writing result file '" + (dir + "/" + f).toStdString() + "' (File too large)");
+		if (limit == 0) {
+			EXPECT_EQ(tooLarge, 7u);
 		}
-		if (limit == 0)
-			EXPECT_EQ(written, 0u);
-		else
-			EXPECT_GT(written, 0u);
-		EXPECT_LT(written, 7u);
+		else {
+			EXPECT_GT(tooLarge, 0u);
+			EXPECT_LT(tooLarge, 7u);
+		}
+		EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty()) << QDir(dir).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
 	}
 }

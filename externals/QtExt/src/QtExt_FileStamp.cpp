@@ -4,14 +4,46 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace QtExt {
 
 FileStamp FileStamp::of(const QString & fileName) {
 	FileStamp s;
+#ifdef Q_OS_UNIX
+	const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0)
+		return s;
+	struct stat st;
+	QFile f;
+	if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+		::close(fd);
+		return s;
+	}
+	QCryptographicHash hash(QCryptographicHash::Sha256);
+	// bounded by the size: a file such as /proc/self/pagemap (size 0) gives bytes without end
+	const qint64 size = qint64(st.st_size);
+	qint64 done = 0;
+	QByteArray chunk;
+	while (done <= size) {
+		chunk = f.read(std::min<qint64>(1 << 16, size + 1 - done));
+		if (chunk.isEmpty())
+			break;
+		hash.addData(chunk);
+		done += chunk.size();
+	}
+	if (f.error() != QFileDevice::NoError || done != size)
+		return s;
+	s.m_exists = true;
+	s.m_size = size;
+	s.m_hash = hash.result();
+#else
 	QFile f(fileName);
 	if (!f.open(QIODevice::ReadOnly))
 		return s;
@@ -21,6 +53,7 @@ FileStamp FileStamp::of(const QString & fileName) {
 	s.m_exists = true;
 	s.m_size = f.size();
 	s.m_hash = hash.result();
+#endif
 	return s;
 }
 
@@ -44,6 +77,11 @@ bool FileStamp::matches(const QString & fileName) const {
 		return false;
 	const FileStamp now = of(fileName);
 	return !now.m_exists || now.m_hash == m_hash;
+}
+
+
+bool FileStamp::matchesContent(const QByteArray & content) const {
+	return !m_exists || (content.size() == m_size && QCryptographicHash::hash(content, QCryptographicHash::Sha256) == m_hash);
 }
 
 

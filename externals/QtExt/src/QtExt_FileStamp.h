@@ -13,7 +13,9 @@ public:
 	/*! The stamp of no file: every file counts as unchanged against it. */
 	FileStamp() = default;
 
-	/*! The stamp of the file as it is now (of a missing file when it cannot be read). */
+	/*! The stamp of the file as it is now (of a missing file when it cannot be read). A named
+		pipe or device is not read (the open does not wait), nor more bytes than the size the
+		system gives for the file: one that gives more counts as unreadable. */
 	static FileStamp of(const QString & fileName);
 	/*! The stamp of a file that holds content (as just written). */
 	static FileStamp ofContent(const QByteArray & content);
@@ -22,6 +24,9 @@ public:
 		or nothing was stamped. The bytes are compared by their hash: a file rewritten with the
 		same size and its old time restored (cp -p, rsync -t, an unpacked archive) has changed. */
 	bool matches(const QString & fileName) const;
+
+	/*! True when content is what was stamped, or nothing was stamped. */
+	bool matchesContent(const QByteArray & content) const;
 
 	/*! Both names denote the same file (device and inode; a link and its target are one file).
 		Names of which one is missing compare as absolute paths. */

@@ -4,8 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+#include <limits>
+
+#include <BVX_PlatformFiles.h>
 
 #include "QtExt_FileStamp.h"
 
@@ -57,6 +64,19 @@ bool WholeFileWriter::open(QIODevice::OpenMode mode) {
 
 bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 #ifdef Q_OS_UNIX
+	struct stat existing;
+	if (::lstat(QFile::encodeName(m_fileName).constData(), &existing) == 0) {
+		// a file the user made read-only is kept, as QSaveFile keeps it for FollowLinks
+		if (S_ISREG(existing.st_mode) && !BVX::writable_by_mode(existing.st_mode, existing.st_uid, existing.st_gid)) {
+			setFailed(QString("Existing file %1 is not writable").arg(m_fileName));
+			return false;
+		}
+		// known before anything is written (the rename would fail at the end)
+		if (S_ISDIR(existing.st_mode)) {
+			errno = EISDIR;
+			return false;
+		}
+	}
 	const QFileInfo target(m_fileName);
 	const QString prefix = target.absolutePath() + "/." + target.fileName() + ".";
 	// a fresh name that nobody can have planted: O_EXCL refuses an existing entry, link or not
@@ -207,79 +227,223 @@ bool WholeFileWriter::writeFileWithBackup(const QString & fileName, const QByteA
 }
 
 
+int WholeFileWriter::lockWaitMilliseconds = 1500;
+#ifdef Q_OS_UNIX
+int (*WholeFileWriter::lockCall)(int fd, int operation) = ::flock;
+#else
+int (*WholeFileWriter::lockCall)(int fd, int operation) = nullptr;
+#endif
+
+
 namespace {
 
-/*! Holds an exclusive lock on the file being replaced while it is checked, backed up and
-	replaced. A writer waiting on the old file finds the new one when it checks by name. */
-class ReplaceLock {
+QString systemText(int err) {
+	return QString::fromLocal8Bit(std::strerror(err));
+}
+
+/*! The file at a name, opened for reading without waiting for a pipe, and locked against every
+	other writer of it. A writer that waited on a file another one has meanwhile replaced tries
+	again on the new file at the name. */
+class TargetLock {
 public:
-	explicit ReplaceLock(QFile & current) {
-#ifdef Q_OS_UNIX
-		if (current.isOpen())
-			m_fd = current.handle();
-		if (m_fd >= 0) {
-			while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
-		}
-#else
-		Q_UNUSED(current)
-#endif
-	}
-	~ReplaceLock() {
-#ifdef Q_OS_UNIX
-		if (m_fd >= 0)
-			::flock(m_fd, LOCK_UN);
-#endif
-	}
-	ReplaceLock(const ReplaceLock &) = delete;
-	ReplaceLock & operator=(const ReplaceLock &) = delete;
+	enum State { Missing, Open, Locked, Busy, Refused, Failed };
+
+	TargetLock() = default;
+	~TargetLock() { release(); }
+	TargetLock(const TargetLock &) = delete;
+	TargetLock & operator=(const TargetLock &) = delete;
+
+	State take(const QString & fileName, bool lock, int waitMilliseconds, QString & why);
+	/*! The whole content of the open file; false (why set) when it cannot be read or changes meanwhile. */
+	bool readAll(const QString & fileName, QByteArray & content, QString & why) const;
+
 private:
-	int m_fd = -1;
+	void release();
+	int		m_fd = -1;
+	bool	m_locked = false;
 };
+
+
+#ifdef Q_OS_UNIX
+
+TargetLock::State TargetLock::take(const QString & fileName, bool lock, int waitMilliseconds, QString & why) {
+	const QByteArray name = QFile::encodeName(fileName);
+	QElapsedTimer waited;
+	waited.start();
+	for (;;) {
+		m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (m_fd < 0) {
+			if (errno == ENOENT)
+				return Missing;
+			why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			return Failed;
+		}
+		struct stat opened;
+		if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+			release();
+			const std::string problem = BVX::input_file_problem(name.toStdString(), ~0ull);
+			why = problem.empty() ? QString("'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
+			return Failed;
+		}
+		::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+		if (!lock)
+			return Open;
+		if (WholeFileWriter::lockCall(m_fd, LOCK_EX | LOCK_NB) != 0) {
+			const int err = errno;
+			release();
+			if (err == EINTR)
+				continue;
+			if (err != EWOULDBLOCK) {
+				why = QString("Cannot lock '%1' against other programs writing it: %2").arg(fileName, systemText(err));
+				return Refused;
+			}
+			// tried for a short while only: a holder that never ends must not freeze the caller
+			if (waited.elapsed() >= waitMilliseconds) {
+				why = QString("'%1' is in use: another program holds its lock").arg(fileName);
+				return Busy;
+			}
+			QThread::msleep(20);
+			continue;
+		}
+		m_locked = true;
+		// the lock holds for the file at the name only if no other writer renamed a new one there meanwhile
+		struct stat now;
+		if (::stat(name.constData(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+			return Locked;
+		release();
+	}
+}
+
+
+bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString & why) const {
+	struct stat st;
+	if (::fstat(m_fd, &st) != 0) {
+		why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+		return false;
+	}
+	// the size is known: one byte more shows a file that grows while it is read
+	const qint64 expected = qint64(st.st_size);
+	content.resize(int(std::min<qint64>(expected + 1, std::numeric_limits<int>::max())));
+	qint64 done = 0;
+	while (done < content.size()) {
+		const ssize_t n = ::pread(m_fd, content.data() + done, std::size_t(content.size() - done), off_t(done));
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n < 0) {
+			why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			return false;
+		}
+		if (n == 0)
+			break;
+		done += n;
+	}
+	if (done != expected) {
+		why = QString("Cannot read '%1' for its backup: it changed while being read").arg(fileName);
+		return false;
+	}
+	content.resize(int(done));
+	return true;
+}
+
+
+void TargetLock::release() {
+	if (m_fd < 0)
+		return;
+	if (m_locked)
+		WholeFileWriter::lockCall(m_fd, LOCK_UN);
+	::close(m_fd);
+	m_fd = -1;
+	m_locked = false;
+}
+
+#else
+
+TargetLock::State TargetLock::take(const QString &, bool, int, QString & why) {
+	why = QStringLiteral("Replacing files is not supported on this system");
+	return Failed;
+}
+
+bool TargetLock::readAll(const QString &, QByteArray &, QString &) const {
+	return false;
+}
+
+void TargetLock::release() {}
+
+#endif
 
 } // namespace
 
 
 WholeFileWriter::ReplaceResult WholeFileWriter::replaceUnchanged(const QString & fileName, const QByteArray & content,
-																 const FileStamp & unchangedSince, QString * reason)
+																 const FileStamp & unchangedSince, QString * reason,
+																 Locking locking)
+{
+	return replace(fileName, content, &unchangedSince, locking, lockWaitMilliseconds, reason);
+}
+
+
+WholeFileWriter::ReplaceResult WholeFileWriter::replaceLocked(const QString & fileName, const QByteArray & content,
+															  QString * reason, int waitMilliseconds)
+{
+	return replace(fileName, content, nullptr, TakeLock, waitMilliseconds, reason);
+}
+
+
+WholeFileWriter::ReplaceResult WholeFileWriter::replace(const QString & fileName, const QByteArray & content,
+														const FileStamp * backupUnless, Locking locking,
+														int waitMilliseconds, QString * reason)
+{
+	QString why;
+	const ReplaceResult res = replaceTarget(fileName, content, backupUnless, locking, waitMilliseconds, why);
+	if (res != Replaced && reason != nullptr)
+		*reason = why;
+	return res;
+}
+
+
+WholeFileWriter::ReplaceResult WholeFileWriter::replaceTarget(const QString & fileName, const QByteArray & content,
+															  const FileStamp * backupUnless, Locking locking,
+															  int waitMilliseconds, QString & why)
 {
 	WholeFileWriter project(fileName);
-	// the new content is on the disk before the backup is touched
-	bool ok = project.open() && project.write(content) && project.finish();
-	QString why = project.errorString();
-	QFile current(fileName);
-	const bool exists = ok && current.exists();
-	if (exists)
-		current.open(QIODevice::ReadOnly);
-	ReplaceLock lock(current);
-	if (ok && !unchangedSince.matches(fileName)) {
-		project.cancel();
-		return ChangedMeanwhile;
+	// the new content is on the disk before the old file is touched
+	if (!(project.open() && project.write(content) && project.finish())) {
+		why = project.errorString();
+		return Failed;
 	}
-	if (exists) {
-		const QString backup = fileName + ".bak";
-		QByteArray old;
-		if (current.isOpen())
-			old = current.readAll();
-		if (!current.isOpen() || current.error() != QFileDevice::NoError || old.size() != current.size()) {
-			why = QString("Cannot read '%1' for its backup: %2").arg(fileName, current.errorString());
-			ok = false;
-		}
-		else {
-			// the backup's name is chosen here, not by the user: no link is followed
-			WholeFileWriter bak(backup, SyncToDisk, ReplaceEntry);
-			bak.takePermissionsOf(fileName);
-			if (!(bak.open() && bak.write(old) && bak.commit())) {
-				why = QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString());
-				ok = false;
+	TargetLock target;
+	switch (target.take(fileName, locking == TakeLock, waitMilliseconds, why)) {
+		case TargetLock::Busy:		return InUse;
+		case TargetLock::Refused:	return LockRefused;
+		case TargetLock::Failed:	return Failed;
+		case TargetLock::Missing:	break;
+		case TargetLock::Open:
+		case TargetLock::Locked:
+			if (backupUnless == nullptr)
+				break;
+			{
+				// the bytes compared are the bytes kept as backup
+				QByteArray old;
+				if (!target.readAll(fileName, old, why))
+					return Failed;
+				if (!backupUnless->matchesContent(old))
+					return ChangedMeanwhile;
+				const QString backup = fileName + ".bak";
+				// the backup's name is chosen here, not by the user: no link is followed
+				WholeFileWriter bak(backup, SyncToDisk, ReplaceEntry);
+				bak.takePermissionsOf(fileName);
+				if (!(bak.open() && bak.write(old) && bak.commit())) {
+					why = QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString());
+					return Failed;
+				}
 			}
-		}
+			break;
 	}
-	ok = ok && project.commit();
-	if (!ok && reason != nullptr)
-		*reason = why.isEmpty() ? project.errorString() : why;
-	if (!ok && project.file().isOpen())
-		project.cancel();
-	return ok ? Replaced : Failed;
+	if (!project.commit()) {
+		why = project.errorString();
+		return Failed;
+	}
+	return Replaced;
 }
 
 

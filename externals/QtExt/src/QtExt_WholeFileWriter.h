@@ -73,13 +73,32 @@ public:
 		replaces the entry ".bak" (no link followed) and takes the permissions of the file it keeps. */
 	static bool writeFileWithBackup(const QString & fileName, const QByteArray & content, QString * reason = nullptr);
 
-	/*! Outcome of replaceUnchanged(). */
-	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile };
+	/*! Outcome of replaceUnchanged() and replaceLocked(). InUse: another program held the lock
+		of the file longer than lockWaitMilliseconds; LockRefused: the file system refuses the
+		lock (the reason says why); in both cases nothing was written. */
+	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile, InUse, LockRefused };
+	/*! Whether the writer locks the file it replaces. */
+	enum Locking { TakeLock, WithoutLock };
+
 	/*! As writeFileWithBackup(), but only when fileName still holds what unchangedSince stamped:
-		check and rename are one step against other windows saving the file (they lock the file
-		being replaced), and the check comes right before the rename. */
+		check, backup and rename are one step against every other writer of the file (they all
+		lock the file being replaced, see replaceLocked()), and the check compares the very bytes
+		that become the backup. A target that is no regular file (a named pipe, a device) is
+		refused without waiting; so is an existing backup the user made read-only. */
 	static ReplaceResult replaceUnchanged(const QString & fileName, const QByteArray & content,
-										  const FileStamp & unchangedSince, QString * reason = nullptr);
+										  const FileStamp & unchangedSince, QString * reason = nullptr,
+										  Locking locking = TakeLock);
+
+	/*! Writes content to fileName whole or not at all inside the lock every writer of a project
+		takes (no backup); for writers that are not asked about changes, such as the command line.
+		waitMilliseconds: how long another program's lock is waited for before InUse. */
+	static ReplaceResult replaceLocked(const QString & fileName, const QByteArray & content, QString * reason,
+									   int waitMilliseconds);
+
+	/*! How long a Save tries for the lock of the file it replaces before it reports InUse. */
+	static int lockWaitMilliseconds;
+	/*! The call that locks a descriptor (flock); replaceable for tests of a file system without locks. */
+	static int (*lockCall)(int fd, int operation);
 
 private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */
@@ -88,6 +107,11 @@ private:
 	QFileDevice & file() { return m_links == FollowLinks ? static_cast<QFileDevice &>(m_saveFile) : m_entryFile; }
 	const QFileDevice & file() const { return m_links == FollowLinks ? static_cast<const QFileDevice &>(m_saveFile) : m_entryFile; }
 	bool openEntryFile(QIODevice::OpenMode mode);
+	/*! replaceUnchanged() (with the stamp to check, backup written) and replaceLocked() (nullptr). */
+	static ReplaceResult replace(const QString & fileName, const QByteArray & content, const FileStamp * backupUnless,
+								 Locking locking, int waitMilliseconds, QString * reason);
+	static ReplaceResult replaceTarget(const QString & fileName, const QByteArray & content,
+									   const FileStamp * backupUnless, Locking locking, int waitMilliseconds, QString & why);
 	void cancel();
 	bool replaceTarget();
 

@@ -139,9 +139,9 @@ bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::
 	closeLogFile();
 	if (logfile.empty())
 		return true;
-	std::ios_base::openmode mode = std::ios_base::out;
-	mode |= append ? std::ios_base::app : std::ios_base::trunc;
-	m_logfile.reset(new std::ofstream(Path(logfile).str(), mode));
+	// the log's name is the program's: a link or pipe put there is replaced, never written through
+	m_logfile.reset(new ProgramFileStream(Path(logfile).str(),
+										  append ? ProgramFileStream::Append : ProgramFileStream::Truncate));
 	if (append && m_logfile->good())
 		*m_logfile << "\n----------- continued -------------\n" << std::endl;
 	if (!m_logfile->good()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BVX_FormatText.h"
+#include "BVX_ProgramFileStream.h"
 
 namespace BVX {
 
@@ -63,7 +64,7 @@ protected:
 	int									m_functionIDColumnWidth;
 	int									m_requestedConsoleVerbosityLevel;
 	int									m_requestedLogfileVerbosityLevel;
-	std::unique_ptr<std::ofstream>		m_logfile;
+	std::unique_ptr<ProgramFileStream>	m_logfile;
 	std::string							m_timeStampFormat;
 	int									m_indentation;
 

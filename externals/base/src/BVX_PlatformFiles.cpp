@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,6 +48,78 @@ std::string input_file_problem(const std::string & path, unsigned long long maxB
 		return "'" + path + "' holds " + std::to_string(size/(1024*1024)) + " MB, more than the "
 				+ std::to_string(maxBytes/(1024*1024)) + " MB such a file can have";
 	return std::string();
+}
+
+
+namespace {
+
+std::string systemText(int err) {
+	std::string text;
+	return system_error_text(err, text) ? text : "error " + std::to_string(err);
+}
+
+} // namespace
+
+
+std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content) {
+	content.clear();
+	std::string problem = input_file_problem(path, maxBytes);
+	if (!problem.empty())
+		return problem;
+	const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0)
+		return "cannot open '" + path + "': " + systemText(errno);
+	struct stat st;
+	if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+		::close(fd);
+		return "'" + path + "' is no regular file";
+	}
+	::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+	// never more than the size the system gives, plus one byte to see a file that gives more
+	// (/proc/self/pagemap tells 0 and gives gigabytes; a file being written grows)
+	const unsigned long long limit = std::min(static_cast<unsigned long long>(st.st_size), maxBytes);
+	try {
+		content.resize(static_cast<std::size_t>(limit + 1));
+		std::size_t done = 0;
+		while (done < content.size()) {
+			const ssize_t n = ::read(fd, &content[done], content.size() - done);
+			if (n < 0 && errno == EINTR)
+				continue;
+			if (n < 0) {
+				problem = "cannot read '" + path + "': " + systemText(errno);
+				break;
+			}
+			if (n == 0)
+				break;
+			done += static_cast<std::size_t>(n);
+		}
+		if (problem.empty() && done > limit)
+			problem = "'" + path + "' gives more bytes than the " + std::to_string(limit)
+					+ " its size tells (a file of the system, or one still being written)";
+		content.resize(done);
+	}
+	catch (std::bad_alloc &) {
+		problem = "'" + path + "' does not fit into the memory";
+	}
+	::close(fd);
+	if (!problem.empty())
+		content.clear();
+	return problem;
+}
+
+
+bool writable_by_mode(unsigned int mode, unsigned int uid, unsigned int gid) {
+	if (uid == ::geteuid())
+		return (mode & S_IWUSR) != 0;
+	bool member = gid == ::getegid();
+	const int count = ::getgroups(0, nullptr);
+	if (!member && count > 0) {
+		std::vector<gid_t> groups(static_cast<std::size_t>(count));
+		const int n = ::getgroups(count, groups.data());
+		for (int i = 0; i < n && !member; ++i)
+			member = groups[static_cast<std::size_t>(i)] == gid;
+	}
+	return (mode & (member ? S_IWGRP : S_IWOTH)) != 0;
 }
 
 

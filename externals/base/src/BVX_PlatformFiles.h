@@ -38,6 +38,16 @@ FileStatus file_status(const std::string & path);
 	Empty for a regular file within the bound, and for a missing one (its reader says so). */
 std::string input_file_problem(const std::string & path, unsigned long long maxBytes);
 
+/*! Reads the regular file at path whole into content: a file of more than maxBytes is refused,
+	and so is one that gives more bytes than the size the system tells for it (such as
+	/proc/self/pagemap, size 0, or a file growing while read), after one byte beyond that size.
+	The open does not wait for a named pipe. Empty on success, else why the file was not read. */
+std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content);
+
+/*! True when the permission bits that apply to this process (owner, group or others) allow
+	writing. Unlike access(), also for root: a file made read-only stays so for the program. */
+bool writable_by_mode(unsigned int mode, unsigned int uid, unsigned int gid);
+
 /*! True for a drive root such as "C:" known to the system; there are no drives here. */
 bool is_drive_root(const std::string & path);
 

@@ -2,7 +2,7 @@
 #define VUREDO_CVODERunRecordH
 
 #include <exception>
-#include <fstream>
+#include <BVX_ProgramFileStream.h>
 #include <memory>
 #include <vector>
 
@@ -68,7 +68,7 @@ public:
 	/*! Last step size. */
 	double					m_dt;
 
-	std::unique_ptr<std::ofstream>	m_statsFile;
+	std::unique_ptr<BVX::ProgramFileStream>	m_statsFile;
 
 	long					m_numSteps;
 	long					m_numRhsEvals;

@@ -411,7 +411,7 @@ void IntegratorImplicitEuler::writeIterationStats(double resRatio, double deltaN
 
 void IntegratorImplicitEuler::writeStatisticsHeader(const std::string & logDirectory, bool restart) {
 	std::string fname = logDirectory + "/integrator_ImplicitEuler_stats.tsv";
-	std::unique_ptr<std::ofstream> strm = openStatisticsFile(fname, restart,
+	std::unique_ptr<BVX::ProgramFileStream> strm = openStatisticsFile(fname, restart,
 															 "[IntegratorImplicitEuler::writeStatisticsHeader]");
 	if (!strm) {
 		m_statsFile.reset();

@@ -1,7 +1,7 @@
 #ifndef VUREDO_IntegratorImplicitEulerH
 #define VUREDO_IntegratorImplicitEulerH
 
-#include <fstream>
+#include <BVX_ProgramFileStream.h>
 #include <memory>
 #include <vector>
 
@@ -115,7 +115,7 @@ private:
 	mutable std::vector<double>	m_yOut;
 	double				m_residualNorm;
 
-	std::unique_ptr<std::ofstream>	m_statsFile;
+	std::unique_ptr<BVX::ProgramFileStream>	m_statsFile;
 };
 
 } // namespace VUREDO

@@ -511,7 +511,7 @@ void IntegratorSundialsCVODE::writeStatisticsHeader(const std::string & logDirec
 	if (!m_runRecord)
 		return;
 	std::string fname = logDirectory + "/integrator_cvode_stats.tsv";
-	std::unique_ptr<std::ofstream> strm = openStatisticsFile(fname, restart,
+	std::unique_ptr<BVX::ProgramFileStream> strm = openStatisticsFile(fname, restart,
 															 "[IntegratorSundialsCVODE::writeStatisticsHeader]");
 	if (!strm) {
 		m_runRecord->m_statsFile.reset();

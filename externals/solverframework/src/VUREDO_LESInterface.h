@@ -2,7 +2,7 @@
 #define VUREDO_LESInterfaceH
 
 #include <cstddef>
-#include <fstream>
+#include <BVX_ProgramFileStream.h>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -63,7 +63,7 @@ protected:
 	/*! Model of the current run, not owned. */
 	ModelInterface					*m_model;
 	/*! Per-step statistics file, null until writeStatisticsHeader(). */
-	std::unique_ptr<std::ofstream>	m_statsFileStream;
+	std::unique_ptr<BVX::ProgramFileStream>	m_statsFileStream;
 	/*! Relative increment of difference quotients. */
 	double							m_relToleranceDQ;
 	/*! Absolute increment of difference quotients. */

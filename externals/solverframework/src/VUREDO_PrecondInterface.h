@@ -2,7 +2,7 @@
 #define VUREDO_PrecondInterfaceH
 
 #include <cstddef>
-#include <fstream>
+#include <BVX_ProgramFileStream.h>
 #include <memory>
 #include <string>
 
@@ -44,7 +44,7 @@ public:
 	virtual void deserialize(void *& dataPtr);
 
 protected:
-	std::unique_ptr<std::ofstream>	m_statsFileStream;
+	std::unique_ptr<BVX::ProgramFileStream>	m_statsFileStream;
 	IntegratorInterface				*m_integrator;
 	ModelInterface					*m_model;
 	int								m_precondType;

@@ -467,10 +467,10 @@ bool SolverControlFramework::writeStatistics() {
 					 BVX::MSG_PROGRESS, FUNC_ID, 1);
 	BVX::BVX_Message(DASHED_LINE, BVX::MSG_PROGRESS, FUNC_ID, 1);
 
-	std::unique_ptr<std::ofstream> summary;
+	std::unique_ptr<BVX::ProgramFileStream> summary;
 	if (!m_logDirectory.empty()) {
 		std::string fname = m_logDirectory + "/summary.txt";
-		summary.reset(new std::ofstream(fname.c_str(), std::ios_base::trunc));
+		summary.reset(new BVX::ProgramFileStream(fname, BVX::ProgramFileStream::Truncate));
 		if (!*summary) {
 			BVX::BVX_Message(BVX::FormatText("Cannot create summary file '%1'.").arg(fname), BVX::MSG_WARNING, FUNC_ID, 1);
 			summary.reset();

@@ -11,13 +11,14 @@
 
 namespace VUREDO {
 
-std::unique_ptr<std::ofstream> openStatisticsFile(const std::string & fileName, bool restart,
+std::unique_ptr<BVX::ProgramFileStream> openStatisticsFile(const std::string & fileName, bool restart,
 												  const char * functionID)
 {
-	std::unique_ptr<std::ofstream> strm(new std::ofstream(fileName.c_str(),
-														  restart ? std::ios_base::app : std::ios_base::trunc));
+	// the name is the program's: a link or pipe another user put there is replaced, not written through
+	std::unique_ptr<BVX::ProgramFileStream> strm(new BVX::ProgramFileStream(fileName,
+		restart ? BVX::ProgramFileStream::Append : BVX::ProgramFileStream::Truncate));
 	if (!*strm) {
-		BVX::BVX_Message(BVX::FormatText("Cannot open statistics file '%1'.").arg(fileName),
+		BVX::BVX_Message(BVX::FormatText("Cannot open statistics file '%1': %2.").arg(fileName).arg(strm->error()),
 						 BVX::MSG_WARNING, functionID, 1);
 		strm.reset();
 	}

@@ -1,16 +1,16 @@
 #ifndef VUREDO_SolverStatisticsH
 #define VUREDO_SolverStatisticsH
 
-#include <fstream>
+#include <BVX_ProgramFileStream.h>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 namespace VUREDO {
 
-/*! Opens a per-step statistics file, appending on restart, else truncating it.
+/*! Opens a per-step statistics file, appending on restart, else as a fresh file (no link followed).
 	When it cannot be opened a warning is logged under functionID and null returned. */
-std::unique_ptr<std::ofstream> openStatisticsFile(const std::string & fileName, bool restart,
+std::unique_ptr<BVX::ProgramFileStream> openStatisticsFile(const std::string & fileName, bool restart,
 												  const char * functionID);
 
 /*! Last column of a per-step statistics line, with the line end: the step size in

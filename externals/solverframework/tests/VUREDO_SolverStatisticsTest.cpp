@@ -35,13 +35,13 @@ TEST(SolverStatistics, openStatisticsFileTruncatesOrAppends) {
 		old << "old\n";
 	}
 	{
-		std::unique_ptr<std::ofstream> f = VUREDO::openStatisticsFile(fname, false, "[Test]");
+		std::unique_ptr<BVX::ProgramFileStream> f = VUREDO::openStatisticsFile(fname, false, "[Test]");
 		ASSERT_TRUE(f);
 		*f << "first\n";
 	}
 	EXPECT_EQ(fileContent(fname), "first\n");
 	{
-		std::unique_ptr<std::ofstream> f = VUREDO::openStatisticsFile(fname, true, "[Test]");
+		std::unique_ptr<BVX::ProgramFileStream> f = VUREDO::openStatisticsFile(fname, true, "[Test]");
 		ASSERT_TRUE(f);
 		*f << "second\n";
 	}
@@ -56,7 +56,7 @@ TEST(SolverStatistics, openStatisticsFileWarnsAndReturnsNullOnFailure) {
 	const std::string fname = "/nonexistent-vuredo-dir/sub/stats.tsv";
 	EXPECT_FALSE(VUREDO::openStatisticsFile(fname, false, "[Test::header]"));
 	ASSERT_EQ(messages.m_messages.size(), 1u);
-	EXPECT_EQ(messages.m_messages[0].m_text, "Cannot open statistics file '" + fname + "'.");
+	EXPECT_EQ(messages.m_messages[0].m_text, "Cannot open statistics file '" + fname + "': No such file or directory.");
 	EXPECT_EQ(messages.m_messages[0].m_type, BVX::MSG_WARNING);
 	EXPECT_EQ(messages.m_messages[0].m_functionID, "[Test::header]");
 }

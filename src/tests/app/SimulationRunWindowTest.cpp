@@ -294,7 +294,8 @@ TEST_F(SimulationRunWindowTest, UnwritableScreenLogAndResultFilesAreNamedInTheBo
 	ASSERT_EQ(driver.m_seen.size(), 4u);
 	// the calculation itself completed: its results stay, only the files are missing
 	EXPECT_EQ(driver.m_seen[3].m_title, "Write Error");
-	EXPECT_EQ(driver.m_seen[3].m_text, QString("Result files could not be written to '%1'.").arg(m_dir + "/office/results"));
+	EXPECT_EQ(driver.m_seen[3].m_text, QString("Result files could not be written to '%1':\n'%1' exists and is not a directory.")
+			  .arg(m_dir + "/office/results"));
 	EXPECT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
 	EXPECT_EQ(m_window->progressBar()->value(), 8760);
 	EXPECT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
@@ -306,7 +307,7 @@ TEST_F(SimulationRunWindowTest, UnwritableScreenLogAndResultFilesAreNamedInTheBo
 	m_window->onToolButtonExportClicked();
 	ASSERT_EQ(driver.m_seen.size(), 6u);
 	EXPECT_EQ(driver.m_seen[5].m_title, "Write Error");
-	EXPECT_EQ(driver.m_seen[5].m_text, "Result files could not be written to '/proc'.");
+	EXPECT_EQ(driver.m_seen[5].m_text, "Result files could not be written to '/proc':\n'/proc/states.tsv': No such file or directory.");
 }
 
 

@@ -370,9 +370,12 @@ TEST_F(CalculationInputTest, FailingFileKeepsTheProjectsLocation) {
 	EXPECT_EQ(driver.m_seen[0].m_title, "Error loading climatic data");
 	// the reader's reason follows
 	const QString & text = driver.m_seen[0].m_text;
-	EXPECT_TRUE(text.startsWith(QString("Could not load climatic data in directory 'Test/Broken.c6b', see error log '%1' for details!\n\n")
-								.arg(QtExt::Directories::globalLogFile()))) << text.toStdString();
-	EXPECT_TRUE(text.contains("Unexpected end of stream")) << text.toStdString();
+	EXPECT_TRUE(text.startsWith("Could not load the climate data file 'Test/Broken.c6b':\n")) << text.toStdString();
+	// the reason before the log that holds the details
+	EXPECT_TRUE(text.indexOf("Unexpected end of stream") > 0 && text.indexOf("Unexpected end of stream") < text.indexOf("See the error log"))
+		<< text.toStdString();
+	EXPECT_TRUE(text.endsWith(QString("\n\nSee the error log '%1' for details.").arg(QtExt::Directories::globalLogFile())))
+		<< text.toStdString();
 	EXPECT_EQ(loads.count(), 0);
 	EXPECT_EQ(m_room.m_climateDataPath, before.m_climateDataPath);
 	EXPECT_EQ(combo->currentData().toString(), POTSDAM) << "the list shows the project's location again";
