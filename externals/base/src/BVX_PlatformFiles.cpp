@@ -75,13 +75,14 @@ std::string read_input_file(const std::string & path, unsigned long long maxByte
 		return "'" + path + "' is no regular file";
 	}
 	::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-	// never more than the size the system gives, plus one byte to see a file that gives more
-	// (/proc/self/pagemap tells 0 and gives gigabytes; a file being written grows)
+	// never more than the size the system gives, and one block more to see a file that gives
+	// more (/proc/self/pagemap tells 0 and gives gigabytes, in whole entries of 8 bytes only; a
+	// file being written grows)
 	const unsigned long long limit = std::min(static_cast<unsigned long long>(st.st_size), maxBytes);
 	try {
-		content.resize(static_cast<std::size_t>(limit + 1));
+		content.resize(static_cast<std::size_t>(limit + 4096));
 		std::size_t done = 0;
-		while (done < content.size()) {
+		while (done <= limit) {
 			const ssize_t n = ::read(fd, &content[done], content.size() - done);
 			if (n < 0 && errno == EINTR)
 				continue;
