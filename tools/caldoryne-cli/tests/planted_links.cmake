@@ -1,12 +1,19 @@
 # A run into a folder that others can write (or that holds an earlier run of another project):
-# a link planted with a result file's name, a result folder planted as a link, and the humidity
-# file of an earlier run with the moisture balance, which this run does not write.
+# links planted with the names of a result file and of the log, summary and statistics files, a
+# result folder planted as a link, and the humidity file of an earlier run with the moisture
+# balance, which this run does not write.
 #   -DTOOL=<caldoryne-cli> -DPROJECT=<project without moisture balance> -DWORKDIR=<dir>
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}/run/results" "${WORKDIR}/elsewhere" "${WORKDIR}/linked")
 file(WRITE "${WORKDIR}/data.txt" "my own data\n")
 file(CREATE_LINK "${WORKDIR}/data.txt" "${WORKDIR}/run/results/RoomTemperature.ccd" SYMBOLIC)
 file(WRITE "${WORKDIR}/run/results/RoomRelativeHumidity.ccd" "from an earlier run\n")
+set(logs screenlog.txt summary.txt integrator_cvode_stats.tsv LES_direct_stats.tsv)
+file(MAKE_DIRECTORY "${WORKDIR}/run/log")
+foreach(log ${logs})
+  file(WRITE "${WORKDIR}/own-${log}" "the owner's file\n")
+  file(CREATE_LINK "${WORKDIR}/own-${log}" "${WORKDIR}/run/log/${log}" SYMBOLIC)
+endforeach()
 
 set(failed FALSE)
 execute_process(COMMAND "${TOOL}" --user-db=${WORKDIR}/userdb run "${PROJECT}" --output ${WORKDIR}/run
@@ -16,6 +23,13 @@ if(NOT rc EQUAL 0 OR NOT data STREQUAL "my own data\n" OR IS_SYMLINK "${WORKDIR}
   message("run through the planted result file link: exit ${rc}, data.txt now:\n${data}\n${out}${err}")
   set(failed TRUE)
 endif()
+foreach(log ${logs})
+  file(READ "${WORKDIR}/own-${log}" own)
+  if(NOT own STREQUAL "the owner's file\n" OR IS_SYMLINK "${WORKDIR}/run/log/${log}" OR NOT EXISTS "${WORKDIR}/run/log/${log}")
+    message("run through the planted link log/${log}: the owner's file now:\n${own}")
+    set(failed TRUE)
+  endif()
+endforeach()
 file(READ "${WORKDIR}/run/results/RoomTemperature.ccd" temperatures LIMIT 200)
 if(NOT temperatures MATCHES "TEMPER")
   message("RoomTemperature.ccd holds no temperatures:\n${temperatures}")
