@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -96,4 +97,21 @@ TEST(FileStamp, replaceChecksAgainAfterAnotherSaverReleasedTheFile) {
 	EXPECT_EQ(QtExt::fileBytes(path + ".bak"), QByteArray("<first/>"));
 	// no temporary files stay behind
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{ "p.rmxml", "p.rmxml.bak" }));
+}
+
+
+TEST(FileStamp, pipesAndEndlessFilesAreNeitherWaitedForNorReadWithoutEnd) {
+	QTemporaryDir dir;
+	const QString pipe = dir.filePath("pipe.rmxml");
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+	const QString endless = dir.filePath("endless.rmxml");
+	ASSERT_TRUE(QFile::link("/proc/self/pagemap", endless));
+	for (const QString & path : { pipe, endless })
+		EXPECT_FALSE(FileStamp::of(path).isValid()) << path.toStdString();
+
+	// the writer reads the file it replaces for the backup: a pipe there is refused, not opened
+	QString reason;
+	EXPECT_EQ(WholeFileWriter::replaceUnchanged(pipe, "<project/>", FileStamp(), &reason), WholeFileWriter::Failed);
+	EXPECT_EQ(reason, QString("'%1' is a named pipe, not a regular file").arg(pipe));
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden), (QStringList{ "endless.rmxml", "pipe.rmxml" }));
 }
