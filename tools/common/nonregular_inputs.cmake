@@ -14,6 +14,7 @@ endforeach()
 file(CREATE_LINK /dev/zero "${WORKDIR}/zero.rmxml" SYMBOLIC)
 file(CREATE_LINK /dev/zero "${WORKDIR}/zero.epw" SYMBOLIC)
 file(CREATE_LINK /proc/self/pagemap "${WORKDIR}/endless.rmxml" SYMBOLIC)
+file(CREATE_LINK /proc/self/pagemap "${WORKDIR}/endless.epw" SYMBOLIC)
 
 set(PIPE "is a named pipe, not a regular file")
 set(DEVICE "is a device, not a regular file")
@@ -27,6 +28,7 @@ set(cases
   "${CLI}@@--user-db=${WORKDIR}/userdb@@roundtrip@@${PROJECT}@@${WORKDIR}/pipe.rmxml|${PIPE}"
   "${PROBE}@@${WORKDIR}/pipe.epw|${PIPE}"
   "${PROBE}@@${WORKDIR}/zero.epw|${DEVICE}"
+  "${PROBE}@@${WORKDIR}/endless.epw|${ENDLESS}"
   "${CONVERT}@@${WORKDIR}/pipe.epw@@${WORKDIR}/out.c6b|${PIPE}")
 set(failed FALSE)
 foreach(c ${cases})

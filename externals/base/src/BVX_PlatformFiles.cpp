@@ -26,6 +26,27 @@ FileStatus file_status(const std::string & path) {
 }
 
 
+namespace {
+
+/*! True when the regular file gives bytes beyond the size the system tells for it: a reader
+	that trusts the size would read /proc/self/pagemap (size 0) for gigabytes. */
+bool givesMoreThan(const std::string & path, std::uintmax_t size) {
+	const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0)
+		return false;
+	// a whole block: such files give their data in entries of several bytes
+	char block[4096];
+	ssize_t n;
+	do {
+		n = ::pread(fd, block, sizeof(block), static_cast<off_t>(size));
+	} while (n < 0 && errno == EINTR);
+	::close(fd);
+	return n > 0;
+}
+
+} // namespace
+
+
 std::string input_file_problem(const std::string & path, unsigned long long maxBytes) {
 	std::error_code ec;
 	const fs::file_status st = fs::status(path, ec);
@@ -47,6 +68,9 @@ std::string input_file_problem(const std::string & path, unsigned long long maxB
 	if (!ec && size > maxBytes)
 		return "'" + path + "' holds " + std::to_string(size/(1024*1024)) + " MB, more than the "
 				+ std::to_string(maxBytes/(1024*1024)) + " MB such a file can have";
+	if (!ec && givesMoreThan(path, size))
+		return "'" + path + "' gives more bytes than the " + std::to_string(size)
+				+ " its size tells (a file of the system, or one still being written)";
 	return std::string();
 }
 

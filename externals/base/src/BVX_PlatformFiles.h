@@ -34,7 +34,8 @@ enum CurrentDirResult {
 FileStatus file_status(const std::string & path);
 
 /*! Why the file at path is no input file to read: a named pipe, device, socket or folder
-	(reading would wait for a writer or never end) or more than maxBytes. Links are followed.
+	(reading would wait for a writer or never end), more than maxBytes, or a file that gives more
+	bytes than its size tells (/proc/self/pagemap: size 0, gigabytes to read). Links are followed.
 	Empty for a regular file within the bound, and for a missing one (its reader says so). */
 std::string input_file_problem(const std::string & path, unsigned long long maxBytes);
 
