@@ -1,8 +1,20 @@
 // Main window project handling: save names and backups, write and read failures, start-up
-// reopen, Load, New and close with their save question; the run dialog's stored choice.
+// reopen, Load, New and close with their save question; the run dialog's stored choice. Other
+// programs in the way: a named pipe as the Save's target, another program's lock on the
+// project, a file system without locks, a project replaced while it is loaded, a file that reads
+// without end, a backup made read-only.
+#include <atomic>
+#include <cerrno>
+#include <functional>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,15 +22,20 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_Room.h>
 
@@ -44,6 +61,49 @@ QString lastOpenedProject() {
 	return QSettings("BVX", "Caldoryne 3.2").value("LastOpenedProject", "unset").toString();
 }
 
+/*! True while another open file description holds a lock on the file. */
+bool lockedElsewhere(const QString & file) {
+	const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		return false;
+	const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+	::close(fd);
+	return locked;
+}
+
+/*! Another program that holds the lock of a file until it is ended: flock(1) without a fork,
+	so that ending its process ends the lock. */
+class LockHolder {
+public:
+	explicit LockHolder(const QString & file) {
+		m_process.start("flock", { "--no-fork", "--exclusive", file, "sleep", "120" });
+		QElapsedTimer waited;
+		waited.start();
+		while (!lockedElsewhere(file) && waited.elapsed() < 10000)
+			QThread::msleep(10);
+		m_holding = lockedElsewhere(file);
+	}
+	~LockHolder() { release(); }
+	bool holding() const { return m_holding; }
+	void release() {
+		if (m_process.state() == QProcess::NotRunning)
+			return;
+		m_process.kill();
+		m_process.waitForFinished();
+	}
+private:
+	QProcess	m_process;
+	bool		m_holding = false;
+};
+
+/*! Presses a message box's button of that role after recording what was asked. */
+Driver::Action pressAfter(const std::function<void()> & before, QDialogButtonBox::StandardButton button) {
+	return [before, button](QWidget * w) {
+		before();
+		Driver::press(button)(w);
+	};
+}
+
 class ProjectHandlingTest : public GuiTest::MainWindowTest {
 protected:
 	void SetUp() override {
@@ -57,6 +117,14 @@ protected:
 		QLineEdit * edit = m_window->inputPage(RoomModelDialog::TabGeometry)->findChild<QLineEdit *>("lineEditArea");
 		ASSERT_NE(edit, nullptr);
 		GuiTest::typeAndReturn(edit, area);
+	}
+
+	/*! Save through the button into fileName; answers go to the dialogs that follow. */
+	void save(Driver & driver, const QString & fileName, const std::vector<Driver::Action> & answers) {
+		driver.add(Driver::chooseFile(fileName));
+		for (const Driver::Action & a : answers)
+			driver.add(a);
+		m_window->buttonBar()->toolButtonSave->click();
 	}
 
 	/*! Sends a close event; true when the window accepted it. */
@@ -450,6 +518,154 @@ TEST_F(ProjectHandlingTest, LoadAsksForAnEditedProjectAndDiscardLoadsTheChosenFi
 	EXPECT_NE(m_window->project()->m_area, 31);
 	EXPECT_FALSE(m_window->isProjectModified());
 	EXPECT_FALSE(m_window->windowTitle().endsWith("*"));
+}
+
+
+TEST_F(ProjectHandlingTest, SaveOntoANamedPipeIsRefusedAtOnceAndKeepsTheProject) {
+	const QString pipe = m_dir + "/pipe.rmxml";
+	ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	Driver driver;
+	// before the mend the Save waited in the open of the pipe for a writer, for good
+	save(driver, pipe, { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("is a named pipe, not a regular file")) << driver.m_seen[1].m_text.toStdString();
+	EXPECT_TRUE(m_window->isProjectModified());
+	EXPECT_EQ(m_window->project()->m_projectFilePath, m_office);
+	struct stat st;
+	ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+	EXPECT_TRUE(S_ISFIFO(st.st_mode));
+	EXPECT_FALSE(QFileInfo::exists(pipe + ".bak"));
+}
+
+
+TEST_F(ProjectHandlingTest, SaveWhileAnotherProgramHoldsTheLockAsksRetryOrCancel) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QByteArray before = readBytes(m_office);
+	LockHolder holder(m_office);
+	ASSERT_TRUE(holder.holding());
+
+	// Cancel: nothing written, the edits stay
+	Driver driver;
+	QElapsedTimer took;
+	took.start();
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Cancel) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "File in use");
+	EXPECT_TRUE(driver.m_seen[1].m_text.startsWith(QString("The file '%1' is in use").arg(m_office)));
+	// a short while, not the holder's two minutes (a bound, not a speed test)
+	EXPECT_LT(took.elapsed(), 60000);
+	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_FALSE(QFileInfo::exists(m_office + ".bak"));
+	EXPECT_TRUE(m_window->isProjectModified());
+
+	// Retry after the other program has finished: written
+	driver.m_seen.clear();
+	save(driver, m_office, { pressAfter([&holder]() { holder.release(); }, QDialogButtonBox::Retry), Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 3u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "File in use");
+	EXPECT_EQ(driver.m_seen[2].m_text, QString("Wrote project file '%1'.").arg(m_office));
+	EXPECT_EQ(readBytes(m_office + ".bak"), before);
+	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
+TEST_F(ProjectHandlingTest, ALockTheFileSystemRefusesIsToldAndSavingWithoutItIsTheUsersChoice) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QByteArray before = readBytes(m_office);
+	// a file system that refuses flock (some network and FUSE file systems)
+	struct RefusingLocks {
+		RefusingLocks() : m_old(QtExt::WholeFileWriter::lockCall) {
+			QtExt::WholeFileWriter::lockCall = [](int, int) { errno = EOPNOTSUPP; return -1; };
+		}
+		~RefusingLocks() { QtExt::WholeFileWriter::lockCall = m_old; }
+		int (*m_old)(int, int);
+	} refusing;
+
+	Driver driver;
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Cancel) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "File cannot be locked");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("Operation not supported")) << driver.m_seen[1].m_text.toStdString();
+	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_TRUE(m_window->isProjectModified());
+
+	driver.m_seen.clear();
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Save), Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 3u);
+	EXPECT_EQ(driver.m_seen[2].m_text, QString("Wrote project file '%1'.").arg(m_office));
+	EXPECT_EQ(readBytes(m_office + ".bak"), before);
+}
+
+
+TEST_F(ProjectHandlingTest, ProjectReplacedWhileItIsReadIsAskedAboutAtTheSave) {
+	// another program renames its project over the file as soon as the Load reads from it
+	const QString other = m_dir + "/.other.rmxml";
+	ASSERT_TRUE(QFile::copy(GuiTest::sourceDir() + "/resources/examples/DefaultRoom.rmxml", other));
+	const QByteArray othersProject = readBytes(other);
+	const int watch = ::inotify_init1(IN_CLOEXEC);
+	ASSERT_GE(watch, 0);
+	ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(m_office).constData(), IN_ACCESS), 0);
+	std::atomic<bool> renamed(false);
+	std::thread otherProgram([&]() {
+		struct pollfd p = { watch, POLLIN, 0 };
+		if (::poll(&p, 1, 30000) == 1)
+			renamed = ::rename(QFile::encodeName(other).constData(), QFile::encodeName(m_office).constData()) == 0;
+	});
+	Driver driver;
+	driver.add(Driver::chooseFile(m_office));
+	m_window->buttonBar()->toolButtonLoad->click();
+	otherProgram.join();
+	::close(watch);
+	ASSERT_TRUE(renamed);
+	ASSERT_EQ(m_window->project()->m_projectFilePath, m_office);
+	ASSERT_EQ(readBytes(m_office), othersProject);
+
+	// the window holds what it read, not the other program's project: Save asks
+	editArea("31");
+	save(driver, m_office, { Driver::press(QDialogButtonBox::No) });
+	ASSERT_EQ(driver.m_seen.size(), 3u);
+	EXPECT_EQ(driver.m_seen[2].m_title, "Project file changed");
+	EXPECT_EQ(readBytes(m_office), othersProject);
+	EXPECT_TRUE(m_window->isProjectModified());
+}
+
+
+TEST_F(ProjectHandlingTest, LoadOfAFileThatGivesBytesWithoutEndIsRefused) {
+	const QString endless = m_dir + "/endless.rmxml";
+	// size 0 by stat, gigabytes when read
+	ASSERT_TRUE(QFile::link("/proc/self/pagemap", endless));
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	Driver driver;
+	driver.add(Driver::chooseFile(endless));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	m_window->buttonBar()->toolButtonLoad->click();
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Read Error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("gives more bytes than the 0 its size tells")) << driver.m_seen[1].m_text.toStdString();
+	EXPECT_EQ(m_window->project()->m_projectFilePath, m_office);
+}
+
+
+TEST_F(ProjectHandlingTest, BackupMadeReadOnlyStopsTheSaveWithTheReason) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QByteArray before = readBytes(m_office);
+	ASSERT_TRUE(GuiTest::writeBytes(m_office + ".bak", "kept on purpose"));
+	ASSERT_TRUE(QFile::setPermissions(m_office + ".bak", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+	Driver driver;
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains(QString("Existing file %1.bak is not writable").arg(m_office)))
+		<< driver.m_seen[1].m_text.toStdString();
+	EXPECT_EQ(readBytes(m_office + ".bak"), QByteArray("kept on purpose"));
+	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_TRUE(m_window->isProjectModified());
 }
 
 

@@ -1,13 +1,16 @@
 // Simulation run in the main window: a three-day office project loaded, run, saved and
 // reloaded, a run aborted by closing the window or going on after a cancelled close, run
-// refusals and failures, progress.
+// refusals and failures, progress; links planted at the run's log files, a full disk under
+// the results export.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +21,8 @@
 #include <QToolButton>
 
 #include <BVX_MessageHandler.h>
+
+#include "QtExt_FileSizeLimit.h"
 
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
@@ -38,6 +43,7 @@
 namespace {
 
 using Driver = GuiTest::ModalDialogDriver;
+using GuiTest::readBytes;
 
 
 QString readFile(const QString & path) {
@@ -461,6 +467,58 @@ TEST_F(SimulationRunWindowTest, ProgressShowsTheHourOfTheSimulatedYear) {
 	m_window->runController()->notify(3600);
 	m_window->runController()->notify();
 	EXPECT_EQ(m_window->progressBar()->value(), 0);
+}
+
+TEST_F(SimulationRunWindowTest, RunWritesNoLogThroughLinksAnotherUserPlanted) {
+	const QString logDir = m_dir + "/office/log";
+	ASSERT_TRUE(QDir().mkpath(logDir));
+	const QStringList logs = { "screenlog.txt", "summary.txt", "integrator_cvode_stats.tsv", "LES_direct_stats.tsv" };
+	for (const QString & log : logs) {
+		ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/own-" + log, "the owner's file"));
+		ASSERT_TRUE(QFile::link(m_dir + "/own-" + log, logDir + "/" + log));
+	}
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(true));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	for (const QString & log : logs) {
+		EXPECT_EQ(readBytes(m_dir + "/own-" + log), QByteArray("the owner's file")) << log.toStdString();
+		EXPECT_FALSE(QFileInfo(logDir + "/" + log).isSymLink()) << log.toStdString();
+		EXPECT_GT(QFileInfo(logDir + "/" + log).size(), 0) << log.toStdString();
+	}
+	EXPECT_TRUE(readBytes(logDir + "/screenlog.txt").startsWith("Caldoryn "));
+}
+
+
+TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeepsTheEarlierExportWhole) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
+	const QString exportDir = m_dir + "/export";
+	ASSERT_TRUE(QDir().mkpath(exportDir));
+	driver.add(Driver::chooseFile(exportDir));
+	m_window->buttonBar()->toolButtonExport->click();
+	const QStringList files = QDir(exportDir).entryList(QDir::Files);
+	ASSERT_EQ(files.size(), 7);
+	for (const QString & f : files)
+		ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/" + f, "earlier export"));
+
+	// 20 kB per file: the small files fit, the others do not
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	{
+		QtExt::FileSizeLimit full(20000);
+		m_window->buttonBar()->toolButtonExport->click();
+	}
+	ASSERT_FALSE(driver.m_seen.empty());
+	EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen.back().m_text.contains("File too large")) << driver.m_seen.back().m_text.toStdString();
+	EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
+	for (const QString & f : files)
+		EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
 }
 
 } // namespace
