@@ -165,12 +165,16 @@ int ProgramFileStream::openDescriptor(const std::string & path, Mode mode) {
 			errno = EACCES;
 			return -1;
 		}
-		if (plain && mode == Append) {
-			// O_NONBLOCK: a pipe put there after the check must not stall the open
-			const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+		if (plain) {
+			// the program's own file stays the same file: another process of the program that
+			// writes its log there goes on writing into it (O_NONBLOCK: a pipe put there after
+			// the check must not stall the open)
+			const int fd = ::open(path.c_str(), O_WRONLY | (mode == Append ? O_APPEND : 0) | O_NOFOLLOW
+								  | O_NONBLOCK | O_CLOEXEC);
 			struct stat now;
 			if (fd >= 0 && ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_nlink == 1
-					&& now.st_ino == st.st_ino && now.st_dev == st.st_dev)
+					&& now.st_ino == st.st_ino && now.st_dev == st.st_dev
+					&& (mode == Append || ::ftruncate(fd, 0) == 0))
 			{
 				::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 				return fd;

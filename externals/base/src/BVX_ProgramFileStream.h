@@ -11,11 +11,11 @@ namespace BVX {
 /*! An output stream to a file whose name the program chose itself (log, summary, statistics).
 
 	The folder may be shared with other users (a group folder), who can put a symbolic link, a
-	named pipe or a second hard link at such a name. Nothing is ever written through them:
-	- Truncate: a fresh file is made beside the name (a name nobody can have planted) and
-	  renamed over the entry, which replaces a link itself, never its target;
-	- Append: a plain regular file of one link is continued; anything else at the name is
-	  replaced by a fresh file as with Truncate.
+	named pipe or a second hard link at such a name. Nothing is ever written through them: a
+	plain regular file of one link is emptied (Truncate) or continued (Append); anything else at
+	the name is replaced by a fresh file made beside it (a name nobody can have planted) and
+	renamed over the entry, which replaces a link itself, never its target. A file made
+	read-only is left as it is.
 	The descriptor opened is the one written to, so the name changing afterwards does not matter.
 */
 class ProgramFileStream : public std::ostream {

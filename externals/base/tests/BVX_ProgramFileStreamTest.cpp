@@ -116,6 +116,17 @@ TEST_F(ProgramFileStreamTest, fileMadeReadOnlyIsKeptAndTheReasonTold) {
 }
 
 
+TEST_F(ProgramFileStreamTest, aSecondProgramStartingTheLogAnewLeavesTheFirstWritingIntoIt) {
+	const std::string log = m_dir + "/Caldoryne.log";
+	BVX::ProgramFileStream first(log, BVX::ProgramFileStream::Append);
+	first << "first started" << std::flush;
+	BVX::ProgramFileStream second(log, BVX::ProgramFileStream::Truncate);
+	second << "second started\n" << std::flush;
+	first << "first goes on\n" << std::flush;
+	EXPECT_EQ(readFile(log), "second started\nfirst goes on\n");
+}
+
+
 TEST_F(ProgramFileStreamTest, missingFolderIsTold) {
 	BVX::ProgramFileStream out(m_dir + "/missing/log.txt", BVX::ProgramFileStream::Truncate);
 	EXPECT_FALSE(out.is_open());

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <BVX_Exception.h>
 
@@ -291,19 +294,30 @@ TEST(SolverControlFramework, FailedRestartAndSummaryWritesAreReported) {
 		EXPECT_TRUE(model.m_outputs.empty()) << mode;
 	}
 
-	// the summary opens (a link to the full disk) but its lines cannot be written
+	// the summary opens but its lines cannot be written: the disk is full (no file may grow)
 	TestRod model(n, "KLU", 7200);
 	SolverControlFramework fw(&model);
 	fw.m_logDirectory = dir.str();
-	std::filesystem::create_symlink("/dev/full", dir.file("summary.txt"));
 	fw.restart(0);
 	messages.m_messages.clear();
-	EXPECT_FALSE(fw.writeStatistics());
+	{
+		struct rlimit old;
+		::getrlimit(RLIMIT_FSIZE, &old);
+		void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+		struct rlimit full = old;
+		full.rlim_cur = 0;
+		::setrlimit(RLIMIT_FSIZE, &full);
+		EXPECT_FALSE(fw.writeStatistics());
+		::setrlimit(RLIMIT_FSIZE, &old);
+		std::signal(SIGXFSZ, oldHandler);
+	}
 	EXPECT_TRUE(messages.contains("Cannot write summary file '" + dir.str() + "/summary.txt'.", BVX::MSG_ERROR));
 
-	// a summary that is written
+	// a summary that is written, in place of a link another user planted (its target stays)
 	std::filesystem::remove(dir.file("summary.txt"));
+	std::filesystem::create_symlink("/dev/full", dir.file("summary.txt"));
 	EXPECT_TRUE(fw.writeStatistics());
+	EXPECT_FALSE(std::filesystem::is_symlink(dir.file("summary.txt")));
 	EXPECT_FALSE(readLines(dir.file("summary.txt")).empty());
 }
 
