@@ -186,7 +186,11 @@ int ProgramFileStream::openDescriptor(const std::string & path, Mode mode) {
 	else if (errno != ENOENT) {
 		return -1;
 	}
-	return openFresh(path);
+	const int fd = openFresh(path);
+	// appended to by every writer of the log, wherever the others have got to
+	if (fd >= 0 && mode == Append)
+		::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND);
+	return fd;
 }
 
 } // namespace BVX
