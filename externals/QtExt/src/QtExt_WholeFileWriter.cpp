@@ -394,14 +394,14 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replace(const QString & fileName
 														int waitMilliseconds, QString * reason)
 {
 	QString why;
-	const ReplaceResult res = replaceTarget(fileName, content, backupUnless, locking, waitMilliseconds, why);
+	const ReplaceResult res = replaceInLock(fileName, content, backupUnless, locking, waitMilliseconds, why);
 	if (res != Replaced && reason != nullptr)
 		*reason = why;
 	return res;
 }
 
 
-WholeFileWriter::ReplaceResult WholeFileWriter::replaceTarget(const QString & fileName, const QByteArray & content,
+WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fileName, const QByteArray & content,
 															  const FileStamp * backupUnless, Locking locking,
 															  int waitMilliseconds, QString & why)
 {

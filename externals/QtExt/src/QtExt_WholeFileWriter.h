@@ -110,7 +110,7 @@ private:
 	/*! replaceUnchanged() (with the stamp to check, backup written) and replaceLocked() (nullptr). */
 	static ReplaceResult replace(const QString & fileName, const QByteArray & content, const FileStamp * backupUnless,
 								 Locking locking, int waitMilliseconds, QString * reason);
-	static ReplaceResult replaceTarget(const QString & fileName, const QByteArray & content,
+	static ReplaceResult replaceInLock(const QString & fileName, const QByteArray & content,
 									   const FileStamp * backupUnless, Locking locking, int waitMilliseconds, QString & why);
 	void cancel();
 	bool replaceTarget();
