@@ -921,10 +921,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <source>Limit: %1 Kh/a above %2 °C operative temperature</source>
         <translation>Grenzwert: %1 Kh/a über %2 °C operativer Temperatur</translation>
     </message>
-    <message>
-        <source>Air change rate must be &gt;= 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
-    </message>
 </context>
 <context>
     <name>DailyCycleInputWidget</name>

@@ -1,7 +1,6 @@
 #ifndef FieldRangeH
 #define FieldRangeH
 
-#include <QCoreApplication>
 #include <QString>
 
 namespace QtExt {
@@ -21,7 +20,6 @@ class ScheduleInputWidget;
 	the range times that factor.
 */
 class FieldRange {
-	Q_DECLARE_TR_FUNCTIONS(FieldRange)
 public:
 	/*! Sets the field's range; toolTip names the quantity and may hold %L1 and %L2 for the
 		shown bounds. */
