@@ -261,7 +261,6 @@ void checkHorizontalRadiation(const ClimateDataLoader & loader, const std::vecto
 }
 
 
-
 // *** c6b ***
 
 template <typename T>
