@@ -4,8 +4,10 @@
 // missing-value markers, text), cut and missing lines. After each read that succeeds:
 // every value is finite, the location lies on earth, temperature, humidity, wind speed and
 // pressure are values air can have, every direct normal value lies within the extraterrestrial irradiance,
+// every diffuse value within what the sun delivers onto the horizontal in its hour,
 // only negative values and beams above what any sky lets through in their hour are replaced,
 // and the data interpolate at any time.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -32,7 +34,22 @@ typedef std::array<std::string, FIELDS> Line;
 
 const int DAYS_IN_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
 
-/*! The data line of an hour of the year (0-based): a clear day with sun from 7 to 17 h. */
+/*! The most radiation the sun delivers onto the horizontal at the skeleton's place (Potsdam)
+	in the hour that ends at t, without the reader's allowance. */
+double horizontalLimit(double t) {
+	static SolarRadiationModel sun = [] {
+		SolarRadiationModel s;
+		s.m_latitude = 52.38 * BVX::DEG_TO_RAD;
+		s.m_longitude = 13.06 * BVX::DEG_TO_RAD;
+		s.m_climateDataLoader.m_timeZone = 1;
+		return s;
+	}();
+	return sun.horizontalLimitOfHour(t) - SolarRadiationModel::HORIZONTAL_ALLOWANCE;
+}
+
+/*! The data line of an hour of the year (0-based): a clear day with sun from 7 to 17 h, as
+	far as the sun is up then (the reader refuses more light than the sun delivers); the beam
+	of 500 W/m2 is above what the sky lets through near sunrise and sunset there. */
 Line skeletonLine(unsigned int h) {
 	int day = static_cast<int>(h / 24);
 	int month = 0;
@@ -41,12 +58,14 @@ Line skeletonLine(unsigned int h) {
 	const int hour = static_cast<int>(h % 24) + 1;
 	const bool sun = hour >= 8 && hour <= 17;
 	const double temperature = 10 + 8*std::sin(2*M_PI*(h/8760.0 - 0.3)) + (sun ? 4 : 0);
+	const double global = sun ? std::min(450.0, 0.8*horizontalLimit((h + 1)*3600.0)) : 0;
+	const double diffuse = std::min(120.0, global);
 	Line l;
 	const std::string values[FIELDS] = {
 		"2035", std::to_string(month + 1), std::to_string(day + 1), std::to_string(hour), "60", "A7A7A7A7*0?0?0?0?0?0?0A7A7A7A7A7A7A7*0*0*0",
 		std::to_string(temperature), std::to_string(temperature - 5), "70", "101325",
 		sun ? "900" : "0", sun ? "1360" : "0", "300",
-		sun ? "450" : "0", sun ? "500" : "0", sun ? "120" : "0",
+		std::to_string(global), sun ? "500" : "0", std::to_string(diffuse),
 		"0", "0", "0", "0", "180", "3.5", "5", "3", "20", "77777", "9", "999999999", "0", "0.1", "0", "88", "0", "0", "0"
 	};
 	for (unsigned int i = 0; i < FIELDS; ++i)
@@ -165,6 +184,9 @@ void checkRead(ClimateDataLoader & loader) {
 		FuzzSupport::require(!(direct[j] > sun.extraterrestrialRadiation((j + 1)*3600.0)),
 							 "direct normal radiation within the extraterrestrial irradiance");
 	const std::vector<double> & diffuse = loader.m_data[ClimateDataLoader::DiffuseRadiationHorizontal];
+	for (unsigned int j = 0; j < HOURS; ++j)
+		FuzzSupport::require(!(diffuse[j] > sun.horizontalLimitOfHour((j + 1)*3600.0) + 1e-6),
+							 "diffuse radiation within what the sun delivers in its hour");
 	for (const ClimateDataLoader::RepairedHour & r : loader.m_repairedHours) {
 		FuzzSupport::require(r.m_index < HOURS, "a replaced hour of the year");
 		const bool isDirect = r.m_quantity == ClimateDataLoader::DirectRadiationNormal;

@@ -51,16 +51,16 @@
         <translation>Ergebnisse auf die Grundfläche beziehen</translation>
     </message>
     <message>
-        <source>Please enter a percentage (0 .. 100 %%)!</source>
-        <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %%)!</translation>
+        <source>Please enter a percentage (%L1 .. %L2 %)!</source>
+        <translation>Bitte geben Sie einen Prozentwert ein (%L1 .. %L2 %)!</translation>
     </message>
     <message>
-        <source>Please enter an initial temperature in [C] (-100 .. 100)!</source>
-        <translation>Bitte geben Sie eine Anfangstemperatur in [C] ein (-100 .. 100)!</translation>
+        <source>Please enter an initial temperature in [C] (%L1 .. %L2)!</source>
+        <translation>Bitte geben Sie eine Anfangstemperatur in [C] ein (%L1 .. %L2)!</translation>
     </message>
     <message>
-        <source>Please enter a relative humidity as percentage (0 .. 100 %%)!</source>
-        <translation>Bitte geben Sie eine relative Feuchte in Prozent ein (0 .. 100 %%)!</translation>
+        <source>Please enter a relative humidity as percentage (%L1 .. %L2 %)!</source>
+        <translation>Bitte geben Sie eine relative Feuchte in Prozent ein (%L1 .. %L2 %)!</translation>
     </message>
 </context>
 <context>
@@ -181,24 +181,24 @@
         <translation>Albedo (für diffuse Strahlung)  [0..1]:</translation>
     </message>
     <message>
-        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
-        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+        <source>Area must be a size in [m&lt;sup&gt;2&lt;/sup&gt;] above %L1 and up to %L2.</source>
+        <translation>Die Fläche muss eine Größe in [m&lt;sup&gt;2&lt;/sup&gt;] über %L1 und bis %L2 sein.</translation>
     </message>
     <message>
-        <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
-        <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
+        <source>Height must be a size in [m] above %L1 and up to %L2.</source>
+        <translation>Die Höhe muss eine Größe in [m] über %L1 und bis %L2 sein.</translation>
     </message>
     <message>
-        <source>Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).</source>
-        <translation>Die thermische Speichermasse muss ein Wert zwischen 0 und 1000000 kg (1000 Tonnen) sein.</translation>
+        <source>Thermal storage mass must be a value between %L1 and %L2 kg.</source>
+        <translation>Die thermische Speichermasse muss ein Wert zwischen %L1 und %L2 kg sein.</translation>
     </message>
     <message>
-        <source>Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.</source>
-        <translation>Die spezifische Wärmekapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
+        <source>Thermal storage capacity must be a value between %L1 and %L2 J/kgK.</source>
+        <translation>Die spezifische Wärmekapazität muss ein Wert zwischen %L1 und %L2 J/kgK sein.</translation>
     </message>
     <message>
-        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
-        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+        <source>Albedo must be a number between %L1 and %L2.</source>
+        <translation>Die Albedo muss eine Zahl zwischen %L1 und %L2 sein.</translation>
     </message>
     <message>
         <source>Error loading climatic data</source>
@@ -779,8 +779,8 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>C</translation>
     </message>
     <message>
-        <source>A temperature between -80 and 100 degree C.</source>
-        <translation>Eine Temperatur zwischen -80 und 100 °C.</translation>
+        <source>A temperature between %L1 and %L2 degree C.</source>
+        <translation>Eine Temperatur zwischen %L1 und %L2 °C.</translation>
     </message>
     <message>
         <source>Set point relative humidity</source>
@@ -916,8 +916,8 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <source>Maximum heating power must be a value &gt;= 0 W.</source>
-        <translation>Die maximale Heizleistung muss ein Wert &gt;= 0 W sein.</translation>
+        <source>Maximum heating power must be a value from %L1 to %L2 W.</source>
+        <translation>Die maximale Heizleistung muss ein Wert von %L1 bis %L2 W sein.</translation>
     </message>
     <message>
         <source>Region %1</source>
@@ -926,10 +926,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
     <message>
         <source>Limit: %1 Kh/a above %2 °C operative temperature</source>
         <translation>Grenzwert: %1 Kh/a über %2 °C operativer Temperatur</translation>
-    </message>
-    <message>
-        <source>Air change rate must be &gt;= 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
 </context>
 <context>
@@ -1306,8 +1302,8 @@ Kommandozeile:
         <translation>C</translation>
     </message>
     <message>
-        <source>A temperature between 0 and 30 degree C.</source>
-        <translation>Eine Temperatur zwischen 0 und 30 °C.</translation>
+        <source>A temperature between %L1 and %L2 degree C.</source>
+        <translation>Eine Temperatur zwischen %L1 und %L2 °C.</translation>
     </message>
     <message>
         <source>No heating</source>
@@ -1560,8 +1556,8 @@ Kommandozeile:
         <translation>C</translation>
     </message>
     <message>
-        <source>A temperature between -80 and 100 degree C.</source>
-        <translation>Eine Temperatur zwischen -80 und 100 °C.</translation>
+        <source>A temperature between %L1 and %L2 degree C.</source>
+        <translation>Eine Temperatur zwischen %L1 und %L2 °C.</translation>
     </message>
     <message>
         <source>Air flow rate</source>
@@ -1588,8 +1584,8 @@ Kommandozeile:
         <translation>Volumenstromgeregelte Lüftung (ohne Feuchte)</translation>
     </message>
     <message>
-        <source>Supply temperature must be a temperature in the range of -80 to 100 degree C.</source>
-        <translation>Die Zulufttemperatur muss eine Temperatur im Bereich von -80 bis 100 °C sein.</translation>
+        <source>Supply temperature must be a temperature in the range of %L1 to %L2 degree C.</source>
+        <translation>Die Zulufttemperatur muss eine Temperatur im Bereich von %L1 bis %L2 °C sein.</translation>
     </message>
     <message>
         <source>Supply flow rate must be a positive value.</source>
@@ -1600,8 +1596,8 @@ Kommandozeile:
         <translation>Der Wärmerückgewinnungsgrad muss ein Prozentwert sein (0 bis 100 %).</translation>
     </message>
     <message>
-        <source>Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (-80 to 100 degree C).</source>
-        <translation>Sollwert der Wärmerückgewinnung: liegt die Raumtemperatur darüber, ist die Wärmerückgewinnung abgeschaltet (-80 bis 100 °C).</translation>
+        <source>Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (%L1 to %L2 degree C).</source>
+        <translation>Sollwert der Wärmerückgewinnung: liegt die Raumtemperatur darüber, ist die Wärmerückgewinnung abgeschaltet (%L1 bis %L2 °C).</translation>
     </message>
     <message>
         <source>Schedule for air flow rates</source>
@@ -1871,12 +1867,12 @@ Kommandozeile:
         <translation>Der Luftwechsel (Luftwechsel pro Stunde) muss ein positiver Wert sein.</translation>
     </message>
     <message>
-        <source>Temperature must be in range -20 and 80 degree C.</source>
-        <translation>Die Temperatur muss zwischen -20 und 80 °C liegen.</translation>
+        <source>Temperature must be in range %L1 and %L2 degree C.</source>
+        <translation>Die Temperatur muss zwischen %L1 und %L2 °C liegen.</translation>
     </message>
     <message>
-        <source>Temperature difference must be in range 0 and 40 degree K.</source>
-        <translation>Die Temperaturdifferenz muss zwischen 0 und 40 K liegen.</translation>
+        <source>Temperature difference must be in range %L1 and %L2 degree K.</source>
+        <translation>Die Temperaturdifferenz muss zwischen %L1 und %L2 K liegen.</translation>
     </message>
     <message>
         <source>Start time must not be later than end time.</source>
@@ -1914,8 +1910,8 @@ Kommandozeile:
         <translation>Die Anzahl der Personen im Raum muss &gt;= 0 sein.</translation>
     </message>
     <message>
-        <source>Rate of heat emission per person in [W/Person], must be a value between 0 and 3500 [W/Person].</source>
-        <translation>Wärmeabgabe je Person in [W/Person], muss ein Wert zwischen 0 und 3500 [W/Person] sein.</translation>
+        <source>Rate of heat emission per person in [W/Person], must be a value between %L1 and %L2 [W/Person].</source>
+        <translation>Wärmeabgabe je Person in [W/Person], muss ein Wert zwischen %L1 und %L2 [W/Person] sein.</translation>
     </message>
 </context>
 <context>
@@ -2302,6 +2298,10 @@ Kommandozeile:
 </context>
 <context>
     <name>RM::ValueChecks</name>
+    <message>
+        <source>the %1</source>
+        <translation>%1</translation>
+    </message>
     <message>
         <source>%1 0 and &lt;= %2</source>
         <translation>%1 0 und &lt;= %2</translation>
@@ -3901,6 +3901,14 @@ Ohne Sperre speichern?</translation>
 <context>
     <name>RunController</name>
     <message>
+        <source>Input value out of range</source>
+        <translation>Eingabewert außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>A value of the project lies outside the range the run accepts. Correct it and start the run again.</source>
+        <translation>Ein Wert des Projekts liegt außerhalb des Bereichs, den die Berechnung annimmt. Korrigieren Sie ihn und starten Sie die Berechnung erneut.</translation>
+    </message>
+    <message>
         <source>Solver error</source>
         <translation>Löserfehler</translation>
     </message>
@@ -4855,6 +4863,10 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>Invalid value in &apos;%1&apos;, all values must be finite numbers.</source>
         <translation>Ungültiger Wert in &apos;%1&apos;, alle Werte müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; in &apos;%2&apos;, all values must be finite numbers.</source>
+        <translation>Ungültiger Wert &apos;%1&apos; in &apos;%2&apos;, alle Werte müssen endliche Zahlen sein.</translation>
     </message>
 </context>
 <context>

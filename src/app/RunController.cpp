@@ -17,6 +17,7 @@
 #include <RM_ProgramIdentity.h>
 #include <RM_Room.h>
 #include <RM_SimulationRun.h>
+#include <RM_ValueChecks.h>
 
 RunController::RunController(QWidget * window, QProgressBar * progressBar) :
 	m_window(window),
@@ -69,15 +70,22 @@ bool RunController::run(const RM::Room & room, const RM::Climate & climate, cons
 
 
 void RunController::showInitError(const BVX::Exception & ex) {
-	// an enhanced ventilation above its limit is a refused input, not a failure of the solver
-	const bool ventilationRefused = !ex.messages().empty()
-			&& ex.messages().front().m_functionID == "[DIN4108_2Assessment::checkVentilationLimits]";
-	QMessageBox box(QMessageBox::Critical, ventilationRefused ? tr("Ventilation above its limit") : tr("Solver error"),
-					ventilationRefused
-					? tr("Lower the enhanced day or night ventilation in the DIN 4108-2 settings to its limit "
-						 "and start the run again.")
-					: tr("Error during solver initialization, see error log file '%1'.").arg(m_run->logFile()),
-					QMessageBox::Ok, m_window);
+	// a value outside its range is a refused input, not a failure of the solver
+	const std::string cause = ex.messages().empty() ? std::string() : ex.messages().front().m_functionID;
+	const bool ventilationRefused = cause == "[DIN4108_2Assessment::checkVentilationLimits]";
+	const bool valueRefused = cause == RM::VALUE_CHECK_FUNCTION_ID;
+	QString title = tr("Solver error");
+	QString text = tr("Error during solver initialization, see error log file '%1'.").arg(m_run->logFile());
+	if (ventilationRefused) {
+		title = tr("Ventilation above its limit");
+		text = tr("Lower the enhanced day or night ventilation in the DIN 4108-2 settings to its limit "
+				  "and start the run again.");
+	}
+	else if (valueRefused) {
+		title = tr("Input value out of range");
+		text = tr("A value of the project lies outside the range the run accepts. Correct it and start the run again.");
+	}
+	QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, m_window);
 	// the first cause names the value or file to mend; the log holds the whole stack
 	if (!ex.messages().empty())
 		box.setInformativeText(QString::fromStdString(ex.messages().front().m_what));

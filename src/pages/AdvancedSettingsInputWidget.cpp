@@ -1,6 +1,10 @@
 #include "AdvancedSettingsInputWidget.h"
 #include "ui_AdvancedSettingsInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_Room.h>
 
 #include "OutputOptions.h"
@@ -12,11 +16,11 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, RM::R
 	m_room(room)
 {
 	m_ui->setupUi(this);
-	const QString percentTip = tr("Please enter a percentage (0 .. 100 %%)!");
-	m_ui->lineEditGammaHC->setup(0, 100, percentTip, true, true);
-	m_ui->lineEditGammaRad->setup(0, 100, percentTip, true, true);
-	m_ui->lineEditInitialT->setup(-100, 100, tr("Please enter an initial temperature in [C] (-100 .. 100)!"), true, true);
-	m_ui->lineEditInitialRH->setup(0, 100, tr("Please enter a relative humidity as percentage (0 .. 100 %%)!"), true, true);
+	const QString percentTip = tr("Please enter a percentage (%L1 .. %L2 %)!");
+	FieldRange::setup(m_ui->lineEditGammaHC, RM::FRACTION, percentTip, 100);
+	FieldRange::setup(m_ui->lineEditGammaRad, RM::FRACTION, percentTip, 100);
+	FieldRange::setup(m_ui->lineEditInitialT, RM::TEMPERATURE, tr("Please enter an initial temperature in [C] (%L1 .. %L2)!"));
+	FieldRange::setup(m_ui->lineEditInitialRH, RM::FRACTION, tr("Please enter a relative humidity as percentage (%L1 .. %L2 %)!"), 100);
 	m_ui->lineEditInitialT->setFormat('f', 2);
 	m_ui->lineEditInitialRH->setFormat('f', 1);
 

@@ -1,6 +1,10 @@
 #include "CalculationInputWidget.h"
 #include "ui_CalculationInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -82,15 +86,14 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 	connect(din, &DIN4108_2SettingsWidget::shadingControlChanged, this, &CalculationInputWidget::shadingControlChanged);
 	din->setVisible(false);
 
-	m_ui->lineEditArea->setup(1e-6, 1e30,
-		tr("Area must be a valid size in [m<sup>2</sup>] (higher than 0.001 mm<sup>2</sup>)."), true, true);
-	m_ui->lineEditHeight->setup(1e-6, 1000,
-		tr("Height must be a valid size in [m] (between 0.001 mm and 1000 m)."), true, true);
-	m_ui->lineEditExtraMass->setup(0, 1000000,
-		tr("Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons)."), true, true);
-	m_ui->lineEditCapacity->setup(0, 1000000,
-		tr("Thermal storage capacity must be a value between 0 and 1000 kJ/kgK."), true, true);
-	m_ui->lineEditAlbedo->setup(0, 1, tr("Albedo must be a number between 0 and 1 (0 and 100 %%)."), true, true);
+	FieldRange::setup(m_ui->lineEditArea, RM::POSITIVE,
+		tr("Area must be a size in [m<sup>2</sup>] above %L1 and up to %L2."));
+	FieldRange::setup(m_ui->lineEditHeight, RM::POSITIVE, tr("Height must be a size in [m] above %L1 and up to %L2."));
+	FieldRange::setup(m_ui->lineEditExtraMass, RM::NON_NEGATIVE,
+		tr("Thermal storage mass must be a value between %L1 and %L2 kg."));
+	FieldRange::setup(m_ui->lineEditCapacity, RM::NON_NEGATIVE,
+		tr("Thermal storage capacity must be a value between %L1 and %L2 J/kgK."));
+	FieldRange::setup(m_ui->lineEditAlbedo, RM::FRACTION, tr("Albedo must be a number between %L1 and %L2."));
 	m_ui->lineEditExtraMass->setFormat('f', 1);
 	m_ui->lineEditCapacity->setFormat('f', 1);
 	// six digits as the automatic format, but every accepted entry is shown in them

@@ -182,7 +182,7 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			return combo;
 		}
 		case ConstructionTableModel::ColOrientation:
-			return angleCombo(parent, ORIENTATIONS);
+			return angleCombo(parent, ORIENTATIONS, &RM::FINITE);
 		case ConstructionTableModel::ColInclination: {
 			QComboBox * combo = angleCombo(parent, INCLINATIONS, &RM::INCLINATION);
 			combo->setToolTip(ConstructionTableModel::inclinationHint());
@@ -201,16 +201,19 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			UserNumberSpinBox * spin = new UserNumberSpinBox(parent);
 			spin->setFrame(false);
 			spin->setAutoFillBackground(true);
-			spin->setMaximum(std::numeric_limits<double>::max());
-			spin->setMinimum(0);
+			// the ranges the run checks
+			spin->setMaximum(RM::NON_NEGATIVE.m_max);
+			spin->setMinimum(RM::NON_NEGATIVE.m_min);
 			spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 			if (index.column() == ConstructionTableModel::ColRse || index.column() == ConstructionTableModel::ColRsi) {
+				// inside the run's range (above 0): the cell shows three decimals
 				spin->setDecimals(3);
 				spin->setMinimum(0.001);
+				spin->setMaximum(RM::POSITIVE.m_max);
 			}
 			// an absorption coefficient is a share of the incident radiation
 			if (index.column() == ConstructionTableModel::ColAbsorption)
-				spin->setMaximum(1);
+				spin->setMaximum(RM::FRACTION.m_max);
 			return spin;
 		}
 		default:

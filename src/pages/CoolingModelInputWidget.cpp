@@ -1,6 +1,10 @@
 #include "CoolingModelInputWidget.h"
 #include "ui_CoolingModelInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_CoolingModel.h>
 
 #include "TypedNumber.h"
@@ -18,14 +22,14 @@ CoolingModelInputWidget::CoolingModelInputWidget(QWidget * parent, RM::CoolingMo
 	m_ui->tabWidget->setDocumentMode(true);
 	m_ui->tabT->layout()->setContentsMargins(0, 4, 0, 0);
 	m_ui->tabRH->layout()->setContentsMargins(0, 4, 0, 0);
-	m_ui->scheduleWidgetSetPoints->setup(tr("Set point temperature"), tr("C"),
-		tr("A temperature between -80 and 100 degree C."), -80, 100, &m_model->m_setPoints);
-	m_ui->scheduleWidgetRHSetPoints->setup(tr("Set point relative humidity"), tr("%"),
-		tr("A relative humidity between 0 and 100 %."), 0, 100, &m_model->m_humiditySetPoints);
+	FieldRange::setup(m_ui->scheduleWidgetSetPoints, tr("Set point temperature"), tr("C"),
+		tr("A temperature between %L1 and %L2 degree C."), RM::TEMPERATURE, -80, 100, &m_model->m_setPoints);
+	FieldRange::setup(m_ui->scheduleWidgetRHSetPoints, tr("Set point relative humidity"), tr("%"),
+		tr("A relative humidity between 0 and 100 %."), RM::HUMIDITY_PERCENT, 0, 100, &m_model->m_humiditySetPoints);
 	m_ui->comboBoxType->addItem(QIcon(), tr("No cooling"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Simple A/C model"), QVariant());
 	m_ui->stackedWidget->widget(1)->layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->lineEditMaxLoad->setup(0, 1e9, tr("Maximum cooling power must be a value between 0 and 1000 MW."), true, true);
+	FieldRange::setup(m_ui->lineEditMaxLoad, RM::NON_NEGATIVE, tr("Maximum cooling power must be a value between 0 and 1000 MW."));
 }
 
 

@@ -1,10 +1,12 @@
 #include "DIN4108_2SettingsWidget.h"
 #include "ui_DIN4108_2SettingsWidget.h"
 
-#include <limits>
+#include <algorithm>
 
 #include <RM_DIN4108_2Assessment.h>
+#include <RM_ValueChecks.h>
 
+#include "FieldRange.h"
 #include "TypedNumber.h"
 
 namespace {
@@ -49,8 +51,8 @@ DIN4108_2SettingsWidget::DIN4108_2SettingsWidget(QWidget * parent) :
 	const double dayLimit = RM::DIN4108_2Assessment::MaxEnhancedDayVentilation;
 	m_ui->lineEditEnhancedDayVentilation->setup(0, dayLimit,
 		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(shownText(dayLimit)), true, true);
-	m_ui->lineEditMaxHeatingPower->setup(0, std::numeric_limits<double>::max(),
-		tr("Maximum heating power must be a value >= 0 W."), true, true);
+	FieldRange::setup(m_ui->lineEditMaxHeatingPower, RM::NON_NEGATIVE,
+		tr("Maximum heating power must be a value from %L1 to %L2 W."));
 	m_ui->lineEditClimateRegion->setReadOnly(true);
 }
 
@@ -158,11 +160,10 @@ void DIN4108_2SettingsWidget::on_lineEditMaxHeatingPower_editingFinished() {
 
 
 void DIN4108_2SettingsWidget::setupNightVentilationRange() {
-	const double limit = m_assessment->maxEnhancedNightVentilation();
-	// a mechanical system has no limit: its bound is the largest number
-	const QString message = limit == std::numeric_limits<double>::max()
-			? tr("Air change rate must be >= 0 h<sup>-1</sup>")
-			: tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(shownText(limit));
+	// a mechanical system has no limit of its own: the run's range bounds it (the field shows
+	// 1/h, the run checks the rate in 1/s)
+	const double limit = std::min(m_assessment->maxEnhancedNightVentilation(), RM::NON_NEGATIVE.m_max*3600);
+	const QString message = tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(shownText(limit));
 	QtExt::ValidatingLineEdit * edit = m_ui->lineEditEnhancedNightVentilation;
 	edit->setup(0, limit, message, true, true);
 	// a text the user typed stays one

@@ -1,6 +1,10 @@
 #include "HeatingModelInputWidget.h"
 #include "ui_HeatingModelInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_HeatingModel.h>
 
 #include "TypedNumber.h"
@@ -12,14 +16,14 @@ HeatingModelInputWidget::HeatingModelInputWidget(QWidget * parent, RM::HeatingMo
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidget->setup(tr("Set point"), tr("C"), tr("A temperature between 0 and 30 degree C."),
-								0, 30, &m_model->m_setPoints);
+	FieldRange::setup(m_ui->scheduleWidget, tr("Set point"), tr("C"), tr("A temperature between %L1 and %L2 degree C."),
+					  RM::TEMPERATURE, 0, 30, &m_model->m_setPoints);
 	// the first entry runs the type slot: a new page starts with "No heating" in its record
 	m_ui->comboBoxHeatingType->addItem(QIcon(), tr("No heating"), QVariant());
 	m_ui->comboBoxHeatingType->addItem(QIcon(), tr("Heating with thermostat"), QVariant());
 	m_ui->stackedWidget->widget(1)->layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->lineEditMaxLoad->setup(0, 1e9,
-		tr("Maximum power of heating in [W], must be a value between 0 and 1000000 [kW]."), true, true);
+	FieldRange::setup(m_ui->lineEditMaxLoad, RM::NON_NEGATIVE,
+		tr("Maximum power of heating in [W], must be a value between 0 and 1000000 [kW]."));
 }
 
 

@@ -1,6 +1,10 @@
 #include "MechanicalVentilationInputWidget.h"
 #include "ui_MechanicalVentilationInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <QSignalBlocker>
 
 #include <RM_MechanicalVentilationModel.h>
@@ -15,25 +19,23 @@ MechanicalVentilationInputWidget::MechanicalVentilationInputWidget(QWidget * par
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidgetSetPoints->setup(tr("Set point"), tr("C"), tr("A temperature between -80 and 100 degree C."),
-										 -80, 100, &m_model->m_setPoints);
-	m_ui->scheduleWidgetFlowRates->setup(tr("Air flow rate"), tr("m3/h"),
-		tr("The volumetric flow rate must be a postive value."), 0, 10000000, &m_model->m_ventilationRates);
+	FieldRange::setup(m_ui->scheduleWidgetSetPoints, tr("Set point"), tr("C"), tr("A temperature between %L1 and %L2 degree C."),
+					  RM::TEMPERATURE, -80, 100, &m_model->m_setPoints);
+	FieldRange::setup(m_ui->scheduleWidgetFlowRates, tr("Air flow rate"), tr("m3/h"),
+		tr("The volumetric flow rate must be a postive value."), RM::NON_NEGATIVE, 0, 10000000, &m_model->m_ventilationRates);
 	m_ui->comboBoxType->addItem(QIcon(), tr("No mechanical ventilation"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Mechanical ventilation (heat recovery possible)"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Flow rate controlled ventilation (no moisture)"), QVariant());
 	for (int i = 1; i < m_ui->stackedWidget->count(); ++i)
 		m_ui->stackedWidget->widget(i)->layout()->setContentsMargins(0, 0, 0, 0);
 
-	m_ui->lineEditSupplyTemperature->setup(-80, 100,
-		tr("Supply temperature must be a temperature in the range of -80 to 100 degree C."), true, true);
-	// 10000000 m3/h itself is refused
-	m_ui->lineEditSupplyFlowRate->setup(0, 10000000, tr("Supply flow rate must be a positive value."), true, false);
-	m_ui->lineEditHeatRecoveryEfficiency->setup(0, 100,
-		tr("Efficiency of heat recovery system must be a percentage (0 to 100 %)."), true, true);
-	m_ui->lineEditHeatRecoverySetpoint->setup(-80, 100,
-		tr("Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (-80 to 100 degree C)."),
-		true, true);
+	FieldRange::setup(m_ui->lineEditSupplyTemperature, RM::TEMPERATURE,
+		tr("Supply temperature must be a temperature in the range of %L1 to %L2 degree C."));
+	FieldRange::setup(m_ui->lineEditSupplyFlowRate, RM::NON_NEGATIVE, tr("Supply flow rate must be a positive value."));
+	FieldRange::setup(m_ui->lineEditHeatRecoveryEfficiency, RM::FRACTION,
+		tr("Efficiency of heat recovery system must be a percentage (0 to 100 %)."), 100);
+	FieldRange::setup(m_ui->lineEditHeatRecoverySetpoint, RM::TEMPERATURE,
+		tr("Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (%L1 to %L2 degree C)."));
 }
 
 

@@ -1,6 +1,10 @@
 #include "MoistureLoadInputWidget.h"
 #include "ui_MoistureLoadInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_MoistureLoads.h>
 
 MoistureLoadInputWidget::MoistureLoadInputWidget(QWidget * parent, RM::MoistureLoads * loads) :
@@ -10,8 +14,8 @@ MoistureLoadInputWidget::MoistureLoadInputWidget(QWidget * parent, RM::MoistureL
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidget->setup(tr("Moisture load"), tr("g/h"), tr("Moisture load must be a positive value."),
-								0, 100000, &m_loads->m_moistureLoad);
+	FieldRange::setup(m_ui->scheduleWidget, tr("Moisture load"), tr("g/h"), tr("Moisture load must be a positive value."),
+					  RM::NON_NEGATIVE, 0, 100000, &m_loads->m_moistureLoad);
 }
 
 

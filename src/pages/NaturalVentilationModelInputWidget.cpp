@@ -1,6 +1,10 @@
 #include "NaturalVentilationModelInputWidget.h"
 #include "ui_NaturalVentilationModelInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <QPalette>
 
 #include <RM_NaturalVentilationModel.h>
@@ -28,8 +32,8 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidget->setup(tr("Air change rate"), tr("1/h"),
-		tr("An air change rate (air changes per hour) must be a positive value."), 0, 5, &m_model->m_airChangeRates);
+	FieldRange::setup(m_ui->scheduleWidget, tr("Air change rate"), tr("1/h"),
+		tr("An air change rate (air changes per hour) must be a positive value."), RM::NON_NEGATIVE, 0, 5, &m_model->m_airChangeRates);
 	m_ui->scheduleWidget->setScheduleEditable(true);
 	m_ui->comboBoxType->addItem(QIcon(), tr("No natural ventilation"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Predefined"), QVariant());
@@ -41,14 +45,14 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 	const QString rateTip = tr("Ventilation rate (air changes per hour) must be a positive value.");
 	for (QtExt::ValidatingLineEdit * e : { m_ui->lineEditBaseVentilationRate, m_ui->lineEditBaseVentilationRateDIN,
 										   m_ui->lineEditBaseVentilationRateDINNight })
-		e->setup(0, 5000, rateTip, true, true);
-	const QString temperatureTip = tr("Temperature must be in range -20 and 80 degree C.");
+		FieldRange::setup(e, RM::NON_NEGATIVE, rateTip);
+	const QString temperatureTip = tr("Temperature must be in range %L1 and %L2 degree C.");
 	for (QtExt::ValidatingLineEdit * e : { m_ui->lineEditMinRoomTemperature, m_ui->lineEditMinRoomTemperatureDay,
 										   m_ui->lineEditMinRoomTemperatureNight })
-		e->setup(-20, 80, temperatureTip, true, true);
-	const QString differenceTip = tr("Temperature difference must be in range 0 and 40 degree K.");
+		FieldRange::setup(e, RM::TEMPERATURE, temperatureTip);
+	const QString differenceTip = tr("Temperature difference must be in range %L1 and %L2 degree K.");
 	for (QtExt::ValidatingLineEdit * e : { m_ui->lineEditTemperatureDifferenceDay, m_ui->lineEditTemperatureDifferenceNight })
-		e->setup(0, 40, differenceTip, true, true);
+		FieldRange::setup(e, RM::FINITE, differenceTip);
 }
 
 

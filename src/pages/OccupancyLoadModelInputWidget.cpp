@@ -1,6 +1,10 @@
 #include "OccupancyLoadModelInputWidget.h"
 #include "ui_OccupancyLoadModelInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_UserLoads.h>
 
 #include "TypedNumber.h"
@@ -15,11 +19,11 @@ OccupancyLoadModelInputWidget::OccupancyLoadModelInputWidget(QWidget * parent, R
 	// one load model only: no type to choose
 	m_ui->labelType->hide();
 	m_ui->comboBoxOccupancyLoadType->hide();
-	m_ui->scheduleWidget->setup(tr("Occupancy"), tr("Number of occupants"), tr("Number of persons in room must be >= 0."),
-								0, 10, &m_loads->m_occupancy);
+	FieldRange::setup(m_ui->scheduleWidget, tr("Occupancy"), tr("Number of occupants"), tr("Number of persons in room must be >= 0."),
+					  RM::NON_NEGATIVE, 0, 10, &m_loads->m_occupancy);
 	m_ui->stackedWidget->widget(1)->layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->lineEditPersonLoad->setup(0, 3500,
-		tr("Rate of heat emission per person in [W/Person], must be a value between 0 and 3500 [W/Person]."), true, true);
+	FieldRange::setup(m_ui->lineEditPersonLoad, RM::NON_NEGATIVE,
+		tr("Rate of heat emission per person in [W/Person], must be a value between %L1 and %L2 [W/Person]."));
 }
 
 

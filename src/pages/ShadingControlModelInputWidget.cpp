@@ -1,6 +1,10 @@
 #include "ShadingControlModelInputWidget.h"
 #include "ui_ShadingControlModelInputWidget.h"
 
+#include <RM_ValueChecks.h>
+
+#include "FieldRange.h"
+
 #include <RM_DIN4108_2Assessment.h>
 #include <RM_ShadingControlModel.h>
 
@@ -23,12 +27,14 @@ ShadingControlModelInputWidget::ShadingControlModelInputWidget(QWidget * parent,
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidget->setup(tr("Shading Control"), tr("-"), tr("A shading percentage, off = 0, on = 1."),
-								0, 1, &m_model->m_shadingDegree);
+	FieldRange::setup(m_ui->scheduleWidget, tr("Shading Control"), tr("-"), tr("A shading percentage, off = 0, on = 1."),
+					  RM::FRACTION, 0, 1, &m_model->m_shadingDegree);
 	m_ui->comboBoxType->addItem(QIcon(), tr("Constant"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Scheduled"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Intensity-Controlled"), QVariant());
 
+	// the run takes any finite limit (it is only compared with); none above 10000 W/m2 means
+	// anything, as no sun delivers that much
 	m_ui->lineEditMaxRadIntensityHor->setup(0, 10000,
 		tr("Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2]."), true, true);
 	// the line edit's own tool tip is its validation message: the hint goes on its label

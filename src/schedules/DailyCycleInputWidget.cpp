@@ -94,7 +94,7 @@ void DailyCycleInputWidget::setup(const QString & unit, double minValue, double 
 								   const QString & belowMinimumMessage)
 {
 	m_belowMinimumMessage = belowMinimumMessage;
-	m_axisMinimum = m_minimumValue = minValue;
+	m_axisMinimum = m_minimumValue = m_lowerLimit = minValue;
 	m_axisMaximum = m_maximumValue = maxValue;
 	m_unit = unit;
 	m_table->setHorizontalHeaderLabels(QStringList() << tr("Time") << unit);
@@ -168,9 +168,9 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 		markRefused(item, QtExt::refusedNumberMessage(item->text()));
 		return;
 	}
-	if (v < m_minimumValue) {
+	if (v < m_lowerLimit) {
 		markRefused(item, m_belowMinimumMessage.isEmpty()
-			? tr("Values below %L1 are not accepted.").arg(m_minimumValue) : m_belowMinimumMessage);
+			? tr("Values below %L1 are not accepted.").arg(m_lowerLimit) : m_belowMinimumMessage);
 		return;
 	}
 	if (v > m_upperLimit) {

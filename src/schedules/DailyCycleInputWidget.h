@@ -35,6 +35,8 @@ public:
 	/*! Highest value accepted in typed and dragged values; a typed value above it is refused,
 		marked with the message of setup(). */
 	void setUpperLimit(double upperLimit) { m_upperLimit = upperLimit; }
+	/*! Lowest value accepted in typed values; setup() sets it to the graph's minimum. */
+	void setLowerLimit(double lowerLimit) { m_lowerLimit = lowerLimit; }
 	/*! Name of the table in messages about its cells. */
 	void setName(const QString & name);
 	/*! Upper end of the configured range; values above it still widen the axis. */
@@ -84,6 +86,7 @@ private:
 	double						m_minimumValue = 10;
 	double						m_maximumValue = 20;
 	double						m_upperLimit = std::numeric_limits<double>::max();
+	double						m_lowerLimit = std::numeric_limits<double>::lowest();
 	QTableWidget *				m_table = nullptr;
 	QGraphicsView *				m_view = nullptr;
 	QGraphicsScene *			m_scene = nullptr;

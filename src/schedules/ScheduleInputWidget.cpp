@@ -204,12 +204,20 @@ void ScheduleInputWidget::setup(const QString & caption, const QString & unit, c
 
 
 void ScheduleInputWidget::setUpperLimit(double upperLimit) {
+	setLimits(m_minValue, upperLimit);
+}
+
+
+void ScheduleInputWidget::setLimits(double lowerLimit, double upperLimit) {
+	m_minValue = lowerLimit;
 	m_upperLimit = upperLimit;
 	for (QtExt::ValidatingLineEdit * edit : {m_ui->lineEditMaximumValueSeason, m_ui->lineEditMaximumValueWeekday})
-		edit->setup(m_minValue, upperLimit, tr("Maximum value allowed for input."), false, true);
-	m_ui->lineEditConstantEdit->setup(m_minValue, upperLimit, m_description, true, true);
-	for (DailyCycleInputWidget * w : dailyCycles())
+		edit->setup(lowerLimit, upperLimit, tr("Maximum value allowed for input."), false, true);
+	m_ui->lineEditConstantEdit->setup(lowerLimit, upperLimit, m_description, true, true);
+	for (DailyCycleInputWidget * w : dailyCycles()) {
+		w->setLowerLimit(lowerLimit);
 		w->setUpperLimit(upperLimit);
+	}
 }
 
 

@@ -45,6 +45,9 @@ public:
 	void setScheduleEditable(bool editable);
 	/*! Highest value accepted in typed, dragged and pasted values (after setup()). */
 	void setUpperLimit(double upperLimit);
+	/*! Lowest and highest value accepted in typed and pasted values (after setup(), whose
+		minValue is the lower limit until then). */
+	void setLimits(double lowerLimit, double upperLimit);
 	/*! Form from schedule. */
 	void updateInput();
 	/*! The edited schedule (null before setup()). */

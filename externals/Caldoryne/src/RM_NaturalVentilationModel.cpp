@@ -20,9 +20,10 @@ namespace {
 /*! Temperature excess in K over which the rate rises from the base to the scheduled value. */
 const double TRANSITION = 0.2;
 
-double hourOfDayFraction(const QTime & time) {
+/*! Seconds since midnight of a period bound. */
+double secondsOfDay(const QTime & time) {
 	// an invalid time gives -1 h -1 min, so the period bound lies before midnight
-	return time.hour() + time.minute()/60.0;
+	return time.hour()*3600.0 + time.minute()*60.0;
 }
 
 } // namespace
@@ -60,9 +61,12 @@ double NaturalVentilationModel::raisedRate(unsigned int h, double t, double d1, 
 
 
 bool NaturalVentilationModel::isOccupancyPeriod(double t) const {
-	const double days = t/86400;
-	const double tau = (days - std::floor(days))*24;
-	return tau >= hourOfDayFraction(m_occupancyStartTime) && tau < hourOfDayFraction(m_occupancyEndTime);
+	// in whole seconds, exact for every day: the fraction of a day t/86400 rounds the hour
+	// boundaries of some days below and of others above the bound
+	double s = std::fmod(t, 86400.0);
+	if (s < 0)
+		s += 86400;
+	return s >= secondsOfDay(m_occupancyStartTime) && s < secondsOfDay(m_occupancyEndTime);
 }
 
 

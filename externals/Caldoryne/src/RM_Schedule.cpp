@@ -30,12 +30,12 @@ void warning(const BVX::FormatText & text) {
 	BVX::BVX_Message(text, BVX::MSG_WARNING, READ_FUNC_ID, 1);
 }
 
-/*! Reads numbers into consecutive slots; stops at the first text that is no number
-	or when all slots are filled, the remaining slots keep their values. */
+/*! Reads numbers into consecutive slots until all slots are filled; the remaining slots of
+	a shorter list keep their values. A word that is no number is a read error. */
 void readValuesInto(QXmlStreamReader & reader, const QString & tag, const QString & text, std::vector<double> & target) {
-	if (!checkFiniteText(reader, text, tag))
+	std::vector<double> vals;
+	if (!readNumberList(reader, text, tag, vals))
 		return;
-	std::vector<double> vals = parseDoubles(text);
 	for (std::size_t i = 0; i < vals.size() && i < target.size(); ++i)
 		target[i] = vals[i];
 }

@@ -1,10 +1,14 @@
 #include "RM_ValueChecks.h"
 
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <vector>
 
 #include <QCoreApplication>
 
+#include <BVX_Conversions.h>
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 
@@ -18,9 +22,12 @@
 
 namespace RM {
 
+const char * const VALUE_CHECK_FUNCTION_ID = "[ValueChecks::checkValue]";
+
 namespace {
 
-const char * const FUNC_ID = "[CaldoryneModel::init]";
+/*! The function id of every refusal of a value; the window tells a refused input by it. */
+const char * const FUNC_ID = VALUE_CHECK_FUNCTION_ID;
 
 /*! Context of the checks' texts: they reach the user in the program's language (English
 	without an installed translation). */
@@ -33,16 +40,27 @@ public:
 
 const double MAX_MAGNITUDE = 1e9;
 
-/*! Relative humidity in %. */
-const ValueRange HUMIDITY_PERCENT = { 0, 100, false };
-
 std::string rangeText(const ValueRange & r) {
 	if (r.m_max == MAX_MAGNITUDE && r.m_min == 0)
 		return BVX::FormatText(ValueChecks::tr("%1 0 and <= %2")).arg(r.m_minExcluded ? ">" : ">=").arg(MAX_MAGNITUDE).str();
 	return BVX::FormatText(ValueChecks::tr("between %1 and %2")).arg(r.m_min).arg(r.m_max).str();
 }
 
+/*! The value with 15 significant digits: a value just beyond a limit must not read as the
+	limit itself ("1000000001", not "1e+09"). */
+std::string valueText(double value) {
+	if (!std::isfinite(value))
+		return BVX::val2string(value);
+	std::ostringstream strm;
+	strm.imbue(std::locale::classic());
+	strm << std::setprecision(15) << value;
+	return strm.str();
+}
+
 std::string modelOwner(const std::string & kind, const QString & name) {
+	// a model the user never named (the DIN 4108-2 mode makes its own) is named by its kind
+	if (name.trimmed().isEmpty())
+		return BVX::FormatText(ValueChecks::tr("the %1")).arg(kind).str();
 	return BVX::FormatText("%1 '%2'").arg(kind).arg(name.toStdString()).str();
 }
 
@@ -73,6 +91,7 @@ const ValueRange INCLINATION	= { 0, 180, false };
 // the densest server rooms dissipate some kW per m2 of floor; far beyond that the room air
 // heats by thousands of kelvin per hour and the solver fails instead of telling the value
 const ValueRange EQUIPMENT_LOAD	= { 0, 10000, false };
+const ValueRange HUMIDITY_PERCENT = { 0, 100, false };
 
 
 bool inRange(double value, const ValueRange & range) {
@@ -85,8 +104,8 @@ bool inRange(double value, const ValueRange & range) {
 void checkValue(double value, const ValueRange & range, const std::string & field, const std::string & owner) {
 	if (inRange(value, range))
 		return;
-	throw BVX::Exception(BVX::FormatText(ValueChecks::tr("%1 of %2 is %3 but must be %4!")).arg(field).arg(owner).arg(value)
-						 .arg(rangeText(range)), FUNC_ID);
+	throw BVX::Exception(BVX::FormatText(ValueChecks::tr("%1 of %2 is %3 but must be %4!")).arg(field).arg(owner)
+						 .arg(valueText(value)).arg(rangeText(range)), FUNC_ID);
 }
 
 

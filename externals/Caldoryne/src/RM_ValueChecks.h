@@ -16,7 +16,8 @@ class WindowType;
 
 /*! Physical ranges of the values a project and its database items hold, checked before a
 	model is built: a value outside its range throws BVX::Exception naming the value and
-	the surface, model or item it belongs to.
+	the surface, model or item it belongs to. The fields and table cells of the input pages
+	take the same ranges, so that no entry is taken that the run refuses.
 
 	Besides the physical bound every range has a magnitude limit of 1e9 (in the unit of the
 	file): larger values are typing errors and overflow the products of the balances.
@@ -27,6 +28,9 @@ struct ValueRange {
 	/*! The minimum itself is outside the range. */
 	bool		m_minExcluded;
 };
+
+/*! Function id of the exception of a value outside its range. */
+extern const char * const VALUE_CHECK_FUNCTION_ID;
 
 /*! Areas, heights, thicknesses, conductivities, densities, capacities, resistances. */
 extern const ValueRange POSITIVE;
@@ -42,6 +46,8 @@ extern const ValueRange FINITE;
 extern const ValueRange INCLINATION;
 /*! Equipment load in W per m2 of floor area. */
 extern const ValueRange EQUIPMENT_LOAD;
+/*! Relative humidity in %. */
+extern const ValueRange HUMIDITY_PERCENT;
 
 /*! True when value lies inside range (false for NaN). */
 bool inRange(double value, const ValueRange & range);

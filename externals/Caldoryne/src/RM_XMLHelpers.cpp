@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <BVX_Conversions.h>
 #include <BVX_FormatText.h>
 #include <BVX_LinearSpline.h>
 #include <BVX_MessageHandler.h>
@@ -80,22 +81,74 @@ void readModelTypeAttribute(QXmlStreamReader & reader, int count, QString (*keyw
 }
 
 
+namespace {
+
+/*! The text as ASCII; false for any character outside, which no number of a file holds. */
+bool asciiText(const QString & text, std::string & ascii) {
+	for (const QChar c : text)
+		if (c.unicode() > 0x7F)
+			return false;
+	ascii = text.toLatin1().toStdString();
+	return true;
+}
+
+bool isXmlBlank(QChar c) {
+	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+
 bool parseNumber(const QString & text, double & value) {
-	// QString::toDouble reads the C notation only and refuses any text around the number
+	std::string ascii;
+	return asciiText(text, ascii) && BVX::readDecimalNumber(ascii, value);
+}
+
+
+bool parseWholeNumber(const QString & text, long long & value) {
+	std::string ascii;
+	if (!asciiText(text, ascii))
+		return false;
 	bool ok = false;
-	const double v = text.toDouble(&ok);
+	const long long v = QString::fromLatin1(ascii.c_str()).trimmed().toLongLong(&ok, 10);
 	if (ok)
 		value = v;
 	return ok;
 }
 
 
-bool parseWholeNumber(const QString & text, long long & value) {
-	bool ok = false;
-	const long long v = text.trimmed().toLongLong(&ok, 10);
-	if (ok)
-		value = v;
-	return ok;
+bool parseNumberList(const QString & text, std::vector<double> & values, QString & refused) {
+	values.clear();
+	int pos = 0;
+	while (pos < text.size()) {
+		while (pos < text.size() && isXmlBlank(text[pos]))
+			++pos;
+		int end = pos;
+		while (end < text.size() && !isXmlBlank(text[end]))
+			++end;
+		if (end == pos)
+			break;
+		const QString word = text.mid(pos, end - pos);
+		double v = 0;
+		if (!parseNumber(word, v) || !std::isfinite(v)) {
+			refused = word;
+			return false;
+		}
+		values.push_back(v);
+		pos = end;
+	}
+	return true;
+}
+
+
+bool readNumberList(QXmlStreamReader & reader, const QString & text, const QString & name, std::vector<double> & values) {
+	QString refused;
+	if (parseNumberList(text, values, refused))
+		return true;
+	if (!reader.hasError())
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid value '%1' in '%2', all values must be finite numbers.")
+						  .arg(refused, name));
+	return false;
 }
 
 
@@ -199,29 +252,6 @@ bool checkFiniteValues(QXmlStreamReader & reader, const std::vector<double> & va
 }
 
 
-bool checkFiniteText(QXmlStreamReader & reader, const QString & text, const QString & name) {
-	const QStringList tokens = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-	std::vector<double> values;
-	for (const QString & t : tokens) {
-		double v = 0;
-		// a text that is no number stands for one
-		values.push_back(parseNumber(t, v) ? v : std::nan(""));
-	}
-	return checkFiniteValues(reader, values, name);
-}
-
-
-std::vector<double> parseDoubles(const QString & text) {
-	std::istringstream in(text.toStdString());
-	in.imbue(std::locale::classic());
-	std::vector<double> vals;
-	double v;
-	while (in >> v)
-		vals.push_back(v);
-	return vals;
-}
-
-
 QString doubleVectorToString(const std::vector<double> & values, bool trailingSeparator) {
 	std::ostringstream out;
 	out.imbue(std::locale::classic());
@@ -267,15 +297,11 @@ void readNamedBVXSplineData(QXmlStreamReader & reader, QString & name, QString &
 	readChildElements(reader, [&](const QString & tag) {
 		if (tag == "X") {
 			xUnit = reader.attributes().value("unit").toString();
-			const QString text = reader.readElementText();
-			if (checkFiniteText(reader, text, name + " X"))
-				x = parseDoubles(text);
+			readNumberList(reader, reader.readElementText(), name + " X", x);
 		}
 		else if (tag == "Y") {
 			yUnit = reader.attributes().value("unit").toString();
-			const QString text = reader.readElementText();
-			if (checkFiniteText(reader, text, name + " Y"))
-				y = parseDoubles(text);
+			readNumberList(reader, reader.readElementText(), name + " Y", y);
 		}
 		else
 			skipUnknownElement(reader, "ControlModules", tag, FUNC_ID);

@@ -47,14 +47,25 @@ void skipUnknownElement(QXmlStreamReader & reader, const char * section, const Q
 	of the current element; an unknown or missing keyword leaves it unchanged. */
 void readModelTypeAttribute(QXmlStreamReader & reader, int count, QString (*keyword)(int), int & modelType);
 
-/*! The one conversion of number texts of project and database files: C notation, white
-	space around the number allowed. False for text that is no number: empty text, a decimal
-	comma ("2,5"), more text after the number ("2.5x", "20abc"), hexadecimal ("0x10"). The
-	program never writes such texts; reading them as 0 would simulate another room. */
+/*! The one conversion of number texts of project and database files (BVX::readDecimalNumber(),
+	the rule of the climate files too): C notation, white space around the number allowed. False
+	for text that is no number: empty text, a decimal comma ("2,5"), more text after the number
+	("2.5x", "20abc"), hexadecimal ("0x10"), any character outside ASCII (the minus sign U+2212
+	of word processors, a no-break space, full-width digits). The program never writes such
+	texts; reading them as 0 would simulate another room. */
 bool parseNumber(const QString & text, double & value);
 
 /*! As parseNumber() for a whole decimal number within the range of long long. */
 bool parseWholeNumber(const QString & text, long long & value);
+
+/*! The numbers of a list separated by XML white space (space, tab, CR, LF), each read by
+	parseNumber(). False at the first word that is no finite number, given in refused; a
+	no-break space joins two numbers into one such word. */
+bool parseNumberList(const QString & text, std::vector<double> & values, QString & refused);
+
+/*! parseNumberList() of an element's text; a word that is no finite number raises the reader's
+	error naming it and the element (name), and false is returned. */
+bool readNumberList(QXmlStreamReader & reader, const QString & text, const QString & name, std::vector<double> & values);
 
 /*! Reads a numeric attribute of the current element (C notation, parseNumber()). On success
 	the value is set and true returned. On failure the value stays; a missing attribute raises
@@ -82,10 +93,6 @@ unsigned int readUIntAttribute(QXmlStreamReader & reader, const QString & attrib
 	is not finite. */
 bool checkFiniteValues(QXmlStreamReader & reader, const std::vector<double> & values, const QString & name);
 
-/*! As checkFiniteValues() for white-space separated numbers in a text: parseDoubles() stops
-	silently at "nan", "inf" or a text that is no number ("2,5"), which is a read error instead. */
-bool checkFiniteText(QXmlStreamReader & reader, const QString & text, const QString & name);
-
 /*! Reads a "LinearSpline" element (reader on its start tag): its name, the units of its
 	children "X" and "Y" and the values. The spline is set only from equal, non-empty
 	value lists, else it is cleared; checking validity is the caller's task.
@@ -102,8 +109,6 @@ void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QS
 	the separator; with trailingSeparator false there is none after the last. */
 QString doubleVectorToString(const std::vector<double> & values, bool trailingSeparator);
 
-/*! Parses white-space separated numbers until a text that is no number. */
-std::vector<double> parseDoubles(const QString & text);
 
 /*! A double in general notation with six significant digits, C locale. */
 QString doubleToString(double value);

@@ -151,8 +151,11 @@ TEST_F(BadNumbers, SweepOverExamples) {
 TEST_F(BadNumbers, TextsThatAreNoNumberAreReadErrorsWithLineAndColumn) {
 	const QStringList examples = QDir(QString(CALDORYNE_SOURCE_DIR) + "/resources/examples").entryList({ "*.rmxml" });
 	ASSERT_FALSE(examples.isEmpty());
-	// a decimal comma, text after the number, hexadecimal, nothing
-	const char * const NO_NUMBER[] = { "2,5", "2.5x", "20abc", "0x10", "" };
+	// a decimal comma, text after the number, hexadecimal, nothing, and what word processors
+	// put into numbers: the minus sign U+2212, a no-break space (here joining the number to the
+	// next one of a list), a full-width digit
+	const char * const NO_NUMBER[] = { "2,5", "2.5x", "20abc", "0x10", "", "\xe2\x88\x92" "4", "4\xc2\xa0",
+									   "\xef\xbc\x94" };
 	for (const QString & example : examples) {
 		const std::string text = readText(QString(CALDORYNE_SOURCE_DIR) + "/resources/examples/" + example);
 		for (const NumberSite & s : numberSites(text)) {
@@ -213,7 +216,13 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		{ "<inclination>90</inclination>", "<inclination>-30</inclination>",
 		  "Inclination 'inclination' of wall #0 is -30 but must be between 0 and 180!" },
 		{ "<WeekEndSchedule>1 1 1", "<WeekEndSchedule>1e9 1 1",
-		  "Equipment load schedule of user loads 'Office, two persons' is 1e+09 but must be between 0 and 10000!" },
+		  "Equipment load schedule of user loads 'Office, two persons' is 1000000000 but must be between 0 and 10000!" },
+		// values the input fields took before their ranges became the run's
+		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be > 0 and <= 1e+09!" },
+		{ "<WeekDaySchedule>17 17", "<WeekDaySchedule>500 17",
+		  "Set point schedule of heating model 'Radiators' is 500 but must be between -100 and 200!" },
+		{ "<MaximumHeatingPower>2000</MaximumHeatingPower>", "<MaximumHeatingPower>2e9</MaximumHeatingPower>",
+		  "Maximum heating power of the DIN 4108-2 settings is 2000000000 but must be >= 0 and <= 1e+09!" },
 		// messages the checks had before stay as they were
 		{ "<R_ue>0.04</R_ue>", "<R_ue>0</R_ue>",
 		  "Convective heat transfer coefficient R_ue of wall #0 is negative or zero but must be > 0!" },
@@ -243,6 +252,7 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		{ "<PersonLoad>80</PersonLoad>", "<PersonLoad>0</PersonLoad>", "" },
 		{ "<AF>4.5</AF>", "<AF>0</AF>", "" },
 		{ "<TInitial>20</TInitial>", "<TInitial>-20</TInitial>", "" },
+		{ "<TInitial>20</TInitial>", "<TInitial>150</TInitial>", "" },
 		{ "<inclination>90</inclination>", "<inclination>180</inclination>", "" },
 		{ "<WeekEndSchedule>1 1 1", "<WeekEndSchedule>10000 1 1", "" },
 	};

@@ -91,10 +91,11 @@ protected:
 		ASSERT_TRUE(QDir().mkpath(climateDir));
 		writeWac(climateDir + "/cold.wac", [](unsigned int) { return -10.0; }, [](unsigned int) { return 0.0; });
 		writeWac(climateDir + "/mild.wac", [](unsigned int) { return 5.0; }, [](unsigned int) { return 0.0; });
-		// daily cycle of temperature and sun
+		// daily cycle of temperature and sun, the sun within what a January day at 52.5 N delivers
+		// from 09:00 to 16:00 (the reader refuses more)
 		writeWac(climateDir + "/sunny.wac",
 				 [](unsigned int h) { return 10 + 8*std::sin((h % 24 - 9)*M_PI/12); },
-				 [](unsigned int h) { unsigned int hd = h % 24; return (hd > 6 && hd < 18) ? 400*std::sin((hd - 6)*M_PI/12) : 0.0; });
+				 [](unsigned int h) { unsigned int hd = h % 24; return (hd > 8 && hd < 16) ? 300*std::sin((hd - 8)*M_PI/8) : 0.0; });
 		m_climate.parseClimateDataDir(climateDir, QString());
 		m_room = quietRoom();
 	}
@@ -665,7 +666,7 @@ TEST_F(ModelInterfaceTest, TwoYearRunEndsAfterTwoYearsWithHourlyOutputs) {
 TEST_F(ModelInterfaceTest, RunOfTwoYearsIsJudgedOnItsSecondYearLikeTheCyclicRun) {
 	const QString climateDir = m_dir.path() + "/climate";
 	writeWac(climateDir + "/warm.wac", [](unsigned int h) { return 21 + 6*std::sin((h % 24 - 9)*M_PI/12); },
-			 [](unsigned int h) { unsigned int hd = h % 24; return (hd > 6 && hd < 18) ? 500*std::sin((hd - 6)*M_PI/12) : 0.0; });
+			 [](unsigned int h) { unsigned int hd = h % 24; return (hd > 8 && hd < 16) ? 300*std::sin((hd - 8)*M_PI/8) : 0.0; });
 	m_climate.parseClimateDataDir(climateDir, QString());
 	m_room.m_climateDataPath = "warm.wac";
 	RM::DIN4108_2Assessment & din = m_room.m_din4108_2Assessment;

@@ -45,6 +45,15 @@ template <>
 inline std::string string2val<std::string>(const std::string & text) { return text; }
 
 
+/*! The one reading of a number text of the program's data files, in C notation: a decimal
+	number with optional sign, fraction and exponent, white space (space, tab, CR, LF) around it
+	allowed. False for any other text: a decimal comma, hexadecimal, "inf", "nan", text after
+	the number, characters outside ASCII (the minus sign U+2212, a no-break space, full-width
+	digits) and a magnitude beyond the range of double. A magnitude below the smallest double
+	reads as the nearest double (0 for "1e-400"), as the number it writes. Never throws. */
+bool readDecimalNumber(const std::string & text, double & value);
+
+
 /*! Writes a value with a default string stream; NaN is written as "1.#QNAN". */
 template <typename T>
 std::string val2string(const T & val) {

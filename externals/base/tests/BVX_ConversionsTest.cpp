@@ -71,3 +71,27 @@ TEST(Conversions, WritesDefaultStreamFormat) {
 	// six significant digits survive a round trip
 	EXPECT_DOUBLE_EQ(BVX::string2val<double>(BVX::val2string(273.15)), 273.15);
 }
+
+
+// The one number rule of the project and the climate files: what word processors and other
+// locales put into a number is no number; a magnitude beyond double is refused, one below it
+// is the nearest double.
+TEST(Conversions, readDecimalNumberReadsTheCNotationOnly) {
+	struct Case { const char * m_text; bool m_ok; double m_value; } cases[] = {
+		{ "20", true, 20 }, { " -4.5\t", true, -4.5 }, { "+.5", true, 0.5 }, { "5.", true, 5 }, { "1E3", true, 1000 },
+		{ "2.5e-3\r\n", true, 0.0025 }, { "1e-400", true, 0 }, { "-1e-400", true, 0 },
+		{ "1e400", false, 0 }, { "-1e309", false, 0 },
+		{ "\xe2\x88\x92" "4", false, 0 },		// minus sign U+2212
+		{ "4\xc2\xa0", false, 0 },				// no-break space
+		{ "\xc2\xa0" "4", false, 0 },
+		{ "\xef\xbc\x94", false, 0 },			// full-width digit four
+		{ "2,5", false, 0 }, { "2.5x", false, 0 }, { "4 16", false, 0 }, { "0x10", false, 0 }, { "inf", false, 0 },
+		{ "nan", false, 0 }, { "", false, 0 }, { " ", false, 0 }, { "-", false, 0 }, { ".", false, 0 }, { "1e", false, 0 },
+		{ "1e+", false, 0 }, { "--4", false, 0 }, { "1.#QNAN", false, 0 },
+	};
+	for (const Case & c : cases) {
+		double v = -99;
+		EXPECT_EQ(BVX::readDecimalNumber(c.m_text, v), c.m_ok) << "'" << c.m_text << "'";
+		EXPECT_EQ(v, c.m_ok ? c.m_value : -99) << "'" << c.m_text << "'";
+	}
+}

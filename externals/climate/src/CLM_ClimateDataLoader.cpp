@@ -95,21 +95,17 @@ void splitEPWLine(std::string line, std::vector<std::string> & fields) {
 }
 
 
-/*! The number a whole field holds, in C notation. Text that is no number, or a number
-	followed by more text ("12.5abc"), is refused naming the field: where() gives its place
-	in the file, composed only then. The text "1.#QNAN" reads as NaN for the caller's check. */
+/*! The number a whole field holds (BVX::readDecimalNumber(), the rule of the project files
+	too). Text that is no number, or a number followed by more text ("12.5abc"), is refused
+	naming the field: where() gives its place in the file, composed only then. The text
+	"1.#QNAN" reads as NaN for the caller's check. */
 template <typename Where>
 double fieldNumber(const std::string & text, const Where & where, const char * functionID) {
 	if (text == BVX::NAN_TEXT)
 		return std::nan("");
-	std::istringstream strm(text);
-	strm.imbue(std::locale::classic());
 	double v = 0;
-	if (strm >> v) {
-		strm >> std::ws;
-		if (strm.eof())
-			return v;
-	}
+	if (BVX::readDecimalNumber(text, v))
+		return v;
 	throw BVX::Exception(BVX::FormatText("Invalid value '%1' in %2, must be a number.").arg(text).arg(where()), functionID);
 }
 
@@ -215,13 +211,8 @@ void checkInputFile(const std::string & fname, const char * functionID) {
 
 /*! A field read only when needed: NaN when it is not a finite number, never throws. */
 double optionalNumber(const std::string & text) {
-	try {
-		const double v = BVX::string2val<double>(text);
-		return std::isfinite(v) ? v : std::nan("");
-	}
-	catch (BVX::Exception &) {
-		return std::nan("");
-	}
+	double v = 0;
+	return BVX::readDecimalNumber(text, v) ? v : std::nan("");
 }
 
 /*! A solar radiation model at the loader's location. */
@@ -229,6 +220,44 @@ void placeSun(SolarRadiationModel & sun, const ClimateDataLoader & loader) {
 	sun.m_latitude = loader.m_latitude * BVX::DEG_TO_RAD;
 	sun.m_longitude = loader.m_longitude * BVX::DEG_TO_RAD;
 	sun.m_climateDataLoader.m_timeZone = loader.m_timeZone;
+}
+
+
+/*! Values above a limit by less than this (W/m2) are kept: a value written as the limit
+	and read back may differ from it in the last bits. */
+const double LIMIT_TOLERANCE = 1e-6;
+
+/*! The marker of a missing value in the radiation fields of EPW files. */
+const double EPW_MISSING_RADIATION = 9999;
+
+/*! Refuses a radiation on the horizontal (diffuse, global or direct) above what the sun can
+	deliver in its hour (SolarRadiationModel::horizontalLimitOfHour()). Unlike a beam divided by
+	a low sun such a value has no known cause to undo: it is a missing-value marker, a unit
+	mix-up or damage, and a guessed value would simulate another climate. where(j) names the
+	place of value j; a value equal to missingMarker is said to be the format's marker. */
+template <typename Where>
+void checkHorizontalRadiation(const ClimateDataLoader & loader, const std::vector<double> & timePoints,
+							  const std::vector<double> & values, const char * name, const Where & where,
+							  double missingMarker, const char * functionID)
+{
+	SolarRadiationModel sun;
+	placeSun(sun, loader);
+	for (std::size_t j = 0; j < values.size(); ++j) {
+		const double v = values[j];
+		// no hour's limit lies below the allowance; NaN (a global value not given) passes too
+		if (!(v > SolarRadiationModel::HORIZONTAL_ALLOWANCE))
+			continue;
+		const double t = timePoints.empty() ? (j + 1) * 3600.0 : timePoints[j];
+		const double limit = sun.horizontalLimitOfHour(t);
+		if (v <= limit + LIMIT_TOLERANCE)
+			continue;
+		std::string msg = BVX::FormatText("Invalid %1 radiation %2 W/m2 in %3, must not exceed %4 W/m2, the most the sun "
+										  "delivers on the horizontal in %5.").arg(name).arg(v).arg(where(j))
+				.arg(limit, 0, 'f', 1).arg(ClimateDataLoader::hourText(t)).str();
+		if (v == missingMarker)
+			msg += BVX::FormatText(" %1 marks a missing value in this format.").arg(missingMarker).str();
+		throw BVX::Exception(msg, functionID);
+	}
 }
 
 
@@ -572,6 +601,33 @@ void readWACData(std::istream & in, const WACLayout & layout, std::vector<double
 }
 
 
+/*! The radiation columns of a WAC table within what the sun delivers on the horizontal in
+	each hour: diffuse, and global or else direct on the horizontal (data index 2 holds the
+	direct horizontal radiation before its conversion). */
+void checkWACRadiation(const ClimateDataLoader & loader, const WACLayout & layout,
+					   const std::vector<double> (&data)[ClimateDataLoader::NumClimateComponents],
+					   const std::vector<double> & timePoints, const char * functionID)
+{
+	auto column = [&](WACColumn c) {
+		return [&layout, c](std::size_t j) {
+			const unsigned int line = static_cast<unsigned int>(j);
+			return BVX::FormatText("column %1 of data line #%2 (total line #%3)").arg(layout.m_col[c] + 1)
+					.arg(line + 1).arg(layout.totalLine(line)).str();
+		};
+	};
+	const std::vector<double> & diffuse = data[ClimateDataLoader::DiffuseRadiationHorizontal];
+	const std::vector<double> & direct = data[ClimateDataLoader::DirectRadiationNormal];
+	checkHorizontalRadiation(loader, timePoints, diffuse, "diffuse horizontal", column(WAC_ISD), std::nan(""), functionID);
+	if (!layout.has(WAC_ISGH)) {
+		checkHorizontalRadiation(loader, timePoints, direct, "direct horizontal", column(WAC_ISDH), std::nan(""), functionID);
+		return;
+	}
+	std::vector<double> global(direct.size());
+	for (std::size_t j = 0; j < global.size(); ++j)
+		global[j] = direct[j] + diffuse[j];
+	checkHorizontalRadiation(loader, timePoints, global, "global horizontal", column(WAC_ISGH), std::nan(""), functionID);
+}
+
 
 // *** single-quantity series ***
 
@@ -728,6 +784,15 @@ void ClimateDataLoader::readClimateDataEPW(const std::string & fname, bool heade
 			}
 			global.push_back(optionalNumber(fields[GLOBAL_FIELD]));
 		}
+		auto dataField = [](unsigned int field) {
+			return [field](std::size_t j) {
+				return BVX::FormatText("field %1 of data line #%2 (line #%3)").arg(field + 1).arg(j + 1).arg(j + 9).str();
+			};
+		};
+		checkHorizontalRadiation(*this, std::vector<double>(), data[DiffuseRadiationHorizontal], "diffuse horizontal",
+								 dataField(FIELD_OF[DiffuseRadiationHorizontal]), EPW_MISSING_RADIATION, FUNC_ID);
+		checkHorizontalRadiation(*this, std::vector<double>(), global, "global horizontal", dataField(GLOBAL_FIELD),
+								 EPW_MISSING_RADIATION, FUNC_ID);
 		data[Rain].assign(HOURS_PER_YEAR, 0.0);
 		for (unsigned int q = 0; q < NumClimateComponents; ++q)
 			m_data[q].swap(data[q]);
@@ -747,56 +812,65 @@ void ClimateDataLoader::readClimateDataBVX(const std::string & fname, bool heade
 	if (!in)
 		throw BVX::Exception(BVX::FormatText("Climate data file '%1' does not exist or is not accessible.").arg(fname), FUNC_ID);
 
-	checkC6bPreamble(in);
-	std::uint32_t numStrings = 0;
-	readBinary(in, numStrings, "number of header strings");
-	std::string str;
-	for (std::uint32_t i = 0; i < numStrings; ++i) {
-		BVX::read_string_binary(in, str, MAX_HEADER_STRING_LENGTH);
+	// the binary readers' messages know no file name
+	try {
+		checkC6bPreamble(in);
+		std::uint32_t numStrings = 0;
+		readBinary(in, numStrings, "number of header strings");
+		std::string str;
+		for (std::uint32_t i = 0; i < numStrings; ++i) {
+			BVX::read_string_binary(in, str, MAX_HEADER_STRING_LENGTH);
+			try {
+				applyC6bHeaderString(*this, str);
+			}
+			catch (BVX::Exception & ex) {
+				throw BVX::Exception(ex, BVX::FormatText("Error reading header of climate data file '%1'.").arg(fname), FUNC_ID);
+			}
+		}
+		if (m_city.empty()) {
+			BVX::BVX_Message("Missing CITY name.", BVX::MSG_WARNING, FUNC_ID, -1);
+			m_city = "---";
+		}
 		try {
-			applyC6bHeaderString(*this, str);
+			checkLocation(*this, "header entry LATITUDE", "header entry LONGITUDE", FUNC_ID);
 		}
 		catch (BVX::Exception & ex) {
 			throw BVX::Exception(ex, BVX::FormatText("Error reading header of climate data file '%1'.").arg(fname), FUNC_ID);
 		}
-	}
-	if (m_city.empty()) {
-		BVX::BVX_Message("Missing CITY name.", BVX::MSG_WARNING, FUNC_ID, -1);
-		m_city = "---";
-	}
-	try {
-		checkLocation(*this, "header entry LATITUDE", "header entry LONGITUDE", FUNC_ID);
+		if (headerOnly)
+			return;
+
+		std::vector<double> data[NumClimateComponents];
+		for (unsigned int q = 0; q < NumClimateComponents; ++q) {
+			BVX::read_vector_binary(in, data[q], MAX_VECTOR_LENGTH);
+			if (q > 0 && data[q].size() != data[0].size())
+				throw BVX::Exception(BVX::FormatText("Error reading data file, data vector #%1 has length %2, but should have length %3 as all previous vectors.")
+									 .arg(q).arg(data[q].size()).arg(data[0].size()), FUNC_ID);
+			for (std::size_t j = 0; j < data[q].size(); ++j) {
+				const double v = data[q][j];
+				if (std::isfinite(v) && withinPhysicalRange(q, v))
+					continue;
+				const std::string where = BVX::FormatText("data vector #%1 at index %2 of file '%3'").arg(q).arg(j).arg(fname).str();
+				if (!std::isfinite(v))
+					throwNonFiniteValue(BVX::FormatText(where), FUNC_ID);
+				throwOutOfRange(q, v, where, nullptr, FUNC_ID);
+			}
+		}
+		std::vector<double> timePoints;
+		BVX::read_vector_binary(in, timePoints, MAX_VECTOR_LENGTH);
+		checkC6bDataLayout(data[0], timePoints);
+		checkHorizontalRadiation(*this, timePoints, data[DiffuseRadiationHorizontal], "diffuse horizontal", [&](std::size_t j) {
+			return BVX::FormatText("data vector #%1 at index %2 of file '%3'").arg(DiffuseRadiationHorizontal).arg(j).arg(fname).str();
+		}, std::nan(""), FUNC_ID);
+
+		for (unsigned int q = 0; q < NumClimateComponents; ++q)
+			m_data[q].swap(data[q]);
+		m_dataTimePoints.swap(timePoints);
+		repairDirectNormalRadiation(fname, std::vector<double>(), FUNC_ID);
 	}
 	catch (BVX::Exception & ex) {
-		throw BVX::Exception(ex, BVX::FormatText("Error reading header of climate data file '%1'.").arg(fname), FUNC_ID);
+		throw BVX::Exception(ex, BVX::FormatText("Error reading file '%1'.").arg(fname), FUNC_ID);
 	}
-	if (headerOnly)
-		return;
-
-	std::vector<double> data[NumClimateComponents];
-	for (unsigned int q = 0; q < NumClimateComponents; ++q) {
-		BVX::read_vector_binary(in, data[q], MAX_VECTOR_LENGTH);
-		if (q > 0 && data[q].size() != data[0].size())
-			throw BVX::Exception(BVX::FormatText("Error reading data file, data vector #%1 has length %2, but should have length %3 as all previous vectors.")
-								 .arg(q).arg(data[q].size()).arg(data[0].size()), FUNC_ID);
-		for (std::size_t j = 0; j < data[q].size(); ++j) {
-			const double v = data[q][j];
-			if (std::isfinite(v) && withinPhysicalRange(q, v))
-				continue;
-			const std::string where = BVX::FormatText("data vector #%1 at index %2 of file '%3'").arg(q).arg(j).arg(fname).str();
-			if (!std::isfinite(v))
-				throwNonFiniteValue(BVX::FormatText(where), FUNC_ID);
-			throwOutOfRange(q, v, where, nullptr, FUNC_ID);
-		}
-	}
-	std::vector<double> timePoints;
-	BVX::read_vector_binary(in, timePoints, MAX_VECTOR_LENGTH);
-	checkC6bDataLayout(data[0], timePoints);
-
-	for (unsigned int q = 0; q < NumClimateComponents; ++q)
-		m_data[q].swap(data[q]);
-	m_dataTimePoints.swap(timePoints);
-	repairDirectNormalRadiation(fname, std::vector<double>(), FUNC_ID);
 }
 
 
@@ -816,6 +890,7 @@ void ClimateDataLoader::readClimateDataWAC(const std::string & fname, bool heade
 		std::vector<double> timePoints;
 		int startYear = m_startYear;
 		readWACData(in, layout, data, timePoints, startYear);
+		checkWACRadiation(*this, layout, data, timePoints, FUNC_ID);
 		for (unsigned int q = 0; q < NumClimateComponents; ++q)
 			m_data[q].swap(data[q]);
 		m_dataTimePoints.swap(timePoints);
@@ -841,15 +916,6 @@ void ClimateDataLoader::convertWACDirectRadiation() {
 		direct[j] = normal;
 	}
 }
-
-
-namespace {
-
-/*! Values above a limit by less than this (W/m2) are kept: a value written as the limit
-	and read back may differ from it in the last bits. */
-const double LIMIT_TOLERANCE = 1e-6;
-
-} // namespace
 
 
 void ClimateDataLoader::repairDirectNormalRadiation(const std::string & fname, const std::vector<double> & globalHorizontal,

@@ -233,6 +233,18 @@ double SolarRadiationModel::beamLimitOfHour(double t) {
 }
 
 
+double SolarRadiationModel::horizontalLimitOfHour(double t) {
+	// sampled every 5 minutes; between two samples the sine of the altitude changes by less
+	// than the allowance covers
+	double sinMax = 0;
+	for (int k = 0; k <= 24; ++k) {
+		computeSunPosition(apparentSolarTimeOfYear(t - 5400 + 300.0 * k));
+		sinMax = std::max(sinMax, std::sin(m_sunAltitude));
+	}
+	return extraterrestrialRadiation(t) * sinMax + HORIZONTAL_ALLOWANCE;
+}
+
+
 double SolarRadiationModel::apparentSolarTimeOfYear(double t) const {
 	// time stamps of multi-year data: only the time of year matters for the sun
 	return equationOfTime(localToSolarTime(BVX::timeOfYear(t)));

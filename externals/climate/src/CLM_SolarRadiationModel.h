@@ -55,6 +55,14 @@ public:
 		the sun rising, setting or culminating inside it keeps the sun it had. 0 while the sun
 		stays below the horizon all hour. Overwrites the sun position. */
 	double beamLimitOfHour(double t);
+	/*! The most short-wave radiation the sun can deliver onto a horizontal plane in the hour
+		that ends at t, as an hour's mean (W/m2): the extraterrestrial irradiance on the horizontal
+		at the highest sun of the hour and of the half hours before and after it (files stamp
+		their hours some minutes apart from the model's sun), plus HORIZONTAL_ALLOWANCE for
+		twilight and for light that clouds reflect onto the ground. Overwrites the sun position. */
+	double horizontalLimitOfHour(double t);
+	/*! W/m2 added to every hour's horizontal limit, also to hours of night. */
+	static constexpr double HORIZONTAL_ALLOWANCE = 25;
 
 	/*! Local standard time -> mean solar time (seconds of the year). */
 	double localToSolarTime(double t) const;

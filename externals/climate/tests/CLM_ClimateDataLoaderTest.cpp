@@ -24,7 +24,7 @@ const char * const LOCATION = "LOCATION,Warnem\xfcnde,MV,DEU,BBSR,101700,54.1830
 
 /*! An EPW file with the given LOCATION line and dataLines data lines of 'fields' fields.
 	Data line j: temperature (j % 7000)/100 (below 70 C), RH 50, pressure 100000+j, IR 300+j%7, DNI j%100,
-	DHI j%50, wind direction 180, wind speed 3.5. */
+	DHI j%25 (what even an hour of night may hold), wind direction 180, wind speed 3.5. */
 std::string makeEpw(const std::string & location, unsigned int dataLines = 8760, unsigned int fields = 35,
 					const std::string & eol = "\n")
 {
@@ -37,7 +37,7 @@ std::string makeEpw(const std::string & location, unsigned int dataLines = 8760,
 	  << "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31" << eol;
 	for (unsigned int j = 0; j < dataLines; ++j) {
 		double v[35] = { 2005, 1, 1, 1, 60, 0, (j % 7000) / 100.0, 5, 50, 100000.0 + j, 0, 0, 300.0 + j % 7, 0,
-						 double(j % 100), double(j % 50), 0, 0, 0, 0, 180, 3.5 };
+						 double(j % 100), double(j % 25), 0, 0, 0, 0, 180, 3.5 };
 		for (unsigned int f = 0; f < fields; ++f)
 			s << (f == 0 ? "" : ",") << (f == 5 ? std::string("?9?9") : num(v[f]));
 		s << eol;

@@ -1,6 +1,7 @@
 // Values no air and no place on earth can have, and texts that are no number, in each
 // field of each climate file format: refused naming the file, the line and the field.
 // The limits themselves are values of real files and read unchanged.
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -48,6 +49,22 @@ std::vector<std::string> wacLines() {
 									   "8760", "6", "TA\tHREL\tISDH\tISD\tPSTA\tWS" };
 	for (unsigned int j = 0; j < 8760; ++j)
 		lines.push_back("12.5\t0.55\t0\t0\t1013\t2");
+	return lines;
+}
+
+/*! The EPW lines with global, direct normal and diffuse radiation 0 in every hour. */
+std::vector<std::string> withoutRadiation(std::vector<std::string> lines) {
+	for (std::size_t i = 8; i < lines.size(); ++i) {
+		std::vector<std::string> fields;
+		BVX::explode(lines[i], fields, ",", BVX::EXPLODE_KEEP_EMPTY);
+		if (fields.size() < 16)
+			continue;
+		fields[13] = fields[14] = fields[15] = "0";
+		std::string line;
+		for (std::size_t k = 0; k < fields.size(); ++k)
+			line += (k == 0 ? "" : ",") + fields[k];
+		lines[i] = line;
+	}
 	return lines;
 }
 
@@ -110,6 +127,9 @@ TEST_F(ImpossibleClimateValues, EpwFieldsAreRefusedWithLineAndField) {
 		{ "pressure", 4008, 9, "0x10", "Invalid value '0x10' in field 10 of data line #4000 (line #4008)" },
 		{ "wind speed", 4008, 21, "", "Invalid value '' in field 22 of data line #4000 (line #4008)" },
 		{ "long-wave radiation", 4008, 12, "3OO", "Invalid value '3OO' in field 13 of data line #4000 (line #4008)" },
+		// the minus sign of word processors (U+2212) and a no-break space are no part of a number
+		{ "temperature", 4008, 6, "\xe2\x88\x92" "4", "Invalid value '\xe2\x88\x92" "4' in field 7 of data line #4000 (line #4008)" },
+		{ "temperature", 4008, 6, "4\xc2\xa0", "Invalid value '4\xc2\xa0' in field 7 of data line #4000 (line #4008)" },
 	};
 	for (const Case & c : cases)
 		check(c, withField(lines, c.m_line, c.m_field, c.m_text, ","), "potsdam.epw");
@@ -124,11 +144,16 @@ TEST_F(ImpossibleClimateValues, EpwFieldsAreRefusedWithLineAndField) {
 		{ { "relative humidity", 4008, 8, "100", "" }, ClimateDataLoader::RelativeHumidity },
 		{ { "pressure", 4008, 9, "0", "" }, ClimateDataLoader::AirPressure },
 		{ { "wind speed", 4008, 21, "0", "" }, ClimateDataLoader::WindVelocity },
+		// below the smallest double: 0, as the project files read it
+		{ { "temperature", 4008, 6, "1e-400", "" }, ClimateDataLoader::Temperature },
 	};
+	// Potsdam's sunlight does not fit a station moved to the pole or the date line
+	const std::vector<std::string> dark = withoutRadiation(lines);
 	for (const Accepted & a : accepted) {
-		const ClimateDataLoader loader = check(a.m_case, withField(lines, a.m_case.m_line, a.m_case.m_field, a.m_case.m_text, ","),
+		const std::vector<std::string> & base = a.m_quantity >= 100 ? dark : lines;
+		const ClimateDataLoader loader = check(a.m_case, withField(base, a.m_case.m_line, a.m_case.m_field, a.m_case.m_text, ","),
 											   "potsdam.epw");
-		const double expected = std::stod(a.m_case.m_text);
+		const double expected = std::strtod(a.m_case.m_text, nullptr);
 		if (a.m_quantity == 100)
 			EXPECT_EQ(loader.m_latitude, expected);
 		else if (a.m_quantity == 101)
@@ -207,4 +232,68 @@ TEST_F(ImpossibleClimateValues, C6bValuesAreRefusedWithEntryAndIndex) {
 	const ClimateDataLoader loader = check(Case{ "limits", 0, 0, "", "" }, limits.bytes(), "potsdam.c6b");
 	EXPECT_EQ(loader.m_data[ClimateDataLoader::Temperature][3], 70);
 	EXPECT_EQ(loader.m_longitude, 360);
+}
+
+
+// Diffuse, global and direct radiation on the horizontal above what the sun can deliver in the
+// hour. By hand for Potsdam (52.383 N, 13.066 E, UTC+1) on 16 June (declination 23.3 deg,
+// extraterrestrial irradiance 1323 W/m2): the hour 15:00-16:00 local time and the half hours
+// beside it see the sun highest at 14:30, 35.5 deg from noon (apparent solar time 14:22), at
+// sin(altitude) = 0.770, so at most 1018 W/m2 reach the horizontal, 1043 W/m2 with the allowance
+// of 25 W/m2; from 00:00 to 01:00 the sun stays below the horizon: the allowance alone.
+TEST_F(ImpossibleClimateValues, RadiationAboveWhatTheSunDeliversIsRefusedInEveryFormat) {
+	const std::vector<std::string> epw = fileLines(POTSDAM_EPW);
+	// line 4008 is data line #4000, 16 Jun 15:00-16:00; line 3993 is 16 Jun 00:00-01:00
+	const Case epwCases[] = {
+		{ "diffuse missing", 4008, 15, "9999", "Invalid diffuse horizontal radiation 9999 W/m2 in field 16 of data line #4000 "
+		  "(line #4008), must not exceed 1043" },
+		{ "diffuse missing", 4008, 15, "9999", "in 16 Jun 15:00-16:00. 9999 marks a missing value in this format." },
+		{ "diffuse", 4008, 15, "1100", "Invalid diffuse horizontal radiation 1100 W/m2 in field 16 of data line #4000" },
+		{ "global", 4008, 13, "1100", "Invalid global horizontal radiation 1100 W/m2 in field 14 of data line #4000" },
+		{ "global missing", 4008, 13, "9999", "9999 marks a missing value in this format." },
+		{ "diffuse at night", 3993, 15, "26", "Invalid diffuse horizontal radiation 26 W/m2 in field 16 of data line #3985 "
+		  "(line #3993), must not exceed 25.0 W/m2, the most the sun delivers on the horizontal in 16 Jun 00:00-01:00." },
+		{ "diffuse huge", 4008, 15, "1e30", "Invalid diffuse horizontal radiation 1e+30 W/m2" },
+	};
+	for (const Case & c : epwCases)
+		check(c, withField(epw, c.m_line, c.m_field, c.m_text, ","), "potsdam.epw");
+	struct Accepted { Case m_case; unsigned int m_index; } epwAccepted[] = {
+		{ { "diffuse", 4008, 15, "1000", "" }, 3999 }, { { "diffuse at night", 3993, 15, "25", "" }, 3984 },
+	};
+	for (const Accepted & a : epwAccepted) {
+		const ClimateDataLoader loader = check(a.m_case, withField(epw, a.m_case.m_line, a.m_case.m_field, a.m_case.m_text, ","),
+											   "potsdam.epw");
+		EXPECT_EQ(loader.m_data[ClimateDataLoader::DiffuseRadiationHorizontal].at(a.m_index), std::stod(a.m_case.m_text));
+	}
+
+	// the WAC table of the same place: data line #4000 (total line #4012) is the same hour
+	const std::vector<std::string> wac = wacLines();
+	const Case wacCases[] = {
+		{ "diffuse", 4012, 3, "1100", "Invalid diffuse horizontal radiation 1100 W/m2 in column 4 of data line #4000 "
+		  "(total line #4012), must not exceed 1043" },
+		{ "direct horizontal", 4012, 2, "1100", "Invalid direct horizontal radiation 1100 W/m2 in column 3 of data line #4000" },
+		{ "diffuse at night", 3997, 3, "26", "Invalid diffuse horizontal radiation 26 W/m2 in column 4 of data line #3985 "
+		  "(total line #3997), must not exceed 25.0 W/m2" },
+		{ "diffuse", 4012, 3, "1000", "" }, { "diffuse at night", 3997, 3, "25", "" },
+	};
+	for (const Case & c : wacCases)
+		check(c, withField(wac, c.m_line, c.m_field, c.m_text, "\t"), "potsdam.wac");
+
+	// c6b files: the one hour 1e30 W/m2 that failed the solver
+	struct C6bCase { const char * m_name; unsigned int m_index; double m_value; const char * m_message; } c6bCases[] = {
+		{ "diffuse huge", 3999, 1e30, "Invalid diffuse horizontal radiation 1e+30 W/m2 in data vector #3 at index 3999 of file" },
+		{ "diffuse", 3999, 1100, "Invalid diffuse horizontal radiation 1100 W/m2 in data vector #3 at index 3999" },
+		{ "diffuse at night", 3984, 26, "must not exceed 25.0 W/m2, the most the sun delivers on the horizontal in 16 Jun 00:00-01:00." },
+		{ "diffuse", 3999, 1000, "" }, { "diffuse at night", 3984, 25, "" },
+	};
+	for (const C6bCase & c : c6bCases) {
+		C6bBuilder b;
+		b.withData(8760);
+		b.m_header.insert(b.m_header.end(), { "LATITUDE=52.383", "LONGITUDE=13.066", "TIMEZONE=1" });
+		b.m_vectors[ClimateDataLoader::DiffuseRadiationHorizontal][c.m_index] = c.m_value;
+		const ClimateDataLoader loader = check(Case{ c.m_name, 0, 0, "", c.m_message }, b.bytes(), "potsdam.c6b");
+		if (*c.m_message == 0) {
+			EXPECT_EQ(loader.m_data[ClimateDataLoader::DiffuseRadiationHorizontal].at(c.m_index), c.m_value);
+		}
+	}
 }

@@ -185,7 +185,7 @@ TEST_F(RadiationRepair, FilesWithoutSuchHoursAreReadAsTheyStand) {
 	// the horizon throughout is left alone (the model takes no beam from it)
 	const unsigned int JUNE_NOON = 171 * 24 + 11;
 	const std::map<unsigned int, EpwRadiation> hours = {
-		{ SUNRISE_HOUR, { "88", SUNRISE_CLEAN_SKY - 0.5, 22 } }, { JUNE_NOON, { "1400", 1000.25, 250 } },
+		{ SUNRISE_HOUR, { "88", SUNRISE_CLEAN_SKY - 0.5, 22 } }, { JUNE_NOON, { "1120", 1000.25, 250 } },
 		{ 5, { "0", 900, 0 } },
 	};
 	const std::string epw = writeFile("good.epw", potsdamEpw(hours));

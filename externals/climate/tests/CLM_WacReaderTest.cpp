@@ -114,24 +114,25 @@ TEST_F(WacReader, ReadsTimeStampedTableWithGlobalRadiation) {
 	f.m_lineCount = "3";
 	f.m_columnCount = "5";
 	f.m_captions = "TIME\tTA\tHREL\tISGH\tISD";
-	f.m_data = { "2011-01-01 00:30\t1\t0.5\t100\t40", "2011-01-01 02:00\t2\t0.5\t100\t40", "2011-01-02 00:30\t3\t0.5\t0\t0" };
+	f.m_data = { "2011-01-01 00:30\t1\t0.5\t20\t10", "2011-01-01 02:00\t2\t0.5\t20\t10", "2011-01-02 00:30\t3\t0.5\t0\t0" };
 	ClimateDataLoader loader = read(f);
 	EXPECT_EQ(loader.m_startYear, 2011);
 	EXPECT_EQ(loader.m_dataTimePoints, (std::vector<double>{ 1800, 7200, 88200 }));
 	EXPECT_EQ(loader.m_data[ClimateDataLoader::Temperature], (std::vector<double>{ 1, 2, 3 }));
-	EXPECT_EQ(loader.m_data[ClimateDataLoader::DiffuseRadiationHorizontal], (std::vector<double>{ 40, 40, 0 }));
+	EXPECT_EQ(loader.m_data[ClimateDataLoader::DiffuseRadiationHorizontal], (std::vector<double>{ 10, 10, 0 }));
 	// global minus diffuse at night gives no beam
 	EXPECT_EQ(loader.m_data[ClimateDataLoader::DirectRadiationNormal], (std::vector<double>{ 0, 0, 0 }));
 }
 
 TEST_F(WacReader, MultiYearTimeStampsUseTheTimeOfYearForTheSun) {
-	// 2000 W/m2 on the horizontal is cut to the clear-sky beam, whose optical depth
-	// depends on the season: June 22 in the third year must match June 22 in the first
+	// 1100 W/m2 on the horizontal (below what the sun delivers at noon, above the clear-sky beam)
+	// is cut to the clear-sky beam, whose optical depth depends on the season: June 22 in the
+	// third year must match June 22 in the first
 	WacFile f;
 	f.m_lineCount = "2";
 	f.m_columnCount = "5";
 	f.m_captions = "TIME\tTA\tHREL\tISDH\tISD";
-	f.m_data = { "2011-06-22 12:00\t20\t0.5\t2000\t0", "2013-06-22 12:00\t20\t0.5\t2000\t0" };
+	f.m_data = { "2011-06-22 12:00\t20\t0.5\t1100\t0", "2013-06-22 12:00\t20\t0.5\t1100\t0" };
 	ClimateDataLoader loader = read(f);
 	const std::vector<double> & tp = loader.m_dataTimePoints;
 	ASSERT_EQ(tp.size(), 2u);

@@ -242,6 +242,38 @@ TEST_F(SimulationRunWindowTest, VentilationAboveItsLimitIsRefusedAtRunStart) {
 }
 
 
+// A value outside the range of its quantity, read from a file (the fields refuse it when typed):
+// the run does not start, its box says that an input is refused, not that the solver failed,
+// and names the field and its owner.
+TEST_F(SimulationRunWindowTest, ValueOutsideItsRangeIsARefusedInputNamingTheField) {
+	const QByteArray office = GuiTest::readBytes(m_project);
+	const struct Case { const char * m_from; const char * m_to; const char * m_cause; } cases[] = {
+		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be > 0 and <= 1e+09!" },
+		{ "<WeekDaySchedule>17 17", "<WeekDaySchedule>500 17",
+		  "Set point schedule of heating model 'Radiators' is 500 but must be between -100 and 200!" },
+		{ "<MaximumHeatingPower>2000</MaximumHeatingPower>", "<MaximumHeatingPower>2e9</MaximumHeatingPower>",
+		  "Maximum heating power of the DIN 4108-2 settings is 2000000000 but must be >= 0 and <= 1e+09!" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_to);
+		QByteArray text = office;
+		ASSERT_TRUE(text.contains(c.m_from));
+		text.replace(text.indexOf(c.m_from), int(qstrlen(c.m_from)), c.m_to);
+		const QString project = m_dir + "/outside.rmxml";
+		QFile f(project);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		f.write(text);
+		f.close();
+		const QString cause = loadAndRefusedRunCause(project);
+		EXPECT_EQ(cause, c.m_cause);
+		EXPECT_EQ(m_boxTitle, "Input value out of range");
+		EXPECT_EQ(m_boxText, "A value of the project lies outside the range the run accepts. Correct it and start the run again.");
+		EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+		EXPECT_TRUE(toolButtonsEnabled());
+	}
+}
+
+
 TEST_F(SimulationRunWindowTest, UnknownClimateFailsInitialisationThenGoodRunWorks) {
 	ASSERT_TRUE(m_window->loadProject(m_project, true));
 	const QString good = m_window->project()->m_climateDataPath;

@@ -138,7 +138,7 @@ TEST_F(UnkeptInputWindowTest, SaveAndRunNameRefusedCellTexts) {
 		const char *		m_text;
 	} cases[] = {
 		{ QLocale::English, true, "21,5" }, { QLocale::English, true, "abc" },
-		{ QLocale::English, true, "-5" }, { QLocale::English, true, "1,000" }, { QLocale::German, true, "1.000" }, { QLocale::German, true, "abc" },
+		{ QLocale::English, true, "500" }, { QLocale::English, true, "1,000" }, { QLocale::German, true, "1.000" }, { QLocale::German, true, "abc" },
 		{ QLocale::English, false, "12,5" }, { QLocale::German, false, "abc" },
 	};
 	for (const Case & c : cases) {

@@ -14,9 +14,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <BVX_Exception.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <QtExt_UserNumber.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "AdvancedSettingsInputWidget.h"
 #include "OutputOptions.h"
@@ -112,14 +114,16 @@ TEST_F(AdvancedSettingsTest, LeavingAFieldKeepsTheValueBehindItsRoundedText) {
 
 
 TEST_F(AdvancedSettingsTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
+	// the ranges the run checks: a temperature from -100 to 200 C, fractions shown in percent
 	struct Refused { const char * m_edit; const char * m_typed; const char * m_tip; };
-	const char * percent = "Please enter a percentage (0 .. 100 %%)!";
+	const char * percent = "Please enter a percentage (0 .. 100 %)!";
+	const char * initialT = "Please enter an initial temperature in [C] (-100 .. 200)!";
 	const Refused cases[] = {
-		{ "lineEditInitialT", "100.5", "Please enter an initial temperature in [C] (-100 .. 100)!" },
-		{ "lineEditInitialT", "-100.5", "Please enter an initial temperature in [C] (-100 .. 100)!" },
-		{ "lineEditInitialT", "nan", "Please enter an initial temperature in [C] (-100 .. 100)!" },
-		{ "lineEditInitialRH", "100.1", "Please enter a relative humidity as percentage (0 .. 100 %%)!" },
-		{ "lineEditInitialRH", "abc", "Please enter a relative humidity as percentage (0 .. 100 %%)!" },
+		{ "lineEditInitialT", "200.5", initialT },
+		{ "lineEditInitialT", "-100.5", initialT },
+		{ "lineEditInitialT", "nan", initialT },
+		{ "lineEditInitialRH", "100.1", "Please enter a relative humidity as percentage (0 .. 100 %)!" },
+		{ "lineEditInitialRH", "abc", "Please enter a relative humidity as percentage (0 .. 100 %)!" },
 		{ "lineEditGammaHC", "-0.1", percent },
 		{ "lineEditGammaHC", "inf", percent },
 		{ "lineEditGammaRad", "101", percent },
@@ -137,9 +141,46 @@ TEST_F(AdvancedSettingsTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
 		EXPECT_EQ(edit(c.m_edit)->text(), QString(c.m_typed));
 		// a text that is no number: the number reader's reason, else the field's range
 		const QString reason = QtExt::refusedNumberMessage(c.m_typed);
-		EXPECT_EQ(edit(c.m_edit)->toolTip(), reason.isEmpty() ? AdvancedSettingsInputWidget::tr(c.m_tip) : reason);
+		EXPECT_EQ(edit(c.m_edit)->toolTip(), reason.isEmpty() ? QString(c.m_tip) : reason);
 	}
 }
+
+
+// The field takes what the run takes, at its limits, and the run refuses what the field refuses.
+TEST_F(AdvancedSettingsTest, FieldRangesAreTheRangesOfTheRun) {
+	struct Case { const char * m_edit; double RM::Room::* m_member; double m_factor; std::vector<const char *> m_taken;
+				  std::vector<const char *> m_refused; const char * m_runField; } cases[] = {
+		{ "lineEditInitialT", &RM::Room::m_TInitial, 1, { "-100", "200", "150" }, { "-100.01", "200.01" }, "'TInitial'" },
+		{ "lineEditInitialRH", &RM::Room::m_RHInitial, 0.01, { "0", "100" }, { "-0.01", "100.01" }, "'RHInitial'" },
+		{ "lineEditGammaHC", &RM::Room::m_gammaHC, 0.01, { "0", "100" }, { "-0.01", "100.01" }, "'GammaHC'" },
+		{ "lineEditGammaRad", &RM::Room::m_gammaRad, 0.01, { "0", "100" }, { "-0.01", "100.01" }, "'GammaRad'" },
+	};
+	for (const Case & c : cases) {
+		for (const char * typed : c.m_taken) {
+			SCOPED_TRACE(std::string(c.m_edit) + " takes " + typed);
+			GuiTest::typeAndReturn(edit(c.m_edit), typed);
+			EXPECT_DOUBLE_EQ(m_room.*c.m_member, QString(typed).toDouble()*c.m_factor);
+			EXPECT_NO_THROW(RM::checkRoomValues(m_room));
+		}
+		for (const char * typed : c.m_refused) {
+			SCOPED_TRACE(std::string(c.m_edit) + " refuses " + typed);
+			const double before = m_room.*c.m_member;
+			GuiTest::typeAndReturn(edit(c.m_edit), typed);
+			EXPECT_EQ(m_room.*c.m_member, before);
+			// the same value from a file: refused by the run, naming the field
+			RM::Room fromFile = m_room;
+			fromFile.*c.m_member = QString(typed).toDouble()*c.m_factor;
+			try {
+				RM::checkRoomValues(fromFile);
+				ADD_FAILURE() << "the run takes it";
+			}
+			catch (BVX::Exception & ex) {
+				EXPECT_NE(ex.msgStack().find(c.m_runField), std::string::npos) << ex.msgStack();
+			}
+		}
+	}
+}
+
 
 TEST_F(AdvancedSettingsTest, UpdateInputFormatsTheRoomValues) {
 	m_room.m_TInitial = 18.256;

@@ -38,6 +38,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Climate.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "CalculationInputWidget.h"
 #include "ConstructionTableModel.h"
@@ -227,16 +228,17 @@ TEST_F(CalculationInputTest, LeavingAFieldThatShowsARoundedValueKeepsTheStoredVa
 
 
 TEST_F(CalculationInputTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
-	const char * area = "Area must be a valid size in [m<sup>2</sup>] (higher than 0.001 mm<sup>2</sup>).";
-	const char * height = "Height must be a valid size in [m] (between 0.001 mm and 1000 m).";
-	const char * mass = "Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).";
-	const char * capacity = "Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.";
-	const char * albedo = "Albedo must be a number between 0 and 1 (0 and 100 %%).";
+	// the ranges the run checks: above 0 (areas, heights) or from 0, up to 1e9, albedo 0..1
+	const char * area = "Area must be a size in [m<sup>2</sup>] above 0 and up to 1e+09.";
+	const char * height = "Height must be a size in [m] above 0 and up to 1e+09.";
+	const char * mass = "Thermal storage mass must be a value between 0 and 1e+09 kg.";
+	const char * capacity = "Thermal storage capacity must be a value between 0 and 1e+09 J/kgK.";
+	const char * albedo = "Albedo must be a number between 0 and 1.";
 	struct Case { const char * m_edit; const char * m_typed; const char * m_tip; };
 	const Case cases[] = {
-		{ "lineEditArea", "0", area }, { "lineEditArea", "0.0000009", area }, { "lineEditArea", "nan", area },
-		{ "lineEditHeight", "0", height }, { "lineEditHeight", "1000.001", height }, { "lineEditHeight", "abc", height },
-		{ "lineEditExtraMass", "-0.1", mass }, { "lineEditExtraMass", "1000000.1", mass },
+		{ "lineEditArea", "0", area }, { "lineEditArea", "5e9", area }, { "lineEditArea", "nan", area },
+		{ "lineEditHeight", "0", height }, { "lineEditHeight", "1000000001", height }, { "lineEditHeight", "abc", height },
+		{ "lineEditExtraMass", "-0.1", mass }, { "lineEditExtraMass", "1000000001", mass },
 		{ "lineEditCapacity", "inf", capacity }, { "lineEditCapacity", "-1", capacity },
 		{ "lineEditAlbedo", "1.01", albedo }, { "lineEditAlbedo", "-0.01", albedo }, { "lineEditAlbedo", "nan", albedo },
 	};
@@ -255,7 +257,49 @@ TEST_F(CalculationInputTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
 		EXPECT_EQ(edit(c.m_edit)->text(), QString(c.m_typed));
 		// a text that is no number: the number reader's reason, else the field's range
 		const QString reason = QtExt::refusedNumberMessage(c.m_typed);
-		EXPECT_EQ(edit(c.m_edit)->toolTip(), reason.isEmpty() ? CalculationInputWidget::tr(c.m_tip) : reason);
+		EXPECT_EQ(edit(c.m_edit)->toolTip(), reason.isEmpty() ? QString(c.m_tip) : reason);
+	}
+}
+
+
+// The field takes what the run takes, at its limits, and the run refuses what the field refuses.
+TEST_F(CalculationInputTest, FieldRangesAreTheRangesOfTheRun) {
+	struct Case { const char * m_edit; double RM::Room::* m_member; std::vector<const char *> m_taken;
+				  std::vector<const char *> m_refused; const char * m_runField; } cases[] = {
+		{ "lineEditArea", &RM::Room::m_area, { "1e-9", "1e9" }, { "0", "-1", "1.000001e9" }, "'Area'" },
+		{ "lineEditHeight", &RM::Room::m_height, { "1e-9", "1e9", "2000" }, { "0", "1.000001e9" }, "'Height'" },
+		{ "lineEditExtraMass", &RM::Room::m_additionalMass, { "0", "1e9" }, { "-0.1", "1.000001e9" }, "'AdditionalMass'" },
+		{ "lineEditCapacity", &RM::Room::m_additionalMassHeatCapacity, { "0", "1e9" }, { "-0.1", "1.000001e9" },
+		  "'AdditionalMassHeatCapacity'" },
+		{ "lineEditAlbedo", &RM::Room::m_albedo, { "0", "1" }, { "-0.01", "1.01" }, "'Albedo'" },
+	};
+	for (const Case & c : cases) {
+		for (const char * typed : c.m_taken) {
+			SCOPED_TRACE(std::string(c.m_edit) + " takes " + typed);
+			setBaseline();
+			m_page->updateInput();
+			GuiTest::typeAndReturn(edit(c.m_edit), typed);
+			EXPECT_DOUBLE_EQ(m_room.*c.m_member, QString(typed).toDouble());
+			EXPECT_NO_THROW(RM::checkRoomValues(m_room));
+		}
+		for (const char * typed : c.m_refused) {
+			SCOPED_TRACE(std::string(c.m_edit) + " refuses " + typed);
+			setBaseline();
+			m_page->updateInput();
+			const double before = m_room.*c.m_member;
+			GuiTest::typeAndReturn(edit(c.m_edit), typed);
+			EXPECT_EQ(m_room.*c.m_member, before);
+			// the same value from a file: refused by the run, naming the field
+			RM::Room fromFile = m_room;
+			fromFile.*c.m_member = QString(typed).toDouble();
+			try {
+				RM::checkRoomValues(fromFile);
+				ADD_FAILURE() << "the run takes it";
+			}
+			catch (BVX::Exception & ex) {
+				EXPECT_NE(ex.msgStack().find(c.m_runField), std::string::npos) << ex.msgStack();
+			}
+		}
 	}
 }
 
@@ -616,13 +660,15 @@ TEST_F(DinSettingsTest, RefusedValuesMarkTheFieldAndStoreNothing) {
 	// as the tool tip shows them: the unit's exponent as markup, not as raw html
 	const char * day = "Air change rate must be >= 0 and <= 3 h-1";
 	const char * night = "Air change rate must be >= 0 and <= 2 h-1";
-	const char * power = "Maximum heating power must be a value >= 0 W.";
+	// the run's range of a power: 0 to 1e9 W
+	const char * power = "Maximum heating power must be a value from 0 to 1e+09 W.";
 	struct Case { const char * m_field; const char * m_typed; const char * m_tip; };
 	const Case cases[] = {
 		{ "lineEditEnhancedDayVentilation", "3.01", day }, { "lineEditEnhancedDayVentilation", "-0.1", day },
 		{ "lineEditEnhancedDayVentilation", "abc", day },
 		{ "lineEditEnhancedNightVentilation", "2.5", night }, { "lineEditEnhancedNightVentilation", "inf", night },
 		{ "lineEditMaxHeatingPower", "-1", power }, { "lineEditMaxHeatingPower", "nan", power },
+		{ "lineEditMaxHeatingPower", "2e9", power },
 	};
 	const RM::DIN4108_2Assessment before = din();
 	for (const Case & c : cases) {
@@ -656,14 +702,14 @@ TEST_F(DinSettingsTest, NightLimitFollowsTheVentilationType) {
 	type("lineEditEnhancedNightVentilation", "5", true);
 	EXPECT_EQ(din().enhancedNightVentilationValue(), 0.00138889);
 
-	// a mechanical system has no upper limit
+	// a mechanical system has no limit of its own, only the run's range of a rate (1e9 1/s)
 	kind->setFocus();
 	QTest::keyClick(kind, Qt::Key_Down);
 	EXPECT_EQ(din().ventilationType(), 2);
 	type("lineEditEnhancedNightVentilation", "12", true);
 	EXPECT_EQ(din().enhancedNightVentilationValue(), 0.00333333);
 	type("lineEditEnhancedNightVentilation", "-1", true);
-	EXPECT_EQ(shownToolTip(edit("lineEditEnhancedNightVentilation")->toolTip()), "Air change rate must be >= 0 h-1");
+	EXPECT_EQ(shownToolTip(edit("lineEditEnhancedNightVentilation")->toolTip()), "Air change rate must be >= 0 and <= 3.6e+12 h-1");
 
 	// back to window ventilation: the stored 12 1/h is shown as refused, not changed
 	type("lineEditEnhancedNightVentilation", "12", true);

@@ -1,5 +1,7 @@
 // Entries the model cannot simulate are refused where they are typed, with the range in the
 // reason, and a text that is no number shows the number reader's reason in every language.
+#include <iomanip>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +10,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <BVX_Exception.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
+#include <RM_ValueChecks.h>
 
 #include "ConstructionTableModel.h"
 #include "DatabaseTestFixture.h"
@@ -59,6 +63,54 @@ TEST_F(EntryRangeWindowTest, InclinationOutsideZeroTo180DegreesIsRefusedInTheCel
 			QTest::keyClick(edit, Qt::Key_Escape);
 			QApplication::processEvents();
 			EXPECT_EQ(inclination, 90.0);
+		}
+	}
+}
+
+
+// The number cells of a surface take the run's range: a value at the limit is stored and run,
+// one beyond it is not stored, and the same value read from a file is refused by the run.
+TEST_F(EntryRangeWindowTest, SurfaceCellsTakeTheRangesOfTheRun) {
+	const struct Case {
+		int				m_column;
+		double RM::RoomConstruction::* m_member;
+		const char *	m_limit;
+		const char *	m_beyond;
+		const char *	m_runField;
+	} cases[] = {
+		{ ConstructionTableModel::ColArea, &RM::RoomConstruction::m_AW, "1000000000", "5000000000", "'AW'" },
+		{ ConstructionTableModel::ColWindowArea, &RM::RoomConstruction::m_AF, "1000000000", "2000000000", "'AF'" },
+		{ ConstructionTableModel::ColAbsorption, &RM::RoomConstruction::m_ad, "1", "1.5", "'ad'" },
+		{ ConstructionTableModel::ColRse, &RM::RoomConstruction::m_R_ue, "1000000000", "3000000000", "'R_ue'" },
+	};
+	QWidget * p = page(Tab::TabGeometry);
+	m_window->inputTabs()->setCurrentWidget(p);
+	QTableView * view = named<QTableView>("tableViewConstruction", p);
+	RM::RoomConstruction & surface = m_window->project()->m_constructions[0];
+	// the area cell holds the wall with its window: without a window it is the wall's own
+	surface.m_AF = 0;
+	m_window->updateInputWidgets();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_runField);
+		const QModelIndex cell = view->model()->index(0, c.m_column);
+		GuiTest::typeIntoCell(view, cell, c.m_limit, Qt::Key_Return);
+		QApplication::processEvents();
+		EXPECT_EQ(surface.*c.m_member, QString(c.m_limit).toDouble()) << std::setprecision(17) << surface.*c.m_member;
+		EXPECT_NO_THROW(RM::checkSurfaceValues(surface, 0));
+		const double before = surface.*c.m_member;
+		QWidget * focus = GuiTest::typeIntoCell(view, cell, c.m_beyond, Qt::Key_Return);
+		QApplication::processEvents();
+		EXPECT_EQ(surface.*c.m_member, before);
+		if (focus != nullptr && view->isAncestorOf(focus))
+			QTest::keyClick(focus, Qt::Key_Escape);
+		RM::RoomConstruction fromFile = surface;
+		fromFile.*c.m_member = QString(c.m_beyond).toDouble();
+		try {
+			RM::checkSurfaceValues(fromFile, 0);
+			ADD_FAILURE() << "the run takes " << c.m_beyond;
+		}
+		catch (BVX::Exception & ex) {
+			EXPECT_NE(ex.msgStack().find(c.m_runField), std::string::npos) << ex.msgStack();
 		}
 	}
 }

@@ -18,7 +18,9 @@
 
 #include <QtExt_ValidatingLineEdit.h>
 #include <QtExt_UserNumber.h>
+#include <BVX_Exception.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "CoolingModelInputWidget.h"
 #include "EquipmentLoadModelInputWidget.h"
@@ -75,6 +77,22 @@ protected:
 		m_shading->updateInput();
 	}
 
+	/*! The run's check of the room's values with every model switched on; empty when it passes. */
+	std::string runRefusal() const {
+		RM::Room room = m_room;
+		room.m_heatingModel.m_modelType = RM::HeatingModel::SIMPLE;
+		room.m_coolingModel.m_modelType = RM::CoolingModel::SIMPLE;
+		room.m_mechanicalVentilationModel.m_modelType = RM::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+		room.m_naturalVentilationModel.m_modelType = RM::NaturalVentilationModel::DIN;
+		try {
+			RM::checkRoomValues(room);
+		}
+		catch (BVX::Exception & ex) {
+			return ex.msgStack();
+		}
+		return std::string();
+	}
+
 	template <typename T>
 	static T * child(QWidget * page, const char * name) {
 		T * w = page->findChild<T *>(name);
@@ -104,62 +122,69 @@ struct Field {
 	/*! Accepted entries (the bounds among them) and refused numbers. */
 	std::vector<const char *>	m_accepted;
 	std::vector<const char *>	m_refused;
+	/*! The field as the run's check names it; null for a value the run does not check. */
+	const char *	m_runField;
 };
 
 TEST_F(LoadInputPagesTest, FieldsStoreAcceptedValuesAndRefuseTheRest) {
+	// every range but those of the shading limits (which the run only compares with) is the run's
 	RM::Room & r = m_room;
 	const char * const rateTip = "Ventilation rate (air changes per hour) must be a positive value.";
-	const char * const tTip = "Temperature must be in range -20 and 80 degree C.";
-	const char * const dTip = "Temperature difference must be in range 0 and 40 degree K.";
+	const char * const tTip = "Temperature must be in range -100 and 200 degree C.";
+	const char * const dTip = "Temperature difference must be in range -1e+09 and 1e+09 degree K.";
 	const std::vector<Field> fields = {
 		{ m_heating.get(), "lineEditMaxLoad", &r.m_heatingModel.m_maxPower, 1,
 		  "Maximum power of heating in [W], must be a value between 0 and 1000000 [kW].",
-		  { "0", "1e9", "2500.5" }, { "-1", "1000000001" } },
+		  { "0", "1e9", "2500.5" }, { "-1", "1000000001" }, "'MaxPower' of the heating model" },
 		{ m_cooling.get(), "lineEditMaxLoad", &r.m_coolingModel.m_maxPower, 1,
-		  "Maximum cooling power must be a value between 0 and 1000 MW.", { "0", "1e9" }, { "-0.1", "1.1e9" } },
+		  "Maximum cooling power must be a value between 0 and 1000 MW.", { "0", "1e9" }, { "-0.1", "1.1e9" },
+		  "'MaxPower' of the cooling model" },
 		{ m_mechanical.get(), "lineEditSupplyTemperature", &r.m_mechanicalVentilationModel.m_supplyTemperature, 1,
-		  "Supply temperature must be a temperature in the range of -80 to 100 degree C.", { "-80", "100" }, { "-80.5", "101" } },
+		  "Supply temperature must be a temperature in the range of -100 to 200 degree C.", { "-100", "200" },
+		  { "-100.5", "200.5" }, "'SupplyTemperature'" },
 		{ m_mechanical.get(), "lineEditSupplyFlowRate", &r.m_mechanicalVentilationModel.m_maxSupplyFlowRate, 1,
-		  "Supply flow rate must be a positive value.", { "0", "9999999" }, { "10000000", "-1" } },
+		  "Supply flow rate must be a positive value.", { "0", "10000000", "1e9" }, { "1000000001", "-1" },
+		  "'MaxSupplyFlowRate'" },
 		{ m_mechanical.get(), "lineEditHeatRecoveryEfficiency", &r.m_mechanicalVentilationModel.m_heatRecoveryEfficiency,
-		  0.01, "Efficiency of heat recovery system must be a percentage (0 to 100 %).", { "85", "0", "100" }, { "100.5", "-5" } },
+		  0.01, "Efficiency of heat recovery system must be a percentage (0 to 100 %).", { "85", "0", "100" }, { "100.5", "-5" },
+		  "'HeatRecoveryEfficiency'" },
 		{ m_mechanical.get(), "lineEditHeatRecoverySetpoint", &r.m_mechanicalVentilationModel.m_heatRecoverySetpoint, 1,
-		  "Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (-80 to 100 degree C).",
-		  { "-80", "100" }, { "-81", "100.1" } },
+		  "Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (-100 to 200 degree C).",
+		  { "-100", "200" }, { "-101", "200.1" }, "'HeatRecoverySetpoint'" },
 		{ m_natural.get(), "lineEditBaseVentilationRate", &r.m_naturalVentilationModel.m_baseAirChangeRate, 1, rateTip,
-		  { "0", "5000" }, { "5000.1", "-1" } },
+		  { "0", "5000", "1e9" }, { "1000000001", "-1" }, "'BaseAirChangeRate'" },
 		{ m_natural.get(), "lineEditBaseVentilationRateDIN", &r.m_naturalVentilationModel.m_baseAirChangeRate, 1, rateTip,
-		  { "0.7", "5000" }, { "5001" } },
+		  { "0.7", "1e9" }, { "1.1e9" }, "'BaseAirChangeRate'" },
 		{ m_natural.get(), "lineEditBaseVentilationRateDINNight", &r.m_naturalVentilationModel.m_baseAirChangeRateNight, 1,
-		  rateTip, { "0", "5000" }, { "-0.01" } },
+		  rateTip, { "0", "1e9" }, { "-0.01" }, "'BaseAirChangeRateNight'" },
 		{ m_natural.get(), "lineEditMinRoomTemperature", &r.m_naturalVentilationModel.m_minTRoom, 1, tTip,
-		  { "-20", "80" }, { "-20.5", "81" } },
+		  { "-100", "200" }, { "-100.5", "201" }, "'MinTRoom'" },
 		{ m_natural.get(), "lineEditMinRoomTemperatureDay", &r.m_naturalVentilationModel.m_minTRoom, 1, tTip,
-		  { "24" }, { "80.01" } },
+		  { "24" }, { "200.01" }, "'MinTRoom'" },
 		{ m_natural.get(), "lineEditMinRoomTemperatureNight", &r.m_naturalVentilationModel.m_setTRoom, 1, tTip,
-		  { "-20", "80" }, { "-21" } },
+		  { "-100", "200" }, { "-101" }, "'SetTRoom'" },
 		{ m_natural.get(), "lineEditTemperatureDifferenceDay", &r.m_naturalVentilationModel.m_TRoomDifference, 1, dTip,
-		  { "0", "40" }, { "40.5", "-1" } },
+		  { "0", "40", "-5", "1e9" }, { "1000000001", "-1.1e9" }, "'TRoomDifference'" },
 		{ m_natural.get(), "lineEditTemperatureDifferenceNight", &r.m_naturalVentilationModel.m_TRoomDifferenceNight, 1,
-		  dTip, { "0", "40" }, { "41" } },
+		  dTip, { "0", "40" }, { "1.5e9" }, "'TRoomDifferenceNight'" },
 		{ m_occupancy.get(), "lineEditPersonLoad", &r.m_userLoads.m_personLoad, 1,
-		  "Rate of heat emission per person in [W/Person], must be a value between 0 and 3500 [W/Person].",
-		  { "3500", "0", "80" }, { "3500.1", "-1" } },
+		  "Rate of heat emission per person in [W/Person], must be a value between 0 and 1e+09 [W/Person].",
+		  { "3500", "0", "80", "1e9" }, { "1000000001", "-1" }, "'PersonLoad'" },
 		{ m_shading.get(), "lineEditMaxRadIntensityHor", &r.m_shadingControlModel.m_maxRadiationIntensityHorizontal, 1,
 		  "Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2].",
-		  { "0", "10000" }, { "10001", "-1" } },
+		  { "0", "10000" }, { "10001", "-1" }, nullptr },
 		{ m_shading.get(), "lineEditMaxRadIntensityWest", &r.m_shadingControlModel.m_maxRadiationIntensityWest, 1,
 		  "Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2].",
-		  { "0", "10000" }, { "10001" } },
+		  { "0", "10000" }, { "10001" }, nullptr },
 		{ m_shading.get(), "lineEditMaxRadIntensitySouth", &r.m_shadingControlModel.m_maxRadiationIntensitySouth, 1,
 		  "Maximum radiation intensity on south surface should be a value between 0..10000 [W/m2].",
-		  { "0", "10000" }, { "10001" } },
+		  { "0", "10000" }, { "10001" }, nullptr },
 		{ m_shading.get(), "lineEditMaxRadIntensityNorth", &r.m_shadingControlModel.m_maxRadiationIntensityNorth, 1,
 		  "Maximum radiation intensity on north surface should be a value between 0..10000 [W/m2].",
-		  { "0", "10000" }, { "10001" } },
+		  { "0", "10000" }, { "10001" }, nullptr },
 		{ m_shading.get(), "lineEditMaxRadIntensityEast", &r.m_shadingControlModel.m_maxRadiationIntensityEast, 1,
 		  "Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2].",
-		  { "0", "10000" }, { "10001" } },
+		  { "0", "10000" }, { "10001" }, nullptr },
 	};
 	for (const Field & f : fields) {
 		Edit * e = child<Edit>(f.m_page, f.m_edit);
@@ -169,6 +194,7 @@ TEST_F(LoadInputPagesTest, FieldsStoreAcceptedValuesAndRefuseTheRest) {
 			typeAndReturn(e, typed);
 			EXPECT_DOUBLE_EQ(*f.m_member, QString(typed).toDouble()*f.m_factor);
 			EXPECT_NE(baseColor(e), INVALID);
+			EXPECT_EQ(runRefusal(), "");
 		}
 		// every field refuses non-finite numbers and text as well as its out-of-range numbers
 		std::vector<const char *> refused = f.m_refused;
@@ -182,6 +208,14 @@ TEST_F(LoadInputPagesTest, FieldsStoreAcceptedValuesAndRefuseTheRest) {
 			// a text that is no number: the number reader's reason, else the field's range
 			const QString reason = QtExt::refusedNumberMessage(typed);
 			EXPECT_EQ(e->toolTip(), reason.isEmpty() ? QString(f.m_toolTip) : reason);
+			// the number from a file: the run refuses it too, naming the field
+			bool ok = false;
+			const double number = QString(typed).toDouble(&ok);
+			if (f.m_runField == nullptr || !ok)
+				continue;
+			*f.m_member = number*f.m_factor;
+			EXPECT_NE(runRefusal().find(f.m_runField), std::string::npos) << runRefusal();
+			*f.m_member = before;
 		}
 	}
 	// shown again in percent by a refresh
@@ -522,3 +556,69 @@ TEST_F(LoadInputPagesTest, ShadingUnderAnActiveAssessment) {
 }
 
 } // namespace
+
+
+// Every schedule of the load and control pages takes the values the run takes, at their limits,
+// and refuses those beyond them, which the run refuses too (a heating set point of 500 C among them).
+TEST_F(LoadInputPagesTest, SchedulesTakeTheRangesOfTheRun) {
+	RM::Room & r = m_room;
+	const struct Case {
+		/*! The model type that makes the schedule editable (null: always editable). */
+		int *			m_type;
+		int				m_typeValue;
+		QWidget *		m_page;
+		const char *	m_widget;
+		RM::Schedule *	m_schedule;
+		std::vector<const char *>	m_taken;
+		std::vector<const char *>	m_refused;
+		const char *	m_runField;
+	} cases[] = {
+		{ &r.m_heatingModel.m_modelType, RM::HeatingModel::SIMPLE, m_heating.get(), "scheduleWidget", &r.m_heatingModel.m_setPoints, { "-100", "200", "35" }, { "-100.5", "200.5", "500" },
+		  "Set point schedule of the heating model" },
+		{ &r.m_coolingModel.m_modelType, RM::CoolingModel::SIMPLE, m_cooling.get(), "scheduleWidgetSetPoints", &r.m_coolingModel.m_setPoints, { "-100", "200" }, { "-101", "500" },
+		  "Set point schedule of the cooling model" },
+		{ &r.m_coolingModel.m_modelType, RM::CoolingModel::SIMPLE, m_cooling.get(), "scheduleWidgetRHSetPoints", &r.m_coolingModel.m_humiditySetPoints, { "0", "100" }, { "-1", "100.5" },
+		  "Humidity set point schedule of the cooling model" },
+		{ &r.m_mechanicalVentilationModel.m_modelType, RM::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING,
+		  m_mechanical.get(), "scheduleWidgetSetPoints", &r.m_mechanicalVentilationModel.m_setPoints, { "-100", "200" },
+		  { "-101", "201" }, "Set point schedule of the mechanical ventilation model" },
+		{ &r.m_mechanicalVentilationModel.m_modelType, RM::MechanicalVentilationModel::MECHANICAL_VENTILATION,
+		  m_mechanical.get(), "scheduleWidgetFlowRates", &r.m_mechanicalVentilationModel.m_ventilationRates, { "0", "1e9" },
+		  { "-1", "1.1e9" }, "Ventilation rate schedule" },
+		{ &r.m_naturalVentilationModel.m_modelType, RM::NaturalVentilationModel::SIMPLE, m_natural.get(), "scheduleWidget", &r.m_naturalVentilationModel.m_airChangeRates, { "0", "1e9", "12" }, { "-1", "1.1e9" },
+		  "Air change rate schedule" },
+		{ nullptr, 0, m_occupancy.get(), "scheduleWidget", &r.m_userLoads.m_occupancy, { "0", "1e9", "40" }, { "-1", "1.1e9" },
+		  "Occupancy schedule" },
+		{ nullptr, 0, m_moisture.get(), "scheduleWidget", &r.m_moistureLoads.m_moistureLoad, { "0", "1e9" }, { "-1", "1.1e9" },
+		  "Moisture load schedule" },
+		{ nullptr, 0, m_equipment.get(), "scheduleWidget", &r.m_userLoads.m_equipmentLoad, { "0", "10000" }, { "-1", "10000.5" },
+		  "Equipment load schedule" },
+		{ &r.m_shadingControlModel.m_modelType, 1, m_shading.get(), "scheduleWidget", &r.m_shadingControlModel.m_shadingDegree, { "0", "1" }, { "-0.1", "1.01" },
+		  "Shading degree schedule" },
+	};
+	for (const Case & c : cases) {
+		c.m_schedule->m_type = RM::Schedule::CONSTANT;
+		if (c.m_type != nullptr)
+			*c.m_type = c.m_typeValue;
+		refreshAll();
+		Edit * e = child<Edit>(child<ScheduleInputWidget>(c.m_page, c.m_widget), "lineEditConstantEdit");
+		ASSERT_NE(e, nullptr);
+		for (const char * typed : c.m_taken) {
+			SCOPED_TRACE(std::string(c.m_runField) + " takes " + typed);
+			typeAndReturn(e, typed);
+			EXPECT_DOUBLE_EQ(c.m_schedule->m_constantValue, QString(typed).toDouble());
+			EXPECT_EQ(runRefusal(), "");
+		}
+		for (const char * typed : c.m_refused) {
+			SCOPED_TRACE(std::string(c.m_runField) + " refuses " + typed);
+			const double before = c.m_schedule->m_constantValue;
+			typeAndReturn(e, typed);
+			EXPECT_EQ(c.m_schedule->m_constantValue, before);
+			EXPECT_EQ(baseColor(e), INVALID);
+			// the number from a file: the run refuses it too, naming the schedule
+			c.m_schedule->m_constantValue = QString(typed).toDouble();
+			EXPECT_NE(runRefusal().find(c.m_runField), std::string::npos) << runRefusal();
+			c.m_schedule->m_constantValue = before;
+		}
+	}
+}
