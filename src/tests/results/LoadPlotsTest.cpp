@@ -414,13 +414,12 @@ TEST(LoadPlotsTest, HourlyThermalCurvesAndAxes) {
 	plot.updateResults(&r.m_model, &r.m_outputs);
 	EXPECT_DOUBLE_EQ(plot.m_curves[T::Heating]->sample(5).y(), 100);
 
-	// no results: every curve hides, the axis stays
-	const QwtInterval axis = leftAxis(plot);
+	// no results: every curve hides, the axis is that of a plot without results again
 	r.m_outputs.m_resultsPresent = false;
 	plot.updateResults(&r.m_model, &r.m_outputs);
 	for (const PlotCurveWithFramedLegendIcon * curve : plot.m_curves)
 		EXPECT_FALSE(curve->isVisible());
-	EXPECT_EQ(leftAxis(plot), axis);
+	EXPECT_EQ(leftAxis(plot), QwtInterval(-300, 300));
 }
 
 
