@@ -90,7 +90,37 @@ std::vector<double> ReportBlockFrame::breakPositions() const {
 			breaks.push_back(b.bottom());
 	}
 	std::sort(breaks.begin(), breaks.end());
-	return breaks;
+	return withoutBlankPieces(breaks);
+}
+
+
+std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<double> & breaks) const {
+	std::vector<std::pair<double, double>> blank;
+	double above = 0;
+	for (const Block & b : m_blocks) {
+		blank.emplace_back(above, b.m_top);
+		if (b.m_table != nullptr)
+			for (const std::pair<double, double> & row : b.m_table->blankRows())
+				blank.emplace_back(b.m_top + row.first, b.m_top + row.second);
+		above = b.bottom();
+	}
+	blank.emplace_back(above, std::numeric_limits<double>::max());
+	std::sort(blank.begin(), blank.end());
+	// whether the blank stretches cover from..to without a gap
+	auto covered = [&blank](double from, double to) {
+		double reach = from;
+		for (const std::pair<double, double> & s : blank)
+			if (s.first <= reach + EPS)
+				reach = std::max(reach, s.second);
+		return reach >= to - EPS;
+	};
+	std::vector<double> kept;
+	for (size_t k = 0; k < breaks.size(); ++k) {
+		const double next = k + 1 < breaks.size() ? breaks[k + 1] : contentBottom();
+		if (!covered(breaks[k], next))
+			kept.push_back(breaks[k]);
+	}
+	return kept;
 }
 
 

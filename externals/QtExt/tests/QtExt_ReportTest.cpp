@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -442,5 +446,60 @@ TEST(Report, longHeaderAndFooterTextsKeepClearOfEachOther) {
 		EXPECT_GT(alone.m_textRect.width(), f.m_textRect.width());
 		EXPECT_LE(alone.m_textRect.right(), footer.right() + 1e-9);
 		report.footerFrame().m_pageNumbersVisible = true;
+	}
+}
+
+
+// A page lower than the piece a frame keeps together (its heading with the table's header
+// rows and first row, a table's repeated header rows with a row) is refused: no pages, no
+// parts, nothing painted. From that height on, every part ends where the frame may break
+// and every row is painted once, also when the header rows take most of the page.
+TEST(Report, pageLowerThanAFramesPieceIsRefused) {
+	Report report;
+	report.headerFrame().setHidden(true);
+	report.footerFrame().setHidden(true);
+	QtExt::Table table(report.textDocument(), QSize());
+	table.setColRowCount(2, 43);
+	table.setHeaderRowCount(3);
+	table.setOuterBorderWidth(1);
+	table.setInnerBorderWidth(0.5);
+	for (int r = 0; r < 43; ++r) {
+		table.setCellText(0, r, r < 3 ? QString("Head%1").arg(r) : QString("Row%1").arg(r));
+		table.setCellText(1, r, "value");
+	}
+	BlockFrame * frame = new BlockFrame(&report, QString(), &table);
+	report.addFrame(frame);
+	// (a page lower than the frame: only what breaks is measured)
+	QImage big(400, 300, QImage::Format_RGB32);
+	ASSERT_TRUE(report.print(&big, 1, QFont("Sans", 10)));
+	const int needed = int(std::ceil(report.neededBodyHeight()));
+	// the heading, the header rows and a row, at least
+	EXPECT_GT(needed, 5 * QFontMetrics(QFont("Sans", 10), &big).lineSpacing());
+	std::vector<double> breaks = frame->breakPositions();
+	const std::vector<double> lines = frame->lineBreaks();
+	breaks.insert(breaks.end(), lines.begin(), lines.end());
+	breaks.push_back(std::min(frame->frameRect().height(), frame->contentBottom()));
+	for (const int height : { needed - 1, needed, needed + 7, 2 * needed }) {
+		SCOPED_TRACE(height);
+		QImage img(400, height, QImage::Format_RGB32);
+		img.fill(Qt::white);
+		const bool printed = report.print(&img, 1, QFont("Sans", 10));
+		EXPECT_EQ(printed, height >= needed);
+		EXPECT_EQ(report.fitsPage(), printed);
+		if (!printed) {
+			EXPECT_EQ(report.pageCount(), 0);
+			EXPECT_TRUE(report.frameParts(0).empty());
+			EXPECT_EQ(img.pixel(10, 10), QColor(Qt::white).rgb());
+			continue;
+		}
+		const std::vector<Report::FramePart> & parts = report.frameParts(0);
+		ASSERT_GE(parts.size(), 2u);
+		EXPECT_EQ(report.pageCount(), int(parts.size()));
+		for (size_t k = 0; k + 1 < parts.size(); ++k) {
+			const double end = parts[k].m_to;
+			EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [end](double b) { return std::fabs(b - end) < 0.01; }))
+					<< "part " << k << " ends at " << end;
+			EXPECT_LE(parts[k].m_rect.height(), height);
+		}
 	}
 }
