@@ -29,7 +29,7 @@ typedef SCI::AbstractLineSeriesModel LM;
 const double MS_PER_YEAR = BVX::SECONDS_PER_YEAR * 1000;
 /*! Below this the chart's scales and legend crowd its curves, and its axis title reaches
 	past it. */
-const double LEAST_CHART_HEIGHT_MM = 50;
+const double LEAST_CHART_HEIGHT_MM = 45;
 const double MS_PER_DAY = 86400000.0;
 const unsigned int HOURS_PER_YEAR = 8760;
 
