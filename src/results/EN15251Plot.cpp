@@ -59,7 +59,8 @@ double lineAt(const QVector<QPointF> & points, double x) {
 void addMarker(QwtPlot * plot, const QVector<QPointF> & line, double x, const QString & label) {
 	QwtPlotMarker * marker = new QwtPlotMarker;
 	marker->setValue(x, lineAt(line, x));
-	QwtText text(label);
+	// a space either side: the gap in the line shows where the label belongs
+	QwtText text(QString(" %1 ").arg(label));
 	text.setBackgroundBrush(plot->canvasBackground());
 	marker->setLabel(text);
 	marker->setLabelAlignment(Qt::AlignCenter);

@@ -713,7 +713,7 @@ TEST(EN15251PlotTest, CategoryLabelsStandOnTheirOwnLines) {
 		std::map<const QwtPlotCurve *, int> labelled;
 		for (const QwtPlotItem * item : markers) {
 			const QwtPlotMarker * marker = static_cast<const QwtPlotMarker *>(item);
-			const QString label = marker->label().text();
+			const QString label = marker->label().text().trimmed();
 			SCOPED_TRACE(label.toStdString());
 			const Qt::Alignment align = marker->labelAlignment();
 			EXPECT_TRUE((align & Qt::AlignVCenter) && !(align & (Qt::AlignTop | Qt::AlignBottom)));
