@@ -782,7 +782,7 @@ std::vector<std::pair<double, double>> Table::blankRows() const {
 	std::vector<std::pair<double, double>> rows;
 	for (int r = 0; r < m_rows && m_cols > 0; ++r)
 		if (rowShowsNothing(r))
-			rows.emplace_back(at(0, r).m_cellRect.top(), at(0, r).m_cellRect.bottom());
+			rows.emplace_back(r == 0 ? 0.0 : at(0, r - 1).m_cellRect.bottom(), at(0, r).m_cellRect.bottom());
 	return rows;
 }
 

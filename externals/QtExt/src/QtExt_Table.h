@@ -80,8 +80,9 @@ public:
 		position: below every row from the first row after the header rows on, except the
 		last row and rows that share a span with the next. */
 	std::vector<double> rowBreaks() const;
-	/*! After a layout: top and bottom of the rows that show nothing (no borders, no text but
-		blanks; same coordinates). */
+	/*! After a layout: the rows that show nothing (no borders, no text but blanks), each from
+		the bottom of the row above (the table's top for the first row) to its bottom (same
+		coordinates). */
 	std::vector<std::pair<double, double>> blankRows() const;
 	/*! After a layout: where a row taller than a page may be cut, between the text lines of
 		its cells at positions no line of the row reaches over (same coordinates); none in

@@ -503,3 +503,46 @@ TEST(Report, pageLowerThanAFramesPieceIsRefused) {
 		}
 	}
 }
+
+
+// A piece that would show nothing at the top of a page (the space above a table and its blank
+// first row, a blank row between rows) is no piece of its own: no break lies at its top.
+TEST(Report, noBreakStartsAPieceThatShowsNothing) {
+	Report report;
+	QtExt::Table table(report.textDocument(), QSize());
+	const QStringList cells = { " ", "Alpha", " ", "Beta", "Gamma" };
+	table.setColRowCount(2, cells.size());
+	table.setOuterBorderWidth(0);
+	table.setInnerBorderWidth(0);
+	for (int r = 0; r < cells.size(); ++r) {
+		table.setCellText(0, r, cells[r]);
+		table.setCellText(1, r, r == 0 || r == 2 ? QString() : QString("value"));
+	}
+	QStringList lines;
+	for (int i = 1; i <= 6; ++i)
+		lines << QString("Line %1 of the text above the table").arg(i);
+	class TextAndTable : public BlockFrame {
+	public:
+		TextAndTable(Report * report, const QString & html, QtExt::Table * table) : BlockFrame(report, html), m_rows(table) {}
+		void layoutBlocks() override {
+			placeText(&m_text, m_html, 10);
+			placeTable(m_rows, 30);
+		}
+		QtExt::Table * m_rows;
+	};
+	TextAndTable * frame = new TextAndTable(&report, "<p>" + lines.join("<br>") + "</p>", &table);
+	report.addFrame(frame);
+	QImage img(400, 2000, QImage::Format_RGB32);
+	ASSERT_TRUE(report.print(&img, 1, QFont("Sans", 10)));
+	const double tableTop = frame->contentBottom() - table.contentBottom();
+	const std::vector<std::pair<double, double>> blank = table.blankRows();
+	ASSERT_EQ(blank.size(), 2u);
+	const std::vector<double> breaks = frame->breakPositions();
+	// the text's lines and the rows Alpha, Beta and Gamma start pieces
+	EXPECT_GE(breaks.size(), 5u + 2u);
+	for (double b : breaks) {
+		// from the text's bottom (30 px above the table) to the end of its blank first row
+		EXPECT_FALSE(b > tableTop - 31 && b < tableTop + blank[0].second - 0.5) << b;
+		EXPECT_FALSE(std::fabs(b - (tableTop + blank[1].first)) < 0.5) << b;
+	}
+}
