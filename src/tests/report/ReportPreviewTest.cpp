@@ -217,8 +217,8 @@ GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 
 
 
 // A page too small for the report's font (A6 landscape at 36 pt): the preview shows no page
-// of the report and says what to change, in the program's language; Print to File writes nothing and shows
-// the same words; a smaller size shows the pages again.
+// of the report and says what to change, in the program's language; Print to File and Export
+// page write nothing and show the same words; a smaller size shows the pages again.
 TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
 	using Driver = GuiTest::ModalDialogDriver;
 	struct Case {
@@ -255,6 +255,13 @@ TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
 			ASSERT_EQ(driver.m_seen.size(), 2u);
 			EXPECT_EQ(driver.m_seen[1].m_text, label->text());
 			EXPECT_FALSE(QFile::exists(file("small.pdf")));
+			// the page on view, exported: the same
+			driver.add(typeFileName(m_dir.path(), "page.pdf"));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			preview.findChild<QPushButton *>("pushButtonExportPage")->click();
+			ASSERT_EQ(driver.m_seen.size(), 4u);
+			EXPECT_EQ(driver.m_seen[3].m_text, label->text());
+			EXPECT_FALSE(QFile::exists(file("page.pdf")));
 		}
 		sizes->setCurrentIndex(sizes->findText("8"));
 		EXPECT_GT(preview.pageCount(), 0);
