@@ -289,13 +289,19 @@ void Report::placeInParts(size_t i, const QRect & body, QRect & freeArea, int & 
 			if (nextBreak - to > body.height())
 				to = std::max(to, lowestFitting(lineBreaks));
 		}
-		if (to <= from) {
-			if (freeArea != body) {
+		if (to <= from && freeArea != body) {
+			// the piece to the next break is taller than a whole page anyway: its lines begin here
+			const auto next = std::upper_bound(breaks.begin(), breaks.end(), from + 0.5);
+			if ((next == breaks.end() ? h : *next) - from > body.height())
+				to = lowestFitting(lineBreaks);
+			if (to <= from) {
 				// nothing fits on the rest of this page: try a whole page
 				freeArea = body;
 				++page;
 				continue;
 			}
+		}
+		if (to <= from) {
 			// no break within a whole page: between text lines, else at the page end
 			to = lowestFitting(lineBreaks);
 			if (to <= from && cutAnywhere)

@@ -126,11 +126,15 @@ std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<doubl
 
 std::vector<double> ReportBlockFrame::lineBreaks() const {
 	std::vector<double> breaks;
-	for (const Block & b : m_blocks) {
+	for (size_t i = 0; i < m_blocks.size(); ++i) {
+		const Block & b = m_blocks[i];
 		const std::vector<double> inner = b.m_text != nullptr ? b.m_text->rowLineBreaks(m_device, m_width)
 															  : b.m_table->lineBreaks();
 		for (double y : inner)
 			breaks.push_back(b.m_top + y);
+		// below a heading: it stays with what follows unless both together are taller than a page
+		if (b.m_text != nullptr && i + 1 < m_blocks.size() && innerBreaks(b).empty())
+			breaks.push_back(b.bottom());
 	}
 	std::sort(breaks.begin(), breaks.end());
 	return breaks;

@@ -21,7 +21,8 @@ class TextFrame;
 	of its tables (a continued table starts with its header rows), and after a text of
 	more than one line or a table; a one-line text (a heading) stays with what follows, and so
 	does a piece that shows nothing (the space between blocks, blank table rows). A
-	table row or a row of a table in a text taller than a page breaks between text lines.
+	table row or a row of a table in a text taller than a page breaks between text lines, and
+	a heading with what follows taller than a page below the heading.
 */
 class ReportBlockFrame : public ReportFrameBase {
 public:

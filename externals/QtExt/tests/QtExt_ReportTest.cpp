@@ -450,10 +450,10 @@ TEST(Report, longHeaderAndFooterTextsKeepClearOfEachOther) {
 }
 
 
-// A page lower than the piece a frame keeps together (its heading with the table's header
-// rows and first row, a table's repeated header rows with a row) is refused: no pages, no
-// parts, nothing painted. From that height on, every part ends where the frame may break
-// and every row is painted once, also when the header rows take most of the page.
+// A page lower than the piece a frame keeps together (a table's header rows with a row) is
+// refused: no pages, no parts, nothing painted. From that height on, every part ends where the
+// frame may break, also when the header rows take most of the page; the heading stays with the
+// table where the page holds both, else it ends a page of its own.
 TEST(Report, pageLowerThanAFramesPieceIsRefused) {
 	Report report;
 	report.headerFrame().setHidden(true);
@@ -473,12 +473,14 @@ TEST(Report, pageLowerThanAFramesPieceIsRefused) {
 	QImage big(400, 300, QImage::Format_RGB32);
 	ASSERT_TRUE(report.print(&big, 1, QFont("Sans", 10)));
 	const int needed = int(std::ceil(report.neededBodyHeight()));
-	// the heading, the header rows and a row, at least
-	EXPECT_GT(needed, 5 * QFontMetrics(QFont("Sans", 10), &big).lineSpacing());
+	// the header rows and a row, at least
+	EXPECT_GT(needed, 4 * QFontMetrics(QFont("Sans", 10), &big).lineSpacing());
 	std::vector<double> breaks = frame->breakPositions();
 	const std::vector<double> lines = frame->lineBreaks();
 	breaks.insert(breaks.end(), lines.begin(), lines.end());
 	breaks.push_back(std::min(frame->frameRect().height(), frame->contentBottom()));
+	std::sort(breaks.begin(), breaks.end());
+	const double headingBottom = breaks.front();
 	for (const int height : { needed - 1, needed, needed + 7, 2 * needed }) {
 		SCOPED_TRACE(height);
 		QImage img(400, height, QImage::Format_RGB32);
@@ -495,6 +497,7 @@ TEST(Report, pageLowerThanAFramesPieceIsRefused) {
 		const std::vector<Report::FramePart> & parts = report.frameParts(0);
 		ASSERT_GE(parts.size(), 2u);
 		EXPECT_EQ(report.pageCount(), int(parts.size()));
+		EXPECT_EQ(parts[0].m_to == headingBottom, height < needed + headingBottom);
 		for (size_t k = 0; k + 1 < parts.size(); ++k) {
 			const double end = parts[k].m_to;
 			EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [end](double b) { return std::fabs(b - end) < 0.01; }))
