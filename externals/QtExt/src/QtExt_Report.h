@@ -69,8 +69,7 @@ public:
 	/*! Whether the body of the last layout's page (between header and footer) holds a line of
 		the report's font and every piece of a frame that no page end may cut: a frame that
 		breaks at given positions needs room for its tallest piece between two of them (with
-		the header rows it repeats there, a heading with what follows it), any other frame
-		may be cut at the page ends. */
+		the header rows it repeats there), any other frame may be cut at the page ends. */
 	bool fitsPage() const { return m_bodyHeight >= m_neededBodyHeight; }
 	/*! Height of the body of the last layout and the least height it needs (device pixels). */
 	double bodyHeight() const { return m_bodyHeight; }
