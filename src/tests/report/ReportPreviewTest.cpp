@@ -216,9 +216,10 @@ GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 
 }
 
 
-// A page too small for the report's font (A6 landscape at 36 pt): the preview shows no page
-// of the report and says what to change, in the program's language; Print to File and Export
-// page write nothing and show the same words; a smaller size shows the pages again.
+// A page too small for the report's font (A6 landscape chosen in the page setup, 36 pt): the
+// preview shows no page of the report and says what to change, in the program's language;
+// Print to File and Export page write nothing and show the same words; a smaller size shows
+// the pages again.
 TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
 	using Driver = GuiTest::ModalDialogDriver;
 	struct Case {
@@ -234,10 +235,28 @@ TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
 		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
 		ReportPreview preview(m_model.get(), &m_db);
 		preview.show();
-		// as the page setup dialog sets it
-		preview.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Landscape,
-													 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
 		preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		// the page setup: A6, landscape, margins as offered
+		{
+			Driver driver;
+			driver.add([](QWidget * w) {
+				QComboBox * paper = w->findChild<QComboBox *>("pageSizeCombo");
+				QRadioButton * landscape = w->findChild<QRadioButton *>("landscape");
+				const int a6 = paper != nullptr ? paper->findText("A6", Qt::MatchStartsWith) : -1;
+				if (a6 < 0 || landscape == nullptr) {
+					ADD_FAILURE() << "no A6 or no landscape in the page setup";
+					qobject_cast<QDialog *>(w)->reject();
+					return;
+				}
+				paper->setCurrentIndex(a6);
+				landscape->click();
+				qobject_cast<QDialog *>(w)->accept();
+			});
+			preview.findChild<QPushButton *>("pushButtonPageSetup")->click();
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		ASSERT_EQ(preview.printer()->pageLayout().pageSize().id(), QPageSize::A6);
+		ASSERT_EQ(preview.printer()->pageLayout().orientation(), QPageLayout::Landscape);
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 		QLabel * label = preview.findChild<QLabel *>("labelPageRefusal");
 		ASSERT_NE(label, nullptr);
