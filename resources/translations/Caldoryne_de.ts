@@ -3468,6 +3468,10 @@ Kommandozeile:
 <context>
     <name>ReportPreview</name>
     <message>
+        <source>The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and footer, this page setup leaves %3 mm. Choose a smaller font size, or in the page setup a larger paper, portrait orientation or smaller margins.</source>
+        <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite mindestens %2 mm zwischen Kopf- und Fußzeile, diese Seiteneinrichtung lässt %3 mm. Wählen Sie eine kleinere Schriftgröße oder in der Seiteneinrichtung ein größeres Papier, Hochformat oder kleinere Ränder.</translation>
+    </message>
+    <message>
         <source>Report preview</source>
         <translation>Berichtsvorschau</translation>
     </message>

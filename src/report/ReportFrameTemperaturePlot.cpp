@@ -27,6 +27,9 @@ typedef SCI::AbstractCartesianChartModel AM;
 typedef SCI::AbstractLineSeriesModel LM;
 
 const double MS_PER_YEAR = BVX::SECONDS_PER_YEAR * 1000;
+/*! Below this the chart's scales and legend crowd its curves, and its axis title reaches
+	past it. */
+const double LEAST_CHART_HEIGHT_MM = 45;
 const double MS_PER_DAY = 86400000.0;
 const unsigned int HOURS_PER_YEAR = 8760;
 
@@ -173,11 +176,19 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	m_withChart = true;
 	m_chart->replot();
 	ReportFrameSectionBase::update(device, width);
-	// the chart with its title on one page: lower where the page is short
+	// the chart with its title on one page, lower where the page is short; on a page of its
+	// own where that would leave it too low to read; never taller than a page
 	const double above = m_frameRect.height() + headingSpacing();
 	const double body = report()->pageSize().height() - report()->headerRect().height() - report()->footerRect().height();
+	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
+	const double preferred = std::max(width * 0.5, least);
+	double height = preferred;
 	// (no page laid out yet: no limit)
-	const double height = body > 0 ? std::max(width * 0.25, std::min(width * 0.5, body - above - 1)) : width * 0.5;
+	if (body > 0) {
+		height = std::min(height, body - above - 1);
+		if (height < least)
+			height = std::max(least, std::min(preferred, body - headingSpacing() - 1));
+	}
 	m_chart->setGeometry(0, 0, int(width), int(height));
 	m_chartRect = QRectF(0, 0, width, height);
 	m_frameRect.setHeight(above + height);

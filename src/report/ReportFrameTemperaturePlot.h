@@ -26,7 +26,8 @@ public:
 	void update(QPaintDevice * device, double width) override;
 	void draw(QPainter * painter, const QRectF & frame) override;
 	/*! The chart is never broken: it is at most as tall as a page less its title, and only a
-		title too tall for that is broken from it (and between its lines). */
+		title too tall for that is broken from it (and between its lines). A page lower than
+		the least readable chart cannot hold the report. */
 	std::vector<double> breakPositions() const override;
 	/*! The chart's bottom with a chart. */
 	double contentBottom() const override;

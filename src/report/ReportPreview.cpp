@@ -6,12 +6,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryFile>
+
+#include <cmath>
 
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
@@ -44,6 +49,12 @@ ReportPreview::ReportPreview(const RM::CaldoryneModelInterface * project, const 
 	m_printer->setPageSize(QPageSize(QPageSize::A4));
 	m_printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 
+	m_refusalLabel = new QLabel(this);
+	m_refusalLabel->setObjectName("labelPageRefusal");
+	m_refusalLabel->setWordWrap(true);
+	m_refusalLabel->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+	m_refusalLabel->hide();
+	m_ui->verticalLayoutPreview->addWidget(m_refusalLabel);
 	m_printPreviewWidget = new QPrintPreviewWidget(m_printer.get(), this);
 	m_ui->verticalLayoutPreview->addWidget(m_printPreviewWidget);
 	connect(m_printPreviewWidget, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
@@ -123,6 +134,10 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 	m_printedPages = -1;
 	const bool printed = fileName.isEmpty() ? renderReport(&printer)
 		: printPdfWhole(printer, fileName, [&]() { return renderReport(&printer) && m_printedPages != 0; });
+	if (m_refused) {
+		QMessageBox::warning(this, tr("Print report"), refusalText());
+		return;
+	}
 	if (!printed && m_printedPages != 0) {
 		printer.setOutputFileName(fileName);
 		showPrintError(printer);
@@ -138,6 +153,44 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 
 void ReportPreview::printReport(QPrinter * printer) {
 	renderReport(printer);
+	// the preview's own rendering: its page is the one the page setup made
+	m_refusalLabel->setText(m_refused ? refusalText() : QString());
+	m_refusalLabel->setVisible(m_refused);
+	if (m_refused)
+		paintRefusal(printer);
+}
+
+
+void ReportPreview::paintRefusal(QPrinter * printer) const {
+	// one page with the reason: without a painter the preview would go on showing the pages
+	// of the last report that fitted
+	QPainter painter;
+	if (!painter.begin(printer))
+		return;
+	QFont font = painter.font();
+	font.setPixelSize(std::max(1, printer->width() / 30));
+	painter.setFont(font);
+	const int margin = printer->width() / 20;
+	painter.drawText(QRect(margin, margin, printer->width() - 2 * margin, printer->height() - 2 * margin),
+					 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_refusalLabel->text());
+	painter.end();
+}
+
+
+QString ReportPreview::pageRefusal() const {
+	return m_refusalLabel->text();
+}
+
+
+QString ReportPreview::refusalText() const {
+	const double perMM = m_report->pixelsPerMM();
+	const QLocale locale;
+	return tr("The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and "
+			  "footer, this page setup leaves %3 mm. Choose a smaller font size, or in the page setup a larger "
+			  "paper, portrait orientation or smaller margins.")
+			.arg(ReportSettings::instance().m_font.pointSize())
+			.arg(locale.toString(std::ceil(m_report->neededBodyHeight() / perMM), 'f', 0))
+			.arg(locale.toString(std::max(0.0, std::floor(m_report->bodyHeight() / perMM)), 'f', 0));
 }
 
 
@@ -153,6 +206,7 @@ QString ReportPreview::printErrorMessage(const std::exception & ex) {
 bool ReportPreview::renderReport(QPrinter * printer) {
 	const char * const FUNC_ID = "[PrintDialog::printReport]";
 	m_printedPages = -1;
+	m_refused = false;
 	if (!m_ready || m_project == nullptr)
 		return false;
 	m_ready = false;
@@ -162,6 +216,7 @@ bool ReportPreview::renderReport(QPrinter * printer) {
 		m_report->footerFrame().m_pageNumbersVisible = ReportSettings::instance().m_currentPageNumbersVisible;
 		m_report->setData(m_project, m_database);
 		m_printedPages = m_report->print(printer, QFont(ReportSettings::instance().m_font));
+		m_refused = m_printedPages < 0;
 	}
 	catch (std::exception & ex) {
 		BVX::BVX_Message(printErrorMessage(ex).toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
@@ -171,7 +226,7 @@ bool ReportPreview::renderReport(QPrinter * printer) {
 	}
 	emit progress(0);
 	m_ready = true;
-	return true;
+	return !m_refused;
 }
 
 
@@ -300,6 +355,14 @@ void ReportPreview::showPrintError(const QPrinter & printer) {
 bool ReportPreview::writePdf(const QString & fileName) {
 	QPrinter printer(QPrinter::HighResolution);
 	setupPdfPrinter(printer, fileName);
+	return writePdf(fileName, printer.pageLayout());
+}
+
+
+bool ReportPreview::writePdf(const QString & fileName, const QPageLayout & layout) {
+	QPrinter printer(QPrinter::HighResolution);
+	setupPdfPrinter(printer, fileName);
+	printer.setPageLayout(layout);
 	m_ready = true;
 	return printPdfWhole(printer, fileName, [&]() { return renderReport(&printer); });
 }
@@ -315,7 +378,11 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 	const QString fileName = dlg.selectedFiles().first();
 	if (fileName.isEmpty())
 		return;
-	if (!writePdf(fileName))
+	if (writePdf(fileName))
+		return;
+	if (m_refused)
+		QMessageBox::warning(this, tr("PDF export"), refusalText());
+	else
 		showPdfError(fileName);
 }
 
@@ -329,10 +396,13 @@ bool ReportPreview::exportPage(const QString & fileName) {
 	// the page on view: same page layout and font as the preview
 	printer.setPageLayout(m_printer->pageLayout());
 	m_ready = true;
+	m_refused = false;
 	return printPdfWhole(printer, pdfName, [&]() {
 		try {
-			m_report->print(static_cast<QPaintDevice *>(&printer), m_printPreviewWidget->currentPage(),
-							QFont(ReportSettings::instance().m_font));
+			m_refused = !m_report->print(static_cast<QPaintDevice *>(&printer), m_printPreviewWidget->currentPage(),
+										 QFont(ReportSettings::instance().m_font));
+			if (m_refused)
+				return false;
 		}
 		catch (std::exception & ex) {
 			BVX::BVX_Message(printErrorMessage(ex).toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
@@ -360,7 +430,11 @@ void ReportPreview::on_pushButtonExportPage_clicked() {
 	if (pdfName != fileName && QFileInfo::exists(pdfName) &&
 		QMessageBox::question(this, tr("Export file"), tr("File '%1' exists. Replace it?").arg(pdfName)) != QMessageBox::Yes)
 		return;
-	if (!exportPage(fileName))
+	if (exportPage(fileName))
+		return;
+	if (m_refused)
+		QMessageBox::warning(this, tr("Export file"), refusalText());
+	else
 		showPdfError(pdfName);
 }
 

@@ -9,6 +9,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
+class QPageLayout;
 class QPrinter;
 class QPrintPreviewWidget;
 class Report;
@@ -33,6 +35,9 @@ public:
 
 	/*! Writes the whole report as PDF (A4, 20 mm margins); false when it could not be written. */
 	bool writePdf(const QString & fileName);
+	/*! Writes the whole report as PDF on a page layout (as Print to File does with the page
+		setup's); false when it could not be written or the page cannot hold the report. */
+	bool writePdf(const QString & fileName, const QPageLayout & layout);
 	/*! Writes the page on view as a one-page PDF under the name with the extension "pdf";
 		false when it could not be written. */
 	bool exportPage(const QString & fileName);
@@ -45,6 +50,8 @@ public:
 	Report * report() const { return m_report; }
 	QPrinter * printer() const { return m_printer.get(); }
 	QPrintPreviewWidget * previewWidget() const { return m_printPreviewWidget; }
+	/*! Why the page on view cannot hold the report; empty while it can. */
+	QString pageRefusal() const;
 
 signals:
 	void progress(int value);
@@ -84,6 +91,11 @@ private:
 	void showPdfError(const QString & fileName);
 	/*! Error box of a print that failed: the PDF box for a file, else naming the printer. */
 	void showPrintError(const QPrinter & printer);
+	/*! Paints the reason of a refused rendering on one page of the preview. */
+	void paintRefusal(QPrinter * printer) const;
+	/*! Why the page of the last rendering could not hold the report: what it needs, what the
+		page leaves and what to change. */
+	QString refusalText() const;
 	/*! Log text of a failed output: the cause after a first line, one closing mark. */
 	static QString printErrorMessage(const std::exception & ex);
 
@@ -97,8 +109,12 @@ private:
 	const RM::Database *					m_database;
 	std::map<QCheckBox *, int>				m_frameCheckBoxes;
 	bool									m_ready = false;
-	/*! Pages the last rendering printed (-1: it failed or did not run). */
+	/*! Pages the last rendering printed (-1: it failed, did not run or was refused). */
 	int										m_printedPages = -1;
+	/*! The last rendering was refused: its page cannot hold the report. */
+	bool									m_refused = false;
+	/*! Above the preview: why the page on view cannot hold the report. */
+	QLabel *								m_refusalLabel;
 	/*! Folder the "Write PDF" dialog opens in. */
 	QString									m_pdfDirectory;
 };

@@ -46,11 +46,24 @@ QwtPlotCurve * bandCurve(const QVector<QPointF> & points, const QColor & color, 
 	return curve;
 }
 
-void addMarker(QwtPlot * plot, double x, double y, const QString & label, Qt::Alignment alignment) {
+/*! Temperature of a band line at x (linear between its points). */
+double lineAt(const QVector<QPointF> & points, double x) {
+	for (int i = 1; i < points.size(); ++i)
+		if (x <= points[i].x())
+			return points[i - 1].y() + (points[i].y() - points[i - 1].y()) * (x - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
+	return points.back().y();
+}
+
+/*! The category's label on its band line at x: centred on the line, which stops for it
+	(the canvas colour behind the text), so that it names that line and no neighbour. */
+void addMarker(QwtPlot * plot, const QVector<QPointF> & line, double x, const QString & label) {
 	QwtPlotMarker * marker = new QwtPlotMarker;
-	marker->setValue(x, y);
-	marker->setLabel(QwtText(label));
-	marker->setLabelAlignment(alignment);
+	marker->setValue(x, lineAt(line, x));
+	// a space either side: the gap in the line shows where the label belongs
+	QwtText text(QString(" %1 ").arg(label));
+	text.setBackgroundBrush(plot->canvasBackground());
+	marker->setLabel(text);
+	marker->setLabelAlignment(Qt::AlignCenter);
 	marker->setLineStyle(QwtPlotMarker::NoLine);
 	marker->setZ(3);
 	marker->attach(plot);
@@ -104,19 +117,21 @@ EN15251Plot::EN15251Plot(QWidget * parent) :
 
 	const char * const labels[3] = { "I", "II", "III" };
 	for (int p = 0; p < 3; ++p) {
+		// the labels of the three categories side by side: lines 1 K apart are closer than a text line
+		const double labelX = 29 - 2.5*p;
 		// comfort temperature 0.33 x + 18.8 plus 2, 3, 4 K from 10 C on
-		QwtPlotCurve * upper = bandCurve(QVector<QPointF>() << QPointF(10, 24.1 + p) << QPointF(30, 30.7 + p),
-										 QColor::fromHsv(48 - 10*p, 255, 255), p + 1);
+		const QVector<QPointF> upperLine = QVector<QPointF>() << QPointF(10, 24.1 + p) << QPointF(30, 30.7 + p);
+		QwtPlotCurve * upper = bandCurve(upperLine, QColor::fromHsv(48 - 10*p, 255, 255), p + 1);
 		upper->attach(this);
-		addMarker(this, 29, 31.7 + 1.4*p, labels[p], Qt::AlignRight | Qt::AlignBottom);
+		addMarker(this, upperLine, labelX, labels[p]);
 		// minus 2, 3, 4 K from 13 C on, constant below
-		QwtPlotCurve * lower = bandCurve(QVector<QPointF>() << QPointF(0, 21 - p) << QPointF(12.999999, 21 - p)
-										 << QPointF(13, 21.09 - p) << QPointF(30, 26.7 - p),
-										 QColor::fromHsv(200 + 20*p, 200, 255), p + 1);
+		const QVector<QPointF> lowerLine = QVector<QPointF>() << QPointF(0, 21 - p) << QPointF(12.999999, 21 - p)
+										   << QPointF(13, 21.09 - p) << QPointF(30, 26.7 - p);
+		QwtPlotCurve * lower = bandCurve(lowerLine, QColor::fromHsv(200 + 20*p, 200, 255), p + 1);
 		// one legend entry per category: the lower line has none
 		lower->setItemAttribute(QwtPlotItem::Legend, false);
 		lower->attach(this);
-		addMarker(this, 29, 25.7 - 1.4*p, labels[p], Qt::AlignRight | Qt::AlignTop);
+		addMarker(this, lowerLine, labelX, labels[p]);
 		m_bandCurves.push_back(upper);
 		m_bandCurves.push_back(lower);
 	}

@@ -137,8 +137,9 @@ QVector<QPointF> HourlyLoadsPlot::scaledSamples(const std::vector<double> & time
 void HourlyLoadsPlot::hideCurves() {
 	for (PlotCurveWithFramedLegendIcon * curve : m_curves)
 		curve->setVisible(false);
-	// without a replot the canvas would keep showing the former run's curves
-	replot();
+	// the scales of a plot without results, not those of the former run; the replot also
+	// clears the canvas of the former run's curves
+	setDefaultAxes();
 }
 
 

@@ -59,7 +59,7 @@ protected:
 	void applyLegendChecks();
 	/*! Points (time[i], y[i] x factor) for i below the length of both series. */
 	static QVector<QPointF> scaledSamples(const std::vector<double> & time, const std::vector<double> & y, double factor);
-	/*! Hides every curve (no results). */
+	/*! Hides every curve and sets the default axes (no results). */
 	void hideCurves();
 	/*! Sets the extremes, logs them and fits the y axis (visible extremes +- margin) and the
 		zoom base (all extremes without sample 0, +- margin); replots. */

@@ -47,7 +47,9 @@ QVector<QPointF> samples(const std::vector<double> & x, const std::vector<double
 
 
 TemperaturePlot::TemperaturePlot(QWidget * parent) :
-	QwtPlot(parent)
+	QwtPlot(parent),
+	m_emptyMin(DEFAULT_MIN_TEMPERATURE),
+	m_emptyMax(DEFAULT_MAX_TEMPERATURE)
 {
 	setAutoReplot(false);
 	setContentsMargins(5, 5, 5, 5);
@@ -93,9 +95,16 @@ TemperaturePlot::TemperaturePlot(QWidget * parent) :
 
 void TemperaturePlot::setDefaultAxes() {
 	setAxisScale(xBottom, 0, 365);
-	setAxisScale(yLeft, DEFAULT_MIN_TEMPERATURE, DEFAULT_MAX_TEMPERATURE);
+	setLeftRange(DEFAULT_MIN_TEMPERATURE, DEFAULT_MAX_TEMPERATURE);
+}
+
+
+void TemperaturePlot::setLeftRange(double min, double max) {
+	m_emptyMin = min;
+	m_emptyMax = max;
+	setAxisScale(yLeft, min, max);
 	replot();
-	m_zoomer->setZoomBase(QRectF(0, DEFAULT_MIN_TEMPERATURE, 365, DEFAULT_MAX_TEMPERATURE - DEFAULT_MIN_TEMPERATURE));
+	m_zoomer->setZoomBase(QRectF(0, min, 365, max - min));
 }
 
 
@@ -111,7 +120,7 @@ void TemperaturePlot::updateLoads(const RM::Climate * climate) {
 	}
 	m_ambientTemperatureCurve->setSamples(hourlySamples(temperature));
 	const auto range = std::minmax_element(temperature.begin(), temperature.end());
-	setAxisScale(yLeft, std::min(DEFAULT_MIN_TEMPERATURE, *range.first), std::max(DEFAULT_MAX_TEMPERATURE, *range.second));
+	setLeftRange(std::min(DEFAULT_MIN_TEMPERATURE, *range.first), std::max(DEFAULT_MAX_TEMPERATURE, *range.second));
 
 	const std::vector<double> & humidity = series[ClimateDataLoader::RelativeHumidity];
 	const bool humidityComplete = humidity.size() == HOURS_PER_YEAR;
@@ -135,8 +144,8 @@ void TemperaturePlot::updateResults(const RM::CaldoryneModel * model, const RM::
 		m_roomAirHumidityCurve->setVisible(false);
 		if (m_roomAirHumidityLegendLabel != nullptr)
 			m_roomAirHumidityLegendLabel->setVisible(false);
-		// without a replot the canvas would keep showing the former run's curves
-		replot();
+		// the climate's scale, not the former run's; the replot clears its curves
+		setLeftRange(m_emptyMin, m_emptyMax);
 		return;
 	}
 	typedef RM::OutputManager OM;

@@ -27,9 +27,11 @@ public:
 
 	/*! Year on the x axis, -20..60 C on the left axis; also the zoom base. */
 	void setDefaultAxes();
-	/*! Hourly outside temperature and humidity of the loaded climate; null does nothing. */
+	/*! Hourly outside temperature and humidity of the loaded climate, the left axis over
+		-20..60 C and its temperatures; null does nothing. */
 	void updateLoads(const RM::Climate * climate);
-	/*! Room temperatures (and humidity) of a run; without outputs the result curves hide. */
+	/*! Room temperatures (and humidity) of a run; without outputs the result curves hide and
+		the left axis is that of the climate alone again. */
 	void updateResults(const RM::CaldoryneModel * model, const RM::OutputManager * outputs);
 
 	QwtLegend *							m_legend;
@@ -47,6 +49,12 @@ private:
 	PlotCurveWithFramedLegendIcon * addCurve(const QString & title, const QPen & pen, int yAxis, double z, bool visible);
 	/*! Left axis over all visible temperature curves, widened beyond -20..60 C, plus 10 %. */
 	void fitTemperatureAxis();
+	/*! Sets the left axis and the zoom base to a temperature range without results. */
+	void setLeftRange(double min, double max);
+
+	/*! Left axis without results: the defaults, widened by the climate's temperatures. */
+	double								m_emptyMin;
+	double								m_emptyMax;
 };
 
 #endif // TemperaturePlotH

@@ -13,10 +13,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QImage>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +409,28 @@ void reportPreviewShots(Screenshots & shots, RoomModelDialog & w, const QString 
 }
 
 
+/*! The preview on pages the page setup offers at 36 pt: A5 landscape holds the report, A6
+	landscape cannot (the preview says what to change). */
+void smallPageShots(Screenshots & shots, RoomModelDialog & w) {
+	const QFont font = ReportSettings::instance().m_font;
+	const std::pair<QPageSize::PageSizeId, const char *> pages[] = {
+		{ QPageSize::A5, "report-preview-a5-landscape-36pt" }, { QPageSize::A6, "report-preview-a6-landscape-36pt" }
+	};
+	for (const auto & page : pages) {
+		ReportPreview preview(w.model(), w.database(), &w);
+		preview.resize(1100, 800);
+		preview.show();
+		preview.printer()->setPageLayout(QPageLayout(QPageSize(page.first), QPageLayout::Landscape,
+													 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+		preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		sizes->setCurrentIndex(sizes->findText("36"));
+		shots.save(&preview, page.second);
+	}
+	ReportSettings::instance().m_font = font;
+}
+
+
 /*! Loads an example for a one-year run, saved (if at all) into the private home. */
 void loadForYearRun(RoomModelDialog & w, const QString & home, const QString & example) {
 	w.loadProject(QtExt::Directories::databasesDir() + "/examples/" + example, true);
@@ -479,6 +504,7 @@ void officeReportShots(Screenshots & shots, const QString & home) {
 	ReportSettings::instance().m_overTemperatureHoursP2 = true;
 	ReportSettings::instance().m_overTemperatureHoursP4 = true;
 	reportPreviewShots(shots, w);
+	smallPageShots(shots, w);
 	// the component and construction tables at 14 pt: numbers stay whole in their columns
 	const QFont font = ReportSettings::instance().m_font;
 	ReportSettings::instance().m_font = QFont("DejaVu Sans", 14);

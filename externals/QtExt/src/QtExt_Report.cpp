@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -40,6 +41,22 @@ struct DeviceRelease {
 	QTextDocument * m_document;
 	~DeviceRelease() { m_document->documentLayout()->setPaintDevice(nullptr); }
 };
+
+/*! Bottom of what a frame shows: below it lies blank space only. */
+double shownBottom(const ReportFrameBase & frame) {
+	return std::min(frame.frameRect().height(), frame.contentBottom());
+}
+
+/*! Where a frame may break, ascending: its preferred breaks and the breaks between lines of
+	a row or box, then the bottom of what it shows. */
+std::vector<double> anyBreaks(const ReportFrameBase & frame, const std::vector<double> & breaks) {
+	std::vector<double> all = frame.lineBreaks();
+	all.insert(all.end(), breaks.begin(), breaks.end());
+	all.push_back(shownBottom(frame));
+	std::sort(all.begin(), all.end());
+	all.erase(std::unique(all.begin(), all.end()), all.end());
+	return all;
+}
 
 } // namespace
 
@@ -101,19 +118,24 @@ void Report::prepare(QPaintDevice * device, const QFont & font) {
 }
 
 
-void Report::print(QPaintDevice * device, int page, QFont font) {
+bool Report::print(QPaintDevice * device, int page, QFont font) {
 	const DeviceRelease release{ m_textDocument };
 	prepare(device, font);
+	if (!fitsPage())
+		return false;
 	QPainter painter;
 	beginPainter(painter, device, "[Report::print]");
 	paintPage(&painter, page);
 	painter.end();
+	return true;
 }
 
 
 int Report::print(QPrinter * printer, QFont font) {
 	const DeviceRelease release{ m_textDocument };
 	prepare(printer, font);
+	if (!fitsPage())
+		return -1;
 	int first = 1;
 	int last = m_pageCount;
 	if (printer->fromPage() > 0) {
@@ -158,17 +180,29 @@ void Report::updateFrames(QPaintDevice * device) {
 
 	const QRect body(0, m_headerRect.height(), m_pageSize.width(),
 					 m_pageSize.height() - m_footerRect.height() - m_headerRect.height());
+	// measured first: a page that cannot hold the report gets no slices
+	m_bodyHeight = body.height();
+	m_neededBodyHeight = lineSpacingOn(device);
+	for (size_t i = 0; i < m_frames.size(); ++i) {
+		m_frameParts[i].clear();
+		m_frameRects[i] = QRect(0, 0, 0, 0);
+		m_pageNumbers[i] = 0;
+		if (m_frames[i]->isHidden())
+			continue;
+		m_frames[i]->update(device, pageWidth);
+		if (m_frames[i]->frameRect().height() > body.height())
+			m_neededBodyHeight = std::max(m_neededBodyHeight, tallestPiece(i));
+	}
+	m_pageCount = 0;
+	if (!fitsPage())
+		return;
+
 	QRect freeArea = body;
 	int page = 1;
 	for (size_t i = 0; i < m_frames.size(); ++i) {
 		ReportFrameBase * frame = m_frames[i];
-		if (frame->isHidden()) {
-			m_frameRects[i] = QRect(0, 0, 0, 0);
-			m_frameParts[i].clear();
+		if (frame->isHidden())
 			continue;
-		}
-		frame->update(device, pageWidth);
-		m_frameParts[i].clear();
 		const double h = frame->frameRect().height();
 		if (h > body.height()) {
 			placeInParts(i, body, freeArea, page);
@@ -188,6 +222,31 @@ void Report::updateFrames(QPaintDevice * device) {
 }
 
 
+double Report::lineSpacingOn(QPaintDevice * device) const {
+	return QFontMetricsF(m_textDocument->defaultFont(), device).lineSpacing();
+}
+
+
+double Report::tallestPiece(size_t i) const {
+	const ReportFrameBase & frame = *m_frames[i];
+	const std::vector<double> breaks = frame.breakPositions();
+	if (breaks.empty() && frame.lineBreaks().empty())
+		return 0;
+	const std::vector<double> all = anyBreaks(frame, breaks);
+	const double end = shownBottom(frame);
+	double tallest = 0;
+	double from = 0;
+	for (double to : all) {
+		// below the content: blank space, which a page end may cut
+		if (to <= from || to > end)
+			continue;
+		tallest = std::max(tallest, (from > 0 ? frame.repeatedHeight(from) : 0) + to - from);
+		from = to;
+	}
+	return tallest;
+}
+
+
 void Report::addPart(size_t i, int page, QRect & freeArea, double from, double to, double height) {
 	m_frameParts[i].push_back(FramePart{ page, QRect(0, freeArea.top(), m_pageSize.width(), static_cast<int>(height)), from, to });
 	freeArea.setTop(static_cast<int>(freeArea.top() + height));
@@ -195,12 +254,17 @@ void Report::addPart(size_t i, int page, QRect & freeArea, double from, double t
 
 
 void Report::placeInParts(size_t i, const QRect & body, QRect & freeArea, int & page) {
+	const char * const FUNC_ID = "[Report::placeInParts]";
 	ReportFrameBase * frame = m_frames[i];
 	const double h = frame->frameRect().height();
-	const std::vector<double> breaks = frame->breakPositions();
-	const std::vector<double> lineBreaks = frame->lineBreaks();
+	std::vector<double> breaks = frame->breakPositions();
+	// a frame that names no break may be cut at the page ends
+	const bool cutAnywhere = breaks.empty() && frame->lineBreaks().empty();
+	const std::vector<double> lineBreaks = anyBreaks(*frame, breaks);
+	breaks.push_back(shownBottom(*frame));
+	std::sort(breaks.begin(), breaks.end());
 	// what lies below this shows nothing: no page of its own
-	const double shown = std::min(h, frame->contentBottom()) - 0.5;
+	const double shown = shownBottom(*frame) - 0.5;
 	double from = 0;
 	for (;;) {
 		const double repeated = from > 0 ? frame->repeatedHeight(from) : 0;
@@ -225,17 +289,26 @@ void Report::placeInParts(size_t i, const QRect & body, QRect & freeArea, int & 
 			if (nextBreak - to > body.height())
 				to = std::max(to, lowestFitting(lineBreaks));
 		}
-		if (to <= from) {
-			if (freeArea != body) {
+		if (to <= from && freeArea != body) {
+			// the piece to the next break is taller than a whole page anyway: its lines begin here
+			const auto next = std::upper_bound(breaks.begin(), breaks.end(), from + 0.5);
+			if ((next == breaks.end() ? h : *next) - from > body.height())
+				to = lowestFitting(lineBreaks);
+			if (to <= from) {
 				// nothing fits on the rest of this page: try a whole page
 				freeArea = body;
 				++page;
 				continue;
 			}
+		}
+		if (to <= from) {
 			// no break within a whole page: between text lines, else at the page end
 			to = lowestFitting(lineBreaks);
-			if (to <= from)
-				to = from + std::max(1.0, available - repeated);
+			if (to <= from && cutAnywhere)
+				to = from + available - repeated;
+			// (the page's fit was checked: a whole page holds a piece of at least a line)
+			if (to < from + 1)
+				throw BVX::Exception(BVX::FormatText("No page break fits the page in report frame #%1.").arg(int(i)), FUNC_ID);
 		}
 		addPart(i, page, freeArea, from, to, repeated + to - from);
 		from = to;

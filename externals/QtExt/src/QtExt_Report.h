@@ -43,14 +43,16 @@ public:
 	void setHeaderData(const QString & headerText, const QString & footerText, const QString & headerText2, const QPixmap & logo);
 	void setDefaultFont(const QFont & font);
 
-	/*! Lays the report out for the device and paints one page (1-based). Throws
+	/*! Lays the report out for the device and paints one page (1-based). Returns false,
+		painting nothing, when the page cannot hold the report (fitsPage()). Throws
 		BVX::Exception when painting on the device cannot begin. */
-	void print(QPaintDevice * device, int page, QFont font);
+	bool print(QPaintDevice * device, int page, QFont font);
 
 	/*! Lays the report out for the printer once and paints every page (or the printer's
 		page range, clamped to the pages there are) with one painter. Returns the number of
-		pages printed: 0 when the range lies past the last page (nothing is printed then).
-		Throws BVX::Exception when painting cannot begin. */
+		pages printed: 0 when the range lies past the last page, -1 when the page cannot hold
+		the report (fitsPage()); nothing is printed then. Throws BVX::Exception when painting
+		cannot begin. */
 	virtual int print(QPrinter * printer, QFont font);
 
 	/*! One piece of a frame on a page: frame coordinates from..to, painted in rect. */
@@ -61,8 +63,17 @@ public:
 		double	m_to;
 	};
 
-	/*! Layout pass; emits progress(i + 1) after frame i has been placed. */
+	/*! Layout pass; emits progress(i + 1) after frame i has been placed. The frames are
+		placed only when the page holds the report (fitsPage()); else there are no pages. */
 	void updateFrames(QPaintDevice * device);
+	/*! Whether the body of the last layout's page (between header and footer) holds a line of
+		the report's font and every piece of a frame that no page end may cut: a frame that
+		breaks at given positions needs room for its tallest piece between two of them (with
+		the header rows it repeats there), any other frame may be cut at the page ends. */
+	bool fitsPage() const { return m_bodyHeight >= m_neededBodyHeight; }
+	/*! Height of the body of the last layout and the least height it needs (device pixels). */
+	double bodyHeight() const { return m_bodyHeight; }
+	double neededBodyHeight() const { return m_neededBodyHeight; }
 	/*! Paints header, footer and the frames of one page; emits progress(frames + i + 1). */
 	void paintPage(QPainter * painter, int page);
 
@@ -103,6 +114,11 @@ signals:
 private:
 	/*! Common start of both print operations: font, page size and layout. */
 	void prepare(QPaintDevice * device, const QFont & font);
+	/*! Least body height frame i needs: its tallest piece between two positions where it may
+		break; 0 for a frame without such positions (it may be cut anywhere). */
+	double tallestPiece(size_t i) const;
+	/*! Line spacing of the report's font on a device. */
+	double lineSpacingOn(QPaintDevice * device) const;
 	/*! Places frame i, taller than the body, in parts from the free area on. */
 	void placeInParts(size_t i, const QRect & body, QRect & freeArea, int & page);
 	/*! Appends a part of frame i at the top of the free area and moves the area's top below it. */
@@ -113,6 +129,8 @@ private:
 	double							m_pixelsPerMM = 1;
 	QSize							m_pageSize;
 	int								m_pageCount = 0;
+	double							m_bodyHeight = 0;
+	double							m_neededBodyHeight = 0;
 	ReportHeaderFrame				m_headerFrame;
 	ReportFooterFrame				m_footerFrame;
 	std::vector<QRect>				m_frameRects;

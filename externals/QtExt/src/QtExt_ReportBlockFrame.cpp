@@ -90,17 +90,51 @@ std::vector<double> ReportBlockFrame::breakPositions() const {
 			breaks.push_back(b.bottom());
 	}
 	std::sort(breaks.begin(), breaks.end());
-	return breaks;
+	return withoutBlankPieces(breaks);
+}
+
+
+std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<double> & breaks) const {
+	std::vector<std::pair<double, double>> blank;
+	double above = 0;
+	for (const Block & b : m_blocks) {
+		blank.emplace_back(above, b.m_top);
+		if (b.m_table != nullptr)
+			for (const std::pair<double, double> & row : b.m_table->blankRows())
+				blank.emplace_back(b.m_top + row.first, b.m_top + row.second);
+		above = b.bottom();
+	}
+	blank.emplace_back(above, std::numeric_limits<double>::max());
+	std::sort(blank.begin(), blank.end());
+	// whether the blank stretches cover from..to without a gap
+	auto covered = [&blank](double from, double to) {
+		double reach = from;
+		for (const std::pair<double, double> & s : blank)
+			if (s.first <= reach + EPS)
+				reach = std::max(reach, s.second);
+		return reach >= to - EPS;
+	};
+	std::vector<double> kept;
+	for (size_t k = 0; k < breaks.size(); ++k) {
+		const double next = k + 1 < breaks.size() ? breaks[k + 1] : contentBottom();
+		if (!covered(breaks[k], next))
+			kept.push_back(breaks[k]);
+	}
+	return kept;
 }
 
 
 std::vector<double> ReportBlockFrame::lineBreaks() const {
 	std::vector<double> breaks;
-	for (const Block & b : m_blocks) {
+	for (size_t i = 0; i < m_blocks.size(); ++i) {
+		const Block & b = m_blocks[i];
 		const std::vector<double> inner = b.m_text != nullptr ? b.m_text->rowLineBreaks(m_device, m_width)
 															  : b.m_table->lineBreaks();
 		for (double y : inner)
 			breaks.push_back(b.m_top + y);
+		// below a heading: it stays with what follows unless both together are taller than a page
+		if (b.m_text != nullptr && i + 1 < m_blocks.size() && innerBreaks(b).empty())
+			breaks.push_back(b.bottom());
 	}
 	std::sort(breaks.begin(), breaks.end());
 	return breaks;

@@ -19,8 +19,10 @@ class TextFrame;
 	Subclasses place their blocks in layoutBlocks() with placeText() and placeTable().
 	A frame taller than a page breaks between the lines of its texts and between the rows
 	of its tables (a continued table starts with its header rows), and after a text of
-	more than one line or a table; a one-line text (a heading) stays with what follows. A
-	table row or a row of a table in a text taller than a page breaks between text lines.
+	more than one line or a table; a one-line text (a heading) stays with what follows, and so
+	does a piece that shows nothing (the space between blocks, blank table rows). A
+	table row or a row of a table in a text taller than a page breaks between text lines, and
+	a heading with what follows taller than a page below the heading.
 */
 class ReportBlockFrame : public ReportFrameBase {
 public:
@@ -70,6 +72,10 @@ private:
 		double bottom() const { return m_top + m_rect.height(); }
 	};
 
+	/*! The breaks less those after which nothing shows up to the next break (the space
+		between blocks, blank table rows): such a piece alone would make a page that shows
+		nothing, it stays with the piece above. */
+	std::vector<double> withoutBlankPieces(const std::vector<double> & breaks) const;
 	/*! Break positions inside a block, relative to its top (texts are laid out again). */
 	std::vector<double> innerBreaks(const Block & b) const;
 	/*! Next block top after a space. */

@@ -37,7 +37,13 @@ ReportFooterFrame::TextLayout ReportFooterFrame::textLayout(QPaintDevice * devic
 		// a line too narrow for the words (very large fonts) keeps the numbers, on every page
 		if (metrics.horizontalAdvance(pageText(m_pageCount, m_pageCount)) > room)
 			layout.m_pageNumber = QString("%1/%2").arg(m_pageNumber).arg(m_pageCount);
-		const double w = std::min(room, metrics.horizontalAdvance(layout.m_pageNumber));
+		layout.m_pageNumberFont = m_textDocument->defaultFont();
+		// the longest short numbers wider than the line (narrow pages, very large fonts): a
+		// smaller size, the same on every page
+		const double widest = metrics.horizontalAdvance(QString("%1/%1").arg(m_pageCount));
+		if (layout.m_pageNumber.contains('/') && widest > room && layout.m_pageNumberFont.pointSizeF() > 0)
+			layout.m_pageNumberFont.setPointSizeF(layout.m_pageNumberFont.pointSizeF() * room / widest * 0.95);
+		const double w = std::min(room, QFontMetricsF(layout.m_pageNumberFont, device).horizontalAdvance(layout.m_pageNumber));
 		layout.m_pageNumberRect = QRectF(lineRect.right() - w, lineRect.top(), w, line);
 		// an em of space between the footer text and the page number
 		room = std::max(0.0, room - w - metrics.height());
@@ -60,8 +66,10 @@ void ReportFooterFrame::draw(QPainter * painter, const QRectF & frame) {
 	const double y = frame.bottom() - line - 0.1 * line;
 	painter->drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
 	painter->drawText(layout.m_textRect, Qt::AlignLeft | Qt::AlignVCenter, layout.m_text);
-	if (m_pageNumbersVisible)
+	if (m_pageNumbersVisible) {
+		painter->setFont(layout.m_pageNumberFont);
 		painter->drawText(layout.m_pageNumberRect, Qt::AlignRight | Qt::AlignVCenter, layout.m_pageNumber);
+	}
 	painter->restore();
 }
 

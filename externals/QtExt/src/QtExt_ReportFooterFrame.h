@@ -1,6 +1,7 @@
 #ifndef QtExt_ReportFooterFrameH
 #define QtExt_ReportFooterFrameH
 
+#include <QFont>
 #include <QString>
 
 #include "QtExt_ReportFrameBase.h"
@@ -19,6 +20,8 @@ public:
 		/*! Empty when page numbers are not shown. */
 		QRectF	m_pageNumberRect;
 		QString	m_pageNumber;
+		/*! The report's font, smaller where even the short numbers are wider than the line. */
+		QFont	m_pageNumberFont;
 	};
 
 	ReportFooterFrame(Report * report, QTextDocument * textDocument);

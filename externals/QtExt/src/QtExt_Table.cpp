@@ -778,6 +778,25 @@ std::vector<double> Table::rowBreaks() const {
 }
 
 
+std::vector<std::pair<double, double>> Table::blankRows() const {
+	std::vector<std::pair<double, double>> rows;
+	for (int r = 0; r < m_rows && m_cols > 0; ++r)
+		if (rowShowsNothing(r))
+			rows.emplace_back(r == 0 ? 0.0 : at(0, r - 1).m_cellRect.bottom(), at(0, r).m_cellRect.bottom());
+	return rows;
+}
+
+
+bool Table::rowShowsNothing(int row) const {
+	if (m_outerBorderWidth > 0 || m_innerBorderWidth > 0)
+		return false;
+	for (int c = 0; c < m_cols; ++c)
+		if (!QTextDocumentFragment::fromHtml(at(c, row).m_text).toPlainText().trimmed().isEmpty())
+			return false;
+	return true;
+}
+
+
 double Table::contentBottom() const {
 	if (m_rows == 0 || m_cols == 0)
 		return 0;

@@ -1,6 +1,7 @@
 #ifndef QtExt_TableH
 #define QtExt_TableH
 
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -79,6 +80,10 @@ public:
 		position: below every row from the first row after the header rows on, except the
 		last row and rows that share a span with the next. */
 	std::vector<double> rowBreaks() const;
+	/*! After a layout: the rows that show nothing (no borders, no text but blanks), each from
+		the bottom of the row above (the table's top for the first row) to its bottom (same
+		coordinates). */
+	std::vector<std::pair<double, double>> blankRows() const;
 	/*! After a layout: where a row taller than a page may be cut, between the text lines of
 		its cells at positions no line of the row reaches over (same coordinates); none in
 		the header rows and in rows spanned together with others. */
@@ -157,6 +162,8 @@ private:
 	/*! Top and bottom of the laid-out text lines of the cells of a row (table coordinates);
 		false for a row spanned together with others. */
 	bool rowLines(int row, std::vector<std::pair<double, double>> & lines) const;
+	/*! A row without borders whose cells hold no text but blanks. */
+	bool rowShowsNothing(int row) const;
 	/*! Paints a cell's text; with a range, only the lines starting within from..to. */
 	void drawCellText(QPainter * painter, const TableCell & c, const QRectF & inner, const QPointF & pos,
 					  double from, double to);

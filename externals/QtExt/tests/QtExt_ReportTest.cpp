@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -442,5 +446,106 @@ TEST(Report, longHeaderAndFooterTextsKeepClearOfEachOther) {
 		EXPECT_GT(alone.m_textRect.width(), f.m_textRect.width());
 		EXPECT_LE(alone.m_textRect.right(), footer.right() + 1e-9);
 		report.footerFrame().m_pageNumbersVisible = true;
+	}
+}
+
+
+// A page lower than the piece a frame keeps together (a table's header rows with a row) is
+// refused: no pages, no parts, nothing painted. From that height on, every part ends where the
+// frame may break, also when the header rows take most of the page; the heading stays with the
+// table where the page holds both, else it ends a page of its own.
+TEST(Report, pageLowerThanAFramesPieceIsRefused) {
+	Report report;
+	report.headerFrame().setHidden(true);
+	report.footerFrame().setHidden(true);
+	QtExt::Table table(report.textDocument(), QSize());
+	table.setColRowCount(2, 43);
+	table.setHeaderRowCount(3);
+	table.setOuterBorderWidth(1);
+	table.setInnerBorderWidth(0.5);
+	for (int r = 0; r < 43; ++r) {
+		table.setCellText(0, r, r < 3 ? QString("Head%1").arg(r) : QString("Row%1").arg(r));
+		table.setCellText(1, r, "value");
+	}
+	BlockFrame * frame = new BlockFrame(&report, QString(), &table);
+	report.addFrame(frame);
+	// (a page lower than the frame: only what breaks is measured)
+	QImage big(400, 300, QImage::Format_RGB32);
+	ASSERT_TRUE(report.print(&big, 1, QFont("Sans", 10)));
+	const int needed = int(std::ceil(report.neededBodyHeight()));
+	// the header rows and a row, at least
+	EXPECT_GT(needed, 4 * QFontMetrics(QFont("Sans", 10), &big).lineSpacing());
+	std::vector<double> breaks = frame->breakPositions();
+	const std::vector<double> lines = frame->lineBreaks();
+	breaks.insert(breaks.end(), lines.begin(), lines.end());
+	breaks.push_back(std::min(frame->frameRect().height(), frame->contentBottom()));
+	std::sort(breaks.begin(), breaks.end());
+	const double headingBottom = breaks.front();
+	for (const int height : { needed - 1, needed, needed + 7, 2 * needed }) {
+		SCOPED_TRACE(height);
+		QImage img(400, height, QImage::Format_RGB32);
+		img.fill(Qt::white);
+		const bool printed = report.print(&img, 1, QFont("Sans", 10));
+		EXPECT_EQ(printed, height >= needed);
+		EXPECT_EQ(report.fitsPage(), printed);
+		if (!printed) {
+			EXPECT_EQ(report.pageCount(), 0);
+			EXPECT_TRUE(report.frameParts(0).empty());
+			EXPECT_EQ(img.pixel(10, 10), QColor(Qt::white).rgb());
+			continue;
+		}
+		const std::vector<Report::FramePart> & parts = report.frameParts(0);
+		ASSERT_GE(parts.size(), 2u);
+		EXPECT_EQ(report.pageCount(), int(parts.size()));
+		EXPECT_EQ(parts[0].m_to == headingBottom, height < needed + headingBottom);
+		for (size_t k = 0; k + 1 < parts.size(); ++k) {
+			const double end = parts[k].m_to;
+			EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [end](double b) { return std::fabs(b - end) < 0.01; }))
+					<< "part " << k << " ends at " << end;
+			EXPECT_LE(parts[k].m_rect.height(), height);
+		}
+	}
+}
+
+
+// A piece that would show nothing at the top of a page (the space above a table and its blank
+// first row, a blank row between rows) is no piece of its own: no break lies at its top.
+TEST(Report, noBreakStartsAPieceThatShowsNothing) {
+	Report report;
+	QtExt::Table table(report.textDocument(), QSize());
+	const QStringList cells = { " ", "Alpha", " ", "Beta", "Gamma" };
+	table.setColRowCount(2, cells.size());
+	table.setOuterBorderWidth(0);
+	table.setInnerBorderWidth(0);
+	for (int r = 0; r < cells.size(); ++r) {
+		table.setCellText(0, r, cells[r]);
+		table.setCellText(1, r, r == 0 || r == 2 ? QString() : QString("value"));
+	}
+	QStringList lines;
+	for (int i = 1; i <= 6; ++i)
+		lines << QString("Line %1 of the text above the table").arg(i);
+	class TextAndTable : public BlockFrame {
+	public:
+		TextAndTable(Report * report, const QString & html, QtExt::Table * table) : BlockFrame(report, html), m_rows(table) {}
+		void layoutBlocks() override {
+			placeText(&m_text, m_html, 10);
+			placeTable(m_rows, 30);
+		}
+		QtExt::Table * m_rows;
+	};
+	TextAndTable * frame = new TextAndTable(&report, "<p>" + lines.join("<br>") + "</p>", &table);
+	report.addFrame(frame);
+	QImage img(400, 2000, QImage::Format_RGB32);
+	ASSERT_TRUE(report.print(&img, 1, QFont("Sans", 10)));
+	const double tableTop = frame->contentBottom() - table.contentBottom();
+	const std::vector<std::pair<double, double>> blank = table.blankRows();
+	ASSERT_EQ(blank.size(), 2u);
+	const std::vector<double> breaks = frame->breakPositions();
+	// the text's lines and the rows Alpha, Beta and Gamma start pieces
+	EXPECT_GE(breaks.size(), 5u + 2u);
+	for (double b : breaks) {
+		// from the text's bottom (30 px above the table) to the end of its blank first row
+		EXPECT_FALSE(b > tableTop - 31 && b < tableTop + blank[0].second - 0.5) << b;
+		EXPECT_FALSE(std::fabs(b - (tableTop + blank[1].first)) < 0.5) << b;
 	}
 }

@@ -3,17 +3,26 @@
 // the footer or across a page end, so no line is cut or found twice), header and footer are the
 // same on every page, no page holds only header and footer, and neighbouring table cells stand
 // at least a space apart. Both examples in both languages at every offered size, after a short
-// run (so that the temperature chart is printed), and a long remark that runs over pages.
+// run (so that the temperature chart is printed), and a long remark that runs over pages. The
+// same on every paper and orientation of the page setup with its default and its smallest
+// margins (at three of the sizes; all with CALDORYNE_REPORT_ALL_SIZES set), where a page that
+// cannot hold the report's pieces is refused with what to change.
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <tuple>
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -301,11 +310,49 @@ protected:
 		sizes->setCurrentIndex(sizeIndex);
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
 		ASSERT_TRUE(preview.writePdf(pdf));
-		PdfPages pages(pdf, preview.report(), what + " " + sizes->itemText(sizeIndex) + " pt");
+		checkPages(preview, pdf, what + " " + sizes->itemText(sizeIndex) + " pt", lines);
+	}
+
+	void checkPages(ReportPreview & preview, const QString & pdf, const QString & what, QStringList * lines = nullptr,
+					const QPageLayout & layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+															 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter)) {
+		PdfPages pages(pdf, preview.report(), what);
 		pages.checkWordsInsideTheirParts();
 		pages.checkCellsApart();
+		checkPartsEndAtBreaks(*preview.report(), layout, what);
 		if (lines != nullptr)
 			*lines = pages.lines();
+	}
+
+	/*! A frame continued on the next page ends its parts where it may break (between rows,
+		paragraphs or lines), or where it shows nothing more. The frames are laid out again on
+		a printer of the layout, which they measure their breaks on. */
+	void checkPartsEndAtBreaks(Report & report, const QPageLayout & layout, const QString & what) {
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(m_dir.filePath("breaks.pdf"));
+		printer.setPageLayout(layout);
+		ASSERT_TRUE(report.print(static_cast<QPaintDevice *>(&printer), 1, QFont(ReportSettings::instance().m_font)));
+		// (the tables measure their lines on the document's device)
+		report.textDocument()->documentLayout()->setPaintDevice(&printer);
+		for (size_t i = 0; i < report.frameCount(); ++i) {
+			const std::vector<QtExt::Report::FramePart> & parts = report.frameParts(i);
+			if (parts.size() < 2)
+				continue;
+			const QtExt::ReportFrameBase & frame = *report.frame(i);
+			std::vector<double> ends = frame.breakPositions();
+			const std::vector<double> lines = frame.lineBreaks();
+			ends.insert(ends.end(), lines.begin(), lines.end());
+			ends.push_back(std::min(frame.frameRect().height(), frame.contentBottom()));
+			for (size_t k = 0; k + 1 < parts.size(); ++k) {
+				const double end = parts[k].m_to;
+				const bool atBreak = std::any_of(ends.begin(), ends.end(), [end](double b) { return std::fabs(b - end) < 0.01; });
+				EXPECT_TRUE(atBreak) << what.toStdString() << ": frame " << i << " part " << k << " ends at " << end
+									 << ", where it may not break";
+			}
+		}
+		// the measures set the printer, which goes now, as the document's device
+		report.textDocument()->documentLayout()->setPaintDevice(nullptr);
 	}
 
 	static QComboBox * sizeBox(ReportPreview & preview) {
@@ -371,3 +418,94 @@ TEST_F(ReportPageLayoutTest, LongRemarkEveryLineOnceAndWhole) {
 			EXPECT_EQ(text.count(QRegularExpression(QString("\\bBox line %1\\b").arg(i))), 1) << pt << " pt, box line " << i;
 	}
 }
+
+
+namespace {
+
+/*! A paper and orientation of the page setup with its margins (mm). */
+typedef std::tuple<QPageSize::PageSizeId, QPageLayout::Orientation, double> PageSetup;
+
+QString paperName(QPageSize::PageSizeId id) {
+	return QPageSize::name(id).section(' ', 0, 0).remove(QRegularExpression("[^A-Za-z0-9]"));
+}
+
+/*! The preview's sizes a test writes: all with CALDORYNE_REPORT_ALL_SIZES set, else the
+	smallest, one in the middle and the largest. */
+std::vector<int> sizeSample(int count) {
+	std::vector<int> sample;
+	if (qEnvironmentVariableIsSet("CALDORYNE_REPORT_ALL_SIZES")) {
+		for (int i = 0; i < count; ++i)
+			sample.push_back(i);
+		return sample;
+	}
+	return { 0, count / 2, count - 1 };
+}
+
+class ReportPageSetupTest : public ReportPageLayoutTest, public ::testing::WithParamInterface<PageSetup> {
+protected:
+	QPageLayout layout() const {
+		const double margin = std::get<2>(GetParam());
+		return QPageLayout(QPageSize(std::get<0>(GetParam())), std::get<1>(GetParam()),
+						   QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+	}
+};
+
+} // namespace
+
+
+// Every page the page setup offers, at the preview's sizes: the pages of a report that fits
+// keep every word inside its part and cut no line; a page that cannot hold the report's
+// pieces is refused with a message before anything is laid out on pages, and the preview
+// then shows no page until a size that fits is chosen.
+TEST_P(ReportPageSetupTest, EveryWordInsideItsPartOrRefused) {
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	ReportPreview preview(m_run->model(), &m_db);
+	// as the page setup dialog sets it
+	preview.printer()->setPageLayout(layout());
+	QComboBox * sizes = sizeBox(preview);
+	const QString setup = QString("%1 %2 %3 mm").arg(paperName(std::get<0>(GetParam())))
+			.arg(std::get<1>(GetParam()) == QPageLayout::Landscape ? "landscape" : "portrait").arg(std::get<2>(GetParam()));
+	QStringList refused;
+	for (int index : sizeSample(sizes->count())) {
+		sizes->setCurrentIndex(index);
+		const QString what = setup + " " + sizes->itemText(index) + " pt";
+		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(index));
+		const bool written = preview.writePdf(pdf, layout());
+		const Report & report = *preview.report();
+		if (written) {
+			EXPECT_TRUE(preview.pageRefusal().isEmpty()) << what.toStdString();
+			EXPECT_EQ(preview.pageCount(), report.pageCount()) << what.toStdString();
+			checkPages(preview, pdf, what, nullptr, layout());
+			continue;
+		}
+		refused << sizes->itemText(index);
+		// refused, not failed: no file, no page laid out, the reason and the size named
+		EXPECT_FALSE(report.fitsPage()) << what.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(pdf)) << what.toStdString();
+		EXPECT_EQ(report.pageCount(), 0) << what.toStdString();
+		for (size_t i = 0; i < report.frameCount(); ++i)
+			EXPECT_TRUE(report.frameParts(i).empty()) << what.toStdString() << " frame " << i;
+		// (the one page that says why)
+		EXPECT_EQ(preview.pageCount(), 1) << what.toStdString();
+		EXPECT_TRUE(preview.pageRefusal().contains(QString("at %1 pt").arg(sizes->itemText(index)))) << preview.pageRefusal().toStdString();
+		EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")) << preview.pageRefusal().toStdString();
+	}
+	// the smallest size fits every page
+	EXPECT_FALSE(refused.contains(sizes->itemText(0))) << setup.toStdString();
+	if (!refused.isEmpty())
+		std::cout << setup.toStdString() << ": refused at " << refused.join(", ").toStdString() << " pt" << std::endl;
+	// the preview answers: the smallest size shows pages again
+	sizes->setCurrentIndex(0);
+	EXPECT_GT(preview.pageCount(), 0) << setup.toStdString();
+	EXPECT_TRUE(preview.pageRefusal().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest,
+						 ::testing::Combine(::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::A6),
+											::testing::Values(QPageLayout::Portrait, QPageLayout::Landscape),
+											::testing::Values(20.0, 0.0)),
+						 [](const ::testing::TestParamInfo<PageSetup> & p) {
+							 return (paperName(std::get<0>(p.param))
+									 + (std::get<1>(p.param) == QPageLayout::Landscape ? "_landscape" : "_portrait")
+									 + QString("_margins%1").arg(std::get<2>(p.param))).toStdString();
+						 });

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFontComboBox>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QtExt_Directories.h>
+#include <QtExt_LanguageHandler.h>
 
 #include "QtExt_FileSizeLimit.h"
 #include "GuiTestHarness.h"
@@ -209,6 +213,80 @@ GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 
 		if (after)
 			after();
 	};
+}
+
+
+// A page too small for the report's font (A6 landscape chosen in the page setup, 36 pt): the
+// preview shows no page of the report and says what to change, in the program's language;
+// Print to File and Export page write nothing and show the same words; a smaller size shows
+// the pages again.
+TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
+	using Driver = GuiTest::ModalDialogDriver;
+	struct Case {
+		const char *	m_lang;
+		const char *	m_start;
+	};
+	const Case cases[] = {
+		{ "en", "The report does not fit on this page: at 36 pt a page needs at least " },
+		{ "de", "Der Bericht passt nicht auf diese Seite: bei 36 pt braucht eine Seite mindestens " }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		ReportPreview preview(m_model.get(), &m_db);
+		preview.show();
+		preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		// the page setup: A6, landscape, margins as offered
+		{
+			Driver driver;
+			driver.add([](QWidget * w) {
+				QComboBox * paper = w->findChild<QComboBox *>("pageSizeCombo");
+				QRadioButton * landscape = w->findChild<QRadioButton *>("landscape");
+				const int a6 = paper != nullptr ? paper->findText("A6", Qt::MatchStartsWith) : -1;
+				if (a6 < 0 || landscape == nullptr) {
+					ADD_FAILURE() << "no A6 or no landscape in the page setup";
+					qobject_cast<QDialog *>(w)->reject();
+					return;
+				}
+				paper->setCurrentIndex(a6);
+				landscape->click();
+				qobject_cast<QDialog *>(w)->accept();
+			});
+			preview.findChild<QPushButton *>("pushButtonPageSetup")->click();
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		ASSERT_EQ(preview.printer()->pageLayout().pageSize().id(), QPageSize::A6);
+		ASSERT_EQ(preview.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		QLabel * label = preview.findChild<QLabel *>("labelPageRefusal");
+		ASSERT_NE(label, nullptr);
+		sizes->setCurrentIndex(sizes->findText("36"));
+		// one page that says why, instead of the pages of the former size
+		EXPECT_EQ(preview.pageCount(), 1);
+		EXPECT_EQ(preview.report()->pageCount(), 0);
+		EXPECT_TRUE(label->isVisible());
+		EXPECT_TRUE(label->text().startsWith(c.m_start)) << label->text().toStdString();
+		if (QString(c.m_lang) == "en") {
+			Driver driver;
+			driver.add(printToFile(file("small.pdf")));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			preview.findChild<QPushButton *>("pushButtonPrint")->click();
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_text, label->text());
+			EXPECT_FALSE(QFile::exists(file("small.pdf")));
+			// the page on view, exported: the same
+			driver.add(typeFileName(m_dir.path(), "page.pdf"));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			preview.findChild<QPushButton *>("pushButtonExportPage")->click();
+			ASSERT_EQ(driver.m_seen.size(), 4u);
+			EXPECT_EQ(driver.m_seen[3].m_text, label->text());
+			EXPECT_FALSE(QFile::exists(file("page.pdf")));
+		}
+		sizes->setCurrentIndex(sizes->findText("8"));
+		EXPECT_GT(preview.pageCount(), 0);
+		EXPECT_FALSE(label->isVisible());
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
 
 

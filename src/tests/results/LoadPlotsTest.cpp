@@ -2,6 +2,7 @@
 // from synthetic outputs whose integrals grow at known rates, legends and the comfort verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -14,7 +15,9 @@
 #include <qwt_column_symbol.h>
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
+#include <qwt_plot_marker.h>
 #include <qwt_plot_multi_barchart.h>
+#include <qwt_scale_map.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
 
@@ -411,13 +414,12 @@ TEST(LoadPlotsTest, HourlyThermalCurvesAndAxes) {
 	plot.updateResults(&r.m_model, &r.m_outputs);
 	EXPECT_DOUBLE_EQ(plot.m_curves[T::Heating]->sample(5).y(), 100);
 
-	// no results: every curve hides, the axis stays
-	const QwtInterval axis = leftAxis(plot);
+	// no results: every curve hides, the axis is that of a plot without results again
 	r.m_outputs.m_resultsPresent = false;
 	plot.updateResults(&r.m_model, &r.m_outputs);
 	for (const PlotCurveWithFramedLegendIcon * curve : plot.m_curves)
 		EXPECT_FALSE(curve->isVisible());
-	EXPECT_EQ(leftAxis(plot), axis);
+	EXPECT_EQ(leftAxis(plot), QwtInterval(-300, 300));
 }
 
 
@@ -672,6 +674,76 @@ TEST(EN15251PlotTest, ShortOrFailedRunResetsTheVerdict) {
 	}
 	plot.updateResults(nullptr, nullptr);
 	EXPECT_EQ(plot.m_samplesCurve->dataSize(), 0u);
+}
+
+
+namespace {
+
+/*! Canvas pixel row of a band curve at x (its polyline between the samples). */
+double curvePixelAt(const QwtPlot & plot, const QwtPlotCurve & curve, double x) {
+	double y = curve.sample(0).y();
+	for (size_t i = 1; i < curve.dataSize(); ++i) {
+		const QPointF a = curve.sample(i - 1);
+		const QPointF b = curve.sample(i);
+		if (x >= a.x() && x <= b.x()) {
+			y = a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+			break;
+		}
+	}
+	return plot.canvasMap(QwtPlot::yLeft).transform(y);
+}
+
+} // namespace
+
+
+// Each category label stands on its own band line, centred across it, as the line's nearest
+// label; at the size of the results page no other band line runs through its text.
+TEST(EN15251PlotTest, CategoryLabelsStandOnTheirOwnLines) {
+	const QStringList categories = { "I", "II", "III" };
+	for (const QSize size : { QSize(900, 560), QSize(500, 260) }) {
+		SCOPED_TRACE(size.height());
+		EN15251Plot plot(nullptr);
+		plot.resize(size);
+		plot.show();
+		plot.replot();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+		const QwtScaleMap xMap = plot.canvasMap(QwtPlot::xBottom);
+		const QwtPlotItemList markers = plot.itemList(QwtPlotItem::Rtti_PlotMarker);
+		ASSERT_EQ(markers.size(), 6);
+		std::map<const QwtPlotCurve *, int> labelled;
+		for (const QwtPlotItem * item : markers) {
+			const QwtPlotMarker * marker = static_cast<const QwtPlotMarker *>(item);
+			const QString label = marker->label().text().trimmed();
+			SCOPED_TRACE(label.toStdString());
+			const Qt::Alignment align = marker->labelAlignment();
+			EXPECT_TRUE((align & Qt::AlignVCenter) && !(align & (Qt::AlignTop | Qt::AlignBottom)));
+			const double x = marker->xValue();
+			const double y = plot.canvasMap(QwtPlot::yLeft).transform(marker->yValue());
+			const QSizeF text = marker->label().textSize(plot.canvas()->font());
+			// inside the canvas
+			EXPECT_GE(xMap.transform(x) - text.width() / 2, 0);
+			EXPECT_LE(xMap.transform(x) + text.width() / 2, plot.canvas()->width());
+			const QwtPlotCurve * nearest = nullptr;
+			double nearestDistance = 1e9;
+			for (size_t c = 0; c < plot.m_bandCurves.size(); ++c) {
+				const double d = std::fabs(curvePixelAt(plot, *plot.m_bandCurves[c], x) - y);
+				if (d < nearestDistance) {
+					nearestDistance = d;
+					nearest = plot.m_bandCurves[c];
+				}
+				if (size.height() > 400 && categories[int(c) / 2] != label) {
+					EXPECT_GT(d, text.height() / 2) << "band line " << c << " runs through the label";
+				}
+			}
+			ASSERT_NE(nearest, nullptr);
+			EXPECT_LT(nearestDistance, 0.5);
+			const size_t index = size_t(std::find(plot.m_bandCurves.begin(), plot.m_bandCurves.end(), nearest) - plot.m_bandCurves.begin());
+			EXPECT_EQ(categories[int(index) / 2], label) << "the label stands on band line " << index;
+			++labelled[nearest];
+		}
+		// every band line has its label
+		EXPECT_EQ(labelled.size(), 6u);
+	}
 }
 
 

@@ -1,5 +1,5 @@
-// Results page: tab order and the moisture tab, the temperature and radiation plots, and the
-// temperature plot after a short run in the main window.
+// Results page: tab order and the moisture tab, the temperature and radiation plots, the
+// temperature plot after a short run in the main window, and the scales of emptied plots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <qwt_legend_label.h>
 #include <qwt_scale_div.h>
@@ -30,10 +31,15 @@
 #include <RM_CaldoryneModel.h>
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Climate.h>
+#include <RM_DIN4108_2Assessment.h>
 #include <RM_OutputManager.h>
+#include <RM_Room.h>
 
 #include <QtExt_LanguageHandler.h>
 
+#include "ButtonBar.h"
+#include "EN15251Plot.h"
+#include "EnergyRequirementAnnualPlot.h"
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
 #include "MoistureLoadsHourlyPlot.h"
@@ -43,6 +49,9 @@
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "TemperaturePlot.h"
+#include "ThermalLoadsAnnualPlot.h"
+#include "ThermalLoadsHourlyPlot.h"
+#include "ThermalLoadsMonthlyPlot.h"
 
 namespace {
 
@@ -209,14 +218,15 @@ TEST(TemperaturePlotTest, LeftAxisFromClimateAndResults) {
 }
 
 
-TEST(TemperaturePlotTest, RunWithoutResultsHidesResultCurvesAndKeepsAxis) {
+TEST(TemperaturePlotTest, RunWithoutResultsHidesResultCurvesAndShowsTheClimateAxis) {
 	TemperaturePlot plot(nullptr);
 	plot.setDefaultAxes();
+	const std::pair<double, double> axis = leftAxis(&plot);
 	Results r(true, 200);
 	plot.updateResults(&r.m_model, &r.m_outputs);
 	EXPECT_TRUE(plot.m_roomAirHumidityCurve->isVisible());
 	EXPECT_TRUE(legendEntryShown(plot));
-	const std::pair<double, double> axis = leftAxis(&plot);
+	EXPECT_NE(leftAxis(&plot), axis);
 
 	// a failed run: the flag is cleared and the series are half filled
 	r.m_outputs.m_resultsPresent = false;
@@ -371,6 +381,90 @@ TEST_F(ResultsWindowTest, MainWindowRunReachesTheTemperaturePlot) {
 	// the window asks to save on close
 	driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Discard));
 	window.reset();
+}
+
+
+namespace {
+
+/*! Every enabled axis of every plot of the results page: its interval and whether it
+	scales itself to the plot's items. */
+QStringList plotAxes(const ResultsWidget & results) {
+	const std::vector<std::pair<const char *, const QwtPlot *>> plots = {
+		{ "temperature", results.m_temperaturePlot }, { "EN 15251", results.m_en15251Plot },
+		{ "radiation", results.m_radiationPlot }, { "hourly loads", results.m_thermalLoadsHourlyPlot },
+		{ "hourly moisture", results.m_moistureLoadsHourlyPlot }, { "monthly loads", results.m_thermalLoadsMonthlyPlot },
+		{ "annual loads", results.m_thermalLoadsAnnualPlot }, { "energy", results.m_energyRequirementAnnualPlot }
+	};
+	QStringList axes;
+	for (const auto & p : plots)
+		for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+			if (!p.second->axisEnabled(axis))
+				continue;
+			const QwtInterval iv = p.second->axisScaleDiv(axis).interval();
+			axes << QString("%1 axis %2: %3..%4%5").arg(p.first).arg(axis).arg(iv.minValue()).arg(iv.maxValue())
+					.arg(p.second->axisAutoScale(axis) ? " auto" : "");
+		}
+	return axes;
+}
+
+} // namespace
+
+
+// A run rescales the plots; New, Load, a refused and a failed run empty them, and then every
+// axis is that of a window that has not run yet.
+TEST_F(ResultsWindowTest, EmptiedPlotsHaveTheAxesOfAWindowBeforeAnyRun) {
+	using Driver = GuiTest::ModalDialogDriver;
+	const QString project = m_dir + "/office.rmxml";
+	ASSERT_TRUE(QFile::copy(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml", project));
+	const ResultsWidget & results = *m_window->resultsWidget();
+	ButtonBar & bar = *m_window->buttonBar();
+	const QStringList fresh = plotAxes(results);
+	Driver driver;
+	auto load = [&]() {
+		driver.add(Driver::chooseFile(project));
+		bar.toolButtonLoad->click();
+		ASSERT_EQ(m_window->project()->m_projectFilePath, project);
+	};
+	auto run = [&](bool succeeds) {
+		driver.add(Driver::accept());
+		if (!succeeds)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+		bar.toolButtonUpdate->click();
+		ASSERT_EQ(driver.pending(), 0);
+		ASSERT_EQ(m_window->model()->m_outputManager.m_resultsPresent, succeeds);
+	};
+	load();
+	const QStringList loaded = plotAxes(results);
+	const QStringList runAxes = (run(true), plotAxes(results));
+	ASSERT_NE(runAxes, loaded) << "the run changed no scale";
+
+	bar.toolButtonNew->click();
+	EXPECT_EQ(plotAxes(results), fresh) << "New";
+
+	load();
+	run(true);
+	load();
+	EXPECT_EQ(plotAxes(results), loaded) << "Load";
+
+	run(true);
+	// DIN 4108-2 refuses night ventilation of 3 1/h through the windows
+	RM::DIN4108_2Assessment & din = m_window->project()->m_din4108_2Assessment;
+	const RM::DIN4108_2Assessment kept = din;
+	din.m_ventilationType = 0;
+	din.m_enhancedNightVentilationValue = 3 / 3600.0;
+	run(false);
+	EXPECT_EQ(plotAxes(results), loaded) << "refused run";
+
+	din = kept;
+	run(true);
+	const QString climate = m_window->project()->m_climateDataPath;
+	m_window->project()->m_climateDataPath = "Nowhere/missing.epw";
+	run(false);
+	EXPECT_EQ(plotAxes(results), loaded) << "failed run";
+	m_window->project()->m_climateDataPath = climate;
+
+	driver.setFallback(Driver::press(QDialogButtonBox::Discard));
+	m_window.reset();
 }
 
 
