@@ -36,6 +36,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	const QFileInfo info(fileName);
 	if (!info.exists() || (info.isFile() && !QFile(fileName).open(QIODevice::ReadOnly)))
 		return CannotOpen;
+	m_userFilesAtRead = RM::UserDatabaseFiles(*m_db).refresh();
 	RM::Room room;
 	QStringList copies;
 	try {
@@ -56,6 +57,16 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	forgetUserMode();
 	setClean();
 	return Read;
+}
+
+
+RM::UserDatabaseFiles::Outcome ProjectDocument::readUserDatabases() {
+	return RM::UserDatabaseFiles(*m_db).read();
+}
+
+
+RM::UserDatabaseFiles::Outcome ProjectDocument::writeUserDatabases() {
+	return RM::UserDatabaseFiles(*m_db).write();
 }
 
 

@@ -415,12 +415,16 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 		Step						m_second;
 		std::map<QString, double>	m_materials;
 		bool						m_windowKept;
+		/*! The name the second close tells of, under which the first window's version is kept. */
+		const char *				m_told;
 	};
 	const Case cases[] = {
-		{ "A adds, B idle", AddProbeA, Idle, { { "Own plaster", seededRho }, { "Probe A", 0 } }, true },
-		{ "A adds, B adds", AddProbeA, AddProbeB, { { "Own plaster", seededRho }, { "Probe A", 0 }, { "Probe B", 0 } }, true },
-		{ "A edits, B removes another", EditRho1500, RemoveWindow, { { "Own plaster", 1500 } }, false },
-		{ "both edit one", EditRho1500, EditRho1600, { { "Own plaster", 1600 }, { "Own plaster (2)", 1500 } }, true },
+		{ "A adds, B idle", AddProbeA, Idle, { { "Own plaster", seededRho }, { "Probe A", 0 } }, true, nullptr },
+		{ "A adds, B adds", AddProbeA, AddProbeB, { { "Own plaster", seededRho }, { "Probe A", 0 }, { "Probe B", 0 } }, true,
+		  nullptr },
+		{ "A edits, B removes another", EditRho1500, RemoveWindow, { { "Own plaster", 1500 } }, false, nullptr },
+		{ "both edit one", EditRho1500, EditRho1600, { { "Own plaster", 1600 }, { "Own plaster (2)", 1500 } }, true,
+		  "Own plaster (2)" },
 	};
 	std::map<QString, QByteArray> seeded;
 	for (const char * name : USER_FILES)
@@ -435,8 +439,17 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 		act(*second, c.m_second);
 		Driver driver;
 		EXPECT_TRUE(closeWindow());
+		EXPECT_TRUE(driver.m_seen.empty()) << "the first close has nothing to tell";
+		if (c.m_told != nullptr)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 		EXPECT_TRUE(closeWindow(*second));
-		EXPECT_TRUE(driver.m_seen.empty());
+		if (c.m_told != nullptr) {
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+			EXPECT_TRUE(driver.m_seen[0].m_text.contains(c.m_told)) << driver.m_seen[0].m_text.toStdString();
+		}
+		else
+			EXPECT_TRUE(driver.m_seen.empty());
 		second.reset();
 
 		// the next start lists them
