@@ -468,75 +468,98 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 
 
 /*! A used material edited, the project discarded at close: the next start adds the project's
-	versions as copies, says so in the window and names them after the project file; a second
-	Load and a Save add no further copy. */
+	versions as copies, says so in the window and names them after the project file (whatever
+	characters its name holds); a second Load, a Save and further starts add no further copy. */
 TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies) {
-	RM::Room & room = *m_window->project();
-	if (room.m_constructions.empty())
-		room.m_constructions.resize(1);
-	room.m_constructions[0].m_constructionId = m_constructionId;
-	const QString projectFile = m_dir + "/own-wall.rmxml";
+	std::map<QString, QByteArray> seeded;
+	for (const char * name : USER_FILES)
+		seeded[name] = readBytes(m_userDir + "/" + name);
+	for (const QString & fileName : { QString("own-wall.rmxml"), QString("Raum 1: S\u00fcd.rmxml"),
+									  QString("office 10:30 | b.rmxml") })
 	{
-		Driver driver;
-		driver.add(Driver::chooseFile(projectFile));
-		m_window->buttonBar()->toolButtonSave->click();
-		ASSERT_EQ(driver.pending(), 0);
-	}
-	ASSERT_FALSE(m_window->isProjectModified());
-	m_window->buttonBar()->toolButtonEditMaterials->click();
-	DBPageBase * materials = page(RoomModelDialog::PageMaterials);
-	select(materials, m_materialId);
-	typeInto(materials, "lineEditLambda", "0.02");
-	ASSERT_EQ(m_window->database()->m_materials[m_materialId].m_lambda, 0.02);
-	QApplication::processEvents();
-	ASSERT_TRUE(m_window->windowTitle().endsWith("*")) << m_window->windowTitle().toStdString();
-	{
-		Driver driver;
-		driver.add(Driver::press(QDialogButtonBox::Discard));
-		EXPECT_TRUE(closeWindow());
-		EXPECT_EQ(driver.pending(), 0);
-	}
-
-	auto userNames = [&](RoomModelDialog::Page p) {
-		std::multiset<QString> names;
-		QAbstractItemModel * model = page(p)->tableView()->model();
-		for (int r = 0; r < model->rowCount(); ++r)
-			if (model->index(r, 0).data(Qt::UserRole).toUInt() > USER_ID_START)
-				names.insert(model->index(r, 2).data().toString());
-		return names;
-	};
-	const std::multiset<QString> materialNames{ "Own plaster", "Own plaster (own-wall.rmxml)" };
-	const std::multiset<QString> constructionNames{ "Own wall", "Own wall (own-wall.rmxml)" };
-	auto expectOneCopyEach = [&]() {
-		EXPECT_EQ(userNames(RoomModelDialog::PageMaterials), materialNames);
-		EXPECT_EQ(userNames(RoomModelDialog::PageConstructions), constructionNames);
-		const unsigned int used = m_window->project()->m_constructions[0].m_constructionId;
-		EXPECT_NE(used, m_constructionId);
-		EXPECT_EQ(m_window->database()->m_constructions.at(used).name(), "Own wall (own-wall.rmxml)");
-	};
-
-	createWindow();
-	QLabel * notice = m_window->findChild<QLabel *>("copiesLabel");
-	ASSERT_NE(notice, nullptr);
-	EXPECT_TRUE(notice->isVisible());
-	EXPECT_TRUE(notice->text().contains("Own plaster (own-wall.rmxml)")) << notice->text().toStdString();
-	EXPECT_TRUE(notice->text().contains("Own wall (own-wall.rmxml)")) << notice->text().toStdString();
-	expectOneCopyEach();
-	EXPECT_FALSE(m_window->isProjectModified());
-
-	// the same file again, then saved and loaded: the copies are recognised
-	for (const char * step : { "load", "save", "load" }) {
-		SCOPED_TRACE(step);
-		Driver driver;
-		if (std::string(step) == "load") {
+		SCOPED_TRACE(fileName.toStdString());
+		for (const auto & f : seeded)
+			ASSERT_TRUE(QtExt::WholeFileWriter::writeFile(m_userDir + "/" + f.first, f.second));
+		GuiTest::clearSettings();
+		createWindow();
+		RM::Room & room = *m_window->project();
+		if (room.m_constructions.empty())
+			room.m_constructions.resize(1);
+		room.m_constructions[0].m_constructionId = m_constructionId;
+		const QString projectFile = m_dir + "/" + fileName;
+		{
+			Driver driver;
 			driver.add(Driver::chooseFile(projectFile));
-			m_window->buttonBar()->toolButtonLoad->click();
-			EXPECT_FALSE(notice->isVisible());
-		}
-		else
 			m_window->buttonBar()->toolButtonSave->click();
-		EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		ASSERT_FALSE(m_window->isProjectModified());
+		m_window->buttonBar()->toolButtonEditMaterials->click();
+		DBPageBase * materials = page(RoomModelDialog::PageMaterials);
+		select(materials, m_materialId);
+		typeInto(materials, "lineEditLambda", "0.02");
+		ASSERT_EQ(m_window->database()->m_materials[m_materialId].m_lambda, 0.02);
+		QApplication::processEvents();
+		ASSERT_TRUE(m_window->windowTitle().endsWith("*")) << m_window->windowTitle().toStdString();
+		{
+			Driver driver;
+			driver.add(Driver::press(QDialogButtonBox::Discard));
+			EXPECT_TRUE(closeWindow());
+			EXPECT_EQ(driver.pending(), 0);
+		}
+
+		auto userNames = [&](RoomModelDialog::Page p) {
+			std::multiset<QString> names;
+			QAbstractItemModel * model = page(p)->tableView()->model();
+			for (int r = 0; r < model->rowCount(); ++r)
+				if (model->index(r, 0).data(Qt::UserRole).toUInt() > USER_ID_START)
+					names.insert(model->index(r, 2).data().toString());
+			return names;
+		};
+		const std::multiset<QString> materialNames{ "Own plaster", "Own plaster (" + fileName + ")" };
+		const std::multiset<QString> constructionNames{ "Own wall", "Own wall (" + fileName + ")" };
+		auto expectOneCopyEach = [&]() {
+			EXPECT_EQ(userNames(RoomModelDialog::PageMaterials), materialNames);
+			EXPECT_EQ(userNames(RoomModelDialog::PageConstructions), constructionNames);
+			const unsigned int used = m_window->project()->m_constructions[0].m_constructionId;
+			EXPECT_NE(used, m_constructionId);
+			EXPECT_EQ(m_window->database()->m_constructions.at(used).name(), "Own wall (" + fileName + ")");
+		};
+
+		createWindow();
+		QLabel * notice = m_window->findChild<QLabel *>("copiesLabel");
+		ASSERT_NE(notice, nullptr);
+		EXPECT_TRUE(notice->isVisible());
+		EXPECT_TRUE(notice->text().contains("Own plaster (" + fileName + ")")) << notice->text().toStdString();
+		EXPECT_TRUE(notice->text().contains("Own wall (" + fileName + ")")) << notice->text().toStdString();
 		expectOneCopyEach();
+		EXPECT_FALSE(m_window->isProjectModified());
+
+		// the same file again, then saved and loaded: the copies are recognised
+		for (const char * step : { "load", "save", "load" }) {
+			SCOPED_TRACE(step);
+			Driver driver;
+			if (std::string(step) == "load") {
+				driver.add(Driver::chooseFile(projectFile));
+				m_window->buttonBar()->toolButtonLoad->click();
+				EXPECT_FALSE(notice->isVisible());
+			}
+			else
+				m_window->buttonBar()->toolButtonSave->click();
+			EXPECT_EQ(driver.pending(), 0);
+			expectOneCopyEach();
+		}
+		// the next starts reopen the project and find the copies under their names
+		for (int start = 0; start < 2; ++start) {
+			Driver driver;
+			EXPECT_TRUE(closeWindow());
+			createWindow();
+			EXPECT_TRUE(driver.m_seen.empty());
+			notice = m_window->findChild<QLabel *>("copiesLabel");
+			ASSERT_NE(notice, nullptr);
+			EXPECT_FALSE(notice->isVisible());
+			expectOneCopyEach();
+		}
 	}
 }
 
