@@ -10,9 +10,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStackedLayout>
 #include <QTableView>
 #include <QTest>
@@ -244,6 +246,60 @@ TEST_F(SharedUserFilesWindowTest, LoadMergesAgainstTheFilesAsTheyAreNow) {
 	EXPECT_TRUE(driver.m_seen.empty());
 	createWindow();
 	EXPECT_EQ(listedUserMaterials(*m_window), one);
+}
+
+/*! Program processes on one user folder with thousands of user materials, each with a
+	material of its own, close within a millisecond of each other, as at the end of a desktop
+	session: every material reaches the file, and no close has anything to report. */
+TEST_F(SharedUserFilesWindowTest, ProcessesClosingTogetherKeepEveryNewMaterial) {
+	const QString home = m_dir + "/home";
+	const QString userDir = home + "/AppData/Roaming/Caldoryne";
+	QByteArray many = "<?xml version=\"1.0\"?>\n<MaterialList>\n";
+	for (int i = 1; i <= 3000; ++i)
+		many += QString("<Material id=\"%1\" name=\"Stored %2\" lambda=\"0.5\" rho=\"1000\" cT=\"1000\"/>\n")
+				.arg(20000 + i).arg(i).toUtf8();
+	many += "</MaterialList>\n";
+	const QStringList names{ "Together A", "Together B", "Together C" };
+	for (int trial = 0; trial < 3; ++trial) {
+		SCOPED_TRACE(trial);
+		QDir(home).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(userDir));
+		ASSERT_TRUE(GuiTest::writeBytes(userDir + "/db_materials.xml", many));
+		std::vector<std::unique_ptr<QProcess>> children;
+		for (const QString & name : names) {
+			children.emplace_back(new QProcess);
+			children.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+			children.back()->setStandardOutputFile(QProcess::nullDevice());
+			children.back()->start(QCoreApplication::applicationFilePath(), { "--shared-user-window", home, name });
+		}
+		QElapsedTimer waited;
+		waited.start();
+		auto allReady = [&]() {
+			for (const QString & name : names)
+				if (!QFile::exists(home + "/ready-" + name))
+					return false;
+			return true;
+		};
+		while (!allReady() && waited.elapsed() < 120000)
+			QTest::qWait(20);
+		ASSERT_TRUE(allReady());
+		ASSERT_TRUE(GuiTest::writeBytes(home + "/go", QByteArray()));
+		for (const std::unique_ptr<QProcess> & child : children) {
+			ASSERT_TRUE(child->waitForFinished(120000));
+			EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+			EXPECT_EQ(child->exitCode(), 0);
+		}
+		RM::Database fresh;
+		fresh.setDirectories(QString(), userDir);
+		fresh.reload();
+		std::set<QString> found;
+		for (const auto & m : fresh.m_materials)
+			if (!m.second.m_builtin)
+				found.insert(m.second.name());
+		EXPECT_EQ(found.size(), 3000u + names.size());
+		for (const QString & name : names)
+			EXPECT_EQ(found.count(name), 1u) << name.toStdString();
+	}
 }
 
 } // namespace
