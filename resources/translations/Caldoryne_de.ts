@@ -3748,10 +3748,6 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <translation>Fehler beim Lesen der Datei, Details in der Protokolldatei.</translation>
     </message>
     <message>
-        <source>Error saving user database</source>
-        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
-    </message>
-    <message>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
@@ -3846,26 +3842,8 @@ The file and its backup were left as they were.</source>
 Die Datei und ihre Sicherungskopie sind unverändert.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save database to directory: %1
-%2
-
-The database files keep their old content.</source>
-        <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1
-%2
-
-Die Datenbankdateien behalten ihren alten Inhalt.</translation>
-    </message>
-    <message>
-        <source>Cancel keeps the window open, so that you can free space and close it again. Close anyway loses the database changes of this window.</source>
-        <translation>Abbrechen lässt das Fenster offen, damit Sie Speicherplatz freigeben und es erneut schließen können. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
-    </message>
-    <message>
         <source>Items of the project differ from the database items of the same id and were added to the database as copies: %1</source>
         <translation>Elemente des Projekts weichen von den Datenbankelementen gleicher ID ab und wurden als Kopien in die Datenbank aufgenommen: %1</translation>
-    </message>
-    <message>
-        <source>Close anyway</source>
-        <translation>Trotzdem schließen</translation>
     </message>
 </context>
 <context>
@@ -4639,8 +4617,8 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter '%2'; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
-        <source>Another window changed the same database items as this window. Its versions are kept under the names: %1</source>
-        <translation>Ein anderes Fenster hat dieselben Datenbankelemente geändert wie dieses Fenster. Seine Fassungen sind unter diesen Namen erhalten: %1</translation>
+        <source>Another window changed the same database items as this window. One version of each is kept under another name: %1</source>
+        <translation>Ein anderes Fenster hat dieselben Datenbankelemente geändert wie dieses Fenster. Je eine Fassung ist unter einem anderen Namen erhalten: %1</translation>
     </message>
     <message>
         <source>User database</source>

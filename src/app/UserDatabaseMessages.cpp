@@ -17,8 +17,8 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 				 "the entries this window holds were kept.").arg(outcome.m_damagedFiles[i], copy));
 	}
 	if (!outcome.m_setAside.isEmpty())
-		parts << tr("Another window changed the same database items as this window. Its versions are kept "
-					"under the names: %1").arg(outcome.m_setAside.join(", "));
+		parts << tr("Another window changed the same database items as this window. One version of each is kept "
+					"under another name: %1").arg(outcome.m_setAside.join(", "));
 	return parts.join("\n\n");
 }
 

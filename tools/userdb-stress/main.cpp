@@ -116,6 +116,8 @@ public:
 			while (!QFile::exists(m_dir + "/go") && waited.elapsed() < 60000)
 				QThread::usleep(200);
 		}
+		// a hand edit from here on may meet the files before or after the close replaced them
+		m_closeStart = now();
 		const RM::UserDatabaseFiles::Outcome closed = m_doc.writeUserDatabases();
 		if (!closed.m_ok) {
 			std::cerr << m_id.toStdString() << ": close failed: " << closed.m_reason.toStdString() << std::endl;
@@ -252,7 +254,7 @@ private:
 
 	void writeJournal() {
 		QStringList lines;
-		lines << QString("close\t%1").arg(now());
+		lines << QString("close\t%1").arg(m_closeStart);
 		for (unsigned int id : m_materials)
 			if (const RM::Material * m = db().material(id))
 				lines << QString("mat\t%1\t%2\t%3").arg(m->name()).arg(m->m_lambda).arg(m->m_rho);
@@ -273,6 +275,7 @@ private:
 	std::set<unsigned int>		m_constructions;
 	QStringList					m_told;
 	int							m_counter = 0;
+	qint64						m_closeStart = 0;
 };
 
 
@@ -418,7 +421,6 @@ private:
 		else
 			bytes.clear();
 		if (!(kind == 3 && materials)) {
-			m_lastDamage[materials ? 0 : 1] = now() + 1;
 			++m_damages;
 			// materials the hand edit cut are lost, also to construction types that use them
 			if (materials) {
@@ -429,6 +431,9 @@ private:
 			}
 		}
 		QtExt::WholeFileWriter::writeFile(file, bytes);
+		// closes that started before the hand edit was done may have lost to it
+		if (!(kind == 3 && materials))
+			m_lastDamage[materials ? 0 : 1] = now() + 1;
 		log(QString("damaged %1 (%2)").arg(file).arg(kind));
 	}
 
@@ -469,8 +474,13 @@ private:
 			for (const QString & told : m_told)
 				for (auto it = found.lower_bound(told); it != found.end() && it->first == told; ++it)
 					ok = ok || (it->second == e.second.m_values && told.startsWith(e.first));
-			if (!ok)
-				m_findings << QString("%1: %2 '%3' (%4) is missing").arg(where, kind, e.first, e.second.m_values);
+			if (!ok) {
+				QStringList there;
+				for (auto it = found.lower_bound(e.first); it != found.end() && it->first == e.first; ++it)
+					there << it->second;
+				m_findings << QString("%1: %2 '%3' (%4) is missing%5").arg(where, kind, e.first, e.second.m_values,
+					there.isEmpty() ? QString() : ", there as " + there.join(" and "));
+			}
 		}
 		for (auto it = found.begin(); it != found.end(); ) {
 			const std::size_t n = found.count(it->first);
@@ -510,9 +520,17 @@ private:
 		if (incomplete.isEmpty())
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
-					if (db.material(id) == nullptr && m_cutMaterials.count(id) == 0)
+					if (db.material(id) == nullptr && m_cutMaterials.count(id) == 0
+							&& !lostToHandEdit(m_expectedConstructions, c.second.name(), m_lastDamage[0]))
 						m_findings << QString("%1: construction type '%2' names material #%3 of no file")
 									  .arg(where, c.second.name()).arg(id);
+	}
+
+	/*! A hand edit of the file came after the close of the named item began: it may have cut
+		what the item names (the hand edit may have read the file before the close replaced it). */
+	static bool lostToHandEdit(const std::map<QString, Expected> & expected, const QString & name, qint64 lastDamage) {
+		const auto it = expected.find(name);
+		return it != expected.end() && it->second.m_closedAt < lastDamage;
 	}
 
 	/*! Every saved project shows, loaded into a fresh window, the layers its user chose. */

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -186,33 +185,6 @@ const T * findItem(const std::map<unsigned int, T> & table, unsigned int id) {
 }
 
 
-template <typename T>
-QByteArray itemBytes(const T & item) {
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	QXmlStreamWriter writer(&buffer);
-	item.writeXML(writer);
-	return bytes;
-}
-
-
-template <typename T>
-std::map<unsigned int, QByteArray> userItemBytes(const std::map<unsigned int, T> & table) {
-	std::map<unsigned int, QByteArray> bytes;
-	for (const auto & e : table)
-		if (!e.second.m_builtin)
-			bytes[e.first] = itemBytes(e.second);
-	return bytes;
-}
-
-
-template <typename T>
-bool hasChanges(const std::map<unsigned int, T> & table, const std::map<unsigned int, QByteArray> & synced) {
-	return userItemBytes(table) != synced;
-}
-
-
 /*! The user entries of a file as it is now; those under a built-in id of the table are dropped. */
 template <typename T>
 bool readUserItems(const QString & fileName, const TableFileInfo & info, const std::map<unsigned int, T> & table,
@@ -315,26 +287,12 @@ void Database::readDatabase() {
 	raiseUserCounter(m_constructions, m_highestUserId[T_Constructions]);
 	raiseUserCounter(m_windows, m_highestUserId[T_Windows]);
 	raiseUserCounter(m_shadingTypes, m_highestUserId[T_ShadingTypes]);
-	markSynced();
+	UserDatabaseFiles::markSynced(*this);
 }
 
 
 bool Database::hasUserChanges() const {
-	return hasChanges(m_materials, m_synced[T_Materials]) || hasChanges(m_constructions, m_synced[T_Constructions])
-			|| hasChanges(m_windows, m_synced[T_Windows]) || hasChanges(m_shadingTypes, m_synced[T_ShadingTypes]);
-}
-
-
-void Database::markSynced() {
-	const QString dir = userDir();
-	m_synced[T_Materials] = userItemBytes(m_materials);
-	m_synced[T_Constructions] = userItemBytes(m_constructions);
-	m_synced[T_Windows] = userItemBytes(m_windows);
-	m_synced[T_ShadingTypes] = userItemBytes(m_shadingTypes);
-	m_stamps[T_Materials] = QtExt::FileStamp::of(dir + MATERIAL_FILE.m_fileName);
-	m_stamps[T_Constructions] = QtExt::FileStamp::of(dir + CONSTRUCTION_FILE.m_fileName);
-	m_stamps[T_Windows] = QtExt::FileStamp::of(dir + WINDOW_FILE.m_fileName);
-	m_stamps[T_ShadingTypes] = QtExt::FileStamp::of(dir + SHADING_FILE.m_fileName);
+	return UserDatabaseFiles::hasChanges(*this);
 }
 
 

@@ -118,8 +118,6 @@ private:
 	/*! Reads the four files of one directory. */
 	void readDirectory(const QString & dir, bool userFiles);
 	void clear();
-	/*! Takes the user entries as they are now as those the user files hold. */
-	void markSynced();
 
 	QString		m_builtinDir;
 	QString		m_userDir;

@@ -171,8 +171,10 @@ struct MergedTable {
 	bool						m_complete = true;
 	/*! The file's entries with this window's changes. */
 	std::map<unsigned int, T>	m_items;
-	/*! Entries of the file that moved to another id, because this window holds another entry under theirs. */
-	IdMap						m_moved;
+	/*! Entries of the file that moved to another id, because this window changed the entry too. */
+	IdMap						m_movedTheirs;
+	/*! Entries of this window that moved to another id, because another window added one under theirs. */
+	IdMap						m_movedOurs;
 	/*! Ids whose entry is this window's. */
 	std::set<unsigned int>		m_ours;
 	/*! Entries of the file removed because this window removed them. */
@@ -180,15 +182,20 @@ struct MergedTable {
 };
 
 
-/*! A name not yet used in either table: " (2)", " (3)" ... after every name of the item. */
+/*! A name not yet used in either table (by another entry than skipId of b): " (2)", " (3)" ...
+	after every name of the item. */
 template <typename T>
-void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::map<unsigned int, T> & b) {
+void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::map<unsigned int, T> & b,
+					  unsigned int skipId = 0)
+{
 	const QMap<QString, QString> names = item.m_names;
 	auto taken = [&](const QString & name) {
-		for (const auto * table : { &a, &b })
-			for (const auto & e : *table)
-				if (e.second.name() == name)
-					return true;
+		for (const auto & e : a)
+			if (e.second.name() == name)
+				return true;
+		for (const auto & e : b)
+			if (e.first != skipId && e.second.name() == name)
+				return true;
 		return false;
 	};
 	for (int n = 2; taken(item.name()); ++n)
@@ -200,10 +207,14 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 /*! Merges by id. Entries this window left untouched since synced take the file's version (or
 	its absence, unless the file was not read completely); entries it added, changed or removed
 	go in, unless the file changed them too: a removed one stays then, and of one changed on
-	both sides the file's version moves aside under a distinct name. */
+	both sides the file's version moves to a new id, under a distinct name where the names are
+	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
+	window's (the files name materials by id: the construction types of the other window keep
+	the material they name). */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside)
+				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
+				   bool keepFilesNew = false)
 {
 	res.m_items = res.m_inFile;
 	for (const auto & s : synced) {
@@ -231,23 +242,29 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		if (it != res.m_items.end()) {
 			const QByteArray theirs = itemBytes(it->second);
 			if (theirs != mine && (s == synced.end() || s->second != theirs)) {
-				T moved = it->second;
+				const bool moveOurs = keepFilesNew && s == synced.end();
+				T moved = moveOurs ? e.second : it->second;
 				do
 					++counter;
 				while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
 				moved.m_id = counter;
-				res.m_items[e.first] = e.second;
+				if (!moveOurs)
+					res.m_items[e.first] = e.second;
 				const QString name = moved.name();
-				makeNameDistinct(moved, res.m_items, ours);
-				res.m_moved[e.first] = counter;
+				makeNameDistinct(moved, res.m_items, ours, moveOurs ? e.first : 0);
+				(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[e.first] = counter;
 				res.m_items[counter] = moved;
 				// under a name of its own, another id is nothing the user needs to know
 				if (moved.name() != name)
 					setAside.append(moved.name());
 				BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
-												 "its version is kept as #%2 '%3'.")
-								 .arg(e.first).arg(counter).arg(moved.name().toStdString()),
-								 BVX::MSG_WARNING, FUNC_ID, 1);
+												 "the version of %2 is kept as #%3 '%4'.")
+								 .arg(e.first).arg(moveOurs ? "this window" : "the other window").arg(counter)
+								 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+				if (moveOurs) {
+					res.m_ours.insert(counter);
+					continue;
+				}
 			}
 		}
 		res.m_items[e.first] = e.second;
@@ -336,6 +353,24 @@ QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName) {
 }
 
 
+bool UserDatabaseFiles::hasChanges(const Database & db) {
+	return itemsBytes(db.m_materials) != db.m_synced[Database::T_Materials]
+		|| itemsBytes(db.m_constructions) != db.m_synced[Database::T_Constructions]
+		|| itemsBytes(db.m_windows) != db.m_synced[Database::T_Windows]
+		|| itemsBytes(db.m_shadingTypes) != db.m_synced[Database::T_ShadingTypes];
+}
+
+
+void UserDatabaseFiles::markSynced(Database & db) {
+	db.m_synced[Database::T_Materials] = itemsBytes(db.m_materials);
+	db.m_synced[Database::T_Constructions] = itemsBytes(db.m_constructions);
+	db.m_synced[Database::T_Windows] = itemsBytes(db.m_windows);
+	db.m_synced[Database::T_ShadingTypes] = itemsBytes(db.m_shadingTypes);
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		db.m_stamps[t] = QtExt::FileStamp::of(db.userDir() + "/" + Database::fileName(Database::Table(t)));
+}
+
+
 UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	Outcome out;
 	const QString dir = m_db.userDir();
@@ -411,51 +446,78 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
-	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials], out.m_setAside);
+	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
+				  out.m_setAside, true);
 	mergeWithFile(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions],
 				  counters[Database::T_Constructions], out.m_setAside);
 	mergeWithFile(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
 	mergeWithFile(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	for (auto & e : constructions.m_items) {
-		// construction types another window added or changed keep the materials they were made of
+		// construction types follow the materials they were made of to their new ids: this
+		// window's its own, those another window added or changed the other window's
 		const std::map<unsigned int, QByteArray>::const_iterator seen = m_db.m_synced[Database::T_Constructions].find(e.first);
-		const bool theirs = constructions.m_ours.count(e.first) == 0
-				&& (seen == m_db.m_synced[Database::T_Constructions].end() || seen->second != itemBytes(e.second));
+		const bool mine = constructions.m_ours.count(e.first) != 0;
+		const bool theirs = !mine && (seen == m_db.m_synced[Database::T_Constructions].end()
+									  || seen->second != itemBytes(e.second));
 		for (unsigned int & matId : e.second.m_materialIds) {
-			IdMap::const_iterator moved = materials.m_moved.find(matId);
-			if (theirs && moved != materials.m_moved.end())
+			const IdMap & movedIds = mine ? materials.m_movedOurs : materials.m_movedTheirs;
+			IdMap::const_iterator moved = movedIds.find(matId);
+			if ((mine || theirs) && moved != movedIds.end())
 				matId = moved->second;
 			// a material one window removed stays while a construction type of the other uses it
 			if (materials.m_items.count(matId) != 0)
 				continue;
-			const Material * mine = m_db.material(matId);
-			if (mine != nullptr && !mine->m_builtin)
-				materials.m_items[matId] = *mine;
+			const Material * own = m_db.material(matId);
+			if (own != nullptr && !own->m_builtin)
+				materials.m_items[matId] = *own;
 			else if (materials.m_removed.count(matId) != 0)
 				materials.m_items[matId] = materials.m_removed[matId];
 		}
 	}
 
 	if (mode == Write) {
-		const QByteArray finalMaterials = listContent("Material", materials.m_items);
-		// until the construction types are replaced, the materials file keeps those they use
-		std::map<unsigned int, Material> bridge = materials.m_items;
+		// Every state between two renames is a consistent set: the construction types of the
+		// files name materials of the files, each the one they meant. Until the construction
+		// types are replaced, the materials file keeps those the old ones use; where another
+		// window's material moves to a new id for this window's version, its old id keeps it
+		// until no construction type of the files names it there.
+		std::map<unsigned int, Material> keepUsed = materials.m_items;
 		for (const auto & c : constructions.m_inFile)
 			for (unsigned int matId : c.second.m_materialIds)
-				if (bridge.count(matId) == 0 && materials.m_inFile.count(matId) != 0)
-					bridge[matId] = materials.m_inFile[matId];
+				if (keepUsed.count(matId) == 0 && materials.m_inFile.count(matId) != 0)
+					keepUsed[matId] = materials.m_inFile[matId];
+		std::map<unsigned int, Material> keepOld = keepUsed;
+		for (const auto & moved : materials.m_movedTheirs)
+			keepOld[moved.first] = materials.m_inFile[moved.first];
+		// construction types that name such an id wait, in their old version if that names none
+		auto namesMoved = [&](const ConstructionType & ct) {
+			for (unsigned int matId : ct.m_materialIds)
+				if (materials.m_movedTheirs.count(matId) != 0)
+					return true;
+			return false;
+		};
+		std::map<unsigned int, ConstructionType> waiting;
+		for (const auto & c : constructions.m_items) {
+			const auto old = constructions.m_inFile.find(c.first);
+			if (!namesMoved(c.second))
+				waiting[c.first] = c.second;
+			else if (old != constructions.m_inFile.end() && constructions.m_movedTheirs.count(c.first) == 0
+					 && !namesMoved(old->second))
+				waiting[c.first] = old->second;
+		}
 		struct Step {
 			QString		m_fileName;
 			QByteArray	m_content;
 		};
-		// materials before the construction types that use them, removed materials after those that used them
 		const Step steps[] = {
-			{ files[Database::T_Materials], listContent("Material", bridge) },
+			{ files[Database::T_Materials], listContent("Material", keepOld) },
+			{ files[Database::T_Constructions], listContent("ConstructionType", waiting) },
+			{ files[Database::T_Materials], listContent("Material", keepUsed) },
 			{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items) },
 			{ files[Database::T_Windows], listContent("Window", windows.m_items) },
 			{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items) },
-			{ files[Database::T_Materials], finalMaterials }
+			{ files[Database::T_Materials], listContent("Material", materials.m_items) }
 		};
 		std::map<QString, QByteArray> current;
 		for (const QString & f : files) {
@@ -508,7 +570,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	m_db.m_highestUserId[Database::T_Windows] = highestUserId(m_db.m_windows, counters[Database::T_Windows]);
 	m_db.m_highestUserId[Database::T_ShadingTypes] = highestUserId(m_db.m_shadingTypes, counters[Database::T_ShadingTypes]);
 	if (mode == Write) {
-		m_db.markSynced();
+		markSynced(m_db);
 		return out;
 	}
 	// the files as read: what this window holds beyond them is its own change, written at the close

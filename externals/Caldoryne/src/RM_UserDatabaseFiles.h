@@ -32,8 +32,8 @@ public:
 			(empty when no copy could be made). */
 		QStringList		m_damagedFiles;
 		QStringList		m_copiesOfDamaged;
-		/*! Names under which the version of another window is kept, where this window and
-			that one changed the same entry. */
+		/*! Names under which one version is kept, where this window and another changed the
+			same entry (this window's material, the other window's entry of the other tables). */
 		QStringList		m_setAside;
 		/*! Entries other windows wrote were taken into the tables. */
 		bool			m_tablesChanged = false;
@@ -65,6 +65,11 @@ public:
 	/*! Keeps a copy of a file that could not be read completely as fileName + ".bak";
 		returns the copy's name, empty when it could not be made. */
 	static QString keepCopyOfDamagedFile(const QString & fileName);
+
+	/*! A user entry of db was added, changed or removed since the files were read or written. */
+	static bool hasChanges(const Database & db);
+	/*! Takes the user entries of db as they are now as those the files hold. */
+	static void markSynced(Database & db);
 
 private:
 	enum Mode { Refresh, Write };
