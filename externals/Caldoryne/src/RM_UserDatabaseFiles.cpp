@@ -286,6 +286,127 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 }
 
 
+/*! Construction types follow the materials they were made of to their new ids: this
+	window's its own, those another window added or changed the other window's. A material one
+	window removed stays while a construction type of the other names it. */
+void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
+						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db)
+{
+	for (auto & e : constructions.m_items) {
+		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
+		const bool mine = constructions.m_ours.count(e.first) != 0;
+		const bool theirs = !mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second));
+		for (unsigned int & matId : e.second.m_materialIds) {
+			const IdMap & movedIds = mine ? materials.m_movedOurs : materials.m_movedTheirs;
+			IdMap::const_iterator moved = movedIds.find(matId);
+			if ((mine || theirs) && moved != movedIds.end())
+				matId = moved->second;
+			if (materials.m_items.count(matId) != 0)
+				continue;
+			const Material * own = db.material(matId);
+			if (own != nullptr && !own->m_builtin)
+				materials.m_items[matId] = *own;
+			else if (materials.m_removed.count(matId) != 0)
+				materials.m_items[matId] = materials.m_removed[matId];
+		}
+	}
+}
+
+
+/*! One replacement of a file of the set. */
+struct SetStep {
+	QString		m_fileName;
+	QByteArray	m_content;
+};
+
+
+/*! The contents the files of the set take one after the other, so that every state between two
+	renames is a consistent set: the construction types of the files name materials of the files,
+	each the one they meant. Until the construction types are replaced, the materials file keeps
+	those the old ones use; where another window's material moves to a new id for this window's
+	version, its old id keeps it until no construction type of the files names it there. */
+std::vector<SetStep> setSteps(const QString files[], const MergedTable<Material> & materials,
+							  const MergedTable<ConstructionType> & constructions, const MergedTable<WindowType> & windows,
+							  const MergedTable<ShadingType> & shadingTypes)
+{
+	std::map<unsigned int, Material> keepUsed = materials.m_items;
+	for (const auto & c : constructions.m_inFile)
+		for (unsigned int matId : c.second.m_materialIds)
+			if (keepUsed.count(matId) == 0 && materials.m_inFile.count(matId) != 0)
+				keepUsed[matId] = materials.m_inFile.at(matId);
+	std::map<unsigned int, Material> keepOld = keepUsed;
+	for (const auto & moved : materials.m_movedTheirs)
+		keepOld[moved.first] = materials.m_inFile.at(moved.first);
+	// construction types that name such an id wait, in their old version if that names none
+	auto namesMoved = [&](const ConstructionType & ct) {
+		for (unsigned int matId : ct.m_materialIds)
+			if (materials.m_movedTheirs.count(matId) != 0)
+				return true;
+		return false;
+	};
+	std::map<unsigned int, ConstructionType> waiting;
+	for (const auto & c : constructions.m_items) {
+		const auto old = constructions.m_inFile.find(c.first);
+		if (!namesMoved(c.second))
+			waiting[c.first] = c.second;
+		else if (old != constructions.m_inFile.end() && constructions.m_movedTheirs.count(c.first) == 0
+				 && !namesMoved(old->second))
+			waiting[c.first] = old->second;
+	}
+	return {
+		{ files[Database::T_Materials], listContent("Material", keepOld) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", waiting) },
+		{ files[Database::T_Materials], listContent("Material", keepUsed) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items) },
+		{ files[Database::T_Windows], listContent("Window", windows.m_items) },
+		{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items) },
+		{ files[Database::T_Materials], listContent("Material", materials.m_items) }
+	};
+}
+
+
+/*! Writes the steps that change a file, each beside its target, before the first rename: a file
+	that cannot be written leaves all as they were. False with the reason in out. */
+bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome & out) {
+	std::map<QString, QByteArray> current;
+	for (const SetStep & s : steps) {
+		QFile file(s.m_fileName);
+		if (current.count(s.m_fileName) == 0)
+			current[s.m_fileName] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	}
+	std::vector<std::unique_ptr<QtExt::WholeFileWriter>> writers;
+	bool ok = true;
+	for (const SetStep & s : steps) {
+		if (current[s.m_fileName] == s.m_content)
+			continue;
+		current[s.m_fileName] = s.m_content;
+		writers.emplace_back(new QtExt::WholeFileWriter(s.m_fileName));
+		QtExt::WholeFileWriter & w = *writers.back();
+		if (!(w.open() && w.write(s.m_content) && w.finish()))
+			ok = false;
+	}
+	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers) {
+		if (!ok || !w->commit()) {
+			ok = false;
+			break;
+		}
+		if (UserDatabaseFiles::s_afterRename)
+			UserDatabaseFiles::s_afterRename(w->fileName());
+	}
+	if (ok)
+		return true;
+	QStringList failures;
+	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers)
+		if (!w->errorString().isEmpty())
+			failures.append(QString("'%1': %2").arg(w->fileName(), w->errorString()));
+	BVX::BVX_Message(BVX::FormatText("Error writing database files: %1.").arg(failures.join(", ").toStdString()),
+					 BVX::MSG_ERROR, FUNC_ID, 1);
+	out.m_ok = false;
+	out.m_reason = failures.join("\n");
+	return false;
+}
+
+
 /*! Makes the user entries of the table those of items; true when they differ from before.
 	Entries that stay keep their place: editors point into the table. */
 template <typename T>
@@ -453,109 +574,10 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	mergeWithFile(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
 	mergeWithFile(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
-	for (auto & e : constructions.m_items) {
-		// construction types follow the materials they were made of to their new ids: this
-		// window's its own, those another window added or changed the other window's
-		const std::map<unsigned int, QByteArray>::const_iterator seen = m_db.m_synced[Database::T_Constructions].find(e.first);
-		const bool mine = constructions.m_ours.count(e.first) != 0;
-		const bool theirs = !mine && (seen == m_db.m_synced[Database::T_Constructions].end()
-									  || seen->second != itemBytes(e.second));
-		for (unsigned int & matId : e.second.m_materialIds) {
-			const IdMap & movedIds = mine ? materials.m_movedOurs : materials.m_movedTheirs;
-			IdMap::const_iterator moved = movedIds.find(matId);
-			if ((mine || theirs) && moved != movedIds.end())
-				matId = moved->second;
-			// a material one window removed stays while a construction type of the other uses it
-			if (materials.m_items.count(matId) != 0)
-				continue;
-			const Material * own = m_db.material(matId);
-			if (own != nullptr && !own->m_builtin)
-				materials.m_items[matId] = *own;
-			else if (materials.m_removed.count(matId) != 0)
-				materials.m_items[matId] = materials.m_removed[matId];
-		}
-	}
+	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
 
-	if (mode == Write) {
-		// Every state between two renames is a consistent set: the construction types of the
-		// files name materials of the files, each the one they meant. Until the construction
-		// types are replaced, the materials file keeps those the old ones use; where another
-		// window's material moves to a new id for this window's version, its old id keeps it
-		// until no construction type of the files names it there.
-		std::map<unsigned int, Material> keepUsed = materials.m_items;
-		for (const auto & c : constructions.m_inFile)
-			for (unsigned int matId : c.second.m_materialIds)
-				if (keepUsed.count(matId) == 0 && materials.m_inFile.count(matId) != 0)
-					keepUsed[matId] = materials.m_inFile[matId];
-		std::map<unsigned int, Material> keepOld = keepUsed;
-		for (const auto & moved : materials.m_movedTheirs)
-			keepOld[moved.first] = materials.m_inFile[moved.first];
-		// construction types that name such an id wait, in their old version if that names none
-		auto namesMoved = [&](const ConstructionType & ct) {
-			for (unsigned int matId : ct.m_materialIds)
-				if (materials.m_movedTheirs.count(matId) != 0)
-					return true;
-			return false;
-		};
-		std::map<unsigned int, ConstructionType> waiting;
-		for (const auto & c : constructions.m_items) {
-			const auto old = constructions.m_inFile.find(c.first);
-			if (!namesMoved(c.second))
-				waiting[c.first] = c.second;
-			else if (old != constructions.m_inFile.end() && constructions.m_movedTheirs.count(c.first) == 0
-					 && !namesMoved(old->second))
-				waiting[c.first] = old->second;
-		}
-		struct Step {
-			QString		m_fileName;
-			QByteArray	m_content;
-		};
-		const Step steps[] = {
-			{ files[Database::T_Materials], listContent("Material", keepOld) },
-			{ files[Database::T_Constructions], listContent("ConstructionType", waiting) },
-			{ files[Database::T_Materials], listContent("Material", keepUsed) },
-			{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items) },
-			{ files[Database::T_Windows], listContent("Window", windows.m_items) },
-			{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items) },
-			{ files[Database::T_Materials], listContent("Material", materials.m_items) }
-		};
-		std::map<QString, QByteArray> current;
-		for (const QString & f : files) {
-			QFile file(f);
-			current[f] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-		}
-		// every file is on the disk beside its target before the first rename: all new or all old
-		std::vector<std::unique_ptr<QtExt::WholeFileWriter>> writers;
-		bool ok = true;
-		for (const Step & s : steps) {
-			if (current[s.m_fileName] == s.m_content)
-				continue;
-			current[s.m_fileName] = s.m_content;
-			writers.emplace_back(new QtExt::WholeFileWriter(s.m_fileName));
-			QtExt::WholeFileWriter & w = *writers.back();
-			if (!(w.open() && w.write(s.m_content) && w.finish()))
-				ok = false;
-		}
-		for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers) {
-			if (!ok || !w->commit()) {
-				ok = false;
-				break;
-			}
-			if (s_afterRename)
-				s_afterRename(w->fileName());
-		}
-		if (!ok) {
-			QStringList failures;
-			for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers)
-				if (!w->errorString().isEmpty())
-					failures.append(QString("'%1': %2").arg(w->fileName(), w->errorString()));
-			BVX::BVX_Message(BVX::FormatText("Error writing database files: %1.").arg(failures.join(", ").toStdString()),
-							 BVX::MSG_ERROR, FUNC_ID, 1);
-			out.m_ok = false;
-			out.m_reason = failures.join("\n");
-			return out;
-		}
-	}
+	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
+		return out;
 
 	const bool changed = takeItems(m_db.m_materials, materials.m_items)
 			| takeItems(m_db.m_constructions, constructions.m_items)
