@@ -342,6 +342,30 @@ TEST(Database, shippedBuiltinFiles) {
 }
 
 
+namespace {
+
+/*! A user material of the name (and rho) added to db; its id. */
+unsigned int addMaterial(RM::Database & db, const QString & name, double rho = 1000) {
+	RM::Material m;
+	m.setEncodedName(name);
+	m.m_lambda = 1;
+	m.m_rho = rho;
+	m.m_cT = 1000;
+	return db.addMaterial(m, 0);
+}
+
+/*! A construction type of one layer of the material added to db; its id. */
+unsigned int addWall(RM::Database & db, const QString & name, unsigned int materialId) {
+	RM::ConstructionType ct;
+	ct.setEncodedName(name);
+	ct.m_materialIds = { materialId };
+	ct.m_d = { 0.1 };
+	return db.addConstructionType(ct, 0);
+}
+
+} // namespace
+
+
 /*! Two databases on one user folder, as two windows: each read the files before the other wrote. */
 class SharedUserFiles : public DatabaseDirs {
 protected:
@@ -351,20 +375,6 @@ protected:
 		m_db.reload();
 		m_other.setDirectories(m_builtin, m_user);
 		m_other.reload();
-	}
-
-	static unsigned int addWall(RM::Database & db, const QString & name, unsigned int materialId) {
-		RM::ConstructionType ct;
-		ct.setEncodedName(name);
-		ct.m_materialIds = { materialId };
-		ct.m_d = { 0.1 };
-		return db.addConstructionType(ct, 0);
-	}
-
-	static unsigned int addMaterial(RM::Database & db, const QString & name) {
-		RM::Material m;
-		m.setEncodedName(name);
-		return db.addMaterial(m, 0);
 	}
 
 	RM::Database	m_other;
@@ -454,23 +464,6 @@ protected:
 		db.setDirectories(m_builtin, m_user);
 		db.reload();
 		return db;
-	}
-
-	static unsigned int addMaterial(RM::Database & db, const QString & name, double rho = 1000) {
-		RM::Material m;
-		m.setEncodedName(name);
-		m.m_lambda = 1;
-		m.m_rho = rho;
-		m.m_cT = 1000;
-		return db.addMaterial(m, 0);
-	}
-
-	static unsigned int addWall(RM::Database & db, const QString & name, unsigned int materialId) {
-		RM::ConstructionType ct;
-		ct.setEncodedName(name);
-		ct.m_materialIds = { materialId };
-		ct.m_d = { 0.1 };
-		return db.addConstructionType(ct, 0);
 	}
 
 	QString materialsFile() const { return m_user + "/db_materials.xml"; }
