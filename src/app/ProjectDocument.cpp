@@ -59,6 +59,7 @@ ProjectDocument::~ProjectDocument() = default;
 
 
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
+	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
 	// a pipe or device is not opened here (the open would wait): the reader refuses it with its reason
 	const QFileInfo info(fileName);
 	if (!info.exists() || (info.isFile() && !QFile(fileName).open(QIODevice::ReadOnly)))

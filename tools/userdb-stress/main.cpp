@@ -37,6 +37,10 @@
 
 #include "ProjectDocument.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 /*! Characters of file and item names that the encodings of the program must carry. */
@@ -116,7 +120,9 @@ public:
 			while (!QFile::exists(m_dir + "/go") && waited.elapsed() < 60000)
 				QThread::usleep(200);
 		}
-		// a hand edit from here on may meet the files before or after the close replaced them
+		// what this window holds at its close; a hand edit from here on may meet the files
+		// before or after the close replaced them
+		const QStringList held = heldItems();
 		m_closeStart = now();
 		const RM::UserDatabaseFiles::Outcome closed = m_doc.writeUserDatabases();
 		if (!closed.m_ok) {
@@ -124,7 +130,7 @@ public:
 			return 1;
 		}
 		note(closed);
-		writeJournal();
+		writeJournal(held);
 		return 0;
 	}
 
@@ -245,22 +251,67 @@ private:
 			return;
 		QString error;
 		const QString file = projectsDir(m_dir) + "/" + projects[int(m_random.bounded(projects.size()))];
+		const std::map<unsigned int, RM::Material> materials = owned(db().m_materials, m_materials);
+		const std::map<unsigned int, RM::ConstructionType> constructions = owned(db().m_constructions, m_constructions);
 		const ProjectDocument::ReadResult res = m_doc.read(file, error);
 		note(m_doc.userFilesAtRead());
+		// an own item that another window added under the same id moved to a new id
+		follow(materials, db().m_materials, m_materials);
+		follow(constructions, db().m_constructions, m_constructions);
 		if (res == ProjectDocument::Read)
 			m_told += m_doc.addedCopies();
 		// the surfaces of the project use its types now; own types stay own
 	}
 
-	void writeJournal() {
+	template <typename T>
+	static std::map<unsigned int, T> owned(const std::map<unsigned int, T> & table, const std::set<unsigned int> & ids) {
+		std::map<unsigned int, T> items;
+		for (unsigned int id : ids)
+			items[id] = table.at(id);
+		return items;
+	}
+
+	/*! The ids of the own items after the tables took in the files: the same item, or the same
+		values under the name or the name with " (n)". */
+	template <typename T>
+	static void follow(const std::map<unsigned int, T> & before, const std::map<unsigned int, T> & table,
+					   std::set<unsigned int> & ids)
+	{
+		ids.clear();
+		for (const auto & b : before) {
+			const auto same = table.find(b.first);
+			if (same != table.end() && same->second == b.second) {
+				ids.insert(b.first);
+				continue;
+			}
+			for (const auto & e : table) {
+				T renamed = e.second;
+				renamed.m_names = b.second.m_names;
+				if (!e.second.m_builtin && renamed == b.second && ids.count(e.first) == 0
+						&& e.second.name().startsWith(b.second.name()))
+				{
+					ids.insert(e.first);
+					break;
+				}
+			}
+		}
+	}
+
+	QStringList heldItems() {
 		QStringList lines;
-		lines << QString("close\t%1").arg(m_closeStart);
 		for (unsigned int id : m_materials)
 			if (const RM::Material * m = db().material(id))
 				lines << QString("mat\t%1\t%2\t%3").arg(m->name()).arg(m->m_lambda).arg(m->m_rho);
 		for (unsigned int id : m_constructions)
 			if (const RM::ConstructionType * ct = db().constructionType(id))
 				lines << QString("con\t%1\t%2").arg(ct->name(), layersText(db(), *ct));
+		return lines;
+	}
+
+	void writeJournal(const QStringList & held) {
+		QStringList lines;
+		lines << QString("close\t%1").arg(m_closeStart);
+		lines += held;
 		for (const QString & t : m_told)
 			lines << "told\t" + t;
 		QtExt::WholeFileWriter::writeFile(journalDir(m_dir) + "/" + m_id, (lines.join("\n") + "\n").toUtf8());
@@ -403,6 +454,7 @@ private:
 		QByteArray bytes = f.readAll();
 		f.close();
 		const QByteArray original = bytes;
+		QByteArray handEntry;
 		const int kind = int(m_random.bounded(4));
 		if (kind == 3 && materials) {
 			// a valid entry added by hand: the merge keeps it
@@ -410,8 +462,9 @@ private:
 			const int end = bytes.lastIndexOf("</MaterialList>");
 			if (end < 0)
 				return;
-			bytes.insert(end, QString("<Material id=\"%1\" name=\"%2\" lambda=\"0.5\" rho=\"500\" cT=\"1000\"/>\n")
-						 .arg(90000 + m_seed * 1000 + m_handCounter).arg(name).toUtf8());
+			handEntry = QString("<Material id=\"%1\" name=\"%2\" lambda=\"0.5\" rho=\"500\" cT=\"1000\"/>\n")
+						.arg(90000 + m_seed * 1000 + m_handCounter).arg(name).toUtf8();
+			bytes.insert(end, handEntry);
 			m_expectedMaterials[name] = { "0.5|500", now() };
 		}
 		else if (kind == 0)
@@ -430,7 +483,30 @@ private:
 						m_cutMaterials.insert(id);
 			}
 		}
-		QtExt::WholeFileWriter::writeFile(file, bytes);
+		if (kind == 3 && materials) {
+			// an entry added by a tool that takes the lock of the folder, as the program does
+			const int fd = ::open(QFile::encodeName(userDir(m_dir) + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+								  O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+			if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+				return;
+			QFile current(file);
+			if (current.open(QIODevice::ReadOnly)) {
+				QByteArray now = current.readAll();
+				const int end = now.lastIndexOf("</MaterialList>");
+				if (end >= 0) {
+					// an id no entry of the file has
+					std::set<unsigned int> ids = readableMaterialIds(now);
+					const unsigned int id = (ids.empty() ? 90000 : *ids.rbegin()) + 1000;
+					handEntry.replace(QString("id=\"%1\"").arg(90000 + m_seed * 1000 + m_handCounter).toUtf8(),
+									  QString("id=\"%1\"").arg(id).toUtf8());
+					now.insert(end, handEntry);
+					QtExt::WholeFileWriter::writeFile(file, now);
+				}
+			}
+			::close(fd);
+		}
+		else
+			QtExt::WholeFileWriter::writeFile(file, bytes);
 		// closes that started before the hand edit was done may have lost to it
 		if (!(kind == 3 && materials))
 			m_lastDamage[materials ? 0 : 1] = now() + 1;
