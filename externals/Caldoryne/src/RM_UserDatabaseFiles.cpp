@@ -210,7 +210,8 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 	both sides the file's version moves to a new id, under a distinct name where the names are
 	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
 	window's (the files name materials by id: the construction types of the other window keep
-	the material they name). */
+	the material they name); without it, an entry another window added equal to one added here
+	is kept once. */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
@@ -269,6 +270,21 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		}
 		res.m_items[e.first] = e.second;
 		res.m_ours.insert(e.first);
+	}
+	if (keepFilesNew)
+		return;
+	// an entry another window added meanwhile equal to one added here (the same item, brought in
+	// by both from one project) is kept once; no file names entries of these tables by id
+	for (unsigned int id : res.m_ours) {
+		if (synced.count(id) != 0)
+			continue;
+		for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
+			if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+					&& it->second == res.m_items.at(id))
+				it = res.m_items.erase(it);
+			else
+				++it;
+		}
 	}
 }
 

@@ -648,6 +648,23 @@ TEST_F(UserDatabaseFilesTest, writeWaitsForTheLockOfAnotherWindow) {
 #endif
 
 
+/*! The same construction type added by two windows under two ids (both brought it in from
+	one project, one moved it aside when a third window's took its id) is kept once. */
+TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	addWall(m_other, "Placeholder", 1);
+	addWall(m_other, "From project", 1);
+	addWall(m_db, "From project", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	std::multiset<QString> names;
+	for (const auto & e : fresh().m_constructions)
+		names.insert(e.second.name());
+	EXPECT_EQ(names, (std::multiset<QString>{ "Placeholder", "From project" }));
+}
+
+
 /*! A Load takes in what other windows wrote since this window read the files, keeps this
 	window's changes for its close, and names the version set aside where both changed one item. */
 TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
