@@ -532,9 +532,14 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::refresh() {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll) {
-	if (!rewriteAll && !m_db.hasUserChanges())
-		return Outcome();
-	return sync(Write);
+	if (rewriteAll || m_db.hasUserChanges())
+		return sync(Write);
+	// without changes here only a file changed since (perhaps damaged) is looked at
+	const QString dir = m_db.userDir();
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		if (!m_db.m_stamps[t].matches(dir + "/" + Database::fileName(Database::Table(t))))
+			return sync(Write);
+	return Outcome();
 }
 
 

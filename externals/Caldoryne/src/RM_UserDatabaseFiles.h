@@ -51,8 +51,8 @@ public:
 		or wrote them; the changes made here stay and are written by write(). */
 	Outcome refresh();
 	/*! Merges and replaces the set, when an entry was added, changed or removed here since the
-		files were read or written here (always with rewriteAll). The tables then hold what the
-		files hold. */
+		files were read or written here, or a file changed since (always with rewriteAll): a
+		damaged file gets the entries this window holds. The tables then hold what the files hold. */
 	Outcome write(bool rewriteAll = false);
 
 	/*! Name of the lock file in the user folder. */

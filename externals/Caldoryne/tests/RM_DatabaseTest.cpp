@@ -514,6 +514,12 @@ TEST_F(UserDatabaseFilesTest, damagedFileKeepsTheEntriesTheWindowHolds) {
 			EXPECT_EQ(readBytes(materialsFile() + ".bak"), c.m_damaged);
 			EXPECT_EQ(userNames(fresh().m_materials), all);
 		}
+		// a window without changes of its own mends the file at its close as well
+		RM::UserDatabaseFiles(m_db).read();
+		writeBytes(materialsFile(), c.m_damaged);
+		const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).write();
+		EXPECT_EQ(out.m_damagedFiles, QStringList{ materialsFile() });
+		EXPECT_EQ(userNames(fresh().m_materials), all);
 	}
 }
 
