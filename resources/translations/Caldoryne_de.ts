@@ -3758,10 +3758,6 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <translation>Fehler beim Lesen der Datei, Details in der Protokolldatei.</translation>
     </message>
     <message>
-        <source>Error saving user database</source>
-        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
-    </message>
-    <message>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
@@ -3856,26 +3852,8 @@ The file and its backup were left as they were.</source>
 Die Datei und ihre Sicherungskopie sind unverändert.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save database to directory: %1
-%2
-
-The database files keep their old content.</source>
-        <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1
-%2
-
-Die Datenbankdateien behalten ihren alten Inhalt.</translation>
-    </message>
-    <message>
-        <source>Cancel keeps the window open, so that you can free space and close it again. Close anyway loses the database changes of this window.</source>
-        <translation>Abbrechen lässt das Fenster offen, damit Sie Speicherplatz freigeben und es erneut schließen können. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
-    </message>
-    <message>
         <source>Items of the project differ from the database items of the same id and were added to the database as copies: %1</source>
         <translation>Elemente des Projekts weichen von den Datenbankelementen gleicher ID ab und wurden als Kopien in die Datenbank aufgenommen: %1</translation>
-    </message>
-    <message>
-        <source>Close anyway</source>
-        <translation>Trotzdem schließen</translation>
     </message>
     <message>
         <source>File in use</source>
@@ -4674,6 +4652,47 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>Go back to the first of them, or go on with the values stored before?</source>
         <translation>Zurück zum ersten davon, oder mit den bisher gespeicherten Werten weiter?</translation>
+    </message>
+</context>
+<context>
+    <name>UserDatabaseMessages</name>
+    <message>
+        <source>The user database file '%1' could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+    </message>
+    <message>
+        <source>The user database file '%1' could not be read completely. A copy of it is kept as '%2'; the entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter '%2'; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+    </message>
+    <message>
+        <source>Another window changed the same database items as this window. One version of each is kept under another name: %1</source>
+        <translation>Ein anderes Fenster hat dieselben Datenbankelemente geändert wie dieses Fenster. Je eine Fassung ist unter einem anderen Namen erhalten: %1</translation>
+    </message>
+    <message>
+        <source>User database</source>
+        <translation>Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>Error saving user database</source>
+        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save database to directory: %1
+%2
+
+The database files keep their old content.</source>
+        <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1
+%2
+
+Die Datenbankdateien behalten ihren alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the window open, so that you can free space and close it again. Close anyway loses the database changes of this window.</source>
+        <translation>Abbrechen lässt das Fenster offen, damit Sie Speicherplatz freigeben und es erneut schließen können. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,10 @@
 #include "ProjectDocument.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
@@ -12,6 +15,30 @@
 #include <RM_Climate.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+
+namespace {
+
+/*! Removes the temporary files a Save killed before its renames left beside the project file:
+	the project's own ("NAME.XXXXXX") and its backup's (".NAME.bak.XXXX.tmp"). Only those of
+	this file, and only when older than any Save can take: a Save of another window in progress
+	keeps its files. */
+void removeStraySaveFiles(const QString & fileName) {
+	const QFileInfo project(fileName);
+	const QString name = QRegularExpression::escape(project.fileName());
+	const QRegularExpression stray("^(" + name + "\\.[A-Za-z0-9]{6}|\\." + name + "\\.bak\\.[a-z0-9]+\\.tmp)$");
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
+	QDir folder(project.absolutePath());
+	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+		if (!stray.match(f.fileName()).hasMatch() || f.lastModified() > before)
+			continue;
+		if (folder.remove(f.fileName()))
+			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
+							 .arg(f.absoluteFilePath().toStdString()), BVX::MSG_PROGRESS, "[ProjectDocument]", 1);
+	}
+}
+
+} // namespace
+
 
 ProjectDocument::ProjectDocument(QObject * parent) :
 	QObject(parent),
@@ -32,10 +59,12 @@ ProjectDocument::~ProjectDocument() = default;
 
 
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
+	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
 	// a pipe or device is not opened here (the open would wait): the reader refuses it with its reason
 	const QFileInfo info(fileName);
 	if (!info.exists() || (info.isFile() && !QFile(fileName).open(QIODevice::ReadOnly)))
 		return CannotOpen;
+	m_userFilesAtRead = RM::UserDatabaseFiles(*m_db).refresh();
 	RM::Room room;
 	QStringList copies;
 	QByteArray parsed;
@@ -57,7 +86,18 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_schedulesKeptAsWritten.clear();
 	forgetUserMode();
 	setClean();
+	removeStraySaveFiles(fileName);
 	return Read;
+}
+
+
+RM::UserDatabaseFiles::Outcome ProjectDocument::readUserDatabases() {
+	return RM::UserDatabaseFiles(*m_db).read();
+}
+
+
+RM::UserDatabaseFiles::Outcome ProjectDocument::writeUserDatabases() {
+	return RM::UserDatabaseFiles(*m_db).write();
 }
 
 
@@ -150,6 +190,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	// the file keeps one type's values of a schedule: the window goes on as a fresh one that reads it
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
 	setClean();
+	removeStraySaveFiles(fileName);
 	return Written;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QtExt_FileStamp.h>
 
+#include <RM_UserDatabaseFiles.h>
+
 namespace RM {
 	class Climate;
 	class Database;
@@ -35,6 +37,14 @@ public:
 	const RM::Room & room() const { return *m_room; }
 	RM::Database & database() { return *m_db; }
 	RM::Climate & climate() { return *m_climate; }
+
+	/*! Reads the database: the built-in and the user files (start-up). */
+	RM::UserDatabaseFiles::Outcome readUserDatabases();
+	/*! Writes this window's changes of the user database into the shared user files (close). */
+	RM::UserDatabaseFiles::Outcome writeUserDatabases();
+	/*! What the last read() found in the user files: before it reads the project, it takes in
+		what other windows wrote to them, so that the project's items meet the files as they are. */
+	const RM::UserDatabaseFiles::Outcome & userFilesAtRead() const { return m_userFilesAtRead; }
 
 	/*! Outcome of read(). */
 	enum ReadResult {
@@ -126,6 +136,7 @@ private:
 	QString							m_userModeLocation;
 	bool							m_userModeMoistureBalance;
 	QStringList						m_addedCopies;
+	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
 };
 

@@ -68,6 +68,7 @@
 #include "ShadingControlModelInputWidget.h"
 #include "ShadingDBWidget.h"
 #include "UnkeptInput.h"
+#include "UserDatabaseMessages.h"
 #include "WheelFocusFilter.h"
 #include "WindowDBWidget.h"
 #include <RM_ProgramIdentity.h>
@@ -108,7 +109,7 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 
 	try {
 		checkBuiltinDatabaseFiles();
-		m_db->reload();
+		m_document->readUserDatabases();
 	}
 	catch (BVX::Exception & ex) {
 		// the destructor does not run for a constructor that throws: free what it owns here
@@ -423,6 +424,11 @@ bool RoomModelDialog::loadProject(const QString & fileName, bool silent) {
 	m_lastDirectory = QFileInfo(fileName).absoluteFilePath();
 	QString error;
 	const ProjectDocument::ReadResult result = m_document->read(fileName, error);
+	// the read took in what other windows wrote to the user files, also when the project then failed
+	if (m_document->userFilesAtRead().m_tablesChanged && result != ProjectDocument::Read)
+		resetDatabasePages();
+	if (!silent)
+		UserDatabaseMessages::tell(this, m_document->userFilesAtRead());
 	if (result == ProjectDocument::CannotOpen && !silent)
 		QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading.").arg(fileName));
 	else if (result == ProjectDocument::ReadFailed && !silent && !error.isEmpty())
@@ -533,16 +539,21 @@ void RoomModelDialog::newProject() {
 
 void RoomModelDialog::showReplacedProject(bool silent) {
 	showRoomPage();
-	m_materialDBWidget->resetModel();
-	m_constructionDBWidget->resetModel();
-	m_windowDBWidget->resetModel();
-	m_shadingDBWidget->resetModel();
+	resetDatabasePages();
 	updateInputWidgets();
 	// a value the refresh had to replace (a missing climate location) differs from the file read
 	m_document->checkModified();
 	tellReplacedLocation(silent);
 	tellAddedCopies();
 	discardResults();
+}
+
+
+void RoomModelDialog::resetDatabasePages() {
+	m_materialDBWidget->resetModel();
+	m_constructionDBWidget->resetModel();
+	m_windowDBWidget->resetModel();
+	m_shadingDBWidget->resetModel();
 }
 
 
@@ -958,18 +969,11 @@ void RoomModelDialog::showPageOf(QWidget * page) {
 
 
 bool RoomModelDialog::writeUserDatabase() {
-	QString reason;
-	if (m_db->writeDatabase(&reason))
-		return true;
-	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"),
-		tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
-		.arg(QtExt::Directories::userDataDir(), reason), QMessageBox::Cancel, this);
-	box.setInformativeText(tr("Cancel keeps the window open, so that you can free space and close it again. "
-							  "Close anyway loses the database changes of this window."));
-	QPushButton * closeAnyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
-	box.setDefaultButton(QMessageBox::Cancel);
-	box.exec();
-	return box.clickedButton() == closeAnyway;
+	const RM::UserDatabaseFiles::Outcome written = m_document->writeUserDatabases();
+	if (!written.m_ok)
+		return UserDatabaseMessages::closeAnyway(this, written);
+	UserDatabaseMessages::tell(this, written);
+	return true;
 }
 
 

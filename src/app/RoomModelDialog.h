@@ -219,6 +219,8 @@ private:
 	void tellReplacedLocation(bool silent);
 	/*! Names above the tabs the items the last Load added as copies; hidden when there are none. */
 	void tellAddedCopies();
+	/*! The database pages list the tables anew (after a Load, New or entries other windows wrote). */
+	void resetDatabasePages();
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
 		results page without results, result export off. */
 	void discardResults();

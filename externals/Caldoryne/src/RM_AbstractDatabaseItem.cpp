@@ -1,5 +1,7 @@
 #include "RM_AbstractDatabaseItem.h"
 
+#include <vector>
+
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -41,16 +43,87 @@ void AbstractDatabaseItem::setName(const QString & langId, const QString & text)
 }
 
 
+namespace {
+
+/*! A character of an encoded name and whether a backslash escaped it. */
+struct EncodedChar {
+	QChar	m_char;
+	bool	m_escaped;
+};
+
+std::vector<EncodedChar> decode(const QString & text) {
+	std::vector<EncodedChar> chars;
+	for (int i = 0; i < text.size(); ++i) {
+		if (text[i] == '\\' && i + 1 < text.size())
+			chars.push_back({ text[++i], true });
+		else
+			chars.push_back({ text[i], false });
+	}
+	return chars;
+}
+
+/*! The text of the characters without the blanks at both ends that no backslash escaped. */
+QString trimmedText(std::vector<EncodedChar>::const_iterator begin, std::vector<EncodedChar>::const_iterator end) {
+	while (begin != end && !begin->m_escaped && begin->m_char.isSpace())
+		++begin;
+	while (end != begin && !(end - 1)->m_escaped && (end - 1)->m_char.isSpace())
+		--end;
+	QString text;
+	for (; begin != end; ++begin)
+		text += begin->m_char;
+	return text;
+}
+
+/*! The text with '\', '|' and ':' escaped, and the blanks at its ends, which the reader trims. */
+QString escaped(const QString & text) {
+	int first = 0;
+	while (first < text.size() && text[first].isSpace())
+		++first;
+	int last = text.size();
+	while (last > first && text[last - 1].isSpace())
+		--last;
+	QString res;
+	for (int i = 0; i < text.size(); ++i) {
+		const QChar c = text[i];
+		if (c == '\\' || c == '|' || c == ':' || i < first || i >= last)
+			res += '\\';
+		res += c;
+	}
+	return res;
+}
+
+/*! A language ID of an encoded name: two letters. */
+bool isLanguageId(const QString & key) {
+	return key.size() == 2 && key[0].isLetter() && key[1].isLetter() && key[0].unicode() < 128 && key[1].unicode() < 128;
+}
+
+} // namespace
+
+
 QString AbstractDatabaseItem::encodedName() const {
-	if (m_names.size() == 1 && m_names.begin().key() == "en")
-		return m_names.begin().value();
+	// a lone English name without the characters of the encoding is stored as it is
+	if (m_names.size() == 1 && m_names.begin().key() == "en") {
+		const QString & text = m_names.begin().value();
+		if (!text.isEmpty() && !text.contains(':') && !text.contains('|'))
+			return text;
+	}
 	QString result;
 	for (QMap<QString, QString>::const_iterator it = m_names.begin(); it != m_names.end(); ++it) {
 		if (!result.isEmpty())
 			result += "|";
-		result += QString("%1:%2").arg(it.key(), it.value());
+		result += QString("%1:%2").arg(it.key(), escaped(it.value()));
 	}
 	return result;
+}
+
+
+QString AbstractDatabaseItem::multiLanguageText() const {
+	if (m_names.size() == 1 && m_names.begin().key() == "en")
+		return m_names.begin().value();
+	QStringList entries;
+	for (QMap<QString, QString>::const_iterator it = m_names.begin(); it != m_names.end(); ++it)
+		entries << QString("%1:%2").arg(it.key(), it.value());
+	return entries.join("|");
 }
 
 
@@ -60,15 +133,33 @@ void AbstractDatabaseItem::setEncodedName(const QString & encoded) {
 		m_names["en"] = "unnamed";
 		return;
 	}
-	const QStringList pieces = encoded.split('|', Qt::KeepEmptyParts);
-	for (const QString & piece : pieces) {
-		const QStringList parts = piece.split(':', Qt::KeepEmptyParts);
-		if (parts.size() == 1) {
-			// a piece without language prefix: the whole text is the English name
+	const std::vector<EncodedChar> chars = decode(encoded);
+	std::vector<EncodedChar>::const_iterator pieceBegin = chars.begin();
+	for (;;) {
+		std::vector<EncodedChar>::const_iterator pieceEnd = pieceBegin;
+		while (pieceEnd != chars.end() && !(pieceEnd->m_char == '|' && !pieceEnd->m_escaped))
+			++pieceEnd;
+		std::vector<EncodedChar>::const_iterator colon = pieceBegin;
+		while (colon != pieceEnd && !(colon->m_char == ':' && !colon->m_escaped))
+			++colon;
+		const QString key = colon == pieceEnd ? QString() : trimmedText(pieceBegin, colon).toLower();
+		// a piece without language ID: the whole text is the English name (a name with ':'
+		// written unescaped reads back whole, not split into a key and the rest)
+		if (!isLanguageId(key)) {
+			if (colon != pieceEnd)
+				m_names.clear();
 			m_names["en"] = encoded;
 			return;
 		}
-		m_names[parts[0].toLower()] = parts[1].trimmed();
+		m_names[key] = trimmedText(colon + 1, pieceEnd);
+		if (pieceEnd == chars.end())
+			break;
+		pieceBegin = pieceEnd + 1;
+		if (pieceBegin == chars.end()) {
+			// a trailing '|': its empty piece holds no language ID
+			m_names["en"] = encoded;
+			return;
+		}
 	}
 }
 

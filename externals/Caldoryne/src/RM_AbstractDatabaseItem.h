@@ -12,7 +12,8 @@ namespace RM {
 /*! Common part of all database entries: id, built-in flag and the names in several languages.
 
 	The encoded name joins all names as "lang:text" entries separated by '|',
-	for example "de:Beton|en:Concrete"; a lone English name is stored without prefix.
+	for example "de:Beton|en:Concrete"; a lone English name without ':' and '|' is stored
+	without prefix.
 */
 class AbstractDatabaseItem {
 public:
@@ -25,8 +26,12 @@ public:
 	/*! Stores a name (insert or replace); the ID is taken as given. */
 	void setName(const QString & langId, const QString & text);
 
-	/*! All names as one encoded string. */
+	/*! All names as one encoded string; ':', '|' and '\\' in a name are escaped with '\\', so
+		that every name reads back as written. */
 	QString encodedName() const;
+	/*! All names as a multi-language text of the base library ("de:Beton|en:Concrete", a lone
+		English name as it is), without escapes: for the files of other programs. */
+	QString multiLanguageText() const;
 	/*! Replaces all names by those of the encoded string; never leaves the names empty. */
 	void setEncodedName(const QString & encoded);
 

@@ -45,14 +45,10 @@ public:
 	/*! Reads the built-in files, then the user files. Throws BVX::Exception when an item of
 		a built-in file fails; broken user entries are logged and dropped. */
 	void readDatabase();
-	/*! Writes the user entries into the four files of the user directory, but only when one was
-		added, changed or removed here since the files were read or last written here (always with
-		rewriteAll). Another window of the program may have written the files meanwhile: the files
-		are merged by id with this database's changes, so that no entry this database never saw is
-		lost; where both changed one entry, the file's version stays beside this one under another
-		id and a distinct name. The files are replaced as a set: when one cannot be written, all
-		keep their old content. False when the directory cannot be created or a file cannot be
-		written; *reason then names the file and why. */
+	/*! Writes the user entries into the four files of the user directory through
+		UserDatabaseFiles::write() (merged with what other windows wrote meanwhile, as a set, under
+		the folder's lock). False when the files could not be written; *reason then names the file
+		and why. */
 	bool writeDatabase(QString * reason = nullptr, bool rewriteAll = false);
 	/*! A user entry was added, changed or removed since the user files were read or last written. */
 	bool hasUserChanges() const;
@@ -91,6 +87,9 @@ public:
 	void setModified(bool modified) { m_modified = modified; }
 	bool isModified() const { return m_modified; }
 
+	/*! Name of a table's file in the built-in and the user directory ("db_materials.xml" ...). */
+	static QString fileName(Table t);
+
 	static QString noConstructionText();
 	static QString noWindowText();
 	static QString noShadingText();
@@ -107,11 +106,18 @@ public:
 	unsigned int							m_highestUserId[NUM_T];
 
 private:
+	friend class UserDatabaseFiles;
+
+	/*! Reads the user entries of a table's file as it is now (those under a built-in id of this
+		database are dropped); false when the file could not be read completely. */
+	bool readUserFile(const QString & fileName, std::map<unsigned int, Material> & items) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items) const;
+
 	/*! Reads the four files of one directory. */
 	void readDirectory(const QString & dir, bool userFiles);
 	void clear();
-	/*! Takes the user entries as they are now as those the user files hold. */
-	void markSynced();
 
 	QString		m_builtinDir;
 	QString		m_userDir;

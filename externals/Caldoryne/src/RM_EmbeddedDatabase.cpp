@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -96,6 +97,23 @@ T namedCopy(const T & item, const QString & sourceName) {
 	return copy;
 }
 
+/*! The item kept under a distinct name " (2)", " (3)" ... when two windows changed it: every
+	name of the table's item is one of item's followed by such a number, all else is equal. */
+template <typename T>
+bool isSetAsideVersion(const T & inTable, const T & item) {
+	static const QRegularExpression suffix(" \\((\\d+)\\)$");
+	if (inTable.m_names.keys() != item.m_names.keys())
+		return false;
+	for (auto it = inTable.m_names.begin(); it != inTable.m_names.end(); ++it) {
+		const QRegularExpressionMatch m = suffix.match(it.value());
+		if (!m.hasMatch() || it.value().left(m.capturedStart()) != item.m_names.value(it.key()))
+			return false;
+	}
+	T renamed = inTable;
+	renamed.m_names = item.m_names;
+	return renamed == item;
+}
+
 /*! Merges the items of one kind into its table; returns the map of changed ids. */
 template <typename T>
 IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table,
@@ -123,6 +141,15 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				newId = e.first;
 				matched = true;
 				break;
+			}
+		}
+		// the version of this item that the merge of two windows' changes set aside
+		for (auto it = table.begin(); !matched && it != table.end(); ++it) {
+			if (!it->second.m_builtin && (isSetAsideVersion(it->second, item)
+					|| (!sourceName.isEmpty() && isSetAsideVersion(it->second, named))))
+			{
+				newId = it->first;
+				matched = true;
 			}
 		}
 		if (matched) {

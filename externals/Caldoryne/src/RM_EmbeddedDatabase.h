@@ -43,7 +43,8 @@ public:
 		An item whose id holds another item here is added as a copy under a new id; with a
 		source name (the project file's), the copy's names get it in brackets, so that the
 		lists tell the copy from the item, and a copy so named counts as equal content at
-		the next merge. Returns the names of the copies. */
+		the next merge, as does the version of the item that the merge of two windows' changes
+		kept under its name and " (2)", " (3)" ... Returns the names of the copies. */
 	QStringList merge(Database & db, std::vector<RoomConstruction> & constructions,
 					  const QString & sourceName = QString());
 

@@ -105,7 +105,7 @@ std::string numberList(const std::vector<double> & values) {
 std::string materialDisplayName(const Material & m) {
 	QString name = m.name();
 	if (name.isEmpty())
-		name = m.encodedName();
+		name = m.multiLanguageText();
 	return name.toStdString();
 }
 
@@ -257,7 +257,7 @@ BVX::Path HygrellExport::exportConstruction(unsigned int id, const BVX::Path & t
 
 	HygrellProject project;
 	project.setFilePath(fileName.isValid() ? fileName.str() : constructionFileName(id).str());
-	project.setDisplayName(ct->encodedName().toStdString());
+	project.setDisplayName(ct->multiLanguageText().toStdString());
 	project.setId(static_cast<int>(id));
 	project.m_comment = "Generated from Caldoryne.";
 
@@ -317,7 +317,7 @@ BVX::Path HygrellExport::exportMaterial(unsigned int id, const BVX::Path & targe
 	if (m == nullptr)
 		throw BVX::Exception("Unknown/invalid material id.", FUNC_ID);
 	const BVX::Path result = targetDir / materialFileName(id);
-	writeTextFile(result, materialFileText(m->encodedName().toStdString(), m->m_rho, m->m_cT, m->m_lambda), FUNC_ID);
+	writeTextFile(result, materialFileText(m->multiLanguageText().toStdString(), m->m_rho, m->m_cT, m->m_lambda), FUNC_ID);
 	return result;
 }
 
@@ -359,7 +359,7 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 			const BVX::Path file = exportConstruction(id, constructionsDir, BVX::Path(), BVX::Path());
 			const ConstructionType * ct = m_db->constructionType(id);
 			constructionTypes += fillTemplate(ZonavexTemplates::ConstructionTypeReference,
-				{ { "DisplayName", ct->encodedName().toStdString() }, { "FileName", file.filename().str() } });
+				{ { "DisplayName", ct->multiLanguageText().toStdString() }, { "FileName", file.filename().str() } });
 			materialIds.insert(ct->m_materialIds.begin(), ct->m_materialIds.end());
 		}
 		for (unsigned int id : materialIds)

@@ -55,12 +55,18 @@ TEST(DatabaseItemName, encodedNameCodec) {
 		{ "Brick", { {"en", "Brick"} }, "Brick" },
 		{ "en:Brick", { {"en", "Brick"} }, "Brick" },
 		{ "EN: Brick ", { {"en", "Brick"} }, "Brick" },
-		{ "de:Ziegel|Brick", { {"de", "Ziegel"}, {"en", "de:Ziegel|Brick"} }, "de:Ziegel|en:de:Ziegel|Brick" },
-		{ "en:Brick|", { {"en", "en:Brick|"} }, "en:Brick|" },
+		{ "de:Ziegel|Brick", { {"de", "Ziegel"}, {"en", "de:Ziegel|Brick"} }, "de:Ziegel|en:de\\:Ziegel\\|Brick" },
+		{ "en:Brick|", { {"en", "en:Brick|"} }, "en:en\\:Brick\\|" },
 		{ "", { {"en", "unnamed"} }, "unnamed" },
-		{ "Type: A", { {"type", "A"} }, "type:A" },
-		{ "en:a:b|de:c", { {"en", "a"}, {"de", "c"} }, "de:c|en:a" },
+		// a key that is no language ID: the text is a name with ':' (as an older version wrote it)
+		{ "Type: A", { {"en", "Type: A"} }, "en:Type\\: A" },
+		{ "Probe insulation (Raum 1: S\u00fcd.rmxml)", { {"en", "Probe insulation (Raum 1: S\u00fcd.rmxml)"} },
+		  "en:Probe insulation (Raum 1\\: S\u00fcd.rmxml)" },
+		{ "de:Raum 1: S\u00fcd|en:Room 1: South", { {"de", "Raum 1: S\u00fcd"}, {"en", "Room 1: South"} },
+		  "de:Raum 1\\: S\u00fcd|en:Room 1\\: South" },
 		{ "en:x|en:y", { {"en", "y"} }, "y" },
+		{ "en:a\\|b\\:c\\\\d|de:\\ e\\ ", { {"en", "a|b:c\\d"}, {"de", " e "} }, "de:\\ e\\ |en:a\\|b\\:c\\\\d" },
+		{ "C:\\dir", { {"en", "C:\\dir"} }, "en:C\\:\\\\dir" },
 	};
 	for (const Case & c : cases) {
 		RM::ShadingType item;
@@ -68,6 +74,32 @@ TEST(DatabaseItemName, encodedNameCodec) {
 		std::map<QString, QString> names(item.m_names.toStdMap());
 		EXPECT_EQ(names, c.names) << c.encoded;
 		EXPECT_EQ(item.encodedName(), QString(c.written)) << c.encoded;
+		// what is written reads back as the same names
+		RM::ShadingType reread;
+		reread.setEncodedName(item.encodedName());
+		EXPECT_EQ(reread.m_names, item.m_names) << c.encoded;
+	}
+}
+
+
+/*! Every name the program makes reads back as written, whatever characters it holds. */
+TEST(DatabaseItemName, everyNameRoundTrips) {
+	const std::vector<std::map<QString, QString>> cases = {
+		{ {"en", "office 10:30 (a|b.rmxml)"} },
+		{ {"en", "Raum 1: S\u00fcd"}, {"de", "Raum 1: S\u00fcd (2)"} },
+		{ {"en", "ends with \\"} },
+		{ {"en", " padded "} },
+		{ {"en", ""} },
+		{ {"de", "nur deutsch"} },
+		{ {"en", "\\|:"}, {"de", ":"} },
+	};
+	for (const auto & names : cases) {
+		RM::Material item;
+		for (const auto & n : names)
+			item.setName(n.first, n.second);
+		RM::Material reread;
+		reread.setEncodedName(item.encodedName());
+		EXPECT_EQ(reread.m_names.toStdMap(), names) << item.encodedName().toStdString();
 	}
 }
 

@@ -1,3 +1,7 @@
+#include <functional>
+#include <set>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,8 +13,15 @@
 #include <BVX_Exception.h>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "RM_TestSupport.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 using RMTest::MessageCapture;
 
@@ -331,6 +342,30 @@ TEST(Database, shippedBuiltinFiles) {
 }
 
 
+namespace {
+
+/*! A user material of the name (and rho) added to db; its id. */
+unsigned int addMaterial(RM::Database & db, const QString & name, double rho = 1000) {
+	RM::Material m;
+	m.setEncodedName(name);
+	m.m_lambda = 1;
+	m.m_rho = rho;
+	m.m_cT = 1000;
+	return db.addMaterial(m, 0);
+}
+
+/*! A construction type of one layer of the material added to db; its id. */
+unsigned int addWall(RM::Database & db, const QString & name, unsigned int materialId) {
+	RM::ConstructionType ct;
+	ct.setEncodedName(name);
+	ct.m_materialIds = { materialId };
+	ct.m_d = { 0.1 };
+	return db.addConstructionType(ct, 0);
+}
+
+} // namespace
+
+
 /*! Two databases on one user folder, as two windows: each read the files before the other wrote. */
 class SharedUserFiles : public DatabaseDirs {
 protected:
@@ -340,20 +375,6 @@ protected:
 		m_db.reload();
 		m_other.setDirectories(m_builtin, m_user);
 		m_other.reload();
-	}
-
-	static unsigned int addWall(RM::Database & db, const QString & name, unsigned int materialId) {
-		RM::ConstructionType ct;
-		ct.setEncodedName(name);
-		ct.m_materialIds = { materialId };
-		ct.m_d = { 0.1 };
-		return db.addConstructionType(ct, 0);
-	}
-
-	static unsigned int addMaterial(RM::Database & db, const QString & name) {
-		RM::Material m;
-		m.setEncodedName(name);
-		return db.addMaterial(m, 0);
 	}
 
 	RM::Database	m_other;
@@ -398,6 +419,293 @@ TEST_F(SharedUserFiles, itemsBothAddedUnderOneIdKeepTheirMaterials) {
 	const std::map<QString, QString> expected{ { "Own wall", "Own material" }, { "Other wall", "Other material" } };
 	EXPECT_EQ(wallMaterial, expected);
 	EXPECT_EQ(fresh.m_materials.size(), 3u);
-	// this database's items kept their ids
-	EXPECT_EQ(fresh.material(ownMat)->name(), QString("Own material"));
+	// the material written first keeps its id: construction types of the files name it by it
+	EXPECT_EQ(fresh.material(otherMat)->name(), QString("Other material"));
 }
+
+
+namespace {
+
+QByteArray readBytes(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString & path, const QByteArray & bytes) {
+	QFile f(path);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+	f.write(bytes);
+}
+
+template <typename T>
+std::set<QString> userNames(const std::map<unsigned int, T> & table) {
+	std::set<QString> names;
+	for (const auto & e : table)
+		if (!e.second.m_builtin)
+			names.insert(e.second.name());
+	return names;
+}
+
+/*! m_db and m_other are two windows on the user folder. */
+class UserDatabaseFilesTest : public DatabaseDirs {
+protected:
+	void SetUp() override {
+		DatabaseDirs::SetUp();
+		m_other.setDirectories(m_builtin, m_user);
+	}
+
+	void TearDown() override {
+		RM::UserDatabaseFiles::s_afterRename = nullptr;
+		RM::UserDatabaseFiles::s_lockWaitMs = 30000;
+	}
+
+	RM::Database fresh() const {
+		RM::Database db;
+		db.setDirectories(m_builtin, m_user);
+		db.reload();
+		return db;
+	}
+
+	QString materialsFile() const { return m_user + "/db_materials.xml"; }
+
+	RM::Database	m_other;
+};
+
+
+/*! A file cut short, broken or emptied while the window is open is no evidence that another
+	window removed its entries: the close and the Load keep what the window holds, keep a copy
+	of the damaged file and say so. */
+TEST_F(UserDatabaseFilesTest, damagedFileKeepsTheEntriesTheWindowHolds) {
+	QByteArray whole = "<?xml version='1.0'?>\n<MaterialList>\n";
+	for (unsigned int i = 1; i <= 5; ++i)
+		whole += material(10000 + i, QString("H%1").arg(i)).toUtf8() + "\n";
+	whole += "</MaterialList>\n";
+	struct Case {
+		const char *	m_name;
+		QByteArray		m_damaged;
+	};
+	const Case cases[] = {
+		{ "cut before H3", whole.left(whole.indexOf("<Material id='10003'") + 12) },
+		{ "XML error in H2's name", QByteArray(whole).replace("name='H2'", "name='H<2'") },
+		{ "emptied", QByteArray() },
+	};
+	const std::set<QString> all{ "H1", "H2", "H3", "H4", "H5", "NEW" };
+	for (const Case & c : cases) {
+		for (bool viaLoad : { false, true }) {
+			SCOPED_TRACE(std::string(c.m_name) + (viaLoad ? ", Load then close" : ", close"));
+			writeBytes(materialsFile(), whole);
+			QFile::remove(materialsFile() + ".bak");
+			RM::UserDatabaseFiles(m_db).read();
+			writeBytes(materialsFile(), c.m_damaged);
+			addMaterial(m_db, "NEW");
+			RM::UserDatabaseFiles::Outcome out;
+			if (viaLoad) {
+				out = RM::UserDatabaseFiles(m_db).refresh();
+				EXPECT_EQ(userNames(m_db.m_materials), all);
+				EXPECT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+			}
+			else {
+				out = RM::UserDatabaseFiles(m_db).write();
+				EXPECT_TRUE(out.m_ok) << out.m_reason.toStdString();
+			}
+			EXPECT_EQ(out.m_damagedFiles, QStringList{ materialsFile() });
+			EXPECT_EQ(out.m_copiesOfDamaged, QStringList{ materialsFile() + ".bak" });
+			EXPECT_TRUE(out.hasNotices());
+			EXPECT_EQ(readBytes(materialsFile() + ".bak"), c.m_damaged);
+			EXPECT_EQ(userNames(fresh().m_materials), all);
+		}
+		// a window without changes of its own mends the file at its close as well
+		RM::UserDatabaseFiles(m_db).read();
+		writeBytes(materialsFile(), c.m_damaged);
+		const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).write();
+		EXPECT_EQ(out.m_damagedFiles, QStringList{ materialsFile() });
+		EXPECT_EQ(userNames(fresh().m_materials), all);
+	}
+}
+
+
+/*! Whatever rename a kill stops the write after, the files hold a consistent set: every
+	construction type names a material of the files, and the one it was made of (told by its rho). */
+TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
+	struct Case {
+		const char *					m_name;
+		std::function<void(RM::Database &, RM::Database &)>	m_before;
+		std::map<QString, double>		m_rhoOf;
+		std::set<QString>				m_finalMaterials;
+	};
+	const Case cases[] = {
+		{ "a construction type and its material removed, others added",
+		  [](RM::Database & db, RM::Database &) {
+			  const unsigned int m1 = addMaterial(db, "M1", 1100);
+			  const unsigned int c1 = addWall(db, "C1", m1);
+			  ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+			  db.removeConstructionType(c1);
+			  db.removeMaterial(m1);
+			  addWall(db, "C2", addMaterial(db, "M2", 1200));
+		  },
+		  { { "C1", 1100 }, { "C2", 1200 } }, { "M2" } },
+		{ "both added a material under one id",
+		  [](RM::Database & db, RM::Database & other) {
+			  addWall(other, "Other wall", addMaterial(other, "Other material", 1100));
+			  ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+			  addWall(db, "Own wall", addMaterial(db, "Own material", 1200));
+		  },
+		  { { "Other wall", 1100 }, { "Own wall", 1200 } }, { "Other material", "Own material" } },
+		{ "both changed a material, the other window its construction type too",
+		  [](RM::Database & db, RM::Database & other) {
+			  const unsigned int shared = addMaterial(db, "Shared", 1000);
+			  const unsigned int wall = addWall(db, "Wall", shared);
+			  ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+			  RM::UserDatabaseFiles(other).read();
+			  other.material(shared)->m_rho = 500;
+			  other.constructionType(wall)->m_d = { 0.3 };
+			  ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+			  db.material(shared)->m_rho = 700;
+		  },
+		  { { "Wall", 500 } }, { "Shared", "Shared (2)" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		for (const QString & f : QDir(m_user).entryList(QDir::Files))
+			QFile::remove(m_user + "/" + f);
+		RM::Database db, other;
+		db.setDirectories(m_builtin, m_user);
+		other.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(db).read();
+		RM::UserDatabaseFiles(other).read();
+		c.m_before(db, other);
+		int renames = 0;
+		RM::UserDatabaseFiles::s_afterRename = [&](const QString & fileName) {
+			++renames;
+			const RM::Database state = fresh();
+			for (const auto & ct : state.m_constructions)
+				for (unsigned int id : ct.second.m_materialIds) {
+					ASSERT_NE(state.material(id), nullptr) << ct.second.name().toStdString() << " after "
+														   << fileName.toStdString();
+					EXPECT_EQ(state.material(id)->m_rho, c.m_rhoOf.at(ct.second.name()))
+						<< ct.second.name().toStdString() << " after " << fileName.toStdString();
+				}
+		};
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		RM::UserDatabaseFiles::s_afterRename = nullptr;
+		EXPECT_GE(renames, 2);
+		EXPECT_EQ(userNames(fresh().m_materials), c.m_finalMaterials);
+	}
+}
+
+
+/*! The temporary files of closes killed before their renames go at the next read or write;
+	the user files, their copies and other files stay. */
+TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
+	const QStringList strays{ "db_materials.xml.AbC123", "db_constructions.xml.bak.Zz9Yy8",
+							  ".db_windows.xml.bak.k3j2q.tmp", ".db_shadingTypes.xml.1x2y3z.tmp" };
+	const QStringList kept{ "db_materials.xml", "db_materials.xml.bak", "db_materials.xml.AbC1234", "notes.txt",
+							".p.rmxml.bak.k3j2q.tmp" };
+	for (const QString & f : strays + kept)
+		writeBytes(m_user + "/" + f, f == "db_materials.xml" ? "<MaterialList/>" : "x");
+	for (bool viaWrite : { false, true }) {
+		SCOPED_TRACE(viaWrite ? "write" : "read");
+		for (const QString & f : strays)
+			writeBytes(m_user + "/" + f, "x");
+		if (viaWrite) {
+			addMaterial(m_db, "New");
+			EXPECT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		}
+		else
+			RM::UserDatabaseFiles(m_db).read();
+		for (const QString & f : strays)
+			EXPECT_FALSE(QFile::exists(m_user + "/" + f)) << f.toStdString();
+		for (const QString & f : kept)
+			EXPECT_TRUE(QFile::exists(m_user + "/" + f)) << f.toStdString();
+	}
+}
+
+
+#ifdef Q_OS_UNIX
+/*! A write waits while another window holds the lock and goes on once it is free; held
+	beyond the bound, the write fails with the reason and leaves the files. */
+TEST_F(UserDatabaseFilesTest, writeWaitsForTheLockOfAnotherWindow) {
+	RM::UserDatabaseFiles::s_lockWaitMs = 2000;
+	const int fd = ::open(QFile::encodeName(m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+						  O_RDWR | O_CREAT, 0666);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	addMaterial(m_db, "Waits");
+	std::thread release([fd]() {
+		std::this_thread::sleep_for(std::chrono::milliseconds(300));
+		::flock(fd, LOCK_UN);
+	});
+	const RM::UserDatabaseFiles::Outcome waited = RM::UserDatabaseFiles(m_db).write();
+	release.join();
+	EXPECT_TRUE(waited.m_ok) << waited.m_reason.toStdString();
+	EXPECT_EQ(userNames(fresh().m_materials), std::set<QString>{ "Waits" });
+
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	RM::UserDatabaseFiles::s_lockWaitMs = 200;
+	addMaterial(m_db, "Blocked");
+	const RM::UserDatabaseFiles::Outcome blocked = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_FALSE(blocked.m_ok);
+	EXPECT_TRUE(blocked.m_reason.contains(RM::UserDatabaseFiles::LOCK_FILE)) << blocked.m_reason.toStdString();
+	EXPECT_EQ(userNames(fresh().m_materials), std::set<QString>{ "Waits" });
+	::close(fd);
+	EXPECT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	EXPECT_EQ(userNames(fresh().m_materials), (std::set<QString>{ "Waits", "Blocked" }));
+}
+#endif
+
+
+/*! The same construction type added by two windows under two ids (both brought it in from
+	one project, one moved it aside when a third window's took its id) is kept once. */
+TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	addWall(m_other, "Placeholder", 1);
+	addWall(m_other, "From project", 1);
+	addWall(m_db, "From project", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	std::multiset<QString> names;
+	for (const auto & e : fresh().m_constructions)
+		names.insert(e.second.name());
+	EXPECT_EQ(names, (std::multiset<QString>{ "Placeholder", "From project" }));
+}
+
+
+/*! A Load takes in what other windows wrote since this window read the files, keeps this
+	window's changes for its close, and names the version set aside where both changed one item. */
+TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
+	const unsigned int shared = addMaterial(m_db, "Shared");
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	RM::UserDatabaseFiles(m_other).read();
+
+	addMaterial(m_other, "Theirs");
+	m_other.material(shared)->m_rho = 500;
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+	addMaterial(m_db, "Mine");
+	m_db.material(shared)->m_rho = 700;
+	const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).refresh();
+	EXPECT_TRUE(out.m_tablesChanged);
+	EXPECT_EQ(out.m_setAside, QStringList{ "Shared (2)" });
+	// this window's version keeps the id, the other's moves aside; of the two added under one
+	// id, the one in the file keeps it
+	const std::map<QString, double> rhos{ { "Shared", 700 }, { "Shared (2)", 500 }, { "Theirs", 1000 }, { "Mine", 1000 } };
+	auto userRhos = [](const RM::Database & db) {
+		std::map<QString, double> r;
+		for (const auto & e : db.m_materials)
+			if (!e.second.m_builtin)
+				r[e.second.name()] = e.second.m_rho;
+		return r;
+	};
+	EXPECT_EQ(userRhos(m_db), rhos);
+	EXPECT_EQ(m_db.material(shared)->m_rho, 700);
+	EXPECT_TRUE(m_db.hasUserChanges());
+
+	const RM::UserDatabaseFiles::Outcome written = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_TRUE(written.m_setAside.isEmpty()) << "told once, at the Load";
+	EXPECT_EQ(userRhos(fresh()), rhos);
+	// nothing changed since: a second Load takes in nothing
+	EXPECT_FALSE(RM::UserDatabaseFiles(m_db).refresh().m_tablesChanged);
+}
+
+} // namespace

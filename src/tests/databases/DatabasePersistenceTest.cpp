@@ -1,5 +1,7 @@
 // Database edits made in the main window reach the user files when it closes and the
-// projects saved meanwhile; a failing user file leaves the others written.
+// projects saved meanwhile; a failing user file leaves the others written. Windows and program
+// processes that share the user files: damaged files while a window is open, versions two
+// windows changed, a Load after another window's close, closes at the same moment.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -11,9 +13,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QLineEdit>
+#include <QProcess>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
@@ -415,12 +419,16 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 		Step						m_second;
 		std::map<QString, double>	m_materials;
 		bool						m_windowKept;
+		/*! The name the second close tells of, under which the first window's version is kept. */
+		const char *				m_told;
 	};
 	const Case cases[] = {
-		{ "A adds, B idle", AddProbeA, Idle, { { "Own plaster", seededRho }, { "Probe A", 0 } }, true },
-		{ "A adds, B adds", AddProbeA, AddProbeB, { { "Own plaster", seededRho }, { "Probe A", 0 }, { "Probe B", 0 } }, true },
-		{ "A edits, B removes another", EditRho1500, RemoveWindow, { { "Own plaster", 1500 } }, false },
-		{ "both edit one", EditRho1500, EditRho1600, { { "Own plaster", 1600 }, { "Own plaster (2)", 1500 } }, true },
+		{ "A adds, B idle", AddProbeA, Idle, { { "Own plaster", seededRho }, { "Probe A", 0 } }, true, nullptr },
+		{ "A adds, B adds", AddProbeA, AddProbeB, { { "Own plaster", seededRho }, { "Probe A", 0 }, { "Probe B", 0 } }, true,
+		  nullptr },
+		{ "A edits, B removes another", EditRho1500, RemoveWindow, { { "Own plaster", 1500 } }, false, nullptr },
+		{ "both edit one", EditRho1500, EditRho1600, { { "Own plaster", 1600 }, { "Own plaster (2)", 1500 } }, true,
+		  "Own plaster (2)" },
 	};
 	std::map<QString, QByteArray> seeded;
 	for (const char * name : USER_FILES)
@@ -435,8 +443,17 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 		act(*second, c.m_second);
 		Driver driver;
 		EXPECT_TRUE(closeWindow());
+		EXPECT_TRUE(driver.m_seen.empty()) << "the first close has nothing to tell";
+		if (c.m_told != nullptr)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 		EXPECT_TRUE(closeWindow(*second));
-		EXPECT_TRUE(driver.m_seen.empty());
+		if (c.m_told != nullptr) {
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+			EXPECT_TRUE(driver.m_seen[0].m_text.contains(c.m_told)) << driver.m_seen[0].m_text.toStdString();
+		}
+		else
+			EXPECT_TRUE(driver.m_seen.empty());
 		second.reset();
 
 		// the next start lists them
@@ -455,75 +472,98 @@ TEST_F(TwoWindowsTest, NoWindowDropsWhatTheOtherDid) {
 
 
 /*! A used material edited, the project discarded at close: the next start adds the project's
-	versions as copies, says so in the window and names them after the project file; a second
-	Load and a Save add no further copy. */
+	versions as copies, says so in the window and names them after the project file (whatever
+	characters its name holds); a second Load, a Save and further starts add no further copy. */
 TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies) {
-	RM::Room & room = *m_window->project();
-	if (room.m_constructions.empty())
-		room.m_constructions.resize(1);
-	room.m_constructions[0].m_constructionId = m_constructionId;
-	const QString projectFile = m_dir + "/own-wall.rmxml";
+	std::map<QString, QByteArray> seeded;
+	for (const char * name : USER_FILES)
+		seeded[name] = readBytes(m_userDir + "/" + name);
+	for (const QString & fileName : { QString("own-wall.rmxml"), QString("Raum 1: S\u00fcd.rmxml"),
+									  QString("office 10:30 | b.rmxml") })
 	{
-		Driver driver;
-		driver.add(Driver::chooseFile(projectFile));
-		m_window->buttonBar()->toolButtonSave->click();
-		ASSERT_EQ(driver.pending(), 0);
-	}
-	ASSERT_FALSE(m_window->isProjectModified());
-	m_window->buttonBar()->toolButtonEditMaterials->click();
-	DBPageBase * materials = page(RoomModelDialog::PageMaterials);
-	select(materials, m_materialId);
-	typeInto(materials, "lineEditLambda", "0.02");
-	ASSERT_EQ(m_window->database()->m_materials[m_materialId].m_lambda, 0.02);
-	QApplication::processEvents();
-	ASSERT_TRUE(m_window->windowTitle().endsWith("*")) << m_window->windowTitle().toStdString();
-	{
-		Driver driver;
-		driver.add(Driver::press(QDialogButtonBox::Discard));
-		EXPECT_TRUE(closeWindow());
-		EXPECT_EQ(driver.pending(), 0);
-	}
-
-	auto userNames = [&](RoomModelDialog::Page p) {
-		std::multiset<QString> names;
-		QAbstractItemModel * model = page(p)->tableView()->model();
-		for (int r = 0; r < model->rowCount(); ++r)
-			if (model->index(r, 0).data(Qt::UserRole).toUInt() > USER_ID_START)
-				names.insert(model->index(r, 2).data().toString());
-		return names;
-	};
-	const std::multiset<QString> materialNames{ "Own plaster", "Own plaster (own-wall.rmxml)" };
-	const std::multiset<QString> constructionNames{ "Own wall", "Own wall (own-wall.rmxml)" };
-	auto expectOneCopyEach = [&]() {
-		EXPECT_EQ(userNames(RoomModelDialog::PageMaterials), materialNames);
-		EXPECT_EQ(userNames(RoomModelDialog::PageConstructions), constructionNames);
-		const unsigned int used = m_window->project()->m_constructions[0].m_constructionId;
-		EXPECT_NE(used, m_constructionId);
-		EXPECT_EQ(m_window->database()->m_constructions.at(used).name(), "Own wall (own-wall.rmxml)");
-	};
-
-	createWindow();
-	QLabel * notice = m_window->findChild<QLabel *>("copiesLabel");
-	ASSERT_NE(notice, nullptr);
-	EXPECT_TRUE(notice->isVisible());
-	EXPECT_TRUE(notice->text().contains("Own plaster (own-wall.rmxml)")) << notice->text().toStdString();
-	EXPECT_TRUE(notice->text().contains("Own wall (own-wall.rmxml)")) << notice->text().toStdString();
-	expectOneCopyEach();
-	EXPECT_FALSE(m_window->isProjectModified());
-
-	// the same file again, then saved and loaded: the copies are recognised
-	for (const char * step : { "load", "save", "load" }) {
-		SCOPED_TRACE(step);
-		Driver driver;
-		if (std::string(step) == "load") {
+		SCOPED_TRACE(fileName.toStdString());
+		for (const auto & f : seeded)
+			ASSERT_TRUE(QtExt::WholeFileWriter::writeFile(m_userDir + "/" + f.first, f.second));
+		GuiTest::clearSettings();
+		createWindow();
+		RM::Room & room = *m_window->project();
+		if (room.m_constructions.empty())
+			room.m_constructions.resize(1);
+		room.m_constructions[0].m_constructionId = m_constructionId;
+		const QString projectFile = m_dir + "/" + fileName;
+		{
+			Driver driver;
 			driver.add(Driver::chooseFile(projectFile));
-			m_window->buttonBar()->toolButtonLoad->click();
-			EXPECT_FALSE(notice->isVisible());
-		}
-		else
 			m_window->buttonBar()->toolButtonSave->click();
-		EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		ASSERT_FALSE(m_window->isProjectModified());
+		m_window->buttonBar()->toolButtonEditMaterials->click();
+		DBPageBase * materials = page(RoomModelDialog::PageMaterials);
+		select(materials, m_materialId);
+		typeInto(materials, "lineEditLambda", "0.02");
+		ASSERT_EQ(m_window->database()->m_materials[m_materialId].m_lambda, 0.02);
+		QApplication::processEvents();
+		ASSERT_TRUE(m_window->windowTitle().endsWith("*")) << m_window->windowTitle().toStdString();
+		{
+			Driver driver;
+			driver.add(Driver::press(QDialogButtonBox::Discard));
+			EXPECT_TRUE(closeWindow());
+			EXPECT_EQ(driver.pending(), 0);
+		}
+
+		auto userNames = [&](RoomModelDialog::Page p) {
+			std::multiset<QString> names;
+			QAbstractItemModel * model = page(p)->tableView()->model();
+			for (int r = 0; r < model->rowCount(); ++r)
+				if (model->index(r, 0).data(Qt::UserRole).toUInt() > USER_ID_START)
+					names.insert(model->index(r, 2).data().toString());
+			return names;
+		};
+		const std::multiset<QString> materialNames{ "Own plaster", "Own plaster (" + fileName + ")" };
+		const std::multiset<QString> constructionNames{ "Own wall", "Own wall (" + fileName + ")" };
+		auto expectOneCopyEach = [&]() {
+			EXPECT_EQ(userNames(RoomModelDialog::PageMaterials), materialNames);
+			EXPECT_EQ(userNames(RoomModelDialog::PageConstructions), constructionNames);
+			const unsigned int used = m_window->project()->m_constructions[0].m_constructionId;
+			EXPECT_NE(used, m_constructionId);
+			EXPECT_EQ(m_window->database()->m_constructions.at(used).name(), "Own wall (" + fileName + ")");
+		};
+
+		createWindow();
+		QLabel * notice = m_window->findChild<QLabel *>("copiesLabel");
+		ASSERT_NE(notice, nullptr);
+		EXPECT_TRUE(notice->isVisible());
+		EXPECT_TRUE(notice->text().contains("Own plaster (" + fileName + ")")) << notice->text().toStdString();
+		EXPECT_TRUE(notice->text().contains("Own wall (" + fileName + ")")) << notice->text().toStdString();
 		expectOneCopyEach();
+		EXPECT_FALSE(m_window->isProjectModified());
+
+		// the same file again, then saved and loaded: the copies are recognised
+		for (const char * step : { "load", "save", "load" }) {
+			SCOPED_TRACE(step);
+			Driver driver;
+			if (std::string(step) == "load") {
+				driver.add(Driver::chooseFile(projectFile));
+				m_window->buttonBar()->toolButtonLoad->click();
+				EXPECT_FALSE(notice->isVisible());
+			}
+			else
+				m_window->buttonBar()->toolButtonSave->click();
+			EXPECT_EQ(driver.pending(), 0);
+			expectOneCopyEach();
+		}
+		// the next starts reopen the project and find the copies under their names
+		for (int start = 0; start < 2; ++start) {
+			Driver driver;
+			EXPECT_TRUE(closeWindow());
+			createWindow();
+			EXPECT_TRUE(driver.m_seen.empty());
+			notice = m_window->findChild<QLabel *>("copiesLabel");
+			ASSERT_NE(notice, nullptr);
+			EXPECT_FALSE(notice->isVisible());
+			expectOneCopyEach();
+		}
 	}
 }
 
@@ -606,6 +646,238 @@ TEST_F(DatabasePersistenceTest, MaterialTableAndSelectorFitTheSmallestWindow) {
 	EXPECT_GE(selectorHeader->sectionSize(2), widest);
 	EXPECT_LE(selectorHeader->sectionPosition(2) + selectorHeader->sectionSize(2), view->viewport()->width());
 	constructions->removeButton()->click();
+}
+
+/*! Windows that share the user files: a project of "Own wall", Save, Load and the material lists. */
+class SharedUserFilesWindowTest : public DatabasePersistenceTest {
+protected:
+	void editLambda(RoomModelDialog & w, const QString & text) {
+		w.buttonBar()->toolButtonEditMaterials->click();
+		DBPageBase * materials = pageOf(w, RoomModelDialog::PageMaterials);
+		ASSERT_TRUE(GuiTest::selectRowOfId(materials->tableView(), m_materialId));
+		typeInto(materials, "lineEditLambda", text);
+	}
+
+	void addMaterial(RoomModelDialog & w, const QString & name) {
+		w.buttonBar()->toolButtonEditMaterials->click();
+		DBPageBase * materials = pageOf(w, RoomModelDialog::PageMaterials);
+		materials->addButton()->click();
+		typeInto(materials, "lineEditNameEn", name);
+	}
+
+	static void saveAs(RoomModelDialog & w, const QString & path) {
+		Driver driver;
+		driver.add(Driver::chooseFile(path));
+		w.buttonBar()->toolButtonSave->click();
+		EXPECT_EQ(driver.pending(), 0);
+	}
+
+	static void load(RoomModelDialog & w, const QString & path) {
+		Driver driver;
+		driver.add(Driver::chooseFile(path));
+		w.buttonBar()->toolButtonLoad->click();
+		EXPECT_EQ(driver.pending(), 0);
+	}
+
+	/*! Saves the project P of one surface with "Own wall" and closes; the next windows reopen it. */
+	QString makeProject() {
+		RM::Room & room = *m_window->project();
+		if (room.m_constructions.empty())
+			room.m_constructions.resize(1);
+		room.m_constructions[0].m_constructionId = m_constructionId;
+		const QString path = m_dir + "/P.rmxml";
+		saveAs(*m_window, path);
+		EXPECT_TRUE(closeWindow(*m_window));
+		return path;
+	}
+
+	/*! Name -> lambda of the user materials the window's material page lists. */
+	static std::multimap<QString, double> userMaterialLambdas(RoomModelDialog & w) {
+		std::multimap<QString, double> listed;
+		QAbstractItemModel * model = pageOf(w, RoomModelDialog::PageMaterials)->tableView()->model();
+		for (int r = 0; r < model->rowCount(); ++r) {
+			const unsigned int id = model->index(r, 0).data(Qt::UserRole).toUInt();
+			if (id > RM::Database::USER_ID_START)
+				listed.insert({ model->index(r, 2).data().toString(), w.database()->m_materials.at(id).m_lambda });
+		}
+		return listed;
+	}
+
+	/*! The material of the first surface's construction type. */
+	static const RM::Material * usedMaterial(RoomModelDialog & w) {
+		const RM::ConstructionType * ct = w.database()->constructionType(w.project()->m_constructions[0].m_constructionId);
+		return ct == nullptr || ct->m_materialIds.empty() ? nullptr : w.database()->material(ct->m_materialIds[0]);
+	}
+
+};
+
+
+/*! A user file cut short, broken or emptied by hand while the window is open: the close keeps
+	the entries the window holds, keeps a copy of the damaged file and says so. */
+TEST_F(SharedUserFilesWindowTest, DamagedFileWhileOpenKeepsTheWindowsEntries) {
+	const QString file = m_userDir + "/db_materials.xml";
+	const QByteArray seeded = GuiTest::readBytes(file);
+	QByteArray whole = seeded;
+	QByteArray more;
+	for (int i = 1; i <= 5; ++i)
+		more += QString("<Material id=\"%1\" name=\"H%2\" lambda=\"0.5\" rho=\"1000\" cT=\"1000\"/>\n")
+				.arg(20000 + i).arg(i).toUtf8();
+	whole.replace("</MaterialList>", more + "</MaterialList>");
+	struct Case {
+		const char *	m_name;
+		QByteArray		m_damaged;
+	};
+	const Case cases[] = {
+		{ "cut before H3", whole.left(whole.indexOf("<Material id=\"20003\"") + 15) },
+		{ "XML error in H2's name", QByteArray(whole).replace("name=\"H2\"", "name=\"H<2\"") },
+		{ "emptied", QByteArray() },
+	};
+	const std::set<QString> expected{ "Own plaster", "H1", "H2", "H3", "H4", "H5", "NEW" };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		ASSERT_TRUE(GuiTest::writeBytes(file, whole));
+		createWindow();
+		ASSERT_TRUE(GuiTest::writeBytes(file, c.m_damaged));
+		addMaterial(*m_window, "NEW");
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		EXPECT_TRUE(closeWindow(*m_window));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains(QDir::toNativeSeparators(file + ".bak")))
+				<< driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(GuiTest::readBytes(file + ".bak"), c.m_damaged);
+
+		createWindow();
+		std::set<QString> names;
+		for (const auto & m : userMaterialLambdas(*m_window))
+			names.insert(m.first);
+		EXPECT_EQ(names, expected);
+	}
+}
+
+
+/*! Two windows change one used material and close: the second close names the version of the
+	first it kept under " (2)", and each project meets the version it was saved with as one
+	item, not as a further copy. */
+TEST_F(SharedUserFilesWindowTest, VersionSetAsideIsToldAndMetAgainByItsProject) {
+	const QString p = makeProject();
+	createWindow();
+	std::unique_ptr<RoomModelDialog> b(new RoomModelDialog);
+	ASSERT_EQ(m_window->project()->m_projectFilePath, p);
+	editLambda(*m_window, "0.03");
+	editLambda(*b, "0.05");
+	saveAs(*m_window, p);
+	{
+		Driver driver;
+		EXPECT_TRUE(closeWindow(*m_window));
+		EXPECT_TRUE(driver.m_seen.empty());
+	}
+	const QString p2 = m_dir + "/P2.rmxml";
+	saveAs(*b, p2);
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		EXPECT_TRUE(closeWindow(*b));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("Own plaster (2)")) << driver.m_seen[0].m_text.toStdString();
+	}
+	b.reset();
+
+	// the next start reopens P2, then P is loaded
+	const std::multimap<QString, double> both{ { "Own plaster", 0.05 }, { "Own plaster (2)", 0.03 } };
+	createWindow();
+	ASSERT_EQ(m_window->project()->m_projectFilePath, p2);
+	for (const auto & project : { std::make_pair(p2, "Own plaster"), std::make_pair(p, "Own plaster (2)") }) {
+		SCOPED_TRACE(project.first.toStdString());
+		if (project.first == p)
+			load(*m_window, p);
+		EXPECT_EQ(userMaterialLambdas(*m_window), both);
+		const RM::Material * used = usedMaterial(*m_window);
+		ASSERT_NE(used, nullptr);
+		EXPECT_EQ(used->name(), project.second);
+	}
+}
+
+
+/*! A Load meets the user files as they are now: the project another window saved and closed
+	since this one started brings no copy of its items, and the close keeps one of each. */
+TEST_F(SharedUserFilesWindowTest, LoadMergesAgainstTheFilesAsTheyAreNow) {
+	makeProject();
+	createWindow();
+	std::unique_ptr<RoomModelDialog> f(new RoomModelDialog);
+	editLambda(*f, "0.07");
+	const QString q = m_dir + "/Q.rmxml";
+	saveAs(*f, q);
+	EXPECT_TRUE(closeWindow(*f));
+	f.reset();
+
+	load(*m_window, q);
+	QLabel * copies = m_window->findChild<QLabel *>("copiesLabel");
+	ASSERT_NE(copies, nullptr);
+	EXPECT_FALSE(copies->isVisible()) << copies->text().toStdString();
+	const std::multimap<QString, double> one{ { "Own plaster", 0.07 } };
+	EXPECT_EQ(userMaterialLambdas(*m_window), one);
+	Driver driver;
+	EXPECT_TRUE(closeWindow(*m_window));
+	EXPECT_TRUE(driver.m_seen.empty());
+	createWindow();
+	EXPECT_EQ(userMaterialLambdas(*m_window), one);
+}
+
+/*! Program processes on one user folder with thousands of user materials, each with a
+	material of its own, close within a millisecond of each other, as at the end of a desktop
+	session: every material reaches the file, and no close has anything to report. */
+TEST_F(SharedUserFilesWindowTest, ProcessesClosingTogetherKeepEveryNewMaterial) {
+	const QString home = m_dir + "/home";
+	const QString userDir = home + "/AppData/Roaming/Caldoryne";
+	QByteArray many = "<?xml version=\"1.0\"?>\n<MaterialList>\n";
+	for (int i = 1; i <= 3000; ++i)
+		many += QString("<Material id=\"%1\" name=\"Stored %2\" lambda=\"0.5\" rho=\"1000\" cT=\"1000\"/>\n")
+				.arg(20000 + i).arg(i).toUtf8();
+	many += "</MaterialList>\n";
+	const QStringList names{ "Together A", "Together B", "Together C" };
+	for (int trial = 0; trial < 3; ++trial) {
+		SCOPED_TRACE(trial);
+		QDir(home).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(userDir));
+		ASSERT_TRUE(GuiTest::writeBytes(userDir + "/db_materials.xml", many));
+		std::vector<std::unique_ptr<QProcess>> children;
+		for (const QString & name : names) {
+			children.emplace_back(new QProcess);
+			children.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+			children.back()->setStandardOutputFile(QProcess::nullDevice());
+			children.back()->start(QCoreApplication::applicationFilePath(), { "--shared-user-window", home, name });
+		}
+		QElapsedTimer waited;
+		waited.start();
+		auto allReady = [&]() {
+			for (const QString & name : names)
+				if (!QFile::exists(home + "/ready-" + name))
+					return false;
+			return true;
+		};
+		while (!allReady() && waited.elapsed() < 120000)
+			QTest::qWait(20);
+		ASSERT_TRUE(allReady());
+		ASSERT_TRUE(GuiTest::writeBytes(home + "/go", QByteArray()));
+		for (const std::unique_ptr<QProcess> & child : children) {
+			ASSERT_TRUE(child->waitForFinished(120000));
+			EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+			EXPECT_EQ(child->exitCode(), 0);
+		}
+		RM::Database fresh;
+		fresh.setDirectories(QString(), userDir);
+		fresh.reload();
+		std::set<QString> found;
+		for (const auto & m : fresh.m_materials)
+			if (!m.second.m_builtin)
+				found.insert(m.second.name());
+		EXPECT_EQ(found.size(), 3000u + names.size());
+		for (const QString & name : names)
+			EXPECT_EQ(found.count(name), 1u) << name.toStdString();
+	}
 }
 
 } // namespace

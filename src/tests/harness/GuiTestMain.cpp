@@ -19,6 +19,7 @@
 
 #include "GuiWalk.h"
 #include "ProgramStartUp.h"
+#include "SharedUserFilesChild.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ int main(int argc, char ** argv) {
 		ProgramStartUp::registerResources();
 		QtExt::LanguageHandler::setup("BVX", "Caldoryne 3.2", QtExt::Directories::translationsDir(), "Caldoryne");
 		::testing::UnitTest::GetInstance()->listeners().Append(new DefaultLocaleRestorer);	// gtest owns it
-		res = RUN_ALL_TESTS();
+		// a second program process of a test of the shared user files, or the tests
+		res = GuiTest::SharedUserFilesChild::requested(argc, argv) ? GuiTest::SharedUserFilesChild::run(argc, argv)
+																	: RUN_ALL_TESTS();
 	}
 	return res;
 }

@@ -1,0 +1,629 @@
+#include "RM_UserDatabaseFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QXmlStreamWriter>
+
+#include <BVX_FormatText.h>
+#include <BVX_MessageHandler.h>
+
+#include <QtExt_FileStamp.h>
+#include <QtExt_WholeFileWriter.h>
+
+#include "RM_Database.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace RM {
+
+const char * const UserDatabaseFiles::LOCK_FILE = "db.lock";
+int UserDatabaseFiles::s_lockWaitMs = 30000;
+std::function<void(const QString &)> UserDatabaseFiles::s_afterRename;
+
+namespace {
+
+const char * const FUNC_ID = "[UserDatabaseFiles]";
+
+typedef std::map<unsigned int, unsigned int> IdMap;
+
+/*! The exclusive lock of the user folder, held while the object lives. The system releases
+	it when the process ends, killed or not. */
+class FolderLock {
+public:
+	FolderLock(const QString & dir, int waitMs) {
+		const QString path = dir + "/" + UserDatabaseFiles::LOCK_FILE;
+		QElapsedTimer waited;
+		waited.start();
+#ifdef Q_OS_UNIX
+		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+		if (m_fd < 0) {
+			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+			return;
+		}
+		while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+			if (errno != EWOULDBLOCK && errno != EINTR) {
+				m_error = QString("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+				return;
+			}
+			if (waited.elapsed() >= waitMs) {
+				m_error = timeoutText(path, waitMs);
+				return;
+			}
+			QThread::msleep(5);
+		}
+		m_locked = true;
+#else
+		m_lockFile.reset(new QLockFile(path));
+		m_locked = m_lockFile->tryLock(waitMs);
+		if (!m_locked)
+			m_error = timeoutText(path, waitMs);
+#endif
+	}
+
+	~FolderLock() {
+#ifdef Q_OS_UNIX
+		if (m_fd >= 0)
+			::close(m_fd);
+#endif
+	}
+
+	FolderLock(const FolderLock &) = delete;
+	FolderLock & operator=(const FolderLock &) = delete;
+
+	bool isLocked() const { return m_locked; }
+	const QString & errorString() const { return m_error; }
+
+private:
+	static QString timeoutText(const QString & path, int waitMs) {
+		return QString("Another window held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
+	}
+
+	bool						m_locked = false;
+	QString						m_error;
+#ifdef Q_OS_UNIX
+	int							m_fd = -1;
+#else
+	std::unique_ptr<QLockFile>	m_lockFile;
+#endif
+};
+
+
+/*! Removes the temporary files of writers of the set killed before they renamed them.
+	Every writer of the set holds the lock while its files exist: with the lock held, such
+	a file belongs to no living writer. */
+void removeStrayFiles(const QString & dir) {
+	static const QRegularExpression stray(
+		"^(db_(materials|constructions|windows|shadingTypes)\\.xml(\\.bak)?\\.[A-Za-z0-9]{6}"
+		"|\\.db_(materials|constructions|windows|shadingTypes)\\.xml(\\.bak)?\\.[a-z0-9]+\\.tmp)$");
+	QDir folder(dir);
+	for (const QString & name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+		if (!stray.match(name).hasMatch())
+			continue;
+		if (folder.remove(name))
+			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")
+							 .arg(folder.filePath(name).toStdString()), BVX::MSG_PROGRESS, FUNC_ID, 1);
+	}
+}
+
+
+template <typename T>
+QByteArray itemBytes(const T & item) {
+	QByteArray bytes;
+	QBuffer buffer(&bytes);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
+	item.writeXML(writer);
+	return bytes;
+}
+
+
+template <typename T>
+std::map<unsigned int, QByteArray> itemsBytes(const std::map<unsigned int, T> & items) {
+	std::map<unsigned int, QByteArray> bytes;
+	for (const auto & e : items)
+		if (!e.second.m_builtin)
+			bytes[e.first] = itemBytes(e.second);
+	return bytes;
+}
+
+
+/*! The content of a user file holding the entries. */
+template <typename T>
+QByteArray listContent(const QString & typeName, const std::map<unsigned int, T> & items) {
+	QByteArray content;
+	QBuffer buffer(&content);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
+	writer.setAutoFormatting(true);
+	writer.writeStartDocument("1.0");
+	writer.writeStartElement(typeName + "List");
+	for (const auto & e : items)
+		if (!e.second.m_builtin)
+			e.second.writeXML(writer);
+	writer.writeEndElement();
+	writer.writeEndDocument();
+	return content;
+}
+
+
+/*! One table's file as it is now and what it is to hold. */
+template <typename T>
+struct MergedTable {
+	/*! The file's entries as read. */
+	std::map<unsigned int, T>	m_inFile;
+	bool						m_complete = true;
+	/*! The file's entries with this window's changes. */
+	std::map<unsigned int, T>	m_items;
+	/*! Entries of the file that moved to another id, because this window changed the entry too. */
+	IdMap						m_movedTheirs;
+	/*! Entries of this window that moved to another id, because another window added one under theirs. */
+	IdMap						m_movedOurs;
+	/*! Ids whose entry is this window's. */
+	std::set<unsigned int>		m_ours;
+	/*! Entries of the file removed because this window removed them. */
+	std::map<unsigned int, T>	m_removed;
+};
+
+
+/*! A name not yet used in either table (by another entry than skipId of b): " (2)", " (3)" ...
+	after every name of the item. */
+template <typename T>
+void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::map<unsigned int, T> & b,
+					  unsigned int skipId = 0)
+{
+	const QMap<QString, QString> names = item.m_names;
+	auto taken = [&](const QString & name) {
+		for (const auto & e : a)
+			if (e.second.name() == name)
+				return true;
+		for (const auto & e : b)
+			if (e.first != skipId && e.second.name() == name)
+				return true;
+		return false;
+	};
+	for (int n = 2; taken(item.name()); ++n)
+		for (auto it = names.begin(); it != names.end(); ++it)
+			item.m_names[it.key()] = QString("%1 (%2)").arg(it.value()).arg(n);
+}
+
+
+/*! Merges by id. Entries this window left untouched since synced take the file's version (or
+	its absence, unless the file was not read completely); entries it added, changed or removed
+	go in, unless the file changed them too: a removed one stays then, and of one changed on
+	both sides the file's version moves to a new id, under a distinct name where the names are
+	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
+	window's (the files name materials by id: the construction types of the other window keep
+	the material they name); without it, an entry another window added equal to one added here
+	is kept once. */
+template <typename T>
+void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
+				   bool keepFilesNew = false)
+{
+	res.m_items = res.m_inFile;
+	for (const auto & s : synced) {
+		typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
+		if (mine != ours.end() && !mine->second.m_builtin)
+			continue;
+		typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
+		if (it != res.m_items.end() && itemBytes(it->second) == s.second) {
+			res.m_removed[s.first] = it->second;
+			res.m_items.erase(it);
+		}
+	}
+	for (const auto & e : ours) {
+		if (e.second.m_builtin)
+			continue;
+		const QByteArray mine = itemBytes(e.second);
+		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
+		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
+		if (s != synced.end() && s->second == mine) {
+			// a file cut short or broken tells nothing of what other windows removed
+			if (!res.m_complete && it == res.m_items.end())
+				res.m_items[e.first] = e.second;
+			continue;
+		}
+		if (it != res.m_items.end()) {
+			const QByteArray theirs = itemBytes(it->second);
+			if (theirs != mine && (s == synced.end() || s->second != theirs)) {
+				const bool moveOurs = keepFilesNew && s == synced.end();
+				T moved = moveOurs ? e.second : it->second;
+				do
+					++counter;
+				while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
+				moved.m_id = counter;
+				if (!moveOurs)
+					res.m_items[e.first] = e.second;
+				const QString name = moved.name();
+				makeNameDistinct(moved, res.m_items, ours, moveOurs ? e.first : 0);
+				(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[e.first] = counter;
+				res.m_items[counter] = moved;
+				// under a name of its own, another id is nothing the user needs to know
+				if (moved.name() != name)
+					setAside.append(moved.name());
+				BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
+												 "the version of %2 is kept as #%3 '%4'.")
+								 .arg(e.first).arg(moveOurs ? "this window" : "the other window").arg(counter)
+								 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+				if (moveOurs) {
+					res.m_ours.insert(counter);
+					continue;
+				}
+			}
+		}
+		res.m_items[e.first] = e.second;
+		res.m_ours.insert(e.first);
+	}
+	if (keepFilesNew)
+		return;
+	// an entry another window added meanwhile equal to one added here (the same item, brought in
+	// by both from one project) is kept once; no file names entries of these tables by id
+	for (unsigned int id : res.m_ours) {
+		if (synced.count(id) != 0)
+			continue;
+		for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
+			if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+					&& it->second == res.m_items.at(id))
+				it = res.m_items.erase(it);
+			else
+				++it;
+		}
+	}
+}
+
+
+/*! Reads a table's file; a file not read completely is copied and named in the outcome. */
+template <typename T>
+void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
+			   const QString & fileName, MergedTable<T> & table, UserDatabaseFiles::Outcome & out)
+{
+	table.m_complete = (db.*read)(fileName, table.m_inFile);
+	if (table.m_complete)
+		return;
+	out.m_damagedFiles.append(fileName);
+	out.m_copiesOfDamaged.append(UserDatabaseFiles::keepCopyOfDamagedFile(fileName));
+}
+
+
+/*! Construction types follow the materials they were made of to their new ids: this
+	window's its own, those another window added or changed the other window's. A material one
+	window removed stays while a construction type of the other names it. */
+void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
+						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db)
+{
+	for (auto & e : constructions.m_items) {
+		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
+		const bool mine = constructions.m_ours.count(e.first) != 0;
+		const bool theirs = !mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second));
+		for (unsigned int & matId : e.second.m_materialIds) {
+			const IdMap & movedIds = mine ? materials.m_movedOurs : materials.m_movedTheirs;
+			IdMap::const_iterator moved = movedIds.find(matId);
+			if ((mine || theirs) && moved != movedIds.end())
+				matId = moved->second;
+			if (materials.m_items.count(matId) != 0)
+				continue;
+			const Material * own = db.material(matId);
+			if (own != nullptr && !own->m_builtin)
+				materials.m_items[matId] = *own;
+			else if (materials.m_removed.count(matId) != 0)
+				materials.m_items[matId] = materials.m_removed[matId];
+		}
+	}
+}
+
+
+/*! One replacement of a file of the set. */
+struct SetStep {
+	QString		m_fileName;
+	QByteArray	m_content;
+};
+
+
+/*! The contents the files of the set take one after the other, so that every state between two
+	renames is a consistent set: the construction types of the files name materials of the files,
+	each the one they meant. Until the construction types are replaced, the materials file keeps
+	those the old ones use; where another window's material moves to a new id for this window's
+	version, its old id keeps it until no construction type of the files names it there. */
+std::vector<SetStep> setSteps(const QString files[], const MergedTable<Material> & materials,
+							  const MergedTable<ConstructionType> & constructions, const MergedTable<WindowType> & windows,
+							  const MergedTable<ShadingType> & shadingTypes)
+{
+	std::map<unsigned int, Material> keepUsed = materials.m_items;
+	for (const auto & c : constructions.m_inFile)
+		for (unsigned int matId : c.second.m_materialIds)
+			if (keepUsed.count(matId) == 0 && materials.m_inFile.count(matId) != 0)
+				keepUsed[matId] = materials.m_inFile.at(matId);
+	std::map<unsigned int, Material> keepOld = keepUsed;
+	for (const auto & moved : materials.m_movedTheirs)
+		keepOld[moved.first] = materials.m_inFile.at(moved.first);
+	// construction types that name such an id wait, in their old version if that names none
+	auto namesMoved = [&](const ConstructionType & ct) {
+		for (unsigned int matId : ct.m_materialIds)
+			if (materials.m_movedTheirs.count(matId) != 0)
+				return true;
+		return false;
+	};
+	std::map<unsigned int, ConstructionType> waiting;
+	for (const auto & c : constructions.m_items) {
+		const auto old = constructions.m_inFile.find(c.first);
+		if (!namesMoved(c.second))
+			waiting[c.first] = c.second;
+		else if (old != constructions.m_inFile.end() && constructions.m_movedTheirs.count(c.first) == 0
+				 && !namesMoved(old->second))
+			waiting[c.first] = old->second;
+	}
+	return {
+		{ files[Database::T_Materials], listContent("Material", keepOld) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", waiting) },
+		{ files[Database::T_Materials], listContent("Material", keepUsed) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items) },
+		{ files[Database::T_Windows], listContent("Window", windows.m_items) },
+		{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items) },
+		{ files[Database::T_Materials], listContent("Material", materials.m_items) }
+	};
+}
+
+
+/*! Writes the steps that change a file, each beside its target, before the first rename: a file
+	that cannot be written leaves all as they were. False with the reason in out. */
+bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome & out) {
+	std::map<QString, QByteArray> current;
+	for (const SetStep & s : steps) {
+		QFile file(s.m_fileName);
+		if (current.count(s.m_fileName) == 0)
+			current[s.m_fileName] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	}
+	std::vector<std::unique_ptr<QtExt::WholeFileWriter>> writers;
+	bool ok = true;
+	for (const SetStep & s : steps) {
+		if (current[s.m_fileName] == s.m_content)
+			continue;
+		current[s.m_fileName] = s.m_content;
+		writers.emplace_back(new QtExt::WholeFileWriter(s.m_fileName));
+		QtExt::WholeFileWriter & w = *writers.back();
+		if (!(w.open() && w.write(s.m_content) && w.finish()))
+			ok = false;
+	}
+	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers) {
+		if (!ok || !w->commit()) {
+			ok = false;
+			break;
+		}
+		if (UserDatabaseFiles::s_afterRename)
+			UserDatabaseFiles::s_afterRename(w->fileName());
+	}
+	if (ok)
+		return true;
+	QStringList failures;
+	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers)
+		if (!w->errorString().isEmpty())
+			failures.append(QString("'%1': %2").arg(w->fileName(), w->errorString()));
+	BVX::BVX_Message(BVX::FormatText("Error writing database files: %1.").arg(failures.join(", ").toStdString()),
+					 BVX::MSG_ERROR, FUNC_ID, 1);
+	out.m_ok = false;
+	out.m_reason = failures.join("\n");
+	return false;
+}
+
+
+/*! Makes the user entries of the table those of items; true when they differ from before.
+	Entries that stay keep their place: editors point into the table. */
+template <typename T>
+bool takeItems(std::map<unsigned int, T> & table, const std::map<unsigned int, T> & items) {
+	bool changed = false;
+	for (auto it = table.begin(); it != table.end(); ) {
+		if (it->second.m_builtin || items.count(it->first) != 0)
+			++it;
+		else {
+			it = table.erase(it);
+			changed = true;
+		}
+	}
+	for (const auto & e : items) {
+		typename std::map<unsigned int, T>::iterator it = table.find(e.first);
+		if (it != table.end() && itemBytes(it->second) == itemBytes(e.second))
+			continue;
+		T item = e.second;
+		item.m_builtin = false;
+		if (it != table.end())
+			it->second = item;
+		else
+			table[e.first] = item;
+		changed = true;
+	}
+	return changed;
+}
+
+
+template <typename T>
+unsigned int highestUserId(const std::map<unsigned int, T> & table, unsigned int counter) {
+	for (const auto & e : table)
+		if (!e.second.m_builtin)
+			counter = std::max(counter, e.first);
+	return counter;
+}
+
+} // namespace
+
+
+UserDatabaseFiles::UserDatabaseFiles(Database & db) :
+	m_db(db)
+{
+}
+
+
+QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName) {
+	const QString backup = fileName + ".bak";
+	QFile file(fileName);
+	QString reason;
+	if (file.open(QIODevice::ReadOnly)) {
+		const QByteArray bytes = file.readAll();
+		if (QtExt::WholeFileWriter::writeFile(backup, bytes, &reason, QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {
+			BVX::BVX_Message(BVX::FormatText("Database file '%1' was not read completely, a copy is kept as '%2'.")
+							 .arg(fileName.toStdString()).arg(backup.toStdString()),
+							 BVX::MSG_WARNING, "Database::readDatabase()", 1);
+			return backup;
+		}
+	}
+	else
+		reason = file.errorString();
+	BVX::BVX_Message(BVX::FormatText("Cannot create backup copy '%1' of database file: %2").arg(backup.toStdString())
+					 .arg(reason.toStdString()), BVX::MSG_ERROR, "Database::readDatabase()", 1);
+	return QString();
+}
+
+
+bool UserDatabaseFiles::hasChanges(const Database & db) {
+	return itemsBytes(db.m_materials) != db.m_synced[Database::T_Materials]
+		|| itemsBytes(db.m_constructions) != db.m_synced[Database::T_Constructions]
+		|| itemsBytes(db.m_windows) != db.m_synced[Database::T_Windows]
+		|| itemsBytes(db.m_shadingTypes) != db.m_synced[Database::T_ShadingTypes];
+}
+
+
+void UserDatabaseFiles::markSynced(Database & db) {
+	db.m_synced[Database::T_Materials] = itemsBytes(db.m_materials);
+	db.m_synced[Database::T_Constructions] = itemsBytes(db.m_constructions);
+	db.m_synced[Database::T_Windows] = itemsBytes(db.m_windows);
+	db.m_synced[Database::T_ShadingTypes] = itemsBytes(db.m_shadingTypes);
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		db.m_stamps[t] = QtExt::FileStamp::of(db.userDir() + "/" + Database::fileName(Database::Table(t)));
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
+	Outcome out;
+	const QString dir = m_db.userDir();
+	std::unique_ptr<FolderLock> lock;
+	if (QDir(dir).exists()) {
+		lock.reset(new FolderLock(dir, s_lockWaitMs));
+		if (lock->isLocked())
+			removeStrayFiles(dir);
+		else
+			// the order of the renames keeps every state a set: read it all the same
+			BVX::BVX_Message(BVX::FormatText("%1, reading the user database without it.")
+							 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+	}
+	m_db.reload();
+	return out;
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::refresh() {
+	return sync(Refresh);
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll) {
+	if (rewriteAll || m_db.hasUserChanges())
+		return sync(Write);
+	// without changes here only a file changed since (perhaps damaged) is looked at
+	const QString dir = m_db.userDir();
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		if (!m_db.m_stamps[t].matches(dir + "/" + Database::fileName(Database::Table(t))))
+			return sync(Write);
+	return Outcome();
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
+	Outcome out;
+	const QString dir = m_db.userDir();
+	if (mode == Refresh && !QDir(dir).exists())
+		return out;
+	// create the whole path: below a fresh home not even the parent directories exist
+	if (!QDir(dir).exists() && !QDir().mkpath(dir)) {
+		BVX::BVX_Message(BVX::FormatText("Cannot create user database directory '%1'.").arg(dir.toStdString()),
+						 BVX::MSG_ERROR, FUNC_ID, 1);
+		out.m_ok = false;
+		out.m_reason = QString("Cannot create directory '%1'.").arg(dir);
+		return out;
+	}
+	FolderLock lock(dir, s_lockWaitMs);
+	if (!lock.isLocked()) {
+		BVX::BVX_Message(lock.errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
+		out.m_ok = false;
+		out.m_reason = lock.errorString();
+		return out;
+	}
+	removeStrayFiles(dir);
+
+	const QString files[Database::NUM_T] = {
+		dir + "/" + Database::fileName(Database::T_Materials), dir + "/" + Database::fileName(Database::T_Constructions),
+		dir + "/" + Database::fileName(Database::T_Windows), dir + "/" + Database::fileName(Database::T_ShadingTypes)
+	};
+	if (mode == Refresh) {
+		bool unchanged = true;
+		for (unsigned int t = 0; t < Database::NUM_T; ++t)
+			unchanged = unchanged && m_db.m_stamps[t].matches(files[t]);
+		if (unchanged)
+			return out;
+	}
+
+	// what the files hold now, merged with the changes made here
+	MergedTable<Material> materials;
+	MergedTable<ConstructionType> constructions;
+	MergedTable<WindowType> windows;
+	MergedTable<ShadingType> shadingTypes;
+	readTable(m_db, &Database::readUserFile, files[Database::T_Materials], materials, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], constructions, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], windows, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
+	unsigned int counters[Database::NUM_T];
+	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
+	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
+				  out.m_setAside, true);
+	mergeWithFile(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions],
+				  counters[Database::T_Constructions], out.m_setAside);
+	mergeWithFile(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
+	mergeWithFile(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes],
+				  counters[Database::T_ShadingTypes], out.m_setAside);
+	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
+
+	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
+		return out;
+
+	const bool changed = takeItems(m_db.m_materials, materials.m_items)
+			| takeItems(m_db.m_constructions, constructions.m_items)
+			| takeItems(m_db.m_windows, windows.m_items)
+			| takeItems(m_db.m_shadingTypes, shadingTypes.m_items);
+	out.m_tablesChanged = changed;
+	if (changed)
+		m_db.m_modified = true;
+	std::copy(counters, counters + Database::NUM_T, m_db.m_highestUserId);
+	m_db.m_highestUserId[Database::T_Materials] = highestUserId(m_db.m_materials, counters[Database::T_Materials]);
+	m_db.m_highestUserId[Database::T_Constructions] = highestUserId(m_db.m_constructions, counters[Database::T_Constructions]);
+	m_db.m_highestUserId[Database::T_Windows] = highestUserId(m_db.m_windows, counters[Database::T_Windows]);
+	m_db.m_highestUserId[Database::T_ShadingTypes] = highestUserId(m_db.m_shadingTypes, counters[Database::T_ShadingTypes]);
+	if (mode == Write) {
+		markSynced(m_db);
+		return out;
+	}
+	// the files as read: what this window holds beyond them is its own change, written at the close
+	m_db.m_synced[Database::T_Materials] = itemsBytes(materials.m_inFile);
+	m_db.m_synced[Database::T_Constructions] = itemsBytes(constructions.m_inFile);
+	m_db.m_synced[Database::T_Windows] = itemsBytes(windows.m_inFile);
+	m_db.m_synced[Database::T_ShadingTypes] = itemsBytes(shadingTypes.m_inFile);
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+	return out;
+}
+
+} // namespace RM

@@ -1,0 +1,83 @@
+#ifndef RM_UserDatabaseFilesH
+#define RM_UserDatabaseFilesH
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+namespace RM {
+
+class Database;
+
+/*! The one owner of the four user database files (materials, construction types, window
+	types, shading types) that every window of the program shares.
+
+	Each read and write of the set holds the lock of the user folder, so that a read never
+	meets a set another window is replacing, and a read-merge-write is one step against every
+	other writer. A write reads the files again, merges them by id with the changes made in
+	this window since it read or wrote them, and replaces the files in an order in which every
+	state between two renames is a consistent set: no construction type names a material
+	that is in no file. A file that cannot be read completely is no evidence that another
+	window removed its entries: a copy of it is kept and the entries this window holds stay.
+*/
+class UserDatabaseFiles {
+public:
+	/*! What a read or write did that the user is to know. */
+	struct Outcome {
+		/*! False when the files could not be written (or the lock not taken); m_reason tells why. */
+		bool			m_ok = true;
+		QString			m_reason;
+		/*! Files that could not be read completely, and beside each the name of its copy
+			(empty when no copy could be made). */
+		QStringList		m_damagedFiles;
+		QStringList		m_copiesOfDamaged;
+		/*! Names under which one version is kept, where this window and another changed the
+			same entry (this window's material, the other window's entry of the other tables). */
+		QStringList		m_setAside;
+		/*! Entries other windows wrote were taken into the tables. */
+		bool			m_tablesChanged = false;
+
+		/*! Something the user is to be told. */
+		bool hasNotices() const { return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty(); }
+	};
+
+	explicit UserDatabaseFiles(Database & db);
+
+	/*! Reads the built-in and the user files anew (Database::reload()) under the lock, after
+		removing the temporary files of writers killed before they finished. */
+	Outcome read();
+	/*! Takes into the tables what other windows wrote to the user files since this window read
+		or wrote them; the changes made here stay and are written by write(). */
+	Outcome refresh();
+	/*! Merges and replaces the set, when an entry was added, changed or removed here since the
+		files were read or written here, or a file changed since (always with rewriteAll): a
+		damaged file gets the entries this window holds. The tables then hold what the files hold. */
+	Outcome write(bool rewriteAll = false);
+
+	/*! Name of the lock file in the user folder. */
+	static const char * const LOCK_FILE;
+	/*! Longest wait for the lock another window holds, in milliseconds. */
+	static int s_lockWaitMs;
+	/*! For tests: called after each file a write replaced, with its path. */
+	static std::function<void(const QString &)> s_afterRename;
+
+	/*! Keeps a copy of a file that could not be read completely as fileName + ".bak";
+		returns the copy's name, empty when it could not be made. */
+	static QString keepCopyOfDamagedFile(const QString & fileName);
+
+	/*! A user entry of db was added, changed or removed since the files were read or written. */
+	static bool hasChanges(const Database & db);
+	/*! Takes the user entries of db as they are now as those the files hold. */
+	static void markSynced(Database & db);
+
+private:
+	enum Mode { Refresh, Write };
+	Outcome sync(Mode mode);
+
+	Database &	m_db;
+};
+
+} // namespace RM
+
+#endif // RM_UserDatabaseFilesH

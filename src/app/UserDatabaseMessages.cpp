@@ -1,0 +1,42 @@
+#include "UserDatabaseMessages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <QtExt_Directories.h>
+
+QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & outcome) {
+	QStringList parts;
+	for (int i = 0; i < outcome.m_damagedFiles.size(); ++i) {
+		const QString copy = outcome.m_copiesOfDamaged.value(i);
+		parts << (copy.isEmpty()
+			? tr("The user database file '%1' could not be read completely and no copy of it could be made. "
+				 "The entries this window holds were kept.").arg(outcome.m_damagedFiles[i])
+			: tr("The user database file '%1' could not be read completely. A copy of it is kept as '%2'; "
+				 "the entries this window holds were kept.").arg(outcome.m_damagedFiles[i], copy));
+	}
+	if (!outcome.m_setAside.isEmpty())
+		parts << tr("Another window changed the same database items as this window. One version of each is kept "
+					"under another name: %1").arg(outcome.m_setAside.join(", "));
+	return parts.join("\n\n");
+}
+
+
+void UserDatabaseMessages::tell(QWidget * parent, const RM::UserDatabaseFiles::Outcome & outcome) {
+	if (outcome.hasNotices())
+		QMessageBox::warning(parent, tr("User database"), noticeText(outcome));
+}
+
+
+bool UserDatabaseMessages::closeAnyway(QWidget * parent, const RM::UserDatabaseFiles::Outcome & outcome) {
+	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"),
+		tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
+		.arg(QtExt::Directories::userDataDir(), outcome.m_reason), QMessageBox::Cancel, parent);
+	box.setInformativeText(tr("Cancel keeps the window open, so that you can free space and close it again. "
+							  "Close anyway loses the database changes of this window."));
+	QPushButton * closeAnyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
+	box.setDefaultButton(QMessageBox::Cancel);
+	box.exec();
+	return box.clickedButton() == closeAnyway;
+}

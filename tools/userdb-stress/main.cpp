@@ -1,0 +1,711 @@
+// userdb-stress: several program processes on one user database folder, each a window's
+// project document (start, database edits, Save as, Load, close), killed at random times, with
+// hand edits and truncations of the user files meanwhile and closes released together.
+// After each round it checks what the shared files must keep.
+//
+//   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose]
+//
+// Exit code 0 when every invariant held, 1 with the findings otherwise.
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QThread>
+#include <QXmlStreamReader>
+
+#include <BVX_MessageHandler.h>
+
+#include <QtExt_WholeFileWriter.h>
+
+#include <RM_Database.h>
+#include <RM_Room.h>
+#include <RM_UserDatabaseFiles.h>
+
+#include "ProjectDocument.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+/*! Characters of file and item names that the encodings of the program must carry. */
+const char * const ODD_PARTS[] = { "", ": S\u00fcd", " 10:30", " a|b", " x\\y" };
+
+qint64 now() {
+	return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString userDir(const QString & dir) { return dir + "/user"; }
+QString projectsDir(const QString & dir) { return dir + "/projects"; }
+QString journalDir(const QString & dir) { return dir + "/journal"; }
+
+/*! Appends a line to a journal file (one write: a kill leaves whole lines). */
+void appendLine(const QString & fileName, const QString & line) {
+	QFile f(fileName);
+	if (f.open(QIODevice::Append))
+		f.write((line + "\n").toUtf8());
+}
+
+QStringList readLines(const QString & fileName) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		return QStringList();
+	return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+/*! Ids of the materials a reader takes whole from the bytes (up to the first error). */
+std::set<unsigned int> readableMaterialIds(const QByteArray & bytes) {
+	std::set<unsigned int> ids;
+	QXmlStreamReader reader(bytes);
+	unsigned int open = 0;
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (reader.isStartElement() && reader.name() == QLatin1String("Material"))
+			open = reader.attributes().value("id").toUInt();
+		else if (reader.isEndElement() && reader.name() == QLatin1String("Material") && !reader.hasError())
+			ids.insert(open);
+	}
+	return ids;
+}
+
+/*! Layers of a construction type as text: "d|lambda|rho;..." */
+QString layersText(const RM::Database & db, const RM::ConstructionType & ct) {
+	QStringList layers;
+	for (std::size_t i = 0; i < ct.m_materialIds.size(); ++i) {
+		const RM::Material * m = db.material(ct.m_materialIds[i]);
+		layers << (m == nullptr ? QString("%1|missing").arg(ct.m_d[i])
+								: QString("%1|%2|%3").arg(ct.m_d[i]).arg(m->m_lambda).arg(m->m_rho));
+	}
+	return layers.join(";");
+}
+
+
+// ---------------------------------------------------------------- worker
+
+/*! One window: its document, the items it owns (only it edits and removes them) and what it was told. */
+class Worker {
+public:
+	Worker(const QString & dir, const QString & id, quint32 seed, bool together) :
+		m_dir(dir), m_id(id), m_random(seed), m_together(together)
+	{
+		m_doc.database().setDirectories(QString(), userDir(dir));
+	}
+
+	int run() {
+		note(m_doc.readUserDatabases());
+		const int actions = 4 + int(m_random.bounded(10));
+		for (int i = 0; i < actions; ++i) {
+			act();
+			QThread::msleep(m_random.bounded(60));
+		}
+		if (m_together) {
+			appendLine(journalDir(m_dir) + "/ready-" + m_id, QString());
+			QElapsedTimer waited;
+			waited.start();
+			while (!QFile::exists(m_dir + "/go") && waited.elapsed() < 60000)
+				QThread::usleep(200);
+		}
+		// what this window holds at its close; a hand edit from here on may meet the files
+		// before or after the close replaced them
+		const QStringList held = heldItems();
+		m_closeStart = now();
+		const RM::UserDatabaseFiles::Outcome closed = m_doc.writeUserDatabases();
+		if (!closed.m_ok) {
+			std::cerr << m_id.toStdString() << ": close failed: " << closed.m_reason.toStdString() << std::endl;
+			return 1;
+		}
+		note(closed);
+		writeJournal(held);
+		return 0;
+	}
+
+private:
+	void note(const RM::UserDatabaseFiles::Outcome & out) {
+		m_told += out.m_setAside;
+	}
+
+	RM::Database & db() { return m_doc.database(); }
+
+	void act() {
+		switch (m_random.bounded(9)) {
+			case 0: case 1: addMaterial(); break;
+			case 2: editMaterial(); break;
+			case 3: removeMaterial(); break;
+			case 4: case 5: addConstruction(); break;
+			case 6: removeConstruction(); break;
+			case 7: saveAs(); break;
+			case 8: load(); break;
+		}
+	}
+
+	QString oddName(const QString & base) {
+		return base + ODD_PARTS[m_random.bounded(int(sizeof(ODD_PARTS) / sizeof(ODD_PARTS[0])))];
+	}
+
+	double value(int from, int span) { return (from + int(m_random.bounded(span))) / 1000.0; }
+
+	void addMaterial() {
+		RM::Material m;
+		m.setName("en", oddName(QString("%1 m%2").arg(m_id).arg(++m_counter)));
+		m.m_lambda = value(30, 2000);
+		m.m_rho = 100 + m_random.bounded(2000);
+		m.m_cT = 1000;
+		m_materials.insert(db().addMaterial(m, 0));
+	}
+
+	unsigned int anyOwned(const std::set<unsigned int> & ids) {
+		auto it = ids.begin();
+		std::advance(it, m_random.bounded(int(ids.size())));
+		return *it;
+	}
+
+	void editMaterial() {
+		if (m_materials.empty())
+			return;
+		RM::Material * m = db().material(anyOwned(m_materials));
+		if (m == nullptr)
+			return;
+		m->m_lambda = value(30, 2000);
+		db().setModified(true);
+	}
+
+	bool usedByOwnConstruction(unsigned int matId) {
+		for (unsigned int c : m_constructions) {
+			const std::vector<unsigned int> & ids = db().constructionType(c)->m_materialIds;
+			if (std::find(ids.begin(), ids.end(), matId) != ids.end())
+				return true;
+		}
+		return false;
+	}
+
+	void removeMaterial() {
+		if (m_materials.empty())
+			return;
+		const unsigned int id = anyOwned(m_materials);
+		if (usedByOwnConstruction(id))
+			return;
+		db().removeMaterial(id);
+		m_materials.erase(id);
+	}
+
+	void addConstruction() {
+		RM::ConstructionType ct;
+		ct.setName("en", oddName(QString("%1 c%2").arg(m_id).arg(++m_counter)));
+		const int layers = 1 + int(m_random.bounded(3));
+		for (int i = 0; i < layers; ++i) {
+			unsigned int matId = 0;
+			if (!m_materials.empty() && m_random.bounded(2) == 0)
+				matId = anyOwned(m_materials);
+			else {
+				// a built-in material: one of the first few
+				auto it = db().m_materials.begin();
+				std::advance(it, m_random.bounded(5));
+				matId = it->first;
+			}
+			ct.m_materialIds.push_back(matId);
+			ct.m_d.push_back(value(10, 300));
+		}
+		m_constructions.insert(db().addConstructionType(ct, 0));
+	}
+
+	void removeConstruction() {
+		if (m_constructions.empty())
+			return;
+		const unsigned int id = anyOwned(m_constructions);
+		db().removeConstructionType(id);
+		m_constructions.erase(id);
+	}
+
+	void saveAs() {
+		if (m_constructions.empty())
+			return;
+		RM::Room & room = m_doc.room();
+		if (room.m_constructions.empty())
+			room.m_constructions.resize(1);
+		const unsigned int ct = anyOwned(m_constructions);
+		room.m_constructions[0].m_constructionId = ct;
+		const QString file = projectsDir(m_dir) + "/" + oddName(QString("%1 p%2").arg(m_id).arg(++m_counter)) + ".rmxml";
+		QString reason;
+		if (m_doc.write(file, reason) == ProjectDocument::Written)
+			appendLine(journalDir(m_dir) + "/saves", file + "\t" + layersText(db(), *db().constructionType(ct)));
+	}
+
+	void load() {
+		const QStringList projects = QDir(projectsDir(m_dir)).entryList({ "*.rmxml" }, QDir::Files);
+		if (projects.isEmpty())
+			return;
+		QString error;
+		const QString file = projectsDir(m_dir) + "/" + projects[int(m_random.bounded(projects.size()))];
+		const std::map<unsigned int, RM::Material> materials = owned(db().m_materials, m_materials);
+		const std::map<unsigned int, RM::ConstructionType> constructions = owned(db().m_constructions, m_constructions);
+		const ProjectDocument::ReadResult res = m_doc.read(file, error);
+		note(m_doc.userFilesAtRead());
+		// an own item that another window added under the same id moved to a new id
+		follow(materials, db().m_materials, m_materials);
+		follow(constructions, db().m_constructions, m_constructions);
+		if (res == ProjectDocument::Read)
+			m_told += m_doc.addedCopies();
+		// the surfaces of the project use its types now; own types stay own
+	}
+
+	template <typename T>
+	static std::map<unsigned int, T> owned(const std::map<unsigned int, T> & table, const std::set<unsigned int> & ids) {
+		std::map<unsigned int, T> items;
+		for (unsigned int id : ids)
+			items[id] = table.at(id);
+		return items;
+	}
+
+	/*! The ids of the own items after the tables took in the files: the same item, or the same
+		values under the name or the name with " (n)". */
+	template <typename T>
+	static void follow(const std::map<unsigned int, T> & before, const std::map<unsigned int, T> & table,
+					   std::set<unsigned int> & ids)
+	{
+		ids.clear();
+		for (const auto & b : before) {
+			const auto same = table.find(b.first);
+			if (same != table.end() && same->second == b.second) {
+				ids.insert(b.first);
+				continue;
+			}
+			for (const auto & e : table) {
+				T renamed = e.second;
+				renamed.m_names = b.second.m_names;
+				if (!e.second.m_builtin && renamed == b.second && ids.count(e.first) == 0
+						&& e.second.name().startsWith(b.second.name()))
+				{
+					ids.insert(e.first);
+					break;
+				}
+			}
+		}
+	}
+
+	QStringList heldItems() {
+		QStringList lines;
+		for (unsigned int id : m_materials)
+			if (const RM::Material * m = db().material(id))
+				lines << QString("mat\t%1\t%2\t%3").arg(m->name()).arg(m->m_lambda).arg(m->m_rho);
+		for (unsigned int id : m_constructions)
+			if (const RM::ConstructionType * ct = db().constructionType(id))
+				lines << QString("con\t%1\t%2").arg(ct->name(), layersText(db(), *ct));
+		return lines;
+	}
+
+	void writeJournal(const QStringList & held) {
+		QStringList lines;
+		lines << QString("close\t%1").arg(m_closeStart);
+		lines += held;
+		for (const QString & t : m_told)
+			lines << "told\t" + t;
+		QtExt::WholeFileWriter::writeFile(journalDir(m_dir) + "/" + m_id, (lines.join("\n") + "\n").toUtf8());
+	}
+
+	QString						m_dir;
+	QString						m_id;
+	QRandomGenerator			m_random;
+	bool						m_together;
+	ProjectDocument				m_doc;
+	std::set<unsigned int>		m_materials;
+	std::set<unsigned int>		m_constructions;
+	QStringList					m_told;
+	int							m_counter = 0;
+	qint64						m_closeStart = 0;
+};
+
+
+// ---------------------------------------------------------------- controller
+
+/*! What the files must hold: the owned items of every close, by name. */
+struct Expected {
+	QString	m_values;
+	qint64	m_closedAt;
+};
+
+class Controller {
+public:
+	Controller(const QString & dir, quint32 seed, int rounds, int workers, bool verbose) :
+		m_dir(dir), m_seed(seed), m_random(seed), m_rounds(rounds), m_workers(workers), m_verbose(verbose) {}
+
+	/*! Plays the rounds; the findings. */
+	QStringList run() {
+		QDir(m_dir).removeRecursively();
+		for (const QString & d : { userDir(m_dir), projectsDir(m_dir), journalDir(m_dir) })
+			QDir().mkpath(d);
+		for (int round = 1; round <= m_rounds; ++round) {
+			playRound(round);
+			checkFiles(QString("seed %1 round %2").arg(m_seed).arg(round));
+			log(QString("seed %1 round %2: %3 materials, %4 construction types expected, %5 names told")
+				.arg(m_seed).arg(round).arg(m_expectedMaterials.size()).arg(m_expectedConstructions.size()).arg(m_told.size()));
+		}
+		checkProjects();
+		checkNoGrowth();
+		return m_findings;
+	}
+
+	int m_kills = 0;
+	int m_damages = 0;
+	int m_closes = 0;
+
+private:
+	void log(const QString & text) {
+		if (m_verbose)
+			std::cout << text.toStdString() << std::endl;
+	}
+
+	void playRound(int round) {
+		QFile::remove(m_dir + "/go");
+		struct Child {
+			QString						m_id;
+			std::unique_ptr<QProcess>	m_process;
+			qint64						m_killAt;
+			bool						m_together;
+		};
+		std::vector<Child> children;
+		const qint64 start = now();
+		for (int w = 0; w < m_workers; ++w) {
+			Child c;
+			c.m_id = QString("s%1r%2w%3").arg(m_seed).arg(round).arg(w);
+			c.m_together = m_random.bounded(2) == 0;
+			c.m_killAt = m_random.bounded(3) == 0 ? start + 20 + m_random.bounded(400) : -1;
+			c.m_process.reset(new QProcess);
+			c.m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+			c.m_process->setStandardOutputFile(QProcess::nullDevice());
+			c.m_process->start(QCoreApplication::applicationFilePath(),
+				{ "--worker", m_dir, c.m_id, QString::number(m_random.generate()), c.m_together ? "together" : "alone" });
+			children.push_back(std::move(c));
+		}
+		const qint64 damageAt = m_random.bounded(2) == 0 ? start + m_random.bounded(400) : -1;
+		bool damaged = false;
+		bool released = false;
+		QElapsedTimer waited;
+		waited.start();
+		for (;;) {
+			bool running = false;
+			bool allReady = true;
+			for (Child & c : children) {
+				if (c.m_process->state() == QProcess::NotRunning)
+					continue;
+				running = true;
+				if (c.m_killAt >= 0 && now() >= c.m_killAt) {
+					c.m_process->kill();
+					c.m_process->waitForFinished(10000);
+					++m_kills;
+					log(c.m_id + " killed");
+					continue;
+				}
+				if (c.m_together && !QFile::exists(journalDir(m_dir) + "/ready-" + c.m_id))
+					allReady = false;
+			}
+			if (!running)
+				break;
+			if (!released && allReady) {
+				QtExt::WholeFileWriter::writeFile(m_dir + "/go", QByteArray());
+				released = true;
+			}
+			if (!damaged && damageAt >= 0 && now() >= damageAt) {
+				damageFile();
+				damaged = true;
+			}
+			if (waited.elapsed() > 120000) {
+				m_findings << QString("seed %1 round %2: workers still running after 120 s").arg(m_seed).arg(round);
+				for (Child & c : children)
+					c.m_process->kill();
+				break;
+			}
+			// QProcess learns of ended children in the event loop
+			QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+			QThread::msleep(1);
+		}
+		for (Child & c : children) {
+			c.m_process->waitForFinished(10000);
+			const bool killed = c.m_process->exitStatus() != QProcess::NormalExit;
+			if (!killed && c.m_process->exitCode() != 0)
+				m_findings << QString("%1 ended with %2").arg(c.m_id).arg(c.m_process->exitCode());
+			if (!killed && c.m_process->exitCode() == 0)
+				++m_closes;
+			readJournal(c.m_id);
+		}
+	}
+
+	/*! A hand edit of a user file: cut short, broken, emptied, or an entry added. */
+	void damageFile() {
+		const bool materials = m_random.bounded(2) == 0;
+		const QString file = userDir(m_dir) + (materials ? "/db_materials.xml" : "/db_constructions.xml");
+		QFile f(file);
+		if (!f.open(QIODevice::ReadOnly))
+			return;
+		QByteArray bytes = f.readAll();
+		f.close();
+		const QByteArray original = bytes;
+		QByteArray handEntry;
+		const int kind = int(m_random.bounded(4));
+		if (kind == 3 && materials) {
+			// a valid entry added by hand: the merge keeps it
+			const QString name = QString("Hand %1 %2").arg(m_seed).arg(++m_handCounter);
+			const int end = bytes.lastIndexOf("</MaterialList>");
+			if (end < 0)
+				return;
+			handEntry = QString("<Material id=\"%1\" name=\"%2\" lambda=\"0.5\" rho=\"500\" cT=\"1000\"/>\n")
+						.arg(90000 + m_seed * 1000 + m_handCounter).arg(name).toUtf8();
+			bytes.insert(end, handEntry);
+			m_expectedMaterials[name] = { "0.5|500", now() };
+		}
+		else if (kind == 0)
+			bytes = bytes.left(int(m_random.bounded(std::max(1, bytes.size()))));
+		else if (kind == 1)
+			bytes.replace("name=\"", "name=\"<");
+		else
+			bytes.clear();
+		if (!(kind == 3 && materials)) {
+			++m_damages;
+			// materials the hand edit cut are lost, also to construction types that use them
+			if (materials) {
+				const std::set<unsigned int> after = readableMaterialIds(bytes);
+				for (unsigned int id : readableMaterialIds(original))
+					if (after.count(id) == 0)
+						m_cutMaterials.insert(id);
+			}
+		}
+		if (kind == 3 && materials) {
+			// an entry added by a tool that takes the lock of the folder, as the program does
+			const int fd = ::open(QFile::encodeName(userDir(m_dir) + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+								  O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+			if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+				return;
+			QFile current(file);
+			if (current.open(QIODevice::ReadOnly)) {
+				QByteArray now = current.readAll();
+				const int end = now.lastIndexOf("</MaterialList>");
+				if (end >= 0) {
+					// an id no entry of the file has
+					std::set<unsigned int> ids = readableMaterialIds(now);
+					const unsigned int id = (ids.empty() ? 90000 : *ids.rbegin()) + 1000;
+					handEntry.replace(QString("id=\"%1\"").arg(90000 + m_seed * 1000 + m_handCounter).toUtf8(),
+									  QString("id=\"%1\"").arg(id).toUtf8());
+					now.insert(end, handEntry);
+					QtExt::WholeFileWriter::writeFile(file, now);
+				}
+			}
+			::close(fd);
+		}
+		else
+			QtExt::WholeFileWriter::writeFile(file, bytes);
+		// closes that started before the hand edit was done may have lost to it
+		if (!(kind == 3 && materials))
+			m_lastDamage[materials ? 0 : 1] = now() + 1;
+		log(QString("damaged %1 (%2)").arg(file).arg(kind));
+	}
+
+	void readJournal(const QString & id) {
+		const QStringList lines = readLines(journalDir(m_dir) + "/" + id);
+		qint64 closedAt = 0;
+		for (const QString & line : lines) {
+			const QStringList f = line.split('\t');
+			if (f[0] == "close") {
+				closedAt = f.value(1).toLongLong();
+				m_lastClose = std::max(m_lastClose, closedAt);
+			}
+			else if (f[0] == "mat")
+				m_expectedMaterials[f[1]] = { f.value(2) + "|" + f.value(3), closedAt };
+			else if (f[0] == "con")
+				m_expectedConstructions[f[1]] = { f.value(2), closedAt };
+			else if (f[0] == "told")
+				m_told.insert(f.value(1));
+		}
+	}
+
+	template <typename T>
+	void checkTable(const QString & where, const char * kind, const std::map<unsigned int, T> & table,
+					const std::map<QString, Expected> & expected, qint64 lastDamage,
+					const std::function<QString(const T &)> & values)
+	{
+		std::multimap<QString, QString> found;
+		for (const auto & e : table)
+			if (!e.second.m_builtin)
+				found.insert({ e.second.name(), values(e.second) });
+		for (const auto & e : expected) {
+			// a hand edit after the close may have cut it: the user's doing, a copy is kept
+			if (e.second.m_closedAt < lastDamage)
+				continue;
+			bool ok = false;
+			for (auto it = found.lower_bound(e.first); it != found.end() && it->first == e.first; ++it)
+				ok = ok || it->second == e.second.m_values;
+			for (const QString & told : m_told)
+				for (auto it = found.lower_bound(told); it != found.end() && it->first == told; ++it)
+					ok = ok || (it->second == e.second.m_values && told.startsWith(e.first));
+			if (!ok) {
+				QStringList there;
+				for (auto it = found.lower_bound(e.first); it != found.end() && it->first == e.first; ++it)
+					there << it->second;
+				m_findings << QString("%1: %2 '%3' (%4) is missing%5").arg(where, kind, e.first, e.second.m_values,
+					there.isEmpty() ? QString() : ", there as " + there.join(" and "));
+			}
+		}
+		for (auto it = found.begin(); it != found.end(); ) {
+			const std::size_t n = found.count(it->first);
+			if (n > 1 && m_told.count(it->first) == 0)
+				m_findings << QString("%1: %2 '%3' is there %4 times").arg(where, kind, it->first).arg(n);
+			it = found.upper_bound(it->first);
+		}
+	}
+
+	void checkFiles(const QString & where) {
+		RM::Database db;
+		db.setDirectories(QString(), userDir(m_dir));
+		RM::UserDatabaseFiles files(db);
+		files.read();
+		const bool damagedLast = std::max(m_lastDamage[0], m_lastDamage[1]) > m_lastClose;
+		QStringList incomplete;
+		for (RM::Database::Table t : { RM::Database::T_Materials, RM::Database::T_Constructions,
+									   RM::Database::T_Windows, RM::Database::T_ShadingTypes })
+		{
+			const QString file = userDir(m_dir) + "/" + RM::Database::fileName(t);
+			QFile f(file);
+			if (f.exists() && f.open(QIODevice::ReadOnly)) {
+				QXmlStreamReader reader(&f);
+				while (!reader.atEnd())
+					reader.readNext();
+				if (reader.hasError())
+					incomplete << file;
+			}
+		}
+		if (!incomplete.isEmpty() && !damagedLast)
+			m_findings << where + ": cannot be read completely: " + incomplete.join(", ");
+		checkTable<RM::Material>(where, "material", db.m_materials, m_expectedMaterials, m_lastDamage[0],
+			[](const RM::Material & m) { return QString("%1|%2").arg(m.m_lambda).arg(m.m_rho); });
+		checkTable<RM::ConstructionType>(where, "construction type", db.m_constructions, m_expectedConstructions,
+			std::max(m_lastDamage[0], m_lastDamage[1]),
+			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
+		if (incomplete.isEmpty())
+			for (const auto & c : db.m_constructions)
+				for (unsigned int id : c.second.m_materialIds)
+					if (db.material(id) == nullptr && m_cutMaterials.count(id) == 0
+							&& !lostToHandEdit(m_expectedConstructions, c.second.name(), m_lastDamage[0]))
+						m_findings << QString("%1: construction type '%2' names material #%3 of no file")
+									  .arg(where, c.second.name()).arg(id);
+	}
+
+	/*! A hand edit of the file came after the close of the named item began: it may have cut
+		what the item names (the hand edit may have read the file before the close replaced it). */
+	static bool lostToHandEdit(const std::map<QString, Expected> & expected, const QString & name, qint64 lastDamage) {
+		const auto it = expected.find(name);
+		return it != expected.end() && it->second.m_closedAt < lastDamage;
+	}
+
+	/*! Every saved project shows, loaded into a fresh window, the layers its user chose. */
+	void checkProjects() {
+		for (const QString & line : readLines(journalDir(m_dir) + "/saves")) {
+			const QStringList f = line.split('\t');
+			ProjectDocument doc;
+			doc.database().setDirectories(QString(), userDir(m_dir));
+			doc.readUserDatabases();
+			QString error;
+			if (doc.read(f[0], error) != ProjectDocument::Read) {
+				m_findings << QString("seed %1: saved project '%2' cannot be read: %3").arg(m_seed).arg(f[0], error);
+				continue;
+			}
+			const RM::ConstructionType * ct = doc.database().constructionType(doc.room().m_constructions[0].m_constructionId);
+			const QString shown = ct == nullptr ? QString("no construction type") : layersText(doc.database(), *ct);
+			if (shown != f.value(1))
+				m_findings << QString("seed %1: project '%2' shows %3 in place of %4").arg(m_seed).arg(f[0], shown, f.value(1));
+			if (!doc.writeUserDatabases().m_ok)
+				m_findings << QString("seed %1: close after loading '%2' failed").arg(m_seed).arg(f[0]);
+		}
+	}
+
+	/*! Starting, loading every project and closing, twice: the second pass adds nothing. */
+	void checkNoGrowth() {
+		auto pass = [&]() {
+			for (const QString & p : QDir(projectsDir(m_dir)).entryList({ "*.rmxml" }, QDir::Files)) {
+				ProjectDocument doc;
+				doc.database().setDirectories(QString(), userDir(m_dir));
+				doc.readUserDatabases();
+				QString error;
+				doc.read(projectsDir(m_dir) + "/" + p, error);
+				doc.writeUserDatabases();
+			}
+			RM::Database db;
+			db.setDirectories(QString(), userDir(m_dir));
+			db.reload();
+			return std::make_pair(db.m_materials.size(), db.m_constructions.size());
+		};
+		const auto first = pass();
+		const auto second = pass();
+		if (first != second)
+			m_findings << QString("seed %1: loading every project again grew the files from %2 to %3 materials, "
+								  "%4 to %5 construction types").arg(m_seed).arg(first.first).arg(second.first)
+						  .arg(first.second).arg(second.second);
+	}
+
+	QString		m_dir;
+	quint32		m_seed;
+	QRandomGenerator	m_random;
+	int			m_rounds;
+	int			m_workers;
+	bool		m_verbose;
+	QStringList	m_findings;
+	std::map<QString, Expected>	m_expectedMaterials;
+	std::map<QString, Expected>	m_expectedConstructions;
+	std::set<QString>			m_told;
+	qint64		m_lastDamage[2] = { 0, 0 };
+	qint64		m_lastClose = 0;
+	int			m_handCounter = 0;
+	std::set<unsigned int>		m_cutMaterials;
+};
+
+} // namespace
+
+
+int main(int argc, char ** argv) {
+	QCoreApplication app(argc, argv);
+	const QStringList args = app.arguments();
+	if (args.size() >= 6 && args[1] == "--worker") {
+		BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
+		Worker worker(args[2], args[3], args[4].toUInt(), args[5] == "together");
+		return worker.run();
+	}
+	QCommandLineParser parser;
+	parser.setApplicationDescription("Several processes on one user database folder; checks what the shared files keep.");
+	parser.addHelpOption();
+	parser.addOption({ "seeds", "Comma-separated seeds.", "list", "1,2,3" });
+	parser.addOption({ "rounds", "Rounds per seed.", "n", "4" });
+	parser.addOption({ "workers", "Processes per round.", "n", "3" });
+	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
+	parser.addOption({ "verbose", "Tell kills and damages." });
+	parser.process(app);
+	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
+	QStringList findings;
+	int kills = 0, damages = 0, closes = 0;
+	QElapsedTimer timer;
+	timer.start();
+	for (const QString & s : parser.value("seeds").split(',', Qt::SkipEmptyParts)) {
+		Controller c(parser.value("dir") + "/seed-" + s, s.toUInt(), parser.value("rounds").toInt(),
+					 parser.value("workers").toInt(), parser.isSet("verbose"));
+		findings += c.run();
+		kills += c.m_kills;
+		damages += c.m_damages;
+		closes += c.m_closes;
+	}
+	std::cout << "closes " << closes << ", kills " << kills << ", damaged files " << damages << ", "
+			  << timer.elapsed() / 1000.0 << " s" << std::endl;
+	for (const QString & f : findings)
+		std::cout << "FINDING: " << f.toStdString() << std::endl;
+	return findings.isEmpty() ? 0 : 1;
+}
