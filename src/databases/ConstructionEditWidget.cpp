@@ -86,8 +86,8 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget * parent, RM::Database * 
 	// a count takes effect when committed: typing 12 must not pass through 1 layer
 	m_ui->spinBoxLayerCount->setKeyboardTracking(false);
 	WheelFocusFilter::install(m_ui->spinBoxLayerCount);
-	watchNameField(m_ui->lineEditNameEn);
-	watchNameField(m_ui->lineEditNameDe);
+	watchNameField(m_ui->lineEditNameEn, "en");
+	watchNameField(m_ui->lineEditNameDe, "de");
 
 	QTableWidget * table = m_ui->tableWidget;
 	table->setColumnCount(5);
@@ -305,6 +305,9 @@ void ConstructionEditWidget::updateTable() {
 		return;
 	QTableWidget * table = m_ui->tableWidget;
 	QSignalBlocker block(table);
+	// a refill after an edit of another layer keeps the refused texts of the layers
+	const std::vector<UnkeptInput::RefusedCell> refused = table->rowCount() == int(m_current->m_d.size())
+			? UnkeptInput::refusedCells(table) : std::vector<UnkeptInput::RefusedCell>();
 	// the row count always equals the layer count
 	table->setRowCount(int(m_current->m_d.size()));
 	for (std::size_t i = 0; i < m_current->m_d.size(); ++i) {
@@ -313,6 +316,7 @@ void ConstructionEditWidget::updateTable() {
 		table->setItem(row, 1, numberItem(formatted(m_current->m_d[i], 3), !readOnly));
 		fillMaterialCells(row, m_current->m_materialIds[i], readOnly);
 	}
+	UnkeptInput::restoreRefusedCells(table, refused);
 	updateUValue();
 }
 

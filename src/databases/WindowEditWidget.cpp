@@ -59,8 +59,8 @@ WindowEditWidget::WindowEditWidget(QWidget * parent, RM::Database * db, WindowDB
 	m_ui->setupUi(this);
 	m_ui->verticalLayout->setMargin(0);
 	setNameFlags(m_ui->labelNameEn, m_ui->labelNameDe);
-	watchNameField(m_ui->lineEditNameEn);
-	watchNameField(m_ui->lineEditNameDe);
+	watchNameField(m_ui->lineEditNameEn, "en");
+	watchNameField(m_ui->lineEditNameDe, "de");
 	m_ui->lineEditU->setup(0, 10000000, tr("U-value must be a positive number."), false, false);
 	m_ui->lineEditg->setup(0, 1, tr("Transmissibility must be a percentage, a value between 0 and 1."), true, true);
 	m_ui->lineEditf->setup(0, 1, tr("Frame factor must be a percentage, a value between 0 and 1."), true, true);
@@ -184,6 +184,9 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 
 	QTableWidget * table = m_ui->tableWidget;
 	QSignalBlocker block(table);
+	// a refill after an edit of another point keeps the refused texts of the points
+	const std::vector<UnkeptInput::RefusedCell> refused =
+			table->rowCount() == int(angles.size()) ? UnkeptInput::refusedCells(table) : std::vector<UnkeptInput::RefusedCell>();
 	table->setRowCount(int(angles.size()));
 	const Qt::ItemFlags flags = win.m_builtin ? (Qt::ItemIsSelectable | Qt::ItemIsEnabled)
 											  : (Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
@@ -198,6 +201,7 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 		table->setItem(int(i), 0, angleItem);
 		table->setItem(int(i), 1, valueItem);
 	}
+	UnkeptInput::restoreRefusedCells(table, refused);
 	QHeaderView * header = table->horizontalHeader();
 	header->setSectionResizeMode(0, QHeaderView::Fixed);
 	// wide enough for the angle unit of either language ("[Grad]")
