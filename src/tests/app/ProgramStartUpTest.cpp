@@ -266,6 +266,7 @@ TEST_F(ProgramStartUpTest, ProjectNamedOnTheCommandLineIsOpened) {
 	// a missing file is reported, the default project stays
 	QSettings("BVX", "Caldoryne 3.2").remove("LastOpenedProject");
 	m_driver.m_seen.clear();
+	m_driver.add(Driver::press(QDialogButtonBox::Ok));
 	EXPECT_EQ(run({ m_home.path() + "/missing.rmxml" }), 0);
 	EXPECT_EQ(seenTitles(), QStringList({ "Read Error" }));
 	ASSERT_FALSE(m_driver.m_seen.empty());

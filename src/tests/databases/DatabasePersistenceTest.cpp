@@ -167,6 +167,7 @@ TEST_F(DatabasePersistenceTest, EditsReachTheUserFilesAndSavedProjects) {
 	db.setModified(true);
 	const QString projectFile = m_dir + "/uses-own-wall.rmxml";
 	driver.add(Driver::chooseFile(projectFile));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
 	m_window->buttonBar()->toolButtonSave->click();
 	RM::Database embedded;
 	RM::Room reread;
@@ -466,6 +467,7 @@ TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies)
 	{
 		Driver driver;
 		driver.add(Driver::chooseFile(projectFile));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
 		m_window->buttonBar()->toolButtonSave->click();
 		ASSERT_EQ(driver.pending(), 0);
 	}
@@ -520,8 +522,11 @@ TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies)
 			m_window->buttonBar()->toolButtonLoad->click();
 			EXPECT_FALSE(notice->isVisible());
 		}
-		else
+		else {
+			driver.add(Driver::chooseFile(projectFile));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 			m_window->buttonBar()->toolButtonSave->click();
+		}
 		EXPECT_EQ(driver.pending(), 0);
 		expectOneCopyEach();
 	}
