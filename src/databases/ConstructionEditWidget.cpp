@@ -229,8 +229,11 @@ void ConstructionEditWidget::on_spinBoxLayerCount_valueChanged(int count) {
 	RM::ConstructionType * con = editable();
 	if (con == nullptr || count < 1 || std::size_t(count) == con->m_d.size())
 		return;
-	setLayerCount(unsigned(count));
-	layersChanged();
+	// layers are added or taken at the end: the others keep their rows
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [](int row) { return row; }, [this, count]() {
+		setLayerCount(unsigned(count));
+		layersChanged();
+	});
 }
 
 
@@ -403,9 +406,12 @@ void ConstructionEditWidget::constructionViewInsert_layer(int index, bool left) 
 	if (con == nullptr || index < 0 || std::size_t(index) >= con->m_d.size() || con->m_d.size() >= std::size_t(MAX_LAYERS))
 		return;
 	const std::size_t pos = std::size_t(left ? index : index + 1);
-	con->m_materialIds.insert(con->m_materialIds.begin() + long(pos), defaultMaterialId());
-	con->m_d.insert(con->m_d.begin() + long(pos), DEFAULT_WIDTH);
-	layersChanged();
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [pos](int row) { return std::size_t(row) < pos ? row : row + 1; },
+										[this, con, pos]() {
+		con->m_materialIds.insert(con->m_materialIds.begin() + long(pos), defaultMaterialId());
+		con->m_d.insert(con->m_d.begin() + long(pos), DEFAULT_WIDTH);
+		layersChanged();
+	});
 }
 
 
@@ -415,9 +421,13 @@ void ConstructionEditWidget::constructionViewRemove_layer(int index) {
 	// the last layer stays: the count cannot fall below 1
 	if (con == nullptr || index < 0 || std::size_t(index) >= con->m_d.size() || con->m_d.size() <= 1)
 		return;
-	con->m_materialIds.erase(con->m_materialIds.begin() + index);
-	con->m_d.erase(con->m_d.begin() + index);
-	layersChanged();
+	// the removed layer takes its text along
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [index](int row) { return row < index ? row : row == index ? -1 : row - 1; },
+										[this, con, index]() {
+		con->m_materialIds.erase(con->m_materialIds.begin() + index);
+		con->m_d.erase(con->m_d.begin() + index);
+		layersChanged();
+	});
 }
 
 
@@ -430,9 +440,13 @@ void ConstructionEditWidget::constructionViewMove_layer(int index, bool left) {
 		return;
 	const std::size_t a = std::size_t(index);
 	const std::size_t b = left ? a - 1 : a + 1;
-	std::swap(con->m_materialIds[a], con->m_materialIds[b]);
-	std::swap(con->m_d[a], con->m_d[b]);
-	layersChanged();
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget,
+										[a, b](int row) { return std::size_t(row) == a ? int(b) : std::size_t(row) == b ? int(a) : row; },
+										[this, con, a, b]() {
+		std::swap(con->m_materialIds[a], con->m_materialIds[b]);
+		std::swap(con->m_d[a], con->m_d[b]);
+		layersChanged();
+	});
 }
 
 

@@ -277,7 +277,12 @@ void WindowEditWidget::on_spinBox_valueChanged(int count) {
 		angles.insert(angles.begin() + long(last), 0.5 * (angles[last - 1] + angles[last]));
 		values.insert(values.begin() + long(last), values[last]);
 	}
-	storeSHGC(angles, values);
+	// points come and go before the last one (90 degrees), which stays last
+	const int oldLast = m_ui->tableWidget->rowCount() - 1;
+	const int newLast = count - 1;
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget,
+		[oldLast, newLast](int row) { return row == oldLast ? newLast : row < newLast ? row : -1; },
+		[this, &angles, &values]() { storeSHGC(angles, values); });
 }
 
 

@@ -334,3 +334,24 @@ void UnkeptInput::restoreRefusedCells(QTableWidget * table, const std::vector<Re
 		item->setData(RefusedTextRole, c.m_reason);
 	}
 }
+
+
+void UnkeptInput::keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
+										 const std::function<void()> & change)
+{
+	std::vector<RefusedCell> cells = refusedCells(table);
+	{
+		// the refill must not show them at their old rows
+		const QSignalBlocker block(table);
+		for (const RefusedCell & c : cells)
+			table->item(c.m_row, c.m_column)->setData(RefusedTextRole, QVariant());
+	}
+	change();
+	std::vector<RefusedCell> moved;
+	for (RefusedCell c : cells) {
+		c.m_row = newRow(c.m_row);
+		if (c.m_row >= 0 && c.m_row < table->rowCount())
+			moved.push_back(c);
+	}
+	restoreRefusedCells(table, moved);
+}

@@ -1,6 +1,7 @@
 #ifndef UnkeptInputH
 #define UnkeptInputH
 
+#include <functional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -85,6 +86,11 @@ public:
 	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);
 	/*! Shows the refused texts again after a refill that kept the rows: red, with the reason. */
 	static void restoreRefusedCells(QTableWidget * table, const std::vector<RefusedCell> & cells);
+	/*! Rows of a table change (inserted, removed, moved): its refused texts follow their rows.
+		newRow maps a row before the change to its row after it (-1: the row is gone, and its
+		text with it); change() changes and refills the table. */
+	static void keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
+									   const std::function<void()> & change);
 
 	/*! Text of the question's box, one line per entry. */
 	QString text() const;
