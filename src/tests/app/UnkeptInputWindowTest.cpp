@@ -71,6 +71,26 @@ protected:
 		return cycle->findChild<QTableWidget *>();
 	}
 
+	/*! Id of the current item of a database page. */
+	static unsigned int currentId(MaterialDBWidget * materials) {
+		const QModelIndex current = materials->tableView()->currentIndex();
+		return current.sibling(current.row(), 0).data(Qt::UserRole).toUInt();
+	}
+
+	/*! The materials page with two items of the user's own (built-in ones take no typing),
+		the second one current. */
+	MaterialDBWidget * twoOwnMaterials(unsigned int & other, unsigned int & edited) {
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
+		MaterialDBWidget * materials = m_window->findChild<MaterialDBWidget *>();
+		EXPECT_NE(materials, nullptr);
+		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+		other = currentId(materials);
+		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+		edited = currentId(materials);
+		EXPECT_NE(other, edited);
+		return materials;
+	}
+
 	/*! Presses the button with the driver's answers; the first box it met. */
 	Driver::Seen press(QToolButton * button, const char * answer) {
 		Driver driver;
@@ -230,17 +250,10 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 		SCOPED_TRACE(c.m_text);
 		QLocale::setDefault(QLocale(c.m_lang));
 		createWindow();
-		QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
-		MaterialDBWidget * materials = m_window->findChild<MaterialDBWidget *>();
+		unsigned int other = 0, edited = 0;
+		MaterialDBWidget * materials = twoOwnMaterials(other, edited);
 		ASSERT_NE(materials, nullptr);
 		QTableView * table = materials->tableView();
-		// two items of the user's own: built-in ones take no typing
-		const auto currentId = [table]() { return table->currentIndex().sibling(table->currentIndex().row(), 0).data(Qt::UserRole).toUInt(); };
-		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-		const unsigned int other = currentId();
-		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-		const unsigned int edited = currentId();
-		ASSERT_NE(other, edited);
 		QtExt::ValidatingLineEdit * lambda = named<QtExt::ValidatingLineEdit>("lineEditLambda", materials);
 		GuiTest::typeAndReturn(lambda, c.m_text);
 		ASSERT_EQ(lambda->text(), c.m_text);
@@ -253,7 +266,7 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 			QApplication::processEvents();
 			ASSERT_EQ(driver.m_seen.size(), 1u);
 			EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
-			EXPECT_EQ(currentId(), back ? edited : other);
+			EXPECT_EQ(currentId(materials), back ? edited : other);
 			EXPECT_EQ(lambda->text() == c.m_text, back);
 			if (back) {
 				EXPECT_EQ(m_window->focusWidget(), lambda);
@@ -457,15 +470,10 @@ TEST_F(UnkeptInputWindowTest, ModelExportNamesARefusedField) {
 
 // A database item name with ':' or '|' is refused; switching the item or closing names it.
 TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
-	QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
-	MaterialDBWidget * materials = m_window->findChild<MaterialDBWidget *>();
+	unsigned int other = 0, edited = 0;
+	MaterialDBWidget * materials = twoOwnMaterials(other, edited);
 	ASSERT_NE(materials, nullptr);
 	QTableView * table = materials->tableView();
-	const auto currentId = [table]() { return table->currentIndex().sibling(table->currentIndex().row(), 0).data(Qt::UserRole).toUInt(); };
-	QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-	const unsigned int other = currentId();
-	QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-	const unsigned int edited = currentId();
 	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
 	GuiTest::typeAndReturn(name, "Probe one");
 	const QString stored = m_window->database()->material(edited)->nameForLanguage("en");
@@ -483,7 +491,7 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
 		ASSERT_EQ(driver.m_seen.size(), 1u);
 		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
 		EXPECT_TRUE(driver.m_seen[0].m_text.contains("'Name (English)' holds the text 'Probe: two'")) << driver.m_seen[0].m_text.toStdString();
-		EXPECT_EQ(currentId(), back ? edited : other);
+		EXPECT_EQ(currentId(materials), back ? edited : other);
 		EXPECT_EQ(name->text() == "Probe: two", back);
 		EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), stored);
 	}
@@ -524,6 +532,12 @@ TEST_F(UnkeptInputWindowTest, RefillAfterAnotherEditKeepsARefusedCellText) {
 		ASSERT_EQ(table->item(1, 1)->text(), c.m_refused);
 		GuiTest::typeIntoCell(table, table->model()->index(2, 1), c.m_taken, Qt::Key_Return);
 		QApplication::processEvents();
+		EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
+		EXPECT_FALSE(table->item(1, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		// a point more (inserted before the last one): the text stays with its point
+		points->setFocus();
+		QTest::keyClick(points, Qt::Key_Up);
+		ASSERT_EQ(table->rowCount(), 5);
 		EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
 		EXPECT_FALSE(table->item(1, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
 		// named once (the table's header views share its model)
