@@ -894,7 +894,7 @@ UnkeptInput RoomModelDialog::unkeptInput(bool rows) const {
 			QComboBox * type = editor->findChild<QComboBox *>("comboBoxType");
 			unkept.addNote(type, tr("The schedule '%1' holds values that Save does not keep: the file keeps only "
 									"the values of its type '%2', as written there.").arg(editor->caption(), type->currentText()),
-						   isReachable(page) && type->isEnabled() && type->isVisibleTo(page));
+						   isReachable(page) && UnkeptInput::canEdit(type, page));
 		}
 	return unkept;
 }

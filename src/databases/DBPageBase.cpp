@@ -192,7 +192,9 @@ void DBPageBase::onToolButtonRemoveClicked() {
 			tr("This item cannot be removed, it is still used by:\n%1").arg(users.join("\n")));
 		return;
 	}
-	// the panel's texts go with the item
+	// a text the panel refuses is named first, as when another item is picked
+	if (!goOnDespiteUnkeptInput())
+		return;
 	m_quiet = true;
 	m_setup.m_model->removeItem(index);
 	m_quiet = false;

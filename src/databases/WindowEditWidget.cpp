@@ -137,7 +137,8 @@ void WindowEditWidget::updateInput(const QModelIndex & index) {
 			f->setText(QString());
 		}
 		m_ui->spinBox->setReadOnly(true);
-		m_ui->tableWidget->clearContents();
+		// no rows: an empty cell would take a text that belongs to no window
+		m_ui->tableWidget->setRowCount(0);
 		m_shgcCurve->setSamples(QVector<double>(), QVector<double>());
 		return;
 	}
@@ -300,6 +301,11 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 	if (row < 0 || row >= m_ui->tableWidget->rowCount())
 		return;
 	const QString text = item->text();
+	{
+		// typed again: a refill after the store must not mark it refused as before
+		QSignalBlocker block(m_ui->tableWidget);
+		item->setData(UnkeptInput::RefusedTextRole, QVariant());
+	}
 	const bool accepted = item->column() == 1 ? storeRelativeValue(row, text) : storeAngle(row, text);
 	if (accepted)
 		return; // the table was filled anew

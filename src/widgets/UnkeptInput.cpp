@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -28,10 +30,24 @@ QString plainText(const QString & text) {
 	return doc.toPlainText();
 }
 
-/*! The user can type into w on page: shown and enabled there, not read-only. */
-bool editable(const QWidget * w, const QWidget * page) {
-	const QLineEdit * edit = qobject_cast<const QLineEdit *>(w);
-	return w->isEnabled() && w->isVisibleTo(page) && (edit == nullptr || !edit->isReadOnly());
+/*! The tab widget whose page p is, else nullptr. */
+QTabWidget * tabsOfPage(const QWidget * p) {
+	const QWidget * stack = p->parentWidget();
+	return stack != nullptr && qobject_cast<const QStackedWidget *>(stack) != nullptr
+			? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+/*! w is shown on page, or is once the user chooses the tabs it lies on (not hidden by a
+	choice of type or mode). */
+bool shownOrOnATab(const QWidget * w, const QWidget * page) {
+	for (const QWidget * p = w; p != nullptr && p != page; p = p->parentWidget()) {
+		if (!p->isHidden())
+			continue;
+		const QTabWidget * tabs = tabsOfPage(p);
+		if (tabs == nullptr || !tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget *>(p))))
+			return false;
+	}
+	return true;
 }
 
 /*! The view whose viewport holds an open editor, else nullptr. */
@@ -78,6 +94,12 @@ QString refusedEditorText(QWidget * editor) {
 } // namespace
 
 
+bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
+	const QLineEdit * edit = qobject_cast<const QLineEdit *>(w);
+	return w->isEnabled() && shownOrOnATab(w, page) && (edit == nullptr || !edit->isReadOnly());
+}
+
+
 const int UnkeptInput::RefusedTextRole = Qt::UserRole + 0x100;
 const char * const UnkeptInput::VIEW_SETTING = "viewSetting";
 
@@ -90,13 +112,13 @@ void UnkeptInput::addRefusedTexts(QWidget * page, bool pageReachable) {
 		// a field disabled or hidden since (moisture balance off, another type) still shows it;
 		// a view setting (a graph's scale) is no part of the project
 		if (!edit->isReadOnly() && edit->isModified() && !edit->property(VIEW_SETTING).toBool() && !edit->isValid())
-			addField(edit, edit->text(), pageReachable && editable(edit, page));
+			addField(edit, edit->text(), pageReachable && canEdit(edit, page));
 	}
 	for (QAbstractItemView * view : page->findChildren<QAbstractItemView *>()) {
 		// a table's header views share its model: its cells once
 		if (view->model() == nullptr || qobject_cast<QHeaderView *>(view) != nullptr)
 			continue;
-		const bool reachable = pageReachable && editable(view, page);
+		const bool reachable = pageReachable && canEdit(view, page);
 		if (view->isVisibleTo(page))
 			addOpenEditor(view, reachable);
 		addCells(view, reachable);
@@ -164,7 +186,7 @@ void UnkeptInput::addReports(QWidget * page, bool pageReachable) {
 			entry.m_name = cellName(view, r.m_index);
 		else
 			entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
-		entry.m_reachable = pageReachable && editable(r.m_widget, page);
+		entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
 		m_entries.push_back(entry);
 	}
 }
@@ -270,6 +292,10 @@ void UnkeptInput::goBack() const {
 	const Entry * e = backEntry();
 	if (e == nullptr)
 		return;
+	// the tabs it lies on
+	for (QWidget * p = e->m_widget; p != nullptr; p = p->parentWidget())
+		if (QTabWidget * tabs = tabsOfPage(p))
+			tabs->setCurrentWidget(p);
 	QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e->m_widget.data());
 	if (view != nullptr && e->m_index.isValid()) {
 		view->setCurrentIndex(e->m_index);
@@ -316,7 +342,7 @@ std::vector<UnkeptInput::RefusedCell> UnkeptInput::refusedCells(const QTableWidg
 			const QTableWidgetItem * item = table->item(row, col);
 			const QString reason = item != nullptr ? item->data(RefusedTextRole).toString() : QString();
 			if (!reason.isEmpty())
-				cells.push_back(RefusedCell{ row, col, item->text(), reason });
+				cells.push_back(RefusedCell{ row, col, item->text(), reason, item->background() });
 		}
 	return cells;
 }
@@ -329,7 +355,7 @@ void UnkeptInput::restoreRefusedCells(QTableWidget * table, const std::vector<Re
 		if (item == nullptr)
 			continue;
 		item->setText(c.m_text);
-		item->setBackground(QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+		item->setBackground(c.m_background);
 		item->setToolTip(c.m_reason);
 		item->setData(RefusedTextRole, c.m_reason);
 	}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -51,6 +52,9 @@ public:
 		cells hidden or disabled since: fields, cells marked with RefusedTextRole and the
 		texts reported to RefusedInput. pageReachable: the user can show the page now. */
 	void addRefusedTexts(QWidget * page, bool pageReachable = true);
+	/*! The user can type into w on page: shown there, or once the tabs it lies on are chosen
+		(not hidden by a choice of type or mode), enabled and not read-only. */
+	static bool canEdit(const QWidget * w, const QWidget * page);
 	/*! Adds a note on something Save does not keep, shown at widget (the place to change it). */
 	void addNote(QWidget * widget, const QString & text, bool reachable);
 	/*! Adds a row Save leaves out, named and shown at the given cell of view. */
@@ -81,6 +85,8 @@ public:
 		int			m_column;
 		QString		m_text;
 		QString		m_reason;
+		/*! The red of its table. */
+		QBrush		m_background;
 	};
 	/*! The refused cells of a table before it is filled anew. */
 	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);

@@ -505,6 +505,11 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
 	EXPECT_TRUE(seen.m_text.contains("Probe|three")) << seen.m_text.toStdString();
 	EXPECT_TRUE(m_window->isVisible());
 	EXPECT_EQ(m_window->focusWidget(), name);
+	// and so does the removal of the item
+	const Driver::Seen removing = press(materials->removeButton(), "Go back");
+	EXPECT_EQ(removing.m_title, "Text not accepted");
+	EXPECT_NE(m_window->database()->material(edited), nullptr);
+	EXPECT_EQ(name->text(), "Probe|three");
 }
 
 
