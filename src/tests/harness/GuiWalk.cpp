@@ -661,7 +661,8 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 		bool skipped = false;
 		if (m_freshCheck == AfterSave)
 			for (const QString & place : m_freshSkip)
-				skipped |= key == place || key.startsWith(place + " ") || key.startsWith(place + "#");
+				skipped |= key == place || key.startsWith(place + " ") || key.startsWith(place + "#")
+						   || key.startsWith(place + "/");
 		if (skipped)
 			continue;
 		const QString shown = texts.value(key, "(no such widget)");
