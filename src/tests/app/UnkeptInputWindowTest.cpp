@@ -91,6 +91,16 @@ protected:
 		return materials;
 	}
 
+	/*! A click on the row of item id with the question answered; the box it met. */
+	static Driver::Seen clickItemAnswering(QTableView * table, unsigned int id, const char * answer) {
+		Driver driver;
+		driver.add(Driver::pressButton(answer));
+		GuiTest::clickRowOfId(table, id);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.m_seen.size(), 1u);
+		return driver.m_seen.empty() ? Driver::Seen() : driver.m_seen.front();
+	}
+
 	/*! Presses the button with the driver's answers; the first box it met. */
 	Driver::Seen press(QToolButton * button, const char * answer) {
 		Driver driver;
@@ -260,12 +270,7 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 		for (const char * answer : { "Go back", "Go on" }) {
 			SCOPED_TRACE(answer);
 			const bool back = QString(answer) == "Go back";
-			Driver driver;
-			driver.add(Driver::pressButton(answer));
-			GuiTest::clickRowOfId(table, other);
-			QApplication::processEvents();
-			ASSERT_EQ(driver.m_seen.size(), 1u);
-			EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+			EXPECT_EQ(clickItemAnswering(table, other, answer).m_title, "Text not accepted");
 			EXPECT_EQ(currentId(materials), back ? edited : other);
 			EXPECT_EQ(lambda->text() == c.m_text, back);
 			if (back) {
@@ -484,13 +489,9 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
 	for (const char * answer : { "Go back", "Go on" }) {
 		SCOPED_TRACE(answer);
 		const bool back = QString(answer) == "Go back";
-		Driver driver;
-		driver.add(Driver::pressButton(answer));
-		GuiTest::clickRowOfId(table, other);
-		QApplication::processEvents();
-		ASSERT_EQ(driver.m_seen.size(), 1u);
-		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
-		EXPECT_TRUE(driver.m_seen[0].m_text.contains("'Name (English)' holds the text 'Probe: two'")) << driver.m_seen[0].m_text.toStdString();
+		const Driver::Seen seen = clickItemAnswering(table, other, answer);
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text 'Probe: two'")) << seen.m_text.toStdString();
 		EXPECT_EQ(currentId(materials), back ? edited : other);
 		EXPECT_EQ(name->text() == "Probe: two", back);
 		EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), stored);
