@@ -438,18 +438,26 @@ void GuiWalk::checkRefusedTexts(int seenBefore) {
 		named << m_driver.m_seen[i].m_text;
 	std::vector<RefusedTyped> kept;
 	for (const RefusedTyped & r : m_refusedTyped) {
-		if (!r.m_field.isNull() && r.m_field->text() == r.m_text) {
+		const bool cell = !r.m_view.isNull();
+		const bool shown = cell ? r.m_cell.isValid() && r.m_cell.data(Qt::EditRole).toString() == r.m_text
+								: !r.m_field.isNull() && r.m_field->text() == r.m_text;
+		if (shown) {
 			kept.push_back(r);
 			continue;
 		}
+		// typed into the same table (another cell of a selection, an editor of it)
+		if (cell && !m_typedInto.isNull() && (m_typedInto == r.m_view || r.m_view->isAncestorOf(m_typedInto)))
+			continue;
 		const QString quoted = QString("'%1'").arg(r.m_text);
 		bool wasNamed = false;
 		for (const QString & text : named)
 			wasNamed |= text.contains(quoted);
 		if (wasNamed || (!r.m_field.isNull() && r.m_field == m_typedInto))
 			continue;
-		fail(QString("the refused text %1 typed into %2 is gone without a question naming it (the field shows '%3')")
-			 .arg(quoted, r.m_place, r.m_field.isNull() ? QString("(no field)") : r.m_field->text()));
+		const QString now = cell ? (r.m_cell.isValid() ? r.m_cell.data(Qt::EditRole).toString() : QString("(no cell)"))
+								  : (r.m_field.isNull() ? QString("(no field)") : r.m_field->text());
+		fail(QString("the refused text %1 typed into %2 is gone without a question naming it (it shows '%3')")
+			 .arg(quoted, r.m_place, now));
 		return;
 	}
 	m_refusedTyped = kept;
@@ -1215,6 +1223,8 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 	const GuiTest::TypedNumber & number = numbers[size_t(pick(int(numbers.size())))];
 	const QString text = QString::fromUtf8(number.m_text);
 	QWidget * focus = nullptr;
+	QPointer<QAbstractItemView> cellView;
+	QPersistentModelIndex cellIndex;
 	if (chance(50)) {
 		QList<QAbstractItemView *> views = visible<QAbstractItemView>();
 		if (views.isEmpty())
@@ -1224,6 +1234,8 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 		if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
 			return NonEdit;
 		logAction(QString("open cell %1,%2 of %3").arg(index.row()).arg(index.column()).arg(describe(view)));
+		cellView = view;
+		cellIndex = index;
 		focus = GuiTest::openCellEditor(view, index);
 		if (focus == nullptr || focus == view || !insideItemView(focus))
 			return Edit;
@@ -1254,13 +1266,26 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 	if (!pending && !number.value(QLocale().language(), meant))
 		checkRefusedNumber(editor, text, before);
 	m_typedInto = editor;
+	if (cellView != nullptr && cellIndex.isValid() && cellIndex.data(Qt::EditRole).toString() == text
+			&& !cellIndex.data(UnkeptInput::RefusedTextRole).toString().isEmpty()) {
+		RefusedTyped r;
+		r.m_text = text;
+		r.m_place = QString("cell %1,%2 of %3").arg(cellIndex.row()).arg(cellIndex.column()).arg(describe(cellView));
+		r.m_view = cellView;
+		r.m_cell = cellIndex;
+		m_refusedTyped.push_back(r);
+	}
 	QtExt::ValidatingLineEdit * field = qobject_cast<QtExt::ValidatingLineEdit *>(editor.data());
 	// a view setting (a graph's scale) is no text of the project: never named
 	if (field != nullptr && !field->property(UnkeptInput::VIEW_SETTING).toBool() && field->isModified()
 			&& field->text() == text && !field->isValid()) {
 		m_refusedTyped.erase(std::remove_if(m_refusedTyped.begin(), m_refusedTyped.end(),
 							 [field](const RefusedTyped & r) { return r.m_field == field; }), m_refusedTyped.end());
-		m_refusedTyped.push_back(RefusedTyped{ field, text, describe(field) });
+		RefusedTyped r;
+		r.m_field = field;
+		r.m_text = text;
+		r.m_place = describe(field);
+		m_refusedTyped.push_back(r);
 	}
 	return Edit;
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,9 @@ class RoomModelDialog;
 	  other calculation mode and back in both;
 	- after a Save, a fresh window that loads the saved file shows the same texts, all but
 	  those of the widgets the Save's question named;
-	- a refused text the walk typed into a field is, after every later action, still shown
-	  there, or a question named it before it went, or the action typed into that field;
+	- a refused text the walk typed into a field or a table cell that keeps it is, after every
+	  later action, still shown there, or a question named it before it went, or the action
+	  typed into that field or table;
 	- every number an input field or editable cell shows reads back through the number
 	  reader.
 	The same seed plays the same actions, so a failure replays with its seed and action count.
@@ -241,6 +243,9 @@ private:
 		QPointer<QLineEdit>		m_field;
 		QString					m_text;
 		QString					m_place;
+		/*! A table cell that keeps the refused text (marked with its reason); else the field. */
+		QPointer<QAbstractItemView>	m_view;
+		QPersistentModelIndex	m_cell;
 	};
 	std::vector<RefusedTyped>			m_refusedTyped;
 	/*! The widget the current action typed or pasted into. */
