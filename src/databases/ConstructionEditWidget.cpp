@@ -229,6 +229,11 @@ void ConstructionEditWidget::on_spinBoxLayerCount_valueChanged(int count) {
 	RM::ConstructionType * con = editable();
 	if (con == nullptr || count < 1 || std::size_t(count) == con->m_d.size())
 		return;
+	// a refused width in a layer a lower count takes away is named first
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget, [count](int row) { return row >= count; }, this)) {
+		showLayerCount(int(con->m_d.size()));
+		return;
+	}
 	// layers are added or taken at the end: the others keep their rows
 	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [](int row) { return row; }, [this, count]() {
 		setLayerCount(unsigned(count));
@@ -421,7 +426,9 @@ void ConstructionEditWidget::constructionViewRemove_layer(int index) {
 	// the last layer stays: the count cannot fall below 1
 	if (con == nullptr || index < 0 || std::size_t(index) >= con->m_d.size() || con->m_d.size() <= 1)
 		return;
-	// the removed layer takes its text along
+	// a refused width of the layer is named first; going on, it goes with the layer
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget, [index](int row) { return row == index; }, this))
+		return;
 	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [index](int row) { return row < index ? row : row == index ? -1 : row - 1; },
 										[this, con, index]() {
 		con->m_materialIds.erase(con->m_materialIds.begin() + index);

@@ -262,6 +262,14 @@ void WindowEditWidget::on_spinBox_valueChanged(int count) {
 		return;
 	if (count != 2 && std::size_t(count) == m_current->m_relativeSHGC.size())
 		return;
+	// the points before the last one that a lower count takes away: a refused text in them is named first
+	const int rows = m_ui->tableWidget->rowCount();
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget,
+			[count, rows](int row) { return row >= count - 1 && row < rows - 1; }, this)) {
+		const QSignalBlocker block(m_ui->spinBox);
+		m_ui->spinBox->setValue(rows);
+		return;
+	}
 	std::vector<double> angles, values;
 	m_current->relativeSHGC(angles, values);
 	// a curve of one point (a file may hold one) has no interval to split: it starts

@@ -142,16 +142,20 @@ void UnkeptInput::addCells(QAbstractItemView * view, bool reachable) {
 	for (int row = 0; row < model->rowCount(); ++row)
 		for (int col = 0; col < model->columnCount(); ++col) {
 			const QModelIndex index = model->index(row, col);
-			if (index.data(RefusedTextRole).toString().isEmpty())
-				continue;
-			Entry entry;
-			entry.m_widget = view;
-			entry.m_index = index;
-			entry.m_name = cellName(view, index);
-			entry.m_text = index.data(Qt::EditRole).toString();
-			entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
-			m_entries.push_back(entry);
+			if (!index.data(RefusedTextRole).toString().isEmpty())
+				addCell(view, index, reachable);
 		}
+}
+
+
+void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable) {
+	Entry entry;
+	entry.m_widget = view;
+	entry.m_index = index;
+	entry.m_name = cellName(view, index);
+	entry.m_text = index.data(Qt::EditRole).toString();
+	entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
+	m_entries.push_back(entry);
 }
 
 
@@ -380,4 +384,16 @@ void UnkeptInput::keepRefusedCellsAcross(QTableWidget * table, const std::functi
 			moved.push_back(c);
 	}
 	restoreRefusedCells(table, moved);
+}
+
+
+bool UnkeptInput::goOnDespiteRefusedRows(QTableWidget * table, const std::function<bool(int)> & goes, QWidget * parent) {
+	UnkeptInput unkept;
+	for (const RefusedCell & c : refusedCells(table))
+		if (goes(c.m_row))
+			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), true);
+	if (unkept.askGoOn(parent))
+		return true;
+	unkept.goBack();
+	return false;
 }

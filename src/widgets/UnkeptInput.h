@@ -92,6 +92,10 @@ public:
 	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);
 	/*! Shows the refused texts again after a refill that kept the rows: red, with the reason. */
 	static void restoreRefusedCells(QTableWidget * table, const std::vector<RefusedCell> & cells);
+	/*! Before rows of a table go (a point or layer count lowered, a layer removed): names the
+		refused texts in the rows for which goes() is true. True when there are none or the
+		user goes on (they go with their rows); false when the user goes back to the first. */
+	static bool goOnDespiteRefusedRows(QTableWidget * table, const std::function<bool(int)> & goes, QWidget * parent);
 	/*! Rows of a table change (inserted, removed, moved): its refused texts follow their rows.
 		newRow maps a row before the change to its row after it (-1: the row is gone, and its
 		text with it); change() changes and refills the table. */
@@ -104,6 +108,7 @@ public:
 private:
 	void addField(QWidget * field, const QString & text, bool reachable);
 	void addCells(QAbstractItemView * view, bool reachable);
+	void addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable);
 	void addOpenEditor(QAbstractItemView * view, bool reachable);
 	void addReports(QWidget * page, bool reachable);
 

@@ -546,6 +546,19 @@ TEST_F(UnkeptInputWindowTest, RefillAfterAnotherEditKeepsARefusedCellText) {
 		ASSERT_EQ(table->rowCount(), 5);
 		EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
 		EXPECT_FALSE(table->item(1, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		{
+			// two points would take it away: named first, and going back keeps the count
+			Driver driver;
+			driver.add(Driver::pressButton("Go back"));
+			points->setFocus();
+			points->selectAll();
+			QTest::keyClicks(points, "2");
+			QTest::keyClick(points, Qt::Key_Return);
+			EXPECT_EQ(driver.pending(), 0);
+			EXPECT_EQ(table->rowCount(), 5);
+			EXPECT_EQ(points->value(), 5);
+			EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
+		}
 		// named once (the table's header views share its model)
 		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
 		EXPECT_EQ(seen.m_title, "Text not accepted");

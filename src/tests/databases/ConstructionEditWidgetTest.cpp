@@ -560,9 +560,23 @@ TEST_F(ConstructionEditWidgetTest, RefusedWidthFollowsItsLayerThroughTheToolBar)
 		EXPECT_EQ(refusedRow(), step.m_row);
 	}
 	EXPECT_EQ(type(10002).m_d.size(), 4u);
-	// the layer that holds it removed: the text goes with it
-	click("actionRemove_layer", 2);
-	EXPECT_EQ(refusedRow(), -1);
+	// the layer that holds it, or a count that takes it away: named first; going on, the text goes with it
+	for (const char * answer : { "Go back", "Go on" }) {
+		SCOPED_TRACE(answer);
+		Driver driver;
+		driver.add(Driver::pressButton(answer));
+		if (QString(answer) == "Go back") {
+			spinBox()->setValue(2);
+			EXPECT_EQ(spinBox()->value(), 4);
+		}
+		else
+			click("actionRemove_layer", 2);
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("'0,3x'")) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(refusedRow(), QString(answer) == "Go back" ? 2 : -1);
+		EXPECT_EQ(type(10002).m_d.size(), QString(answer) == "Go back" ? 4u : 3u);
+	}
 }
 
 
