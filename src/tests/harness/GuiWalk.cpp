@@ -439,8 +439,16 @@ void GuiWalk::checkRefusedTexts(int seenBefore) {
 	std::vector<RefusedTyped> kept;
 	for (const RefusedTyped & r : m_refusedTyped) {
 		const bool cell = !r.m_view.isNull();
-		const bool shown = cell ? r.m_cell.isValid() && r.m_cell.data(Qt::EditRole).toString() == r.m_text
-								: !r.m_field.isNull() && r.m_field->text() == r.m_text;
+		bool shown = !cell && !r.m_field.isNull() && r.m_field->text() == r.m_text;
+		// a text kept in a table moves with its row when rows are added, removed or moved
+		if (cell && r.m_view->model() != nullptr) {
+			const QAbstractItemModel * model = r.m_view->model();
+			for (int row = 0; row < model->rowCount() && !shown; ++row) {
+				const QModelIndex index = model->index(row, r.m_column);
+				shown = index.data(Qt::EditRole).toString() == r.m_text
+						&& !index.data(UnkeptInput::RefusedTextRole).toString().isEmpty();
+			}
+		}
 		if (shown) {
 			kept.push_back(r);
 			continue;
@@ -1273,6 +1281,7 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 		r.m_place = QString("cell %1,%2 of %3").arg(cellIndex.row()).arg(cellIndex.column()).arg(describe(cellView));
 		r.m_view = cellView;
 		r.m_cell = cellIndex;
+		r.m_column = cellIndex.column();
 		m_refusedTyped.push_back(r);
 	}
 	QtExt::ValidatingLineEdit * field = qobject_cast<QtExt::ValidatingLineEdit *>(editor.data());

@@ -246,6 +246,7 @@ private:
 		/*! A table cell that keeps the refused text (marked with its reason); else the field. */
 		QPointer<QAbstractItemView>	m_view;
 		QPersistentModelIndex	m_cell;
+		int						m_column = -1;
 	};
 	std::vector<RefusedTyped>			m_refusedTyped;
 	/*! The widget the current action typed or pasted into. */
