@@ -146,6 +146,14 @@ QWidget * typingTarget(QWidget * w) {
 }
 
 
+/*! What a typing went into: the view of a cell editor (the editor closes), else w. */
+QWidget * typedWidget(QWidget * w) {
+	for (QWidget * p = w; p != nullptr; p = p->parentWidget())
+		if (QAbstractItemView * view = qobject_cast<QAbstractItemView *>(p))
+			return view;
+	return w;
+}
+
 /*! True for a delegate editor or a widget inside one. */
 bool insideItemView(const QWidget * w) {
 	for (const QWidget * p = w; p != nullptr; p = p->parentWidget())
@@ -454,7 +462,7 @@ void GuiWalk::checkRefusedTexts(int seenBefore) {
 			continue;
 		}
 		// typed into the same table (another cell of a selection, an editor of it)
-		if (cell && !m_typedInto.isNull() && (m_typedInto == r.m_view || r.m_view->isAncestorOf(m_typedInto)))
+		if (cell && !m_typedInto.isNull() && m_typedInto == r.m_view)
 			continue;
 		const QString quoted = QString("'%1'").arg(r.m_text);
 		bool wasNamed = false;
@@ -1218,7 +1226,7 @@ GuiWalk::Kind GuiWalk::typeText() {
 	if (qobject_cast<QLineEdit *>(focus) != nullptr)
 		GuiTest::controlKey(focus, Qt::Key_A);
 	typeCharacters(focus, text);
-	m_typedInto = focus;
+	m_typedInto = typedWidget(focus);
 	const QString finish = finishEntry();
 	m_leavesEditOpen = finish == "Esc" || finish == "no other field";
 	logAction(QString("type '%1' into %2, %3").arg(text.left(40), describe(focus), finish));
@@ -1273,7 +1281,7 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 	double meant;
 	if (!pending && !number.value(QLocale().language(), meant))
 		checkRefusedNumber(editor, text, before);
-	m_typedInto = editor;
+	m_typedInto = !cellView.isNull() ? static_cast<QWidget *>(cellView.data()) : typedWidget(editor);
 	if (cellView != nullptr && cellIndex.isValid() && cellIndex.data(Qt::EditRole).toString() == text
 			&& !cellIndex.data(UnkeptInput::RefusedTextRole).toString().isEmpty()) {
 		RefusedTyped r;
@@ -1437,7 +1445,7 @@ GuiWalk::Kind GuiWalk::paste() {
 	logAction(QString("paste text %1 with Ctrl+V into %2").arg(i).arg(describe(focus)));
 	if (focus != nullptr)
 		GuiTest::controlKey(focus, Qt::Key_V);
-	m_typedInto = focus;
+	m_typedInto = typedWidget(focus);
 	if (!takesText(focus))
 		return NonEdit;
 	m_leavesEditOpen = true;
