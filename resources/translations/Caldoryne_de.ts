@@ -813,6 +813,14 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <source>Names cannot hold the characters &apos;:&apos; and &apos;|&apos;.</source>
         <translation>Namen dürfen die Zeichen &apos;:&apos; und &apos;|&apos; nicht enthalten.</translation>
     </message>
+    <message>
+        <source>Name (English)</source>
+        <translation>Name (Englisch)</translation>
+    </message>
+    <message>
+        <source>Name (German)</source>
+        <translation>Name (Deutsch)</translation>
+    </message>
 </context>
 <context>
     <name>DBItemUsers</name>
@@ -3879,6 +3887,10 @@ Save without the lock?</source>
 
 Ohne Sperre speichern?</translation>
     </message>
+    <message>
+        <source>The schedule &apos;%1&apos; holds values that Save does not keep: the file keeps only the values of its type &apos;%2&apos;, as written there.</source>
+        <translation>Der Zeitplan &apos;%1&apos; enthält Werte, die Speichern nicht behält: die Datei behält nur die Werte seines Typs &apos;%2&apos;, so wie sie dort geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>RunController</name>
@@ -4652,6 +4664,22 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>Go back to the first of them, or go on with the values stored before?</source>
         <translation>Zurück zum ersten davon, oder mit den bisher gespeicherten Werten weiter?</translation>
+    </message>
+    <message>
+        <source>It cannot be edited now and no longer applies.</source>
+        <translation>Er kann jetzt nicht bearbeitet werden und gilt nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Values not kept</source>
+        <translation>Werte nicht behalten</translation>
+    </message>
+    <message>
+        <source>None of them can be edited now: going on drops them. Cancel stops the action.</source>
+        <translation>Keiner davon kann jetzt bearbeitet werden: Weitermachen verwirft sie. Abbrechen beendet die Aktion.</translation>
+    </message>
+    <message>
+        <source>Go back, or go on with the values Save keeps?</source>
+        <translation>Zurückgehen oder mit den Werten weitermachen, die Speichern behält?</translation>
     </message>
 </context>
 <context>

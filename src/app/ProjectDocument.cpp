@@ -15,6 +15,7 @@
 #include <RM_Climate.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_Schedule.h>
 
 namespace {
 
@@ -201,6 +202,18 @@ std::vector<int> ProjectDocument::surfacesLeftOut() const {
 		if (m_room->m_constructions[i].m_constructionId == 0)
 			surfaces.push_back(int(i));
 	return surfaces;
+}
+
+
+std::vector<const RM::Schedule *> ProjectDocument::schedulesSaveResets() const {
+	RM::Room defaults;
+	const std::vector<RM::Schedule *> mine = m_room->schedules();
+	const std::vector<RM::Schedule *> fresh = defaults.schedules();
+	std::vector<const RM::Schedule *> reset;
+	for (std::size_t i = 0; i < mine.size() && i < fresh.size(); ++i)
+		if (mine[i]->asWritten(*fresh[i]) != *mine[i])
+			reset.push_back(mine[i]);
+	return reset;
 }
 
 

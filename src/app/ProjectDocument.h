@@ -85,6 +85,9 @@ public:
 		changed by another program or window since this document last read or wrote it. */
 	bool changedOnDisk(const QString & fileName) const;
 
+	/*! The schedules that hold values Save does not keep (those of another type than the
+		chosen one, digits beyond the written ones): a read of the file would differ. */
+	std::vector<const RM::Schedule *> schedulesSaveResets() const;
 	/*! Surfaces without a construction type, by index: Save leaves them out. */
 	std::vector<int> surfacesLeftOut() const;
 	/*! What Save would write now. */

@@ -2,9 +2,11 @@
 #include "ui_RoomModelDialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -173,11 +175,6 @@ QString RoomModelDialog::solverExecutable() {
 	if (!s_solverExecutable.isEmpty())
 		return s_solverExecutable;
 	return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("CaldoryneSolver");
-}
-
-
-QString RoomModelDialog::updateInfoUrl() {
-	return s_updateInfoUrl;
 }
 
 
@@ -807,6 +804,9 @@ void RoomModelDialog::onToolButtonEditShadingTypesClicked() {
 
 
 void RoomModelDialog::onToolButtonExportModelClicked() {
+	// the export hands the project to the solver as a run does
+	if (!goOnDespiteUnkeptInput(false))
+		return;
 	if (m_project->m_projectFilePath.isEmpty())
 		saveProject();
 	if (m_project->m_projectFilePath.isEmpty())
@@ -898,32 +898,44 @@ void RoomModelDialog::commitPendingEdit() {
 
 
 std::vector<QWidget *> RoomModelDialog::editPages() const {
-	std::vector<QWidget *> pages;
-	for (int i = 0; i < m_inputTabs->count(); ++i)
-		pages.push_back(m_inputTabs->widget(i));
+	// every input page, also one the tab bar does not show now (moisture balance off)
+	std::vector<QWidget *> pages(NUM_TABS, nullptr);
+	for (const auto & entry : m_tabIndexMap)
+		pages[std::size_t(entry.second)] = entry.first;
 	pages.insert(pages.end(), { m_materialDBWidget, m_constructionDBWidget, m_windowDBWidget, m_shadingDBWidget });
 	return pages;
 }
 
 
-QtExt::ValidatingLineEdit * RoomModelDialog::refusedTextField() const {
-	for (QWidget * page : editPages())
-		if (QtExt::ValidatingLineEdit * field = PendingEdit::refusedField(page))
-			return field;
-	return nullptr;
+bool RoomModelDialog::isReachable(QWidget * page) const {
+	if (m_tabIndexMap.count(page) == 0)
+		return true;
+	const int tab = m_inputTabs->indexOf(page);
+	return tab != -1 && m_inputTabs->isTabEnabled(tab);
 }
 
 
 UnkeptInput RoomModelDialog::unkeptInput(bool rows) const {
 	UnkeptInput unkept;
 	for (QWidget * page : editPages())
-		unkept.addRefusedTexts(page);
+		unkept.addRefusedTexts(page, isReachable(page));
 	if (!rows)
 		return unkept;
 	QTableView * table = m_calculationInputWidget->constructionTableView();
 	for (int surface : m_document->surfacesLeftOut())
 		unkept.addLeftOutRow(table, table->model()->index(surface, ConstructionTableModel::ColConstruction),
 							 tr("Surface %1").arg(surface));
+	// the file keeps one type's values of a schedule
+	const std::vector<const RM::Schedule *> reset = m_document->schedulesSaveResets();
+	for (QWidget * page : editPages())
+		for (ScheduleInputWidget * editor : page->findChildren<ScheduleInputWidget *>()) {
+			if (std::find(reset.begin(), reset.end(), editor->schedule()) == reset.end())
+				continue;
+			QComboBox * type = editor->findChild<QComboBox *>("comboBoxType");
+			unkept.addNote(type, tr("The schedule '%1' holds values that Save does not keep: the file keeps only "
+									"the values of its type '%2', as written there.").arg(editor->caption(), type->currentText()),
+						   isReachable(page) && UnkeptInput::canEdit(type, page));
+		}
 	return unkept;
 }
 
@@ -937,15 +949,47 @@ bool RoomModelDialog::goOnDespiteUnkeptInput(bool rows) {
 		unkept = unkeptInput(rows);
 	}
 	if (!unkept.askGoOn(this)) {
-		const QWidget * first = unkept.entries().front().m_widget;
+		const QWidget * first = unkept.backEntry() != nullptr ? unkept.backEntry()->m_widget.data() : nullptr;
 		for (QWidget * page : editPages())
 			if (first != nullptr && page->isAncestorOf(first))
 				showPageOf(page);
 		unkept.goBack();
 		return false;
 	}
+	// going on drops the named texts: their fields and cells show the stored values again
+	unkept.drop();
 	commitPendingEdit();
+	showStoredValues(unkept);
 	return true;
+}
+
+
+void RoomModelDialog::showStoredValues(const UnkeptInput & dropped) {
+	// only the pages that held the texts: a refresh of the others would be no news
+	std::set<QWidget *> pages;
+	for (const UnkeptInput::Entry & e : dropped.entries())
+		for (QWidget * page : editPages())
+			if (!e.m_row && !e.m_note && e.m_widget != nullptr && page->isAncestorOf(e.m_widget))
+				pages.insert(page);
+	const std::pair<QWidget *, std::function<void()>> refreshes[] = {
+		{ m_calculationInputWidget, [this]() { m_calculationInputWidget->updateInput(); } },
+		{ m_heatingModelInputWidget, [this]() { m_heatingModelInputWidget->updateInput(); } },
+		{ m_coolingModelInputWidget, [this]() { m_coolingModelInputWidget->updateInput(); } },
+		{ m_mechanicalVentilationInputWidget, [this]() { m_mechanicalVentilationInputWidget->updateInput(); } },
+		{ m_naturalVentilationModelInputWidget, [this]() { m_naturalVentilationModelInputWidget->updateInput(); } },
+		{ m_equipmentLoadModelInputWidget, [this]() { m_equipmentLoadModelInputWidget->updateInput(); } },
+		{ m_occupancyLoadModelInputWidget, [this]() { m_occupancyLoadModelInputWidget->updateInput(); } },
+		{ m_shadingControlModelInputWidget, [this]() { m_shadingControlModelInputWidget->updateInput(); } },
+		{ m_moistureLoadInputWidget, [this]() { m_moistureLoadInputWidget->updateInput(); } },
+		{ m_advancedSettingsInputWidget, [this]() { m_advancedSettingsInputWidget->updateInput(); } },
+		{ m_materialDBWidget, [this]() { m_materialDBWidget->showCurrentItem(); } },
+		{ m_constructionDBWidget, [this]() { m_constructionDBWidget->showCurrentItem(); } },
+		{ m_windowDBWidget, [this]() { m_windowDBWidget->showCurrentItem(); } },
+		{ m_shadingDBWidget, [this]() { m_shadingDBWidget->showCurrentItem(); } },
+	};
+	for (const auto & r : refreshes)
+		if (pages.count(r.first) != 0)
+			r.second();
 }
 
 

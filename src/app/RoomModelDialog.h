@@ -92,7 +92,6 @@ public:
 	/*! URL of the update-information file; empty skips the check. Tests point it at a
 		local server before the window is built. */
 	static void setUpdateInfoUrl(const QString & url);
-	static QString updateInfoUrl();
 
 	/*! Every input page refreshes its form from the project. */
 	void updateInputWidgets();
@@ -125,9 +124,6 @@ public:
 	QTabWidget * inputTabs() { return m_inputTabs; }
 	ResultsWidget * resultsWidget() { return m_resultsWidget; }
 	QStackedLayout * pageStack() { return m_pageStack; }
-	/*! A field of an input or database page holding a text the user typed and the field
-		refuses; nullptr when there is none. Save and Run name it first. */
-	QtExt::ValidatingLineEdit * refusedTextField() const;
 	/*! What Save would not keep: refused texts in the fields, table cells and open cell
 		editors of the input and database pages, and, with rows, the surfaces Save leaves
 		out. Save, run, close, New and Load name it first. */
@@ -207,8 +203,12 @@ private:
 		when there is nothing or the user goes on, false when the user goes back to it
 		(its page shown, the field or cell focused). */
 	bool goOnDespiteUnkeptInput(bool rows);
-	/*! The input pages and the database pages. */
+	/*! The input pages (also those off the tab bar) and the database pages. */
 	std::vector<QWidget *> editPages() const;
+	/*! The user can show the page now: a database page, or an input page on an enabled tab. */
+	bool isReachable(QWidget * page) const;
+	/*! The pages that held the dropped texts show the stored values again. */
+	void showStoredValues(const UnkeptInput & dropped);
 	/*! Shows the input or database page. */
 	void showPageOf(QWidget * page);
 	/*! Fresh default project on the room page. */

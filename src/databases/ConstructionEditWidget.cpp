@@ -86,8 +86,8 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget * parent, RM::Database * 
 	// a count takes effect when committed: typing 12 must not pass through 1 layer
 	m_ui->spinBoxLayerCount->setKeyboardTracking(false);
 	WheelFocusFilter::install(m_ui->spinBoxLayerCount);
-	watchNameField(m_ui->lineEditNameEn);
-	watchNameField(m_ui->lineEditNameDe);
+	watchNameField(m_ui->lineEditNameEn, "en");
+	watchNameField(m_ui->lineEditNameDe, "de");
 
 	QTableWidget * table = m_ui->tableWidget;
 	table->setColumnCount(5);
@@ -229,8 +229,16 @@ void ConstructionEditWidget::on_spinBoxLayerCount_valueChanged(int count) {
 	RM::ConstructionType * con = editable();
 	if (con == nullptr || count < 1 || std::size_t(count) == con->m_d.size())
 		return;
-	setLayerCount(unsigned(count));
-	layersChanged();
+	// a refused width in a layer a lower count takes away is named first
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget, [count](int row) { return row >= count; }, this)) {
+		showLayerCount(int(con->m_d.size()));
+		return;
+	}
+	// layers are added or taken at the end: the others keep their rows
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [](int row) { return row; }, [this, count]() {
+		setLayerCount(unsigned(count));
+		layersChanged();
+	});
 }
 
 
@@ -305,6 +313,9 @@ void ConstructionEditWidget::updateTable() {
 		return;
 	QTableWidget * table = m_ui->tableWidget;
 	QSignalBlocker block(table);
+	// a refill after an edit of another layer keeps the refused texts of the layers
+	const std::vector<UnkeptInput::RefusedCell> refused = table->rowCount() == int(m_current->m_d.size())
+			? UnkeptInput::refusedCells(table) : std::vector<UnkeptInput::RefusedCell>();
 	// the row count always equals the layer count
 	table->setRowCount(int(m_current->m_d.size()));
 	for (std::size_t i = 0; i < m_current->m_d.size(); ++i) {
@@ -313,6 +324,7 @@ void ConstructionEditWidget::updateTable() {
 		table->setItem(row, 1, numberItem(formatted(m_current->m_d[i], 3), !readOnly));
 		fillMaterialCells(row, m_current->m_materialIds[i], readOnly);
 	}
+	UnkeptInput::restoreRefusedCells(table, refused);
 	updateUValue();
 }
 
@@ -399,9 +411,12 @@ void ConstructionEditWidget::constructionViewInsert_layer(int index, bool left) 
 	if (con == nullptr || index < 0 || std::size_t(index) >= con->m_d.size() || con->m_d.size() >= std::size_t(MAX_LAYERS))
 		return;
 	const std::size_t pos = std::size_t(left ? index : index + 1);
-	con->m_materialIds.insert(con->m_materialIds.begin() + long(pos), defaultMaterialId());
-	con->m_d.insert(con->m_d.begin() + long(pos), DEFAULT_WIDTH);
-	layersChanged();
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [pos](int row) { return std::size_t(row) < pos ? row : row + 1; },
+										[this, con, pos]() {
+		con->m_materialIds.insert(con->m_materialIds.begin() + long(pos), defaultMaterialId());
+		con->m_d.insert(con->m_d.begin() + long(pos), DEFAULT_WIDTH);
+		layersChanged();
+	});
 }
 
 
@@ -411,9 +426,15 @@ void ConstructionEditWidget::constructionViewRemove_layer(int index) {
 	// the last layer stays: the count cannot fall below 1
 	if (con == nullptr || index < 0 || std::size_t(index) >= con->m_d.size() || con->m_d.size() <= 1)
 		return;
-	con->m_materialIds.erase(con->m_materialIds.begin() + index);
-	con->m_d.erase(con->m_d.begin() + index);
-	layersChanged();
+	// a refused width of the layer is named first; going on, it goes with the layer
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget, [index](int row) { return row == index; }, this))
+		return;
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget, [index](int row) { return row < index ? row : row == index ? -1 : row - 1; },
+										[this, con, index]() {
+		con->m_materialIds.erase(con->m_materialIds.begin() + index);
+		con->m_d.erase(con->m_d.begin() + index);
+		layersChanged();
+	});
 }
 
 
@@ -426,9 +447,13 @@ void ConstructionEditWidget::constructionViewMove_layer(int index, bool left) {
 		return;
 	const std::size_t a = std::size_t(index);
 	const std::size_t b = left ? a - 1 : a + 1;
-	std::swap(con->m_materialIds[a], con->m_materialIds[b]);
-	std::swap(con->m_d[a], con->m_d[b]);
-	layersChanged();
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget,
+										[a, b](int row) { return std::size_t(row) == a ? int(b) : std::size_t(row) == b ? int(a) : row; },
+										[this, con, a, b]() {
+		std::swap(con->m_materialIds[a], con->m_materialIds[b]);
+		std::swap(con->m_d[a], con->m_d[b]);
+		layersChanged();
+	});
 }
 
 

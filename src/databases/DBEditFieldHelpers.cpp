@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
+#include <QModelIndex>
 #include <QPixmap>
 #include <QPalette>
 #include <QScrollBar>
@@ -16,19 +17,29 @@
 #include <RM_Database.h>
 
 #include "DBTableModel.h"
+#include "RefusedInput.h"
 
-void watchNameField(QLineEdit * field) {
-	QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString & text) {
+void watchNameField(QLineEdit * field, const QString & langId) {
+	const QString label = langId == "de" ? QCoreApplication::translate("DBEditFieldHelpers", "Name (German)")
+										 : QCoreApplication::translate("DBEditFieldHelpers", "Name (English)");
+	QObject::connect(field, &QLineEdit::textChanged, field, [field, label](const QString & text) {
 		QPalette pal;
 		if (text.contains(':') || text.contains('|')) {
 			pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(QtExt::ValidatingLineEdit::INVALID_COLOR)));
 			field->setPalette(pal);
-			field->setToolTip(QCoreApplication::translate("DBEditFieldHelpers",
-				"Names cannot hold the characters ':' and '|'."));
+			const QString reason = QCoreApplication::translate("DBEditFieldHelpers",
+				"Names cannot hold the characters ':' and '|'.");
+			field->setToolTip(reason);
+			// a text typed by the user (not one shown for an item) is named before it is lost
+			if (field->isModified())
+				RefusedInput::report(field, text, reason, QModelIndex(), label);
 		}
-		else if (!field->toolTip().isEmpty()) {
-			field->setPalette(pal);
-			field->setToolTip(QString());
+		else {
+			if (!field->toolTip().isEmpty()) {
+				field->setPalette(pal);
+				field->setToolTip(QString());
+			}
+			RefusedInput::withdraw(field);
 		}
 	});
 }

@@ -20,8 +20,9 @@ namespace RM {
 }
 
 /*! Marks a name field red, with a tool tip naming the two characters, while its text holds
-	':' or '|': the encoded name in the files cannot keep them. */
-void watchNameField(QLineEdit * field);
+	':' or '|': the encoded name in the files cannot keep them. A name the user typed so is
+	reported as refused (named as the langId name). */
+void watchNameField(QLineEdit * field, const QString & langId);
 
 /*! The name typed into a field, blanks trimmed as the files read them back; false while it
 	holds ':' or '|'. */

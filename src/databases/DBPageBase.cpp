@@ -142,8 +142,10 @@ bool DBPageBase::eventFilter(QObject * watched, QEvent * event) {
 bool DBPageBase::goOnDespiteUnkeptInput() {
 	UnkeptInput unkept;
 	unkept.addRefusedTexts(m_setup.m_editWidget);
-	if (unkept.askGoOn(this))
+	if (unkept.askGoOn(this)) {
+		unkept.drop();
 		return true;
+	}
 	unkept.goBack();
 	return false;
 }
@@ -190,7 +192,9 @@ void DBPageBase::onToolButtonRemoveClicked() {
 			tr("This item cannot be removed, it is still used by:\n%1").arg(users.join("\n")));
 		return;
 	}
-	// the panel's texts go with the item
+	// a text the panel refuses is named first, as when another item is picked
+	if (!goOnDespiteUnkeptInput())
+		return;
 	m_quiet = true;
 	m_setup.m_model->removeItem(index);
 	m_quiet = false;
@@ -215,8 +219,17 @@ void DBPageBase::onCurrentIndexChanged(const QModelIndex & current, const QModel
 		return;
 	}
 	const QModelIndex index = toSource(current);
+	// texts refused in the panel belong to the item shown until now (the user went on, or it is gone)
+	const QModelIndex before = toSource(previous);
+	if (!before.isValid() || !index.isValid() || m_setup.m_model->itemId(before) != m_setup.m_model->itemId(index))
+		UnkeptInput::dropIn(m_setup.m_editWidget);
 	m_toolButtonRemove->setEnabled(index.isValid() && !index.data(Qt::UserRole + 1).toBool());
 	m_setup.m_updateInput(index);
+}
+
+
+void DBPageBase::showCurrentItem() {
+	m_setup.m_updateInput(toSource(m_tableView->currentIndex()));
 }
 
 

@@ -27,6 +27,8 @@ public:
 
 	/*! Clears the selection and resets the table model (after a project was loaded or created). */
 	void resetModel();
+	/*! The edit panel shows the current item's stored values. */
+	void showCurrentItem();
 	/*! The edited project, whose surfaces are checked before a type is removed. */
 	void setProject(const RM::Room * project) { m_project = project; }
 

@@ -19,8 +19,8 @@ ShadingEditWidget::ShadingEditWidget(QWidget * parent, RM::Database * db, Shadin
 	m_ui->stackedWidget->layout()->setMargin(0);
 	m_ui->gridLayout->setMargin(0);
 	setNameFlags(m_ui->labelNameEn, m_ui->labelNameDe);
-	watchNameField(m_ui->lineEditNameEn);
-	watchNameField(m_ui->lineEditNameDe);
+	watchNameField(m_ui->lineEditNameEn, "en");
+	watchNameField(m_ui->lineEditNameDe, "de");
 	m_ui->lineEditZconstant->setup(0, 1, tr("Shading factor must be a percentage, a value between 0 and 1."), true, true);
 	updateInput(QModelIndex());
 	setMinimumWidth(400);

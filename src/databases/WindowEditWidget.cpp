@@ -59,8 +59,8 @@ WindowEditWidget::WindowEditWidget(QWidget * parent, RM::Database * db, WindowDB
 	m_ui->setupUi(this);
 	m_ui->verticalLayout->setMargin(0);
 	setNameFlags(m_ui->labelNameEn, m_ui->labelNameDe);
-	watchNameField(m_ui->lineEditNameEn);
-	watchNameField(m_ui->lineEditNameDe);
+	watchNameField(m_ui->lineEditNameEn, "en");
+	watchNameField(m_ui->lineEditNameDe, "de");
 	m_ui->lineEditU->setup(0, 10000000, tr("U-value must be a positive number."), false, false);
 	m_ui->lineEditg->setup(0, 1, tr("Transmissibility must be a percentage, a value between 0 and 1."), true, true);
 	m_ui->lineEditf->setup(0, 1, tr("Frame factor must be a percentage, a value between 0 and 1."), true, true);
@@ -137,7 +137,8 @@ void WindowEditWidget::updateInput(const QModelIndex & index) {
 			f->setText(QString());
 		}
 		m_ui->spinBox->setReadOnly(true);
-		m_ui->tableWidget->clearContents();
+		// no rows: an empty cell would take a text that belongs to no window
+		m_ui->tableWidget->setRowCount(0);
 		m_shgcCurve->setSamples(QVector<double>(), QVector<double>());
 		return;
 	}
@@ -184,6 +185,9 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 
 	QTableWidget * table = m_ui->tableWidget;
 	QSignalBlocker block(table);
+	// a refill after an edit of another point keeps the refused texts of the points
+	const std::vector<UnkeptInput::RefusedCell> refused =
+			table->rowCount() == int(angles.size()) ? UnkeptInput::refusedCells(table) : std::vector<UnkeptInput::RefusedCell>();
 	table->setRowCount(int(angles.size()));
 	const Qt::ItemFlags flags = win.m_builtin ? (Qt::ItemIsSelectable | Qt::ItemIsEnabled)
 											  : (Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
@@ -198,6 +202,7 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 		table->setItem(int(i), 0, angleItem);
 		table->setItem(int(i), 1, valueItem);
 	}
+	UnkeptInput::restoreRefusedCells(table, refused);
 	QHeaderView * header = table->horizontalHeader();
 	header->setSectionResizeMode(0, QHeaderView::Fixed);
 	// wide enough for the angle unit of either language ("[Grad]")
@@ -257,6 +262,14 @@ void WindowEditWidget::on_spinBox_valueChanged(int count) {
 		return;
 	if (count != 2 && std::size_t(count) == m_current->m_relativeSHGC.size())
 		return;
+	// the points before the last one that a lower count takes away: a refused text in them is named first
+	const int rows = m_ui->tableWidget->rowCount();
+	if (!UnkeptInput::goOnDespiteRefusedRows(m_ui->tableWidget,
+			[count, rows](int row) { return row >= count - 1 && row < rows - 1; }, this)) {
+		const QSignalBlocker block(m_ui->spinBox);
+		m_ui->spinBox->setValue(rows);
+		return;
+	}
 	std::vector<double> angles, values;
 	m_current->relativeSHGC(angles, values);
 	// a curve of one point (a file may hold one) has no interval to split: it starts
@@ -273,7 +286,12 @@ void WindowEditWidget::on_spinBox_valueChanged(int count) {
 		angles.insert(angles.begin() + long(last), 0.5 * (angles[last - 1] + angles[last]));
 		values.insert(values.begin() + long(last), values[last]);
 	}
-	storeSHGC(angles, values);
+	// points come and go before the last one (90 degrees), which stays last
+	const int oldLast = m_ui->tableWidget->rowCount() - 1;
+	const int newLast = count - 1;
+	UnkeptInput::keepRefusedCellsAcross(m_ui->tableWidget,
+		[oldLast, newLast](int row) { return row == oldLast ? newLast : row < newLast ? row : -1; },
+		[this, &angles, &values]() { storeSHGC(angles, values); });
 }
 
 
@@ -291,6 +309,11 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 	if (row < 0 || row >= m_ui->tableWidget->rowCount())
 		return;
 	const QString text = item->text();
+	{
+		// typed again: a refill after the store must not mark it refused as before
+		QSignalBlocker block(m_ui->tableWidget);
+		item->setData(UnkeptInput::RefusedTextRole, QVariant());
+	}
 	const bool accepted = item->column() == 1 ? storeRelativeValue(row, text) : storeAngle(row, text);
 	if (accepted)
 		return; // the table was filled anew

@@ -25,6 +25,7 @@
 #include <RM_WindowType.h>
 
 #include "ConstructionTableModel.h"
+#include "RefusedInput.h"
 #include "TypedNumber.h"
 #include "UserNumberSpinBox.h"
 
@@ -59,7 +60,22 @@ QString angleRefusal(const QComboBox * combo, const QString & text) {
 	return ConstructionTableDelegate::tr("Enter an angle from %L1 to %L2 degrees.").arg(minimum.toDouble()).arg(maximum.toDouble());
 }
 
-QComboBox * angleCombo(QWidget * parent, const std::vector<int> & angles, const RM::ValueRange * range = nullptr) {
+/*! Marks an editor's line edit red with the reason while its text is refused, and reports
+	the text as refused for the cell. */
+void showRefusal(QWidget * editor, QLineEdit * edit, const QPalette & normal, const QString & text,
+				 const QString & reason, const QModelIndex & index)
+{
+	QPalette pal = normal;
+	if (!reason.isEmpty())
+		pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+	edit->setPalette(pal);
+	edit->setToolTip(reason);
+	RefusedInput::set(editor, text, reason, index);
+}
+
+QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::vector<int> & angles,
+					   const RM::ValueRange * range = nullptr)
+{
 	QComboBox * combo = new QComboBox(parent);
 	combo->setEditable(true);
 	// the typed text is the value: Return must neither add it as an item nor complete it
@@ -76,25 +92,34 @@ QComboBox * angleCombo(QWidget * parent, const std::vector<int> & angles, const 
 	// a typed angle is read as every number: a refused text turns red and says why
 	QLineEdit * edit = combo->lineEdit();
 	const QPalette normal = edit->palette();
-	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, edit, normal](const QString & text) {
-		const QString reason = angleRefusal(combo, text);
-		QPalette pal = normal;
-		if (!reason.isEmpty())
-			pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
-		edit->setPalette(pal);
-		edit->setToolTip(reason);
+	const QPersistentModelIndex cell(index);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, edit, normal, cell](const QString & text) {
+		showRefusal(combo, edit, normal, text, angleRefusal(combo, text), cell);
 	});
 	return combo;
+}
+
+/*! The editor of the opposite room temperature: a number or a file name, refused as the
+	model refuses it. */
+QLineEdit * oppositeTemperatureEditor(QWidget * parent, const QModelIndex & index) {
+	QLineEdit * edit = new QLineEdit(parent);
+	edit->setFrame(false);
+	edit->setAutoFillBackground(true);
+	const ConstructionTableModel * model = qobject_cast<const ConstructionTableModel *>(index.model());
+	const QPalette normal = edit->palette();
+	const QPersistentModelIndex cell(index);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, normal, cell, model](const QString & text) {
+		showRefusal(edit, edit, normal, text, model != nullptr ? model->oppositeTemperatureRefusal(text) : QString(), cell);
+	});
+	return edit;
 }
 
 /*! Why the text of a number editor is refused; empty for other editors and accepted texts. */
 QString refusedText(QObject * editor) {
 	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
 		return spin->refusal();
-	QComboBox * combo = qobject_cast<QComboBox *>(editor);
-	if (combo != nullptr && combo->isEditable())
-		return angleRefusal(combo, combo->currentText());
-	return QString();
+	// the angle and temperature editors report what they refuse
+	return RefusedInput::reasonOf(qobject_cast<QWidget *>(editor));
 }
 
 const char * const INITIAL_VALUE = "initialValue";
@@ -182,17 +207,14 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			return combo;
 		}
 		case ConstructionTableModel::ColOrientation:
-			return angleCombo(parent, ORIENTATIONS, &RM::FINITE);
+			return angleCombo(parent, index, ORIENTATIONS, &RM::FINITE);
 		case ConstructionTableModel::ColInclination: {
-			QComboBox * combo = angleCombo(parent, INCLINATIONS, &RM::INCLINATION);
+			QComboBox * combo = angleCombo(parent, index, INCLINATIONS, &RM::INCLINATION);
 			combo->setToolTip(ConstructionTableModel::inclinationHint());
 			return combo;
 		}
-		case ConstructionTableModel::ColOppositeT: {
-			QWidget * editor = QItemDelegate::createEditor(parent, option, index);
-			editor->setAutoFillBackground(true);
-			return editor;
-		}
+		case ConstructionTableModel::ColOppositeT:
+			return oppositeTemperatureEditor(parent, index);
 		case ConstructionTableModel::ColArea:
 		case ConstructionTableModel::ColWindowArea:
 		case ConstructionTableModel::ColAbsorption:

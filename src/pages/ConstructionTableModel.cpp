@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLocale>
-#include <QMessageBox>
 
 #include <BVX_Path.h>
 #include <QtExt_UserNumber.h>
@@ -429,17 +428,41 @@ bool ConstructionTableModel::setConstructionValue(int row, int col, const QVaria
 	}
 }
 
-bool ConstructionTableModel::setOppositeTemperature(int row, const QString & s) {
-	RM::RoomConstruction & rc = m_room->m_constructions[size_t(row)];
+BVX::Path ConstructionTableModel::zoneFilePath(const QString & s) const {
+	const BVX::Path entered(s.toStdString());
+	if (m_room->m_projectFilePath.isEmpty() || entered.isAbsolute())
+		return entered;
+	BVX::Path resolved = BVX::Path(m_room->m_projectFilePath.toStdString()).parentPath();
+	resolved /= s.toStdString();
+	return resolved;
+}
+
+
+QString ConstructionTableModel::oppositeTemperatureRefusal(const QString & s) const {
 	double celsius = 0;
 	// numbers as everywhere else: the locale first, then '.' as decimal point
 	const QtExt::UserNumberStatus status = QtExt::parseUserNumber(s, celsius);
-	if (status == QtExt::UserNumberStatus::Valid && !RM::inRange(celsius, RM::TEMPERATURE)) {
-		QMessageBox::critical(nullptr, tr("Invalid input"),
-			tr("The opposite room temperature must be a value from %L1 to %L2 C.").arg(RM::TEMPERATURE.m_min).arg(RM::TEMPERATURE.m_max));
-		return false;
-	}
 	if (status == QtExt::UserNumberStatus::Valid) {
+		if (RM::inRange(celsius, RM::TEMPERATURE))
+			return QString();
+		return tr("The opposite room temperature must be a value from %L1 to %L2 C.").arg(RM::TEMPERATURE.m_min).arg(RM::TEMPERATURE.m_max);
+	}
+	if (status == QtExt::UserNumberStatus::AmbiguousGrouping)
+		return QtExt::ambiguousGroupingMessage(s);
+	if (!s.trimmed().isEmpty() && zoneFilePath(s).exists())
+		return QString();
+	const QString shownPath = s.trimmed().isEmpty() ? s : QString::fromStdString(zoneFilePath(s).str());
+	return tr("'%1' is neither a temperature nor an existing climate data file (looked for '%2').").arg(s, shownPath);
+}
+
+
+bool ConstructionTableModel::setOppositeTemperature(int row, const QString & s) {
+	// the editor shows why a text is refused and stays open
+	if (!oppositeTemperatureRefusal(s).isEmpty())
+		return false;
+	RM::RoomConstruction & rc = m_room->m_constructions[size_t(row)];
+	double celsius = 0;
+	if (QtExt::parseUserNumber(s, celsius) == QtExt::UserNumberStatus::Valid) {
 		const double t = celsius + CELSIUS_OFFSET;
 		if (t == rc.m_zoneT && !rc.m_zoneTCCD.isValid())
 			return false;
@@ -447,28 +470,8 @@ bool ConstructionTableModel::setOppositeTemperature(int row, const QString & s) 
 		rc.m_zoneTCCD = BVX::Path();
 		return true;
 	}
-	if (status == QtExt::UserNumberStatus::AmbiguousGrouping) {
-		QMessageBox::critical(nullptr, tr("Invalid input"), QtExt::ambiguousGroupingMessage(s));
-		return false;
-	}
-	const BVX::Path entered(s.toStdString());
-	QString shownPath = s;
-	if (!s.trimmed().isEmpty()) {
-		BVX::Path resolved = entered;
-		if (!m_room->m_projectFilePath.isEmpty() && !entered.isAbsolute()) {
-			resolved = BVX::Path(m_room->m_projectFilePath.toStdString()).parentPath();
-			resolved /= s.toStdString();
-		}
-		if (resolved.exists()) {
-			rc.m_zoneTCCD = entered;
-			return true;
-		}
-		shownPath = QString::fromStdString(resolved.str());
-	}
-	QMessageBox::critical(nullptr, tr("Invalid input"),
-		tr("'%1' is neither a temperature nor an existing climate data file (looked for '%2').")
-			.arg(s, shownPath));
-	return false;
+	rc.m_zoneTCCD = BVX::Path(s.toStdString());
+	return true;
 }
 
 void ConstructionTableModel::resetModel() {

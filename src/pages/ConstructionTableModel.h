@@ -5,6 +5,10 @@
 
 class QFontMetrics;
 
+namespace BVX {
+class Path;
+}
+
 namespace RM {
 class Database;
 class Room;
@@ -46,6 +50,9 @@ public:
 	static QString inclinationHint();
 	/*! Width of the kind column: its longest text with the editor's arrow, at least 150. */
 	static int kindColumnWidth(const QFontMetrics & fm);
+	/*! Why a text typed as opposite room temperature is refused (no temperature in range,
+		no existing file beside the project or at an absolute path); empty when it is taken. */
+	QString oppositeTemperatureRefusal(const QString & s) const;
 
 private:
 	/*! A row whose construction type is not in the database: its id, the missing id, a warning. */
@@ -54,6 +61,8 @@ private:
 	QVariant editData(int row, int col) const;
 	bool setConstructionValue(int row, int col, const QVariant & value);
 	bool setOppositeTemperature(int row, const QString & s);
+	/*! The file a typed zone name stands for: as typed when absolute, else beside the project. */
+	BVX::Path zoneFilePath(const QString & s) const;
 	bool appendConstruction(int row, unsigned int id);
 
 	RM::Database *	m_db;

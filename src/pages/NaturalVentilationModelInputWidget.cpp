@@ -94,8 +94,11 @@ void NaturalVentilationModelInputWidget::on_comboBoxType_currentIndexChanged(int
 void NaturalVentilationModelInputWidget::storeValue(QtExt::ValidatingLineEdit * edit, double & member,
 													QtExt::ValidatingLineEdit * partner)
 {
-	if (TypedNumber::take(edit, member) && partner != nullptr)
+	if (TypedNumber::take(edit, member) && partner != nullptr) {
+		// the value taken here replaces a text the partner refused
+		partner->setModified(false);
 		TypedNumber::show(partner, member);
+	}
 }
 
 

@@ -109,6 +109,10 @@ void DailyCycleInputWidget::setValues(const std::vector<double> & values) {
 		// showing values is no edit: a cell left selected must not take another hour's value
 		const QSignalBlocker block(m_table);
 		for (int i = 0; i < 24; ++i) {
+			// a refused text stays until it is taken, reverted or dropped
+			const QTableWidgetItem * shown = m_table->item(i, 1);
+			if (shown != nullptr && !shown->data(UnkeptInput::RefusedTextRole).toString().isEmpty())
+				continue;
 			QTableWidgetItem * item = new QTableWidgetItem(tr("%L1").arg(m_values[size_t(i)]));
 			item->setTextAlignment(Qt::AlignCenter);
 			m_table->setItem(i, 1, item);
@@ -145,6 +149,8 @@ void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & position) {
 		if (item != nullptr) {
 			const QSignalBlocker block(m_table);
 			item->setText(tr("%L1").arg(v));
+			// the dragged value replaces a text refused before
+			markRefused(item, QString());
 		}
 		emit valueChanged();
 	}

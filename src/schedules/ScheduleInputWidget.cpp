@@ -28,6 +28,7 @@
 #include "DailyCycleInputWidget.h"
 #include "SchedulePlot.h"
 #include "TypedNumber.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ void ScheduleInputWidget::setup(const QString & caption, const QString & unit, c
 								double minValue, double maxValue, RM::Schedule * schedule)
 {
 	m_schedule = schedule;
+	m_caption = caption;
 	m_minValue = minValue;
 	m_description = description;
 	const double largest = std::numeric_limits<double>::max();
@@ -185,6 +187,8 @@ void ScheduleInputWidget::setup(const QString & caption, const QString & unit, c
 		// a maximum equal to the lower bound would leave no height for the graphs
 		edit->setup(minValue, largest, tr("Maximum value allowed for input."), false, true);
 		edit->setValue(maxValue);
+		// the graphs' scale, never saved: no text of the project
+		edit->setProperty(UnkeptInput::VIEW_SETTING, true);
 	}
 	m_ui->labelMaximumValueSeason->setText(tr("Maximum value in %1").arg(unit));
 	m_ui->labelMaximumValueWeekday->setText(tr("Maximum value in %1").arg(unit));

@@ -52,6 +52,8 @@ public:
 	void updateInput();
 	/*! The edited schedule (null before setup()). */
 	const RM::Schedule * schedule() const { return m_schedule; }
+	/*! What the schedule is called on its page. */
+	const QString & caption() const { return m_caption; }
 
 	/*! Reads time-value pairs (time in units of hoursPerUnit hours) into 8760 hourly values:
 		each value holds from its time's hour up to the next time's hour, the first value also
@@ -103,6 +105,7 @@ private:
 
 	Ui::ScheduleInputWidget *	m_ui;
 	RM::Schedule *				m_schedule = nullptr;
+	QString						m_caption;
 	/*! Lowest value accepted in typed and pasted values. */
 	double						m_minValue = 0;
 	/*! Highest value accepted in typed and pasted values. */

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <QtExt_ValidatingLineEdit.h>
 
 void PendingEdit::commit(QWidget * scope) {
 	QWidget * focused = QApplication::focusWidget();
@@ -21,16 +20,6 @@ void PendingEdit::commitIn(QWidget * area) {
 	QWidget * focused = QApplication::focusWidget();
 	if (area != nullptr && focused != nullptr && area->isAncestorOf(focused))
 		focused->clearFocus();
-}
-
-
-QtExt::ValidatingLineEdit * PendingEdit::refusedField(QWidget * page) {
-	for (QtExt::ValidatingLineEdit * edit : page->findChildren<QtExt::ValidatingLineEdit *>()) {
-		// typed (a refresh's setText() clears the flag): a stored value out of range is no pending text
-		if (edit->isVisibleTo(page) && edit->isEnabled() && !edit->isReadOnly() && edit->isModified() && !edit->isValid())
-			return edit;
-	}
-	return nullptr;
 }
 
 

@@ -19,7 +19,8 @@ namespace QtExt {
 */
 class TypedNumber {
 public:
-	/*! Shows value times factor in the field's format; the text counts as not typed. */
+	/*! Shows value times factor in the field's format; the text counts as not typed. A
+		refused text the user typed stays (a refill after another edit must not wipe it). */
 	static void show(QtExt::ValidatingLineEdit * edit, double value, double factor = 1);
 
 	/*! Stores the typed number into value (in stored units: the number divided by factor).

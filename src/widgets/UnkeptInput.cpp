@@ -1,20 +1,60 @@
 #include "UnkeptInput.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTextDocument>
 
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 
 #include "PendingEdit.h"
+#include "RefusedInput.h"
 #include "UserNumberSpinBox.h"
 
 namespace {
+
+/*! A label or header as plain text: "m<sup>2</sup>" reads "m2" in the question. */
+QString plainText(const QString & text) {
+	if (!Qt::mightBeRichText(text))
+		return text;
+	QTextDocument doc;
+	doc.setHtml(text);
+	return doc.toPlainText();
+}
+
+/*! The tab widget whose page p is, else nullptr. */
+QTabWidget * tabsOfPage(const QWidget * p) {
+	const QWidget * stack = p->parentWidget();
+	return stack != nullptr && qobject_cast<const QStackedWidget *>(stack) != nullptr
+			? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+/*! w is shown on page, or is once the user chooses the tabs it lies on (not hidden by a
+	choice of type or mode). */
+bool shownOrOnATab(const QWidget * w, const QWidget * page) {
+	for (const QWidget * p = w; p != nullptr && p != page; p = p->parentWidget()) {
+		if (!p->isHidden())
+			continue;
+		const QTabWidget * tabs = tabsOfPage(p);
+		if (tabs == nullptr || !tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget *>(p))))
+			return false;
+	}
+	return true;
+}
+
+/*! The view whose viewport holds an open editor, else nullptr. */
+QAbstractItemView * viewOfEditor(const QWidget * editor) {
+	const QWidget * viewport = editor->parentWidget();
+	return viewport != nullptr ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+}
 
 /*! Header of the column when the view shows it, else empty. */
 QString columnName(const QAbstractItemView * view, const QModelIndex & index) {
@@ -40,71 +80,86 @@ QString cellName(const QAbstractItemView * view, const QModelIndex & index) {
 	const QString column = columnName(view, index);
 	const QString row = rowName(view, index);
 	const QString cell = column.isEmpty() ? row : UnkeptInput::tr("%1 in row %2").arg(column, row);
-	return view->accessibleName().isEmpty() ? cell : QString("%1: %2").arg(view->accessibleName(), cell);
+	return plainText(view->accessibleName().isEmpty() ? cell : QString("%1: %2").arg(view->accessibleName(), cell));
 }
 
-/*! The text of an open number editor when the reader refuses it, else empty. */
+/*! The text of an open number spin box when the reader refuses it, else empty (other
+	editors report what they refuse). */
 QString refusedEditorText(QWidget * editor) {
 	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
 		return spin->refusal().isEmpty() ? QString() : spin->text();
-	QComboBox * combo = qobject_cast<QComboBox *>(editor);
-	if (combo != nullptr && combo->isEditable() && !QtExt::refusedNumberMessage(combo->currentText()).isEmpty())
-		return combo->currentText();
 	return QString();
 }
 
 } // namespace
 
 
+bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
+	const QLineEdit * edit = qobject_cast<const QLineEdit *>(w);
+	return w->isEnabled() && shownOrOnATab(w, page) && (edit == nullptr || !edit->isReadOnly());
+}
+
+
 const int UnkeptInput::RefusedTextRole = Qt::UserRole + 0x100;
+const char * const UnkeptInput::VIEW_SETTING = "viewSetting";
 
 
-void UnkeptInput::addRefusedTexts(QWidget * page) {
+void UnkeptInput::addRefusedTexts(QWidget * page, bool pageReachable) {
 	if (page == nullptr)
 		return;
 	for (QtExt::ValidatingLineEdit * edit : page->findChildren<QtExt::ValidatingLineEdit *>()) {
 		// typed (a refresh's setText() clears the flag): a stored value out of range is no pending text;
-		// a field disabled or hidden since (moisture balance off, another type) still shows it
-		if (!edit->isReadOnly() && edit->isModified() && !edit->isValid())
-			addField(edit, edit->text());
+		// a field disabled or hidden since (moisture balance off, another type) still shows it;
+		// a view setting (a graph's scale) is no part of the project
+		if (!edit->isReadOnly() && edit->isModified() && !edit->property(VIEW_SETTING).toBool() && !edit->isValid())
+			addField(edit, edit->text(), pageReachable && canEdit(edit, page));
 	}
 	for (QAbstractItemView * view : page->findChildren<QAbstractItemView *>()) {
-		if (view->model() == nullptr)
+		// a table's header views share its model: its cells once
+		if (view->model() == nullptr || qobject_cast<QHeaderView *>(view) != nullptr)
 			continue;
+		const bool reachable = pageReachable && canEdit(view, page);
 		if (view->isVisibleTo(page))
-			addOpenEditor(view);
-		addCells(view);
+			addOpenEditor(view, reachable);
+		addCells(view, reachable);
 	}
+	addReports(page, pageReachable);
 }
 
 
-void UnkeptInput::addField(QWidget * field, const QString & text) {
+void UnkeptInput::addField(QWidget * field, const QString & text, bool reachable) {
 	Entry entry;
 	entry.m_widget = field;
-	entry.m_name = PendingEdit::fieldLabel(field);
+	entry.m_name = plainText(PendingEdit::fieldLabel(field));
 	entry.m_text = text;
+	entry.m_reachable = reachable;
 	m_entries.push_back(entry);
 }
 
 
-void UnkeptInput::addCells(QAbstractItemView * view) {
+void UnkeptInput::addCells(QAbstractItemView * view, bool reachable) {
 	const QAbstractItemModel * model = view->model();
 	for (int row = 0; row < model->rowCount(); ++row)
 		for (int col = 0; col < model->columnCount(); ++col) {
 			const QModelIndex index = model->index(row, col);
-			if (index.data(RefusedTextRole).toString().isEmpty())
-				continue;
-			Entry entry;
-			entry.m_widget = view;
-			entry.m_index = index;
-			entry.m_name = cellName(view, index);
-			entry.m_text = index.data(Qt::EditRole).toString();
-			m_entries.push_back(entry);
+			if (!index.data(RefusedTextRole).toString().isEmpty())
+				addCell(view, index, reachable);
 		}
 }
 
 
-void UnkeptInput::addOpenEditor(QAbstractItemView * view) {
+void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable) {
+	Entry entry;
+	entry.m_widget = view;
+	entry.m_index = index;
+	entry.m_name = cellName(view, index);
+	entry.m_text = index.data(Qt::EditRole).toString();
+	entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
+	m_entries.push_back(entry);
+}
+
+
+void UnkeptInput::addOpenEditor(QAbstractItemView * view, bool reachable) {
 	// the editor of a cell is a child of the viewport while it is open
 	const QModelIndex index = view->currentIndex();
 	for (QWidget * editor : view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -118,8 +173,36 @@ void UnkeptInput::addOpenEditor(QAbstractItemView * view) {
 		entry.m_index = index;
 		entry.m_name = cellName(view, index);
 		entry.m_text = text;
+		entry.m_reachable = reachable;
 		m_entries.push_back(entry);
 	}
+}
+
+
+void UnkeptInput::addReports(QWidget * page, bool pageReachable) {
+	for (const RefusedInput::Report & r : RefusedInput::reportsIn(page)) {
+		Entry entry;
+		entry.m_widget = r.m_widget;
+		entry.m_index = r.m_index;
+		entry.m_text = r.m_text;
+		QAbstractItemView * view = r.m_index.isValid() ? viewOfEditor(r.m_widget) : nullptr;
+		if (view != nullptr)
+			entry.m_name = cellName(view, r.m_index);
+		else
+			entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
+		entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
+		m_entries.push_back(entry);
+	}
+}
+
+
+void UnkeptInput::addNote(QWidget * widget, const QString & text, bool reachable) {
+	Entry entry;
+	entry.m_widget = widget;
+	entry.m_name = text;
+	entry.m_note = true;
+	entry.m_reachable = reachable;
+	m_entries.push_back(entry);
 }
 
 
@@ -135,23 +218,37 @@ void UnkeptInput::addLeftOutRow(QAbstractItemView * view, const QModelIndex & in
 
 bool UnkeptInput::hasRefusedText() const {
 	for (const Entry & e : m_entries)
-		if (!e.m_row)
+		if (!e.m_row && !e.m_note)
 			return true;
 	return false;
+}
+
+
+const UnkeptInput::Entry * UnkeptInput::backEntry() const {
+	for (const Entry & e : m_entries)
+		if (e.m_reachable && !e.m_widget.isNull())
+			return &e;
+	return nullptr;
 }
 
 
 QString UnkeptInput::text() const {
 	QStringList lines;
 	for (const Entry & e : m_entries) {
+		QString line;
 		if (e.m_row)
-			lines << tr("%1 has no construction: Save leaves it out, with its area, orientation, window and shading.").arg(e.m_name);
+			line = tr("%1 has no construction: Save leaves it out, with its area, orientation, window and shading.").arg(e.m_name);
+		else if (e.m_note)
+			line = e.m_name;
 		else if (e.m_index.isValid())
-			lines << tr("The cell '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
+			line = tr("The cell '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
 		else if (e.m_name.isEmpty())
-			lines << tr("A field holds the text '%1', which is not accepted.").arg(e.m_text);
+			line = tr("A field holds the text '%1', which is not accepted.").arg(e.m_text);
 		else
-			lines << tr("The field '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
+			line = tr("The field '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
+		if (!e.m_reachable && !e.m_row && !e.m_note)
+			line += " " + tr("It cannot be edited now and no longer applies.");
+		lines << line;
 	}
 	return lines.join("\n");
 }
@@ -161,39 +258,142 @@ bool UnkeptInput::askGoOn(QWidget * parent) const {
 	if (isEmpty())
 		return true;
 	const bool texts = hasRefusedText();
-	QMessageBox box(QMessageBox::Warning, texts ? tr("Text not accepted") : tr("Surface left out"), text(),
-					QMessageBox::NoButton, parent);
+	bool rows = false;
+	for (const Entry & e : m_entries)
+		rows |= e.m_row;
+	const QString title = texts ? tr("Text not accepted") : rows ? tr("Surface left out") : tr("Values not kept");
+	QMessageBox box(QMessageBox::Warning, title, text(), QMessageBox::NoButton, parent);
 	box.setObjectName("unkeptInputQuestion");
+	// typed texts and labels as they are, one entry a line
+	box.setTextFormat(Qt::PlainText);
+	const bool back = backEntry() != nullptr;
 	QString question;
-	if (!texts)
+	if (!back)
+		question = tr("None of them can be edited now: going on drops them. Cancel stops the action.");
+	else if (!texts && !rows)
+		question = tr("Go back, or go on with the values Save keeps?");
+	else if (!texts)
 		question = tr("Go back to the surface, or go on without it?");
 	else if (m_entries.size() == 1 && !m_entries.front().m_index.isValid())
 		question = tr("Go back to the field, or go on with the value stored before?");
 	else
 		question = tr("Go back to the first of them, or go on with the values stored before?");
 	box.setInformativeText(question);
-	QPushButton * back = box.addButton(tr("Go back"), QMessageBox::RejectRole);
-	back->setObjectName("goBack");
-	box.addButton(tr("Go on"), QMessageBox::AcceptRole)->setObjectName("goOn");
-	box.setDefaultButton(back);
-	box.setEscapeButton(back);
+	QPushButton * goOn = box.addButton(tr("Go on"), QMessageBox::AcceptRole);
+	goOn->setObjectName("goOn");
+	// no way back to a text that cannot be edited now: the action may still be stopped
+	QPushButton * stop = back ? box.addButton(tr("Go back"), QMessageBox::RejectRole)
+							  : box.addButton(QMessageBox::Cancel);
+	stop->setObjectName(back ? "goBack" : "cancel");
+	box.setDefaultButton(stop);
+	box.setEscapeButton(stop);
 	box.exec();
-	return box.clickedButton() != back && box.clickedButton() != nullptr;
+	return box.clickedButton() == goOn;
 }
 
 
 void UnkeptInput::goBack() const {
-	if (isEmpty() || m_entries.front().m_widget.isNull())
+	const Entry * e = backEntry();
+	if (e == nullptr)
 		return;
-	const Entry & e = m_entries.front();
-	QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e.m_widget.data());
-	if (view != nullptr && e.m_index.isValid()) {
-		view->setCurrentIndex(e.m_index);
-		view->scrollTo(e.m_index);
+	// the tabs it lies on
+	for (QWidget * p = e->m_widget; p != nullptr; p = p->parentWidget())
+		if (QTabWidget * tabs = tabsOfPage(p))
+			tabs->setCurrentWidget(p);
+	QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e->m_widget.data());
+	if (view != nullptr && e->m_index.isValid()) {
+		view->setCurrentIndex(e->m_index);
+		view->scrollTo(e->m_index);
 		view->setFocus(Qt::OtherFocusReason);
 		return;
 	}
-	e.m_widget->setFocus(Qt::OtherFocusReason);
-	if (QLineEdit * edit = qobject_cast<QLineEdit *>(e.m_widget.data()))
+	e->m_widget->setFocus(Qt::OtherFocusReason);
+	if (QLineEdit * edit = qobject_cast<QLineEdit *>(e->m_widget.data()))
 		edit->selectAll();
+}
+
+
+void UnkeptInput::drop() const {
+	for (const Entry & e : m_entries) {
+		if (e.m_row || e.m_note || e.m_widget.isNull())
+			continue;
+		RefusedInput::withdraw(e.m_widget);
+		QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e.m_widget.data());
+		if (view != nullptr && e.m_index.isValid() && view->model() == e.m_index.model()) {
+			// no itemChanged: the cell is not typed again
+			const QSignalBlocker block(view);
+			view->model()->setData(e.m_index, QVariant(), RefusedTextRole);
+		}
+		else if (QtExt::ValidatingLineEdit * edit = qobject_cast<QtExt::ValidatingLineEdit *>(e.m_widget.data())) {
+			// no longer typed: the next refresh shows the stored value
+			edit->setModified(false);
+		}
+	}
+}
+
+
+void UnkeptInput::dropIn(QWidget * area) {
+	UnkeptInput unkept;
+	unkept.addRefusedTexts(area);
+	unkept.drop();
+}
+
+
+std::vector<UnkeptInput::RefusedCell> UnkeptInput::refusedCells(const QTableWidget * table) {
+	std::vector<RefusedCell> cells;
+	for (int row = 0; row < table->rowCount(); ++row)
+		for (int col = 0; col < table->columnCount(); ++col) {
+			const QTableWidgetItem * item = table->item(row, col);
+			const QString reason = item != nullptr ? item->data(RefusedTextRole).toString() : QString();
+			if (!reason.isEmpty())
+				cells.push_back(RefusedCell{ row, col, item->text(), reason, item->background() });
+		}
+	return cells;
+}
+
+
+void UnkeptInput::restoreRefusedCells(QTableWidget * table, const std::vector<RefusedCell> & cells) {
+	const QSignalBlocker block(table);
+	for (const RefusedCell & c : cells) {
+		QTableWidgetItem * item = table->item(c.m_row, c.m_column);
+		if (item == nullptr)
+			continue;
+		item->setText(c.m_text);
+		item->setBackground(c.m_background);
+		item->setToolTip(c.m_reason);
+		item->setData(RefusedTextRole, c.m_reason);
+	}
+}
+
+
+void UnkeptInput::keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
+										 const std::function<void()> & change)
+{
+	std::vector<RefusedCell> cells = refusedCells(table);
+	{
+		// the refill must not show them at their old rows
+		const QSignalBlocker block(table);
+		for (const RefusedCell & c : cells)
+			table->item(c.m_row, c.m_column)->setData(RefusedTextRole, QVariant());
+	}
+	change();
+	std::vector<RefusedCell> moved;
+	for (RefusedCell c : cells) {
+		c.m_row = newRow(c.m_row);
+		if (c.m_row >= 0 && c.m_row < table->rowCount())
+			moved.push_back(c);
+	}
+	restoreRefusedCells(table, moved);
+}
+
+
+bool UnkeptInput::goOnDespiteRefusedRows(QTableWidget * table, const std::function<bool(int)> & goes, QWidget * parent) {
+	UnkeptInput unkept;
+	for (const RefusedCell & c : refusedCells(table))
+		if (goes(c.m_row))
+			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), true);
+	if (unkept.askGoOn(parent))
+		return true;
+	unkept.goBack();
+	return false;
 }

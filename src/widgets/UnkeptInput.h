@@ -1,14 +1,17 @@
 #ifndef UnkeptInputH
 #define UnkeptInputH
 
+#include <functional>
 #include <vector>
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
 class QAbstractItemView;
+class QTableWidget;
 class QWidget;
 
 /*! What Save would not keep: texts the user typed into fields, table cells and open cell
@@ -22,6 +25,9 @@ class UnkeptInput {
 public:
 	/*! Data role of a table cell whose text is refused: the reason (empty or none: taken). */
 	static const int RefusedTextRole;
+	/*! Property of a field that sets how something is shown, not a value of the project (a
+		graph's scale): never named. */
+	static const char * const VIEW_SETTING;
 
 	/*! One refused text or one left-out row. */
 	struct Entry {
@@ -35,12 +41,22 @@ public:
 		QString					m_text;
 		/*! A row Save leaves out. */
 		bool					m_row = false;
+		/*! Something else Save does not keep (m_name says what); no text of its own. */
+		bool					m_note = false;
+		/*! The user can edit it where it stands: its page is reachable, the widget shown
+			and enabled. "Go back" leads only to such entries; the others no longer apply. */
+		bool					m_reachable = true;
 	};
 
 	/*! Adds the refused texts on page (as if the page were current), also those in fields and
-		cells hidden or disabled since: fields, cells marked with RefusedTextRole and open cell
-		editors holding a refused number. */
-	void addRefusedTexts(QWidget * page);
+		cells hidden or disabled since: fields, cells marked with RefusedTextRole and the
+		texts reported to RefusedInput. pageReachable: the user can show the page now. */
+	void addRefusedTexts(QWidget * page, bool pageReachable = true);
+	/*! The user can type into w on page: shown there, or once the tabs it lies on are chosen
+		(not hidden by a choice of type or mode), enabled and not read-only. */
+	static bool canEdit(const QWidget * w, const QWidget * page);
+	/*! Adds a note on something Save does not keep, shown at widget (the place to change it). */
+	void addNote(QWidget * widget, const QString & text, bool reachable);
 	/*! Adds a row Save leaves out, named and shown at the given cell of view. */
 	void addLeftOutRow(QAbstractItemView * view, const QModelIndex & index, const QString & name);
 
@@ -48,20 +64,53 @@ public:
 	bool hasRefusedText() const;
 	const std::vector<Entry> & entries() const { return m_entries; }
 
-	/*! The question "Go back" / "Go on" (object name "unkeptInputQuestion"); true when the
-		user goes on. */
+	/*! The question "Go back" / "Go on" (object name "unkeptInputQuestion"; "Cancel" in place
+		of "Go back" when no entry can be edited now); true when the user goes on. */
 	bool askGoOn(QWidget * parent) const;
-	/*! Gives the first entry the focus: the field with its text selected, the open editor,
-		or the cell of the view (the caller shows its page first). */
+	/*! Gives the first reachable entry the focus: the field with its text selected, the open
+		editor, or the cell of the view (the caller shows its page first). */
 	void goBack() const;
+	/*! The first entry "Go back" leads to, nullptr when there is none. */
+	const Entry * backEntry() const;
+
+	/*! The user went on: the refused texts are dropped (fields and cells no longer count as
+		typed, reports withdrawn), so that a refill shows the stored values. */
+	void drop() const;
+	/*! Drops every refused text inside area (an item's edit panel before another item shows). */
+	static void dropIn(QWidget * area);
+
+	/*! A refused text of a table cell (RefusedTextRole holds the reason). */
+	struct RefusedCell {
+		int			m_row;
+		int			m_column;
+		QString		m_text;
+		QString		m_reason;
+		/*! The red of its table. */
+		QBrush		m_background;
+	};
+	/*! The refused cells of a table before it is filled anew. */
+	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);
+	/*! Shows the refused texts again after a refill that kept the rows: red, with the reason. */
+	static void restoreRefusedCells(QTableWidget * table, const std::vector<RefusedCell> & cells);
+	/*! Before rows of a table go (a point or layer count lowered, a layer removed): names the
+		refused texts in the rows for which goes() is true. True when there are none or the
+		user goes on (they go with their rows); false when the user goes back to the first. */
+	static bool goOnDespiteRefusedRows(QTableWidget * table, const std::function<bool(int)> & goes, QWidget * parent);
+	/*! Rows of a table change (inserted, removed, moved): its refused texts follow their rows.
+		newRow maps a row before the change to its row after it (-1: the row is gone, and its
+		text with it); change() changes and refills the table. */
+	static void keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
+									   const std::function<void()> & change);
 
 	/*! Text of the question's box, one line per entry. */
 	QString text() const;
 
 private:
-	void addField(QWidget * field, const QString & text);
-	void addCells(QAbstractItemView * view);
-	void addOpenEditor(QAbstractItemView * view);
+	void addField(QWidget * field, const QString & text, bool reachable);
+	void addCells(QAbstractItemView * view, bool reachable);
+	void addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable);
+	void addOpenEditor(QAbstractItemView * view, bool reachable);
+	void addReports(QWidget * page, bool reachable);
 
 	std::vector<Entry>	m_entries;
 };

@@ -14,6 +14,7 @@ QString LanguageHandler::m_organization;
 QString LanguageHandler::m_program;
 QString LanguageHandler::m_translationDir;
 QString LanguageHandler::m_langFilePrefix;
+std::unique_ptr<QLocale> LanguageHandler::m_systemLocale;
 
 namespace {
 
@@ -60,7 +61,7 @@ QString LanguageHandler::langId() {
 	QSettings settings(m_organization, m_program);
 	QString id = settings.value("LangID", QString()).toString();
 	if (id.isEmpty()) {
-		QString localeName = QLocale::system().name();
+		QString localeName = systemLocale().name();
 		progress(QString("System locale: '%1'.\n").arg(localeName), FUNC_ID);
 		id = langIdFromLocaleName(localeName);
 		progress(QString("Translation required for locale: '%1'.\n").arg(id), FUNC_ID);
@@ -97,13 +98,18 @@ void LanguageHandler::removeTranslators() {
 }
 
 
+void LanguageHandler::installEnglish() {
+	setLangId("en");
+	setDefaultLocale(QLocale::English);
+}
+
+
 void LanguageHandler::installTranslator(const QString & langId) {
 	const char * const FUNC_ID = "[LanguageHandler::installTranslator]";
 	removeTranslators();
 
 	if (langId == "en") {
-		setLangId("en");
-		setDefaultLocale(QLocale::English);
+		installEnglish();
 		return;
 	}
 
@@ -111,30 +117,49 @@ void LanguageHandler::installTranslator(const QString & langId) {
 
 	const QString qtFile = "qt_" + langId;
 	std::unique_ptr<QTranslator> qtTranslator(new QTranslator);
-	if (qtTranslator->load(qtFile, m_translationDir)) {
+	const bool qtLoaded = qtTranslator->load(qtFile, m_translationDir);
+	if (!qtLoaded)
+		progress(QString("Could not load system translator file: '%1'.\n").arg(qtFile), FUNC_ID);
+
+	std::unique_ptr<QTranslator> appTranslator(new QTranslator);
+	if (!appTranslator->load(m_langFilePrefix + "_" + langId, m_translationDir)) {
+		progress(QString("Could not load application translator file: '%1_%2'.\n")
+				 .arg(m_langFilePrefix, langId), FUNC_ID);
+		// a language without texts of the program (a bare "C" locale, Dutch) gets English
+		// texts and numbers: with the system's number format the program would write numbers
+		// (grouped thousands) that its own reader refuses
+		if (langId != "de") {
+			BVX::BVX_Message(QString("No translation for language '%1', English texts and numbers are used.\n")
+							 .arg(langId).toStdString(), BVX::MSG_WARNING, FUNC_ID, 1);
+			installEnglish();
+			return;
+		}
+	}
+	if (qtLoaded) {
 		QCoreApplication::installTranslator(qtTranslator.get());
 		m_qtTranslator = std::move(qtTranslator);
 		progress(QString("Installing system translator using file: '%1'.\n").arg(qtFile), FUNC_ID);
 	}
-	else {
-		progress(QString("Could not load system translator file: '%1'.\n").arg(qtFile), FUNC_ID);
-	}
-
-	std::unique_ptr<QTranslator> appTranslator(new QTranslator);
-	if (appTranslator->load(m_langFilePrefix + "_" + langId, m_translationDir)) {
+	if (!appTranslator->isEmpty()) {
 		progress(QString("Installing application translator using file: '%1_%2'.\n")
 				 .arg(m_langFilePrefix, langId), FUNC_ID);
 		QCoreApplication::installTranslator(appTranslator.get());
 		m_appTranslator = std::move(appTranslator);
 		setLangId(langId);
 	}
-	else {
-		progress(QString("Could not load application translator file: '%1_%2'.\n")
-				 .arg(m_langFilePrefix, langId), FUNC_ID);
-	}
 
 	if (langId == "de")
 		setDefaultLocale(QLocale::German);
+}
+
+
+QLocale LanguageHandler::systemLocale() {
+	return m_systemLocale ? *m_systemLocale : QLocale::system();
+}
+
+
+void LanguageHandler::setSystemLocale(const QLocale * locale) {
+	m_systemLocale.reset(locale != nullptr ? new QLocale(*locale) : nullptr);
 }
 
 } // namespace QtExt

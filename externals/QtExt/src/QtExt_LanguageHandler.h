@@ -38,7 +38,15 @@ public:
 		or accepted (as installTranslator() sets it). */
 	static void setDefaultLocale(QLocale::Language lang);
 
-	/*! Removes installed translators and installs those for langId. */
+	/*! The system's locale (QLocale::system()), unless setSystemLocale() stands in for it. */
+	static QLocale systemLocale();
+	/*! A locale that stands in for the system's (tests start the program under other systems);
+		nullptr goes back to the system's. */
+	static void setSystemLocale(const QLocale * locale);
+
+	/*! Removes installed translators and installs those for langId. A language without the
+		program's translation file (other than "de") installs English texts and numbers
+		and logs a warning. */
 	void installTranslator(const QString & langId);
 
 	~LanguageHandler();
@@ -49,11 +57,14 @@ private:
 	LanguageHandler();
 
 	void removeTranslators();
+	/*! No translators, English number format, "en" stored. */
+	static void installEnglish();
 
 	static QString m_organization;
 	static QString m_program;
 	static QString m_translationDir;
 	static QString m_langFilePrefix;
+	static std::unique_ptr<QLocale> m_systemLocale;
 
 	/*! Translator for the application's own texts. */
 	std::unique_ptr<QTranslator>	m_appTranslator;

@@ -33,6 +33,7 @@ TEST_F(LeftoverFilesTest, SaveLeftoversOfTheProjectGoAtItsNextLoadAndSave) {
 	{
 		Driver driver;
 		driver.add(Driver::chooseFile(project));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
 		m_window->buttonBar()->toolButtonSave->click();
 		ASSERT_EQ(driver.pending(), 0);
 	}
@@ -51,8 +52,10 @@ TEST_F(LeftoverFilesTest, SaveLeftoversOfTheProjectGoAtItsNextLoadAndSave) {
 		driver.add(Driver::chooseFile(project));
 		if (std::string(action) == "load")
 			m_window->buttonBar()->toolButtonLoad->click();
-		else
+		else {
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 			m_window->buttonBar()->toolButtonSave->click();
+		}
 		EXPECT_EQ(driver.pending(), 0);
 		for (const QString & f : removed)
 			EXPECT_FALSE(QFile::exists(m_dir + "/" + f)) << f.toStdString();

@@ -1,5 +1,6 @@
 // Program start-up: in-process runs of the start-up (log banner, language option, licence,
 // project on the command line) and runs of the program itself for the early exits.
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -19,6 +22,8 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_ValidatingLineEdit.h>
+#include <RM_Room.h>
 
 #include "GuiTestHarness.h"
 #include "ProgramStartUp.h"
@@ -65,6 +70,8 @@ protected:
 				RoomModelDialog * window = qobject_cast<RoomModelDialog *>(w);
 				if (window != nullptr && window->isVisible()) {
 					m_windowTitle = window->windowTitle();
+					if (m_inWindow)
+						m_inWindow(window);
 					// the close asks whether to save an edited project: no
 					if (window->isProjectModified())
 						m_driver.add(Driver::press(QDialogButtonBox::Discard));
@@ -108,6 +115,8 @@ protected:
 
 	QTemporaryDir	m_home;
 	QByteArray		m_oldHome;
+	/*! What the test does in the shown window before it is closed. */
+	std::function<void(RoomModelDialog *)>	m_inWindow;
 	Driver			m_driver;
 	QTimer			m_closer;
 	QString			m_windowTitle;
@@ -170,6 +179,62 @@ TEST_F(ProgramStartUpTest, LanguageOptionIsLoggedOnlyWhenItChangesTheLanguage) {
 }
 
 
+TEST_F(ProgramStartUpTest, FirstStartUnderAnyLocaleShowsNumbersItsFieldsTakeBack) {
+	struct Case {
+		QLocale		m_system;
+		const char *	m_installed;
+		bool		m_fallback;
+	};
+	const Case cases[] = {
+		{ QLocale(QLocale::English, QLocale::UnitedStates), "en", false },
+		{ QLocale(QLocale::German, QLocale::Germany), "de", false },
+		{ QLocale::c(), "en", true },
+		{ QLocale(QLocale::Dutch, QLocale::Netherlands), "en", true },
+		{ QLocale(QLocale::French, QLocale::France), "en", true },
+	};
+	for (const Case & c : cases) {
+		const QString name = c.m_system.name();
+		SCOPED_TRACE(name.toStdString());
+		GuiTest::clearSettings();
+		QFile::remove(QtExt::Directories::globalLogFile());
+		suppressLicense();
+		// a process starts with the system's locale as its default
+		QtExt::LanguageHandler::setSystemLocale(&c.m_system);
+		QLocale::setDefault(c.m_system);
+		double stored = 0;
+		QString shown;
+		bool refused = true;
+		m_inWindow = [&](RoomModelDialog * window) {
+			window->inputTabs()->setCurrentWidget(window->inputPage(RoomModelDialog::TabHeating));
+			QtExt::ValidatingLineEdit * maxLoad = window->inputPage(RoomModelDialog::TabHeating)->findChild<QtExt::ValidatingLineEdit *>("lineEditMaxLoad");
+			ASSERT_NE(maxLoad, nullptr);
+			stored = window->project()->m_heatingModel.m_maxPower;
+			shown = maxLoad->text();
+			// the user tabs through the field
+			QTest::mouseClick(maxLoad, Qt::LeftButton);
+			QTest::keyClick(maxLoad, Qt::Key_Tab);
+			refused = !maxLoad->isValid();
+		};
+		EXPECT_EQ(run({}), 0);
+		m_inWindow = nullptr;
+		QtExt::LanguageHandler::setSystemLocale(nullptr);
+		EXPECT_EQ(QtExt::LanguageHandler::langId(), c.m_installed);
+		const bool german = QString(c.m_installed) == "de";
+		EXPECT_EQ(m_windowTitle.contains("Das thermische Raummodell"), german) << m_windowTitle.toStdString();
+		// thousands, which a system's format would group
+		ASSERT_GE(stored, 1000.);
+		EXPECT_EQ(shown, QString::number(stored));
+		EXPECT_FALSE(refused);
+		// the closed window asked nothing: no refused text, nothing modified
+		EXPECT_EQ(seenTitles(), QStringList());
+		const QString log = logText();
+		EXPECT_EQ(log.count("English texts and numbers are used"), c.m_fallback ? 1 : 0);
+		m_driver.m_seen.clear();
+		QtExt::LanguageHandler::instance().installTranslator("en");
+	}
+}
+
+
 TEST_F(ProgramStartUpTest, DecliningTheLicenseEndsWithOneAndNoWindow) {
 	for (const Driver::Action & decline : { Driver::press(QDialogButtonBox::Cancel), Driver::reject() }) {
 		m_driver.add(decline);
@@ -201,6 +266,7 @@ TEST_F(ProgramStartUpTest, ProjectNamedOnTheCommandLineIsOpened) {
 	// a missing file is reported, the default project stays
 	QSettings("BVX", "Caldoryne 3.2").remove("LastOpenedProject");
 	m_driver.m_seen.clear();
+	m_driver.add(Driver::press(QDialogButtonBox::Ok));
 	EXPECT_EQ(run({ m_home.path() + "/missing.rmxml" }), 0);
 	EXPECT_EQ(seenTitles(), QStringList({ "Read Error" }));
 	ASSERT_FALSE(m_driver.m_seen.empty());

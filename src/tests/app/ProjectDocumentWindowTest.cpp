@@ -268,6 +268,8 @@ TEST_F(ProjectDocumentWindowTest, ReplacedLocationIsToldUnlessSilentAndMarksTheP
 		const QString file = m_dir + "/replaced.rmxml";
 		ASSERT_TRUE(room.writeProjectFile(file, *m_window->database()));
 		Driver driver;
+		if (c.m_boxes == 1)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 		ASSERT_TRUE(m_window->loadProject(file, c.m_silent));
 		ASSERT_EQ(int(driver.m_seen.size()), c.m_boxes);
 		const QString now = m_window->project()->m_climateDataPath;
@@ -312,6 +314,7 @@ TEST_F(ProjectDocumentWindowTest, ClimateFileThatIsThereButCannotBeReadIsToldWit
 		const QString file = m_dir + "/climate.rmxml";
 		ASSERT_TRUE(room.writeProjectFile(file, *m_window->database()));
 		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Ok));
 		ASSERT_TRUE(m_window->loadProject(file, false));
 		ASSERT_EQ(driver.m_seen.size(), 1u);
 		const QString text = driver.m_seen[0].m_text;

@@ -328,6 +328,8 @@ TEST_F(RoomModelDialogTest, LoadedProjectReplacesTheEditedOneAndFailuresKeepIt) 
 	for (const Case & c : cases) {
 		m_window->buttonBar()->toolButtonExport->setEnabled(true);
 		GuiTest::ModalDialogDriver driver;
+		if (c.m_boxes == 1)
+			driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
 		EXPECT_FALSE(m_window->loadProject(c.m_file, c.m_silent)) << c.m_file.toStdString();
 		EXPECT_EQ(int(driver.m_seen.size()), c.m_boxes) << c.m_file.toStdString();
 		if (c.m_boxes == 1) {
@@ -365,6 +367,8 @@ TEST(RoomModelDialogUpdateTest, SilentCheckAtStartOpensTheDownloadDialogOnlyForA
 										   .arg(QtExt::AutoUpdater::INSTALLER_KEY, c.m_serverVersion).toUtf8());
 		RoomModelDialog::setUpdateInfoUrl(server.url("/downloads/caldoryne/Caldoryne.updates"));
 		GuiTest::ModalDialogDriver driver;
+		// the download dialog of a newer version is closed unanswered
+		driver.handleClass("QtExt::AutoUpdateDialog", GuiTest::ModalDialogDriver::reject());
 		{
 			RoomModelDialog window;
 			// the silent check, and for a newer version the interactive one, reach the server

@@ -7,6 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -16,6 +20,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_RoomConstruction.h>
 
 #include "ButtonBar.h"
 #include "ConstructionTableModel.h"
@@ -26,6 +31,7 @@
 #include "ProjectDocument.h"
 #include "TypedNumbers.h"
 #include "UnkeptInput.h"
+#include "WindowDBWidget.h"
 
 namespace {
 
@@ -63,6 +69,36 @@ protected:
 		type->setCurrentIndex(type->findText("Daily cycle (Weekday/Weekend)"));
 		DailyCycleInputWidget * cycle = named<DailyCycleInputWidget>("dailyCycleWeekDay", heating);
 		return cycle->findChild<QTableWidget *>();
+	}
+
+	/*! Id of the current item of a database page. */
+	static unsigned int currentId(MaterialDBWidget * materials) {
+		const QModelIndex current = materials->tableView()->currentIndex();
+		return current.sibling(current.row(), 0).data(Qt::UserRole).toUInt();
+	}
+
+	/*! The materials page with two items of the user's own (built-in ones take no typing),
+		the second one current. */
+	MaterialDBWidget * twoOwnMaterials(unsigned int & other, unsigned int & edited) {
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
+		MaterialDBWidget * materials = m_window->findChild<MaterialDBWidget *>();
+		EXPECT_NE(materials, nullptr);
+		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+		other = currentId(materials);
+		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+		edited = currentId(materials);
+		EXPECT_NE(other, edited);
+		return materials;
+	}
+
+	/*! A click on the row of item id with the question answered; the box it met. */
+	static Driver::Seen clickItemAnswering(QTableView * table, unsigned int id, const char * answer) {
+		Driver driver;
+		driver.add(Driver::pressButton(answer));
+		GuiTest::clickRowOfId(table, id);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.m_seen.size(), 1u);
+		return driver.m_seen.empty() ? Driver::Seen() : driver.m_seen.front();
 	}
 
 	/*! Presses the button with the driver's answers; the first box it met. */
@@ -224,30 +260,18 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 		SCOPED_TRACE(c.m_text);
 		QLocale::setDefault(QLocale(c.m_lang));
 		createWindow();
-		QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
-		MaterialDBWidget * materials = m_window->findChild<MaterialDBWidget *>();
+		unsigned int other = 0, edited = 0;
+		MaterialDBWidget * materials = twoOwnMaterials(other, edited);
 		ASSERT_NE(materials, nullptr);
 		QTableView * table = materials->tableView();
-		// two items of the user's own: built-in ones take no typing
-		const auto currentId = [table]() { return table->currentIndex().sibling(table->currentIndex().row(), 0).data(Qt::UserRole).toUInt(); };
-		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-		const unsigned int other = currentId();
-		QTest::mouseClick(materials->addButton(), Qt::LeftButton);
-		const unsigned int edited = currentId();
-		ASSERT_NE(other, edited);
 		QtExt::ValidatingLineEdit * lambda = named<QtExt::ValidatingLineEdit>("lineEditLambda", materials);
 		GuiTest::typeAndReturn(lambda, c.m_text);
 		ASSERT_EQ(lambda->text(), c.m_text);
 		for (const char * answer : { "Go back", "Go on" }) {
 			SCOPED_TRACE(answer);
 			const bool back = QString(answer) == "Go back";
-			Driver driver;
-			driver.add(Driver::pressButton(answer));
-			GuiTest::clickRowOfId(table, other);
-			QApplication::processEvents();
-			ASSERT_EQ(driver.m_seen.size(), 1u);
-			EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
-			EXPECT_EQ(currentId(), back ? edited : other);
+			EXPECT_EQ(clickItemAnswering(table, other, answer).m_title, "Text not accepted");
+			EXPECT_EQ(currentId(materials), back ? edited : other);
 			EXPECT_EQ(lambda->text() == c.m_text, back);
 			if (back) {
 				EXPECT_EQ(m_window->focusWidget(), lambda);
@@ -257,28 +281,36 @@ TEST_F(UnkeptInputWindowTest, SwitchingTheEditedItemNamesARefusedField) {
 }
 
 
-// A refused text stays in its field when the field is disabled or hidden afterwards (the
-// moisture balance switched off, the schedule's type changed): Save still names it.
-TEST_F(UnkeptInputWindowTest, SaveNamesARefusedTextInAFieldDisabledOrHiddenSince) {
+// A refused text stays in its field when the field can no longer be edited there (the moisture
+// balance switched off, the schedule's type changed, the DIN 4108-2 mode locking the load pages,
+// the moisture page off the tab bar): Save names it as no longer applying and offers no way
+// back to a field the user cannot type into; going on shows the stored value again.
+TEST_F(UnkeptInputWindowTest, SaveNamesARefusedTextThatCanNoLongerBeEditedAndGoesOnWithoutIt) {
+	enum Leave { MoistureOff, OtherType, DinMode };
 	const struct Case {
 		Tab				m_tab;
 		const char *	m_field;
 		const char *	m_text;
+		Leave			m_leave;
 	} cases[] = {
-		{ Tab::TabAdvancedSettings, "lineEditInitialRH", "7777" },
-		{ Tab::TabShadingControl, "lineEditConstantEdit", "0,5" },
+		{ Tab::TabAdvancedSettings, "lineEditInitialRH", "7777", MoistureOff },
+		{ Tab::TabMoistureLoads, "lineEditConstantEdit", "-5", MoistureOff },
+		{ Tab::TabShadingControl, "lineEditConstantEdit", "0,5", OtherType },
+		{ Tab::TabHeating, "lineEditMaxLoad", "3,5", DinMode },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_field);
 		createWindow();
 		QWidget * p = page(c.m_tab);
+		QCheckBox * moisture = named<QCheckBox>("checkBoxEnableMoistureBalance", page(Tab::TabAdvancedSettings));
+		if (c.m_leave == MoistureOff && !moisture->isChecked()) {
+			m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
+			QTest::mouseClick(moisture, Qt::LeftButton, Qt::NoModifier, QPoint(4, moisture->height() / 2));
+		}
 		m_window->inputTabs()->setCurrentWidget(p);
 		QtExt::ValidatingLineEdit * field = named<QtExt::ValidatingLineEdit>(c.m_field, p);
-		QCheckBox * moisture = named<QCheckBox>("checkBoxEnableMoistureBalance", page(Tab::TabAdvancedSettings));
 		QComboBox * type = nullptr;
-		if (c.m_tab == Tab::TabAdvancedSettings && !moisture->isChecked())
-			QTest::mouseClick(moisture, Qt::LeftButton, Qt::NoModifier, QPoint(4, moisture->height() / 2));
-		else if (c.m_tab == Tab::TabShadingControl) {
+		if (c.m_leave == OtherType) {
 			// a scheduled shading with a constant schedule
 			QWidget * schedule = named<QWidget>("scheduleWidget", p);
 			for (QComboBox * box : p->findChildren<QComboBox *>("comboBoxType"))
@@ -290,21 +322,307 @@ TEST_F(UnkeptInputWindowTest, SaveNamesARefusedTextInAFieldDisabledOrHiddenSince
 		ASSERT_TRUE(field->isVisible() && field->isEnabled());
 		GuiTest::typeAndReturn(field, c.m_text);
 		ASSERT_EQ(field->text(), c.m_text);
-		// the field then out of use
-		if (c.m_tab == Tab::TabAdvancedSettings) {
+		// the field then out of reach
+		if (c.m_leave == MoistureOff) {
+			m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
 			QTest::mouseClick(moisture, Qt::LeftButton, Qt::NoModifier, QPoint(4, moisture->height() / 2));
-			EXPECT_FALSE(field->isEnabled());
+			ASSERT_FALSE(moisture->isChecked());
 		}
-		else {
+		else if (c.m_leave == OtherType) {
 			type->setFocus();
 			QTest::keyClick(type, Qt::Key_Down);
 			EXPECT_FALSE(field->isVisible());
 		}
+		else {
+			m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+			QRadioButton * din = named<QRadioButton>("radioButtonDIN4108_2Calculation", page(Tab::TabGeometry));
+			QTest::mouseClick(din, Qt::LeftButton, Qt::NoModifier, QPoint(6, din->height() / 2));
+			ASSERT_TRUE(m_window->project()->m_din4108_2Assessment.m_active);
+		}
 		ASSERT_EQ(field->text(), c.m_text);
+		const QString file = m_dir + "/unreachable.rmxml";
+		QFile::remove(file);
+		{
+			// Cancel stops the Save and keeps the text
+			Driver cancel;
+			cancel.add(Driver::press(QDialogButtonBox::Cancel));
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(cancel.pending(), 0);
+			EXPECT_FALSE(QFileInfo::exists(file));
+			EXPECT_EQ(field->text(), c.m_text);
+		}
+		Driver driver;
+		bool backOffered = true;
+		driver.add(Driver::inspectThen([&backOffered](QWidget * box) {
+			backOffered = box->findChild<QPushButton *>("goBack") != nullptr;
+		}, Driver::pressButton("Go on")));
+		driver.add(Driver::chooseFile(file));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_FALSE(driver.m_seen.empty());
+		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(c.m_text))) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("It cannot be edited now")) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_FALSE(backOffered);
+		EXPECT_TRUE(QFileInfo::exists(file));
+		// gone on: the field shows the stored value, and nothing asks again
+		EXPECT_NE(field->text(), c.m_text);
+		EXPECT_TRUE(m_window->unkeptInput(true).isEmpty());
+	}
+}
+
+
+// An open cell editor whose text is refused (an angle out of range, an opposite room
+// temperature out of range with no Return) is named by every action that would drop it;
+// going back leaves the editor open with the text, going on keeps the stored value.
+TEST_F(UnkeptInputWindowTest, RefusedTextsOfOpenCellEditorsAreNamedByEveryAction) {
+	const struct Case {
+		int				m_column;
+		const char *	m_text;
+		int				m_key;
+	} cases[] = {
+		{ ConstructionTableModel::ColInclination, "400", Qt::Key_Return },
+		{ ConstructionTableModel::ColOppositeT, "-300", 0 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_text);
+		createWindow();
+		if (c.m_column == ConstructionTableModel::ColOppositeT) {
+			m_window->project()->m_constructions[0].m_type = RM::RoomConstruction::FixedTemperature;
+			m_window->updateInputWidgets();
+		}
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		QTableView * table = constructionTable();
+		const QModelIndex cell = table->model()->index(0, c.m_column);
+		const QByteArray before = m_window->document()->content();
+		QWidget * editor = GuiTest::openCellEditor(table, cell);
+		ASSERT_NE(editor, nullptr);
+		GuiTest::controlKey(editor, Qt::Key_A);
+		QTest::keyClick(editor, Qt::Key_Delete);
+		QTest::keyClicks(editor, c.m_text);
+		if (c.m_key != 0)
+			QTest::keyClick(editor, Qt::Key(c.m_key));
+		QApplication::processEvents();
+		// the cell's editor: a direct child of the viewport
+		while (editor->parentWidget() != nullptr && editor->parentWidget() != table->viewport())
+			editor = editor->parentWidget();
+		ASSERT_EQ(editor->parentWidget(), table->viewport());
+		for (QToolButton * button : { m_window->buttonBar()->toolButtonSave, m_window->buttonBar()->toolButtonUpdate,
+									  m_window->buttonBar()->toolButtonNew, m_window->buttonBar()->toolButtonLoad,
+									  m_window->buttonBar()->toolButtonQuit }) {
+			SCOPED_TRACE(button->objectName().toStdString());
+			const Driver::Seen seen = press(button, "Go back");
+			EXPECT_EQ(seen.m_title, "Text not accepted");
+			EXPECT_TRUE(seen.m_text.contains(QString("'%1'").arg(c.m_text))) << seen.m_text.toStdString();
+			EXPECT_TRUE(m_window->isVisible());
+			EXPECT_EQ(m_window->document()->content(), before);
+			QWidget * focus = m_window->focusWidget();
+			ASSERT_NE(focus, nullptr);
+			EXPECT_TRUE(focus == editor || editor->isAncestorOf(focus)) << focus->metaObject()->className();
+		}
+		const QString file = m_dir + "/editor.rmxml";
+		Driver driver;
+		driver.add(Driver::pressButton("Go on"));
+		driver.add(Driver::chooseFile(file));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		// no "Invalid input" box between: the question, the file dialog, "Wrote project file"
+		EXPECT_EQ(driver.m_seen.size(), 3u);
+		EXPECT_EQ(m_window->document()->content(), before);
+		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+	}
+}
+
+
+// The model export hands the project to the solver: a refused field stops it first.
+TEST_F(UnkeptInputWindowTest, ModelExportNamesARefusedField) {
+	for (QLocale::Language lang : { QLocale::English, QLocale::German }) {
+		QLocale::setDefault(QLocale(lang));
+		createWindow();
+		const QString file = m_dir + "/exported.rmxml";
+		{
+			Driver driver;
+			driver.add(Driver::chooseFile(file));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabHeating));
+		const QString text = lang == QLocale::English ? "3,500" : "3.500";
+		GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditMaxLoad", page(Tab::TabHeating)), text);
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		// a line edit with the focus takes Ctrl+E itself: the user clicks into the table first
+		QApplication::setActiveWindow(m_window.get());
+		ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+		QTest::mouseClick(constructionTable()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+		Driver driver;
+		driver.add(Driver::pressButton("Go back"));
+		QTest::keyClick(constructionTable(), Qt::Key_E, Qt::ControlModifier);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains(text)) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(m_window->inputTabs()->currentWidget(), page(Tab::TabHeating));
+	}
+}
+
+
+// A database item name with ':' or '|' is refused; switching the item or closing names it.
+TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
+	unsigned int other = 0, edited = 0;
+	MaterialDBWidget * materials = twoOwnMaterials(other, edited);
+	ASSERT_NE(materials, nullptr);
+	QTableView * table = materials->tableView();
+	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
+	GuiTest::typeAndReturn(name, "Probe one");
+	const QString stored = m_window->database()->material(edited)->nameForLanguage("en");
+	ASSERT_EQ(stored, "Probe one");
+	name->setFocus();
+	name->selectAll();
+	GuiTest::typeKeys(name, "Probe: two");
+	for (const char * answer : { "Go back", "Go on" }) {
+		SCOPED_TRACE(answer);
+		const bool back = QString(answer) == "Go back";
+		const Driver::Seen seen = clickItemAnswering(table, other, answer);
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text 'Probe: two'")) << seen.m_text.toStdString();
+		EXPECT_EQ(currentId(materials), back ? edited : other);
+		EXPECT_EQ(name->text() == "Probe: two", back);
+		EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), stored);
+	}
+	// the close names it as well
+	GuiTest::clickRowOfId(table, edited);
+	name->setFocus();
+	name->selectAll();
+	GuiTest::typeKeys(name, "Probe|three");
+	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
+	EXPECT_EQ(seen.m_title, "Text not accepted");
+	EXPECT_TRUE(seen.m_text.contains("Probe|three")) << seen.m_text.toStdString();
+	EXPECT_TRUE(m_window->isVisible());
+	EXPECT_EQ(m_window->focusWidget(), name);
+	// and so does the removal of the item
+	const Driver::Seen removing = press(materials->removeButton(), "Go back");
+	EXPECT_EQ(removing.m_title, "Text not accepted");
+	EXPECT_NE(m_window->database()->material(edited), nullptr);
+	EXPECT_EQ(name->text(), "Probe|three");
+}
+
+
+// A table filled anew after an edit of another row keeps a refused text, red and named.
+TEST_F(UnkeptInputWindowTest, RefillAfterAnotherEditKeepsARefusedCellText) {
+	const struct { QLocale::Language m_lang; const char * m_refused; const char * m_taken; } cases[] = {
+		{ QLocale::English, "0,95", "0.9" }, { QLocale::German, "0,95x", "0,9" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_refused);
+		QLocale::setDefault(QLocale(c.m_lang));
+		createWindow();
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditWindows, Qt::LeftButton);
+		WindowDBWidget * windows = m_window->findChild<WindowDBWidget *>();
+		ASSERT_NE(windows, nullptr);
+		QTest::mouseClick(windows->addButton(), Qt::LeftButton);
+		QSpinBox * points = named<QSpinBox>("spinBox", windows);
+		points->setFocus();
+		points->selectAll();
+		QTest::keyClicks(points, "4");
+		QTest::keyClick(points, Qt::Key_Return);
+		QTableWidget * table = named<QTableWidget>("tableWidget", windows);
+		ASSERT_EQ(table->rowCount(), 4);
+		GuiTest::typeIntoCell(table, table->model()->index(1, 1), c.m_refused, Qt::Key_Return);
+		ASSERT_EQ(table->item(1, 1)->text(), c.m_refused);
+		GuiTest::typeIntoCell(table, table->model()->index(2, 1), c.m_taken, Qt::Key_Return);
+		QApplication::processEvents();
+		EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
+		EXPECT_FALSE(table->item(1, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		// a point more (inserted before the last one): the text stays with its point
+		points->setFocus();
+		QTest::keyClick(points, Qt::Key_Up);
+		ASSERT_EQ(table->rowCount(), 5);
+		EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
+		EXPECT_FALSE(table->item(1, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		{
+			// two points would take it away: named first, and going back keeps the count
+			Driver driver;
+			driver.add(Driver::pressButton("Go back"));
+			points->setFocus();
+			points->selectAll();
+			QTest::keyClicks(points, "2");
+			QTest::keyClick(points, Qt::Key_Return);
+			EXPECT_EQ(driver.pending(), 0);
+			EXPECT_EQ(table->rowCount(), 5);
+			EXPECT_EQ(points->value(), 5);
+			EXPECT_EQ(table->item(1, 1)->text(), c.m_refused);
+		}
+		// named once (the table's header views share its model)
 		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
 		EXPECT_EQ(seen.m_title, "Text not accepted");
-		EXPECT_TRUE(seen.m_text.contains(QString("'%1'").arg(c.m_text))) << seen.m_text.toStdString();
+		EXPECT_EQ(seen.m_text.count(QString("'%1'").arg(c.m_refused)), 1) << seen.m_text.toStdString();
+		EXPECT_EQ(table->currentIndex(), table->model()->index(1, 1));
 	}
+}
+
+
+// Save keeps one type's values of a schedule: values typed for another type are named first.
+TEST_F(UnkeptInputWindowTest, SaveNamesScheduleValuesOfATypeNotChosen) {
+	QTableWidget * weekday = weekdayTable();
+	GuiTest::typeIntoCell(weekday, weekday->model()->index(10, 1), "23", Qt::Key_Return);
+	const double stored = m_window->project()->m_heatingModel.m_setPoints.m_weekDaySchedule[10];
+	QWidget * heating = page(Tab::TabHeating);
+	QComboBox * type = named<QComboBox>("comboBoxType", heating);
+	type->setFocus();
+	type->setCurrentIndex(type->findText("Constant"));
+	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
+	EXPECT_EQ(seen.m_title, "Values not kept");
+	EXPECT_TRUE(seen.m_text.contains("'Constant'")) << seen.m_text.toStdString();
+	EXPECT_EQ(m_window->inputTabs()->currentWidget(), heating);
+	EXPECT_EQ(m_window->focusWidget(), type);
+	const QString file = m_dir + "/schedule.rmxml";
+	{
+		Driver driver;
+		driver.add(Driver::pressButton("Go on"));
+		driver.add(Driver::chooseFile(file));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+		EXPECT_EQ(driver.pending(), 0);
+	}
+	EXPECT_TRUE(QFileInfo::exists(file));
+	// the window goes on with what the file holds, and nothing more is named
+	type->setCurrentIndex(type->findText("Daily cycle (Weekday/Weekend)"));
+	EXPECT_NE(weekday->item(10, 1)->text(), "23");
+	EXPECT_NE(m_window->project()->m_heatingModel.m_setPoints.m_weekDaySchedule[10], stored);
+	EXPECT_TRUE(m_window->unkeptInput(true).isEmpty());
+}
+
+
+// The question lists one entry a line, labels without markup and typed texts as typed; a
+// graph's maximum (a view setting, never saved) is not named.
+TEST_F(UnkeptInputWindowTest, QuestionShowsPlainLinesAndSkipsViewSettings) {
+	QWidget * geometry = page(Tab::TabGeometry);
+	m_window->inputTabs()->setCurrentWidget(geometry);
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditArea", geometry), "<b>1");
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditHeight", geometry), "x");
+	weekdayTable();
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditMaximumValueWeekday", page(Tab::TabHeating)), "abc");
+	Driver driver;
+	Qt::TextFormat format = Qt::AutoText;
+	driver.add(Driver::inspectThen([&format](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		format = box->textFormat();
+	}, Driver::pressButton("Go back")));
+	QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+	EXPECT_EQ(driver.pending(), 0);
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(format, Qt::PlainText);
+	EXPECT_EQ(driver.m_seen[0].m_text,
+			  "The field 'Internal net area [m2]' holds the text '<b>1', which is not accepted.\n"
+			  "The field 'Internal net height [m]' holds the text 'x', which is not accepted.");
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "DatabaseTestFixture.h"
 #include "GuiTestHarness.h"
 #include "TypedNumbers.h"
+#include "UnkeptInput.h"
 #include "MaterialDBModel.h"
 #include "MaterialListDelegate.h"
 #include "MaterialSelectorWidget.h"
@@ -524,6 +525,61 @@ TEST_F(ConstructionEditWidgetTest, ExportAddsTheSuffixAndStartsInTheLastExportDi
 
 // The tool bar's buttons take no focus: a width typed into the table without Return is
 // taken before the layers change, in both number formats.
+// A refused width stays with its layer when the tool bar inserts, moves or removes layers.
+TEST_F(ConstructionEditWidgetTest, RefusedWidthFollowsItsLayerThroughTheToolBar) {
+	m_page->resize(1200, 800);
+	ASSERT_TRUE(GuiTest::showActive(m_page.get()));
+	type(10002).m_d = { 0.11, 0.12, 0.13 };
+	type(10002).m_materialIds = { 5, 5, 5 };
+	select(10003);
+	select(10002);
+	const auto click = [this](const char * action, int layer) {
+		view()->selectLayer(layer);
+		for (QToolButton * b : view()->findChildren<QToolButton *>())
+			if (b->defaultAction() != nullptr && b->defaultAction()->objectName() == action) {
+				QTest::mouseClick(b, Qt::LeftButton);
+				return;
+			}
+		ADD_FAILURE() << "no tool button " << action;
+	};
+	const auto refusedRow = [this]() {
+		for (int row = 0; row < table()->rowCount(); ++row)
+			if (!table()->item(row, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty())
+				return table()->item(row, 1)->text() == "0,3x" ? row : -2;
+		return -1;
+	};
+	GuiTest::typeIntoCell(table(), table()->model()->index(1, 1), "0,3x", Qt::Key_Return);
+	ASSERT_EQ(refusedRow(), 1);
+	const struct { const char * m_action; int m_layer; int m_row; } steps[] = {
+		{ "actionInsert_layer_left", 0, 2 }, { "actionMove_layer_right", 2, 3 }, { "actionMove_layer_left", 1, 3 },
+		{ "actionRemove_layer", 0, 2 }, { "actionInsert_layer_right", 2, 2 },
+	};
+	for (const auto & step : steps) {
+		SCOPED_TRACE(step.m_action);
+		click(step.m_action, step.m_layer);
+		EXPECT_EQ(refusedRow(), step.m_row);
+	}
+	EXPECT_EQ(type(10002).m_d.size(), 4u);
+	// the layer that holds it, or a count that takes it away: named first; going on, the text goes with it
+	for (const char * answer : { "Go back", "Go on" }) {
+		SCOPED_TRACE(answer);
+		Driver driver;
+		driver.add(Driver::pressButton(answer));
+		if (QString(answer) == "Go back") {
+			spinBox()->setValue(2);
+			EXPECT_EQ(spinBox()->value(), 4);
+		}
+		else
+			click("actionRemove_layer", 2);
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("'0,3x'")) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(refusedRow(), QString(answer) == "Go back" ? 2 : -1);
+		EXPECT_EQ(type(10002).m_d.size(), QString(answer) == "Go back" ? 4u : 3u);
+	}
+}
+
+
 TEST_F(ConstructionEditWidgetTest, ToolBarTakesAWidthTypedWithoutReturn) {
 	m_page->resize(1200, 800);
 	ASSERT_TRUE(GuiTest::showActive(m_page.get()));

@@ -171,6 +171,7 @@ TEST_F(DatabasePersistenceTest, EditsReachTheUserFilesAndSavedProjects) {
 	db.setModified(true);
 	const QString projectFile = m_dir + "/uses-own-wall.rmxml";
 	driver.add(Driver::chooseFile(projectFile));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
 	m_window->buttonBar()->toolButtonSave->click();
 	RM::Database embedded;
 	RM::Room reread;
@@ -494,6 +495,7 @@ TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies)
 		{
 			Driver driver;
 			driver.add(Driver::chooseFile(projectFile));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
 			m_window->buttonBar()->toolButtonSave->click();
 			ASSERT_EQ(driver.pending(), 0);
 		}
@@ -548,8 +550,11 @@ TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies)
 				m_window->buttonBar()->toolButtonLoad->click();
 				EXPECT_FALSE(notice->isVisible());
 			}
-			else
+			else {
+				driver.add(Driver::chooseFile(projectFile));
+				driver.add(Driver::press(QDialogButtonBox::Ok));
 				m_window->buttonBar()->toolButtonSave->click();
+			}
 			EXPECT_EQ(driver.pending(), 0);
 			expectOneCopyEach();
 		}
@@ -668,6 +673,7 @@ protected:
 	static void saveAs(RoomModelDialog & w, const QString & path) {
 		Driver driver;
 		driver.add(Driver::chooseFile(path));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
 		w.buttonBar()->toolButtonSave->click();
 		EXPECT_EQ(driver.pending(), 0);
 	}

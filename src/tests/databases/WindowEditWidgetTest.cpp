@@ -207,6 +207,15 @@ TEST_F(WindowEditWidgetTest, OnePointCurveGrowsFromTheDefaultCurve) {
 }
 
 
+TEST_F(WindowEditWidgetTest, NoItemShownLeavesNoCellToTypeInto) {
+	select(10001);
+	ASSERT_GT(table()->rowCount(), 0);
+	// after Load or New no item is current: a text typed into an empty cell would belong to none
+	m_page->resetModel();
+	EXPECT_EQ(table()->rowCount(), 0);
+}
+
+
 TEST_F(WindowEditWidgetTest, BuiltinTypesAreReadOnly) {
 	m_db.m_windows[1].m_relativeSHGC.setValues({0, 90}, {1, 0.5});
 	const RM::WindowType before = m_db.m_windows[1];

@@ -141,12 +141,20 @@ void ModalDialogDriver::poll() {
 			handler->second(w);
 		return;
 	}
-	Action action = m_fallback ? m_fallback : reject();
 	if (!m_actions.empty()) {
-		action = m_actions.front();
+		const Action action = m_actions.front();
 		m_actions.pop_front();
+		action(w);
+		return;
 	}
-	action(w);
+	if (!m_fallback) {
+		// a dialog the test did not expect: closed, so that the test does not hang, and failed
+		ADD_FAILURE() << "unexpected dialog " << seen.m_className.toStdString() << " '" << seen.m_title.toStdString()
+					  << "': " << seen.m_text.toStdString();
+		reject()(w);
+		return;
+	}
+	m_fallback(w);
 }
 
 

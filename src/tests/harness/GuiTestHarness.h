@@ -84,7 +84,8 @@ public:
 	void handleClass(const QString & className, const Action & action);
 	/*! Actions not yet used. */
 	int pending() const { return int(m_actions.size()); }
-	/*! Action for a dialog when none is queued (default: reject). */
+	/*! Action for a dialog when none is queued (default: none, the dialog fails the test;
+		reject() for tests that close dialogs they do not care about). */
 	void setFallback(const Action & action) { m_fallback = action; }
 
 	/*! Presses a standard button of a message box or of the dialog's button box; a dialog

@@ -146,6 +146,14 @@ QWidget * typingTarget(QWidget * w) {
 }
 
 
+/*! What a typing went into: the view of a cell editor (the editor closes), else w. */
+QWidget * typedWidget(QWidget * w) {
+	for (QWidget * p = w; p != nullptr; p = p->parentWidget())
+		if (QAbstractItemView * view = qobject_cast<QAbstractItemView *>(p))
+			return view;
+	return w;
+}
+
 /*! True for a delegate editor or a widget inside one. */
 bool insideItemView(const QWidget * w) {
 	for (const QWidget * p = w; p != nullptr; p = p->parentWidget())
@@ -403,6 +411,8 @@ void GuiWalk::playOne() {
 	m_leavesEditOpen = false;
 	m_replacesProject = false;
 	m_freshCheck = NoFreshCheck;
+	m_typedInto.clear();
+	const int seenBefore = int(m_driver.m_seen.size());
 	const bool editPending = !m_pendingEdit.isNull() && m_pendingEdit->hasFocus();
 	const Snapshot before = snapshot();
 	QElapsedTimer timer;
@@ -423,6 +433,96 @@ void GuiWalk::playOne() {
 	const qint64 ms = timer.elapsed();
 	closeLeftovers();
 	checkAfterAction(kind, editPending, before, ms, m_longAction ? LONG_ACTION_BOUND_MS : ACTION_BOUND_MS);
+	checkRefusedTexts(seenBefore);
+	checkNumbersReadBack();
+}
+
+
+void GuiWalk::checkRefusedTexts(int seenBefore) {
+	if (!m_failure.isEmpty())
+		return;
+	QStringList named;
+	for (std::size_t i = std::size_t(seenBefore); i < m_driver.m_seen.size(); ++i)
+		named << m_driver.m_seen[i].m_text;
+	std::vector<RefusedTyped> kept;
+	for (const RefusedTyped & r : m_refusedTyped) {
+		const bool cell = !r.m_view.isNull();
+		bool shown = !cell && !r.m_field.isNull() && r.m_field->text() == r.m_text;
+		// a text kept in a table moves with its row when rows are added, removed or moved
+		if (cell && r.m_view->model() != nullptr) {
+			const QAbstractItemModel * model = r.m_view->model();
+			for (int row = 0; row < model->rowCount() && !shown; ++row) {
+				const QModelIndex index = model->index(row, r.m_column);
+				shown = index.data(Qt::EditRole).toString() == r.m_text
+						&& !index.data(UnkeptInput::RefusedTextRole).toString().isEmpty();
+			}
+		}
+		if (shown) {
+			kept.push_back(r);
+			continue;
+		}
+		// typed into the same table (another cell of a selection, an editor of it)
+		if (cell && !m_typedInto.isNull() && m_typedInto == r.m_view)
+			continue;
+		const QString quoted = QString("'%1'").arg(r.m_text);
+		bool wasNamed = false;
+		for (const QString & text : named)
+			wasNamed |= text.contains(quoted);
+		if (wasNamed || (!r.m_field.isNull() && r.m_field == m_typedInto))
+			continue;
+		const QString now = cell ? (r.m_cell.isValid() ? r.m_cell.data(Qt::EditRole).toString() : QString("(no cell)"))
+								  : (r.m_field.isNull() ? QString("(no field)") : r.m_field->text());
+		fail(QString("the refused text %1 typed into %2 is gone without a question naming it (it shows '%3')")
+			 .arg(quoted, r.m_place, now));
+		return;
+	}
+	m_refusedTyped = kept;
+}
+
+
+void GuiWalk::checkNumbersReadBack() {
+	if (!m_failure.isEmpty() || m_window == nullptr)
+		return;
+	const auto numberLike = [](const QString & text) {
+		const QString t = text.trimmed();
+		if (t.isEmpty())
+			return false;
+		for (const QChar c : t)
+			if (!c.isDigit() && !c.isSpace() && !QString(".,+-eE").contains(c) && c != QChar(0x2212) && c != QChar(0x202f))
+				return false;
+		return t.at(0).isDigit() || t.at(0) == '-' || t.at(0) == '+';
+	};
+	for (QtExt::ValidatingLineEdit * edit : m_window->findChildren<QtExt::ValidatingLineEdit *>()) {
+		// a text the user typed is the user's; what the program shows must read back
+		double v = 0;
+		if (edit->isModified() || !numberLike(edit->text()) || QtExt::readUserNumber(edit->text(), v))
+			continue;
+		fail(QString("the field %1 shows '%2', which the number reader does not read back").arg(describe(edit), edit->text()));
+		return;
+	}
+	for (QAbstractItemView * view : visible<QAbstractItemView>()) {
+		QTableView * table = qobject_cast<QTableView *>(view);
+		if (table == nullptr || view->model() == nullptr)
+			continue;
+		const QAbstractItemModel * model = view->model();
+		const int top = std::max(0, table->rowAt(0));
+		int bottom = table->rowAt(table->viewport()->height() - 1);
+		if (bottom < 0)
+			bottom = model->rowCount(view->rootIndex()) - 1;
+		for (int r = top; r <= bottom; ++r)
+			for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+				const QModelIndex index = model->index(r, c, view->rootIndex());
+				if (!(index.flags() & Qt::ItemIsEditable) || !index.data(UnkeptInput::RefusedTextRole).toString().isEmpty())
+					continue;
+				const QString text = index.data(Qt::DisplayRole).toString();
+				double v = 0;
+				if (!numberLike(text) || QtExt::readUserNumber(text, v))
+					continue;
+				fail(QString("cell %1,%2 of %3 shows '%4', which the number reader does not read back")
+					 .arg(r).arg(c).arg(describe(view), text));
+				return;
+			}
+	}
 }
 
 
@@ -582,6 +682,13 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 	keys.removeDuplicates();
 	std::sort(keys.begin(), keys.end());
 	for (const QString & key : keys) {
+		bool skipped = false;
+		if (m_freshCheck == AfterSave)
+			for (const QString & place : m_freshSkip)
+				skipped |= key == place || key.startsWith(place + " ") || key.startsWith(place + "#")
+						   || key.startsWith(place + "/");
+		if (skipped)
+			continue;
 		const QString shown = texts.value(key, "(no such widget)");
 		const QString freshShown = freshTexts.value(key, "(no such widget)");
 		// a typed number stays as typed ("0.5" under German): the same value is the same text;
@@ -1119,6 +1226,7 @@ GuiWalk::Kind GuiWalk::typeText() {
 	if (qobject_cast<QLineEdit *>(focus) != nullptr)
 		GuiTest::controlKey(focus, Qt::Key_A);
 	typeCharacters(focus, text);
+	m_typedInto = typedWidget(focus);
 	const QString finish = finishEntry();
 	m_leavesEditOpen = finish == "Esc" || finish == "no other field";
 	logAction(QString("type '%1' into %2, %3").arg(text.left(40), describe(focus), finish));
@@ -1131,6 +1239,8 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 	const GuiTest::TypedNumber & number = numbers[size_t(pick(int(numbers.size())))];
 	const QString text = QString::fromUtf8(number.m_text);
 	QWidget * focus = nullptr;
+	QPointer<QAbstractItemView> cellView;
+	QPersistentModelIndex cellIndex;
 	if (chance(50)) {
 		QList<QAbstractItemView *> views = visible<QAbstractItemView>();
 		if (views.isEmpty())
@@ -1140,6 +1250,8 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 		if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
 			return NonEdit;
 		logAction(QString("open cell %1,%2 of %3").arg(index.row()).arg(index.column()).arg(describe(view)));
+		cellView = view;
+		cellIndex = index;
 		focus = GuiTest::openCellEditor(view, index);
 		if (focus == nullptr || focus == view || !insideItemView(focus))
 			return Edit;
@@ -1169,6 +1281,29 @@ GuiWalk::Kind GuiWalk::typeNumber() {
 	double meant;
 	if (!pending && !number.value(QLocale().language(), meant))
 		checkRefusedNumber(editor, text, before);
+	m_typedInto = !cellView.isNull() ? static_cast<QWidget *>(cellView.data()) : typedWidget(editor);
+	if (cellView != nullptr && cellIndex.isValid() && cellIndex.data(Qt::EditRole).toString() == text
+			&& !cellIndex.data(UnkeptInput::RefusedTextRole).toString().isEmpty()) {
+		RefusedTyped r;
+		r.m_text = text;
+		r.m_place = QString("cell %1,%2 of %3").arg(cellIndex.row()).arg(cellIndex.column()).arg(describe(cellView));
+		r.m_view = cellView;
+		r.m_cell = cellIndex;
+		r.m_column = cellIndex.column();
+		m_refusedTyped.push_back(r);
+	}
+	QtExt::ValidatingLineEdit * field = qobject_cast<QtExt::ValidatingLineEdit *>(editor.data());
+	// a view setting (a graph's scale) is no text of the project: never named
+	if (field != nullptr && !field->property(UnkeptInput::VIEW_SETTING).toBool() && field->isModified()
+			&& field->text() == text && !field->isValid()) {
+		m_refusedTyped.erase(std::remove_if(m_refusedTyped.begin(), m_refusedTyped.end(),
+							 [field](const RefusedTyped & r) { return r.m_field == field; }), m_refusedTyped.end());
+		RefusedTyped r;
+		r.m_field = field;
+		r.m_text = text;
+		r.m_place = describe(field);
+		m_refusedTyped.push_back(r);
+	}
 	return Edit;
 }
 
@@ -1310,6 +1445,7 @@ GuiWalk::Kind GuiWalk::paste() {
 	logAction(QString("paste text %1 with Ctrl+V into %2").arg(i).arg(describe(focus)));
 	if (focus != nullptr)
 		GuiTest::controlKey(focus, Qt::Key_V);
+	m_typedInto = typedWidget(focus);
 	if (!takesText(focus))
 		return NonEdit;
 	m_leavesEditOpen = true;
@@ -1396,15 +1532,19 @@ GuiWalk::Kind GuiWalk::loadExample() {
 bool GuiWalk::saveTo(const QString & path) {
 	// a text left in a field that refuses it is named first: go on with the stored value
 	PendingEdit::commit(m_window.get());
-	// what the question named is not kept: no fresh window shows it
-	const bool named = !m_window->unkeptInput(true).isEmpty();
-	if (named)
+	// what the question named is not kept: the fresh window compares all other widgets
+	const UnkeptInput unkept = m_window->unkeptInput(true);
+	m_freshSkip.clear();
+	for (const UnkeptInput::Entry & e : unkept.entries())
+		if (e.m_widget != nullptr)
+			m_freshSkip << placeOf(e.m_widget, m_window.get());
+	if (!unkept.isEmpty())
 		m_driver.add(Driver::pressButton("Go on"));
 	m_driver.add(Driver::chooseFile(path));
 	m_driver.add(Driver::press(QDialogButtonBox::Ok));
 	QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
 	const bool saved = m_window->project()->m_projectFilePath == path;
-	m_freshCheck = saved && !named ? AfterSave : NoFreshCheck;
+	m_freshCheck = saved ? AfterSave : NoFreshCheck;
 	m_freshCheckFile = path;
 	return saved;
 }

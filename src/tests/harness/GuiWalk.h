@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 class QAbstractItemModel;
 class QAbstractItemView;
+class QLineEdit;
 class QWidget;
 class RoomModelDialog;
 
@@ -32,8 +34,13 @@ class RoomModelDialog;
 	- after a Load or New, what Save would write and the texts of every input field and table
 	  cell equal those of a fresh window that read the same file, also after a switch to the
 	  other calculation mode and back in both;
-	- after a Save, a fresh window that loads the saved file shows the same texts, unless the
-	  Save named a text it does not keep and the walk went on.
+	- after a Save, a fresh window that loads the saved file shows the same texts, all but
+	  those of the widgets the Save's question named;
+	- a refused text the walk typed into a field or a table cell that keeps it is, after every
+	  later action, still shown there, or a question named it before it went, or the action
+	  typed into that field or table;
+	- every number an input field or editable cell shows reads back through the number
+	  reader.
 	The same seed plays the same actions, so a failure replays with its seed and action count.
 */
 class GuiWalk {
@@ -127,6 +134,10 @@ private:
 	static bool sameCellsShown(const QString & a, const QString & b);
 	/*! Closes popups and reports a modal dialog still open. */
 	void closeLeftovers();
+	/*! A refused text the walk typed is still shown, was named, or its field was typed into. */
+	void checkRefusedTexts(int seenBefore);
+	/*! Every number shown in an input field or a visible editable cell reads back. */
+	void checkNumbersReadBack();
 
 	/*! Queues the answer to the save question that New or Load will ask of a modified
 		project; false when the answer cancels the action. */
@@ -225,6 +236,21 @@ private:
 	/*! The fresh-window check of the current action and the file it reads. */
 	FreshCheck							m_freshCheck = NoFreshCheck;
 	QString								m_freshCheckFile;
+	/*! Places of the widgets the Save's question named: left out of the comparison. */
+	QStringList							m_freshSkip;
+	/*! A refused text the walk typed into a field. */
+	struct RefusedTyped {
+		QPointer<QLineEdit>		m_field;
+		QString					m_text;
+		QString					m_place;
+		/*! A table cell that keeps the refused text (marked with its reason); else the field. */
+		QPointer<QAbstractItemView>	m_view;
+		QPersistentModelIndex	m_cell;
+		int						m_column = -1;
+	};
+	std::vector<RefusedTyped>			m_refusedTyped;
+	/*! The widget the current action typed or pasted into. */
+	QPointer<QWidget>					m_typedInto;
 };
 
 #endif // GuiWalkH

@@ -223,7 +223,7 @@ TEST_F(ConstructionTableTest, OppositeTemperature) {
 		bool		accepted;
 		double		zoneT;		// stored afterwards
 		QString		file;		// stored afterwards
-		QString		boxPath;	// path in the message, none when empty
+		QString		boxPath;	// path in the refusal, none when empty
 	};
 	const Case cases[] = {
 		{ "21.5", false, true, 294.65, "", "" },
@@ -242,24 +242,19 @@ TEST_F(ConstructionTableTest, OppositeTemperature) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text.toStdString());
 		GuiTest::ScopedLocale locale(c.german ? QLocale::German : QLocale::C);
+		// the editor shows the reason; the model opens no box
+		const QString refusal = m_model->oppositeTemperatureRefusal(c.text);
 		GuiTest::ModalDialogDriver driver;
-		driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
 		EXPECT_EQ(c.accepted, set(2, M::ColOppositeT, c.text));
 		EXPECT_NEAR(c.zoneT, rc.m_zoneT, 1e-9);
 		EXPECT_EQ(c.file.toStdString(), rc.m_zoneTCCD.str());
-		if (c.boxPath.isEmpty()) {
-			EXPECT_TRUE(driver.m_seen.empty());
-		}
-		else {
-			ASSERT_EQ(1u, driver.m_seen.size());
-			EXPECT_EQ("Invalid input", driver.m_seen[0].m_title);
-			if (c.boxPath == "ambiguous") {
-				EXPECT_TRUE(driver.m_seen[0].m_text.startsWith("Ambiguous number '1.000'")) << driver.m_seen[0].m_text.toStdString();
-			}
-			else {
-				EXPECT_EQ(message.arg(c.text, c.boxPath), driver.m_seen[0].m_text);
-			}
-		}
+		EXPECT_TRUE(driver.m_seen.empty());
+		if (c.boxPath.isEmpty())
+			EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+		else if (c.boxPath == "ambiguous")
+			EXPECT_TRUE(refusal.startsWith("Ambiguous number '1.000'")) << refusal.toStdString();
+		else
+			EXPECT_EQ(message.arg(c.text, c.boxPath), refusal);
 	}
 	// a file is shown as entered, a temperature in the current locale
 	rc.m_zoneTCCD = BVX::Path("zone.ccd");
@@ -479,17 +474,21 @@ TEST_F(ConstructionTableViewTest, CellsOpenedAndLeftWithoutTypingKeepTheStoredVa
 	EXPECT_DOUBLE_EQ(273.15 + 12.5, m_room.m_constructions[1].m_zoneT);
 }
 
-TEST_F(ConstructionTableViewTest, RefusedFileGivesOneBox) {
+TEST_F(ConstructionTableViewTest, RefusedFileKeepsTheEditorOpenWithItsReasonAndNoBox) {
 	m_room.m_constructions[2].m_type = RM::RoomConstruction::FixedTemperature;
 	const RM::RoomConstruction before = m_room.m_constructions[2];
 	for (Qt::Key key : { Qt::Key_Return, Qt::Key_Tab }) {
 		GuiTest::ModalDialogDriver driver;
-		driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
-		typeAndLeave(open(2, M::ColOppositeT), "nan", key);
+		QWidget * editor = open(2, M::ColOppositeT);
+		typeAndLeave(editor, "nan", key);
 		QTest::qWait(100);
-		EXPECT_EQ(1u, driver.m_seen.size()) << key;
+		EXPECT_TRUE(driver.m_seen.empty()) << key;
+		EXPECT_EQ(QApplication::focusWidget(), editor) << key;
+		EXPECT_TRUE(editor->toolTip().startsWith("'nan' is neither a temperature")) << editor->toolTip().toStdString();
 		EXPECT_EQ(before.m_zoneT, m_room.m_constructions[2].m_zoneT);
 		EXPECT_FALSE(m_room.m_constructions[2].m_zoneTCCD.isValid());
+		QTest::keyClick(editor, Qt::Key_Escape);
+		QApplication::processEvents();
 	}
 }
 

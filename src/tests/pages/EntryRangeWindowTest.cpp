@@ -128,15 +128,17 @@ TEST_F(EntryRangeWindowTest, OppositeRoomTemperatureOutsideTheRunsRangeIsRefused
 	GuiTest::ModalDialogDriver driver;
 	for (const char * text : { "-300", "250" }) {
 		SCOPED_TRACE(text);
-		driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
-		GuiTest::typeIntoCell(view, cell, text, Qt::Key_Return);
+		// the editor stays open, red, with the range as its reason; no box over the window
+		QWidget * focus = GuiTest::typeIntoCell(view, cell, text, Qt::Key_Return);
 		QApplication::processEvents();
 		EXPECT_EQ(surface.m_zoneT, before);
-		ASSERT_FALSE(driver.m_seen.empty());
-		EXPECT_EQ(driver.m_seen.back().m_text, QString("The opposite room temperature must be a value from %L1 to %L2 C.").arg(-100.0).arg(200.0));
-		driver.m_seen.clear();
-		if (QWidget * focus = QApplication::focusWidget())
-			QTest::keyClick(focus, Qt::Key_Escape);
+		EXPECT_TRUE(driver.m_seen.empty());
+		QLineEdit * edit = qobject_cast<QLineEdit *>(focus);
+		ASSERT_NE(edit, nullptr);
+		EXPECT_EQ(edit->text(), text);
+		EXPECT_EQ(edit->toolTip(), QString("The opposite room temperature must be a value from %L1 to %L2 C.").arg(-100.0).arg(200.0));
+		EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+		QTest::keyClick(edit, Qt::Key_Escape);
 	}
 	GuiTest::typeIntoCell(view, cell, "-20", Qt::Key_Return);
 	EXPECT_DOUBLE_EQ(surface.m_zoneT, 253.15);

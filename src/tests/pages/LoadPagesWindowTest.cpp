@@ -216,6 +216,8 @@ protected:
 		if (m_window->isProjectModified())
 			driver.add(Driver::press(QDialogButtonBox::Discard));
 		driver.add(Driver::chooseFile(path));
+		// a project of a location not at hand tells what replaces it
+		driver.setFallback(Driver::press(QDialogButtonBox::Ok));
 		m_window->buttonBar()->toolButtonLoad->click();
 		EXPECT_EQ(driver.pending(), 0);
 		ASSERT_EQ(m_window->project()->m_projectFilePath, path);

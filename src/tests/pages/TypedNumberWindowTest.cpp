@@ -3,6 +3,7 @@
 // stays as typed and keeps the stored value, a typed number is stored (divided by 100 where
 // the field shows percent), shown in the field's format, and sets the title's "*".
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -28,6 +30,15 @@ using Tab = RoomModelDialog::InputTab;
 
 class TypedNumberWindowTest : public GuiTest::MainWindowTest {
 protected:
+	/*! The widgets of the texts Run would name. */
+	std::vector<QWidget *> refusedFields() const {
+		std::vector<QWidget *> fields;
+		const UnkeptInput unkept = m_window->unkeptInput(false);
+		for (const UnkeptInput::Entry & e : unkept.entries())
+			fields.push_back(e.m_widget);
+		return fields;
+	}
+
 	/*! The office with stored values that the fields show rounded (or scaled to percent). */
 	QString writeFixture() {
 		RM::Room room;
@@ -164,13 +175,13 @@ TEST_F(TypedNumberWindowTest, RefusedNightValueStaysPendingWhenTheVentilationTyp
 	const double stored = m_window->project()->m_din4108_2Assessment.enhancedNightVentilationValue();
 	GuiTest::typeAndReturn(value, "6");
 	ASSERT_FALSE(value->isValid());
-	ASSERT_EQ(m_window->refusedTextField(), value);
+	ASSERT_EQ(refusedFields(), std::vector<QWidget *>{ value });
 	kind->setFocus();
 	QTest::keyClick(kind, Qt::Key_Up);
 	ASSERT_EQ(m_window->project()->m_din4108_2Assessment.m_ventilationType, 0);
 	EXPECT_EQ(value->text(), "6");
 	EXPECT_FALSE(value->isValid());
-	EXPECT_EQ(m_window->refusedTextField(), value);
+	EXPECT_EQ(refusedFields(), std::vector<QWidget *>{ value });
 	EXPECT_EQ(m_window->project()->m_din4108_2Assessment.enhancedNightVentilationValue(), stored);
 }
 

@@ -12,6 +12,8 @@
 #include "DailyCycleInputWidget.h"
 #include "DatabaseTestFixture.h"
 #include "Node.h"
+#include "TypedNumbers.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -81,6 +83,22 @@ TEST(DailyCycleInputWidget, draggingGivesRoundedValuesInsideTheRangeOfEachEditor
 		EXPECT_EQ(spy.count(), 3);
 		EXPECT_EQ(e->m_w.findChild<QTableWidget *>()->item(4, 1)->text(), QString("%L1").arg(hi));
 	}
+}
+
+
+TEST(DailyCycleInputWidget, draggedNodeReplacesATextTheCellRefused) {
+	Editor e(700, 420, 0, 30);
+	e.m_w.setValues(std::vector<double>(24, 12));
+	QTableWidget * table = e.m_w.findChild<QTableWidget *>();
+	QApplication::setActiveWindow(&e.m_w);
+	GuiTest::typeIntoCell(table, table->model()->index(6, 1), "abc", Qt::Key_Return);
+	ASSERT_EQ(table->item(6, 1)->text(), "abc");
+	ASSERT_FALSE(table->item(6, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+	QList<Node *> nodes = nodesOf(e.m_w);
+	ASSERT_EQ(nodes.size(), 24);
+	nodes[6]->setPos(nodes[6]->x(), e.m_w.plotArea().top() - 100);
+	EXPECT_EQ(table->item(6, 1)->text(), QString("%L1").arg(30));
+	EXPECT_TRUE(table->item(6, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
 }
 
 
