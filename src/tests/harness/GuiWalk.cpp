@@ -1598,10 +1598,11 @@ GuiWalk::Kind GuiWalk::closeWindow() {
 	logAction("close the window");
 	m_replacesProject = true;
 	m_longAction = true;
-	const QStringList held = userItems(*m_window->database());
 	m_window->close();
 	QApplication::processEvents();
 	if (!m_window->isVisible()) {
+		// what the window held when it wrote the user files: the close commits an open edit first
+		const QStringList held = userItems(*m_window->database());
 		logAction("  closed: start again");
 		destroyWindow();
 		checkUserItemsAfterClose(held);
