@@ -255,9 +255,15 @@ private:
 		const std::map<unsigned int, RM::ConstructionType> constructions = owned(db().m_constructions, m_constructions);
 		const ProjectDocument::ReadResult res = m_doc.read(file, error);
 		note(m_doc.userFilesAtRead());
-		// an own item that another window added under the same id moved to a new id
-		follow(materials, db().m_materials, m_materials);
-		follow(constructions, db().m_constructions, m_constructions);
+		// an own item that another window added under the same id moved to a new id; own
+		// construction types name the new ids of the own materials that moved
+		const std::map<unsigned int, unsigned int> movedMaterials = follow(materials, db().m_materials, m_materials);
+		std::map<unsigned int, RM::ConstructionType> movedConstructions = constructions;
+		for (auto & c : movedConstructions)
+			for (unsigned int & matId : c.second.m_materialIds)
+				if (movedMaterials.count(matId) != 0)
+					matId = movedMaterials.at(matId);
+		follow(movedConstructions, db().m_constructions, m_constructions);
 		if (res == ProjectDocument::Read)
 			m_told += m_doc.addedCopies();
 		// the surfaces of the project use its types now; own types stay own
@@ -272,11 +278,12 @@ private:
 	}
 
 	/*! The ids of the own items after the tables took in the files: the same item, or the same
-		values under the name or the name with " (n)". */
+		values under the name or the name with " (n)". The ids that changed, old to new. */
 	template <typename T>
-	static void follow(const std::map<unsigned int, T> & before, const std::map<unsigned int, T> & table,
-					   std::set<unsigned int> & ids)
+	static std::map<unsigned int, unsigned int> follow(const std::map<unsigned int, T> & before,
+		const std::map<unsigned int, T> & table, std::set<unsigned int> & ids)
 	{
+		std::map<unsigned int, unsigned int> moved;
 		ids.clear();
 		for (const auto & b : before) {
 			const auto same = table.find(b.first);
@@ -291,10 +298,12 @@ private:
 						&& e.second.name().startsWith(b.second.name()))
 				{
 					ids.insert(e.first);
+					moved[b.first] = e.first;
 					break;
 				}
 			}
 		}
+		return moved;
 	}
 
 	QStringList heldItems() {

@@ -590,7 +590,16 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
 				  out.m_setAside, true);
-	mergeWithFile(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions],
+	// this window's construction types name its materials where they moved: one equal to the
+	// file's by id may mean another material now
+	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
+	for (auto & e : ownConstructions)
+		for (unsigned int & matId : e.second.m_materialIds) {
+			const IdMap::const_iterator moved = materials.m_movedOurs.find(matId);
+			if (!e.second.m_builtin && moved != materials.m_movedOurs.end())
+				matId = moved->second;
+		}
+	mergeWithFile(constructions, ownConstructions, m_db.m_synced[Database::T_Constructions],
 				  counters[Database::T_Constructions], out.m_setAside);
 	mergeWithFile(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
 	mergeWithFile(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes],

@@ -671,6 +671,33 @@ TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
 }
 
 
+/*! Two windows add a material under one id and a construction type alike but for what the
+	material holds (one brought in an older version from a project): this window's material
+	moves to a new id, and the other's construction type keeps naming the other's material. */
+TEST_F(UserDatabaseFilesTest, constructionTypesAlikeByIdKeepTheirOwnMaterials) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	addWall(m_other, "Wall", addMaterial(m_other, "Layer", 500));
+	addWall(m_db, "Wall", addMaterial(m_db, "Layer", 700));
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).write();
+	ASSERT_TRUE(out.m_ok);
+
+	for (const RM::Database & db : { fresh(), m_db }) {
+		std::multiset<double> wallRhos;
+		for (const auto & e : db.m_constructions) {
+			ASSERT_EQ(e.second.m_materialIds.size(), 1u);
+			const RM::Material * m = db.material(e.second.m_materialIds[0]);
+			ASSERT_NE(m, nullptr) << e.second.name().toStdString();
+			wallRhos.insert(m->m_rho);
+		}
+		EXPECT_EQ(wallRhos, (std::multiset<double>{ 500, 700 }));
+	}
+	EXPECT_EQ(userNames(fresh().m_constructions), (std::set<QString>{ "Wall", "Wall (2)" }));
+	EXPECT_TRUE(out.m_setAside.contains("Wall (2)")) << out.m_setAside.join(", ").toStdString();
+}
+
+
 /*! A Load takes in what other windows wrote since this window read the files, keeps this
 	window's changes for its close, and names the version set aside where both changed one item. */
 TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
