@@ -287,7 +287,7 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 	else {
 		item->setBackground(QBrush());
 		item->setToolTip(QString());
-		item->setData(UnkeptInput::RefusedTextRole, QVariant());
+		UnkeptInput::markCell(item, QString());
 		if (width != con->m_d[std::size_t(row)]) {
 			con->m_d[std::size_t(row)] = width;
 			commitItemEdit(m_db, m_dbModel, m_current->m_id);
@@ -296,7 +296,7 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 		updateConstructionView();
 		return;
 	}
-	item->setData(UnkeptInput::RefusedTextRole, item->toolTip());
+	UnkeptInput::markCell(item, item->toolTip());
 	updateUValue();
 }
 

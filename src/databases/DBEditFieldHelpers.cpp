@@ -17,7 +17,7 @@
 #include <RM_Database.h>
 
 #include "DBTableModel.h"
-#include "RefusedInput.h"
+#include <QtExt_RefusedInput.h>
 
 void watchNameField(QLineEdit * field, const QString & langId) {
 	const QString label = langId == "de" ? QCoreApplication::translate("DBEditFieldHelpers", "Name (German)")
@@ -32,14 +32,14 @@ void watchNameField(QLineEdit * field, const QString & langId) {
 			field->setToolTip(reason);
 			// a text typed by the user (not one shown for an item) is named before it is lost
 			if (field->isModified())
-				RefusedInput::report(field, text, reason, QModelIndex(), label);
+				QtExt::RefusedInput::report(field, text, reason, QModelIndex(), label);
 		}
 		else {
 			if (!field->toolTip().isEmpty()) {
 				field->setPalette(pal);
 				field->setToolTip(QString());
 			}
-			RefusedInput::withdraw(field);
+			QtExt::RefusedInput::withdraw(field);
 		}
 	});
 }

@@ -312,7 +312,7 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 	{
 		// typed again: a refill after the store must not mark it refused as before
 		QSignalBlocker block(m_ui->tableWidget);
-		item->setData(UnkeptInput::RefusedTextRole, QVariant());
+		UnkeptInput::markCell(item, QString());
 	}
 	const bool accepted = item->column() == 1 ? storeRelativeValue(row, text) : storeAngle(row, text);
 	if (accepted)
@@ -325,7 +325,7 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 		reason = item->column() == 1 ? tr("Relative values lie between 0 and 1.")
 			: tr("Angles increase strictly from 0 to 90 degrees; the first angle is 0, the last 90.");
 	item->setToolTip(reason);
-	item->setData(UnkeptInput::RefusedTextRole, reason);
+	UnkeptInput::markCell(item, reason);
 }
 
 

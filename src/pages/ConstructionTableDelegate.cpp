@@ -25,7 +25,7 @@
 #include <RM_WindowType.h>
 
 #include "ConstructionTableModel.h"
-#include "RefusedInput.h"
+#include <QtExt_RefusedInput.h>
 #include "TypedNumber.h"
 #include "UserNumberSpinBox.h"
 
@@ -70,7 +70,7 @@ void showRefusal(QWidget * editor, QLineEdit * edit, const QPalette & normal, co
 		pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
 	edit->setPalette(pal);
 	edit->setToolTip(reason);
-	RefusedInput::set(editor, text, reason, index);
+	QtExt::RefusedInput::set(editor, text, reason, index);
 }
 
 QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::vector<int> & angles,
@@ -116,10 +116,8 @@ QLineEdit * oppositeTemperatureEditor(QWidget * parent, const QModelIndex & inde
 
 /*! Why the text of a number editor is refused; empty for other editors and accepted texts. */
 QString refusedText(QObject * editor) {
-	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
-		return spin->refusal();
-	// the angle and temperature editors report what they refuse
-	return RefusedInput::reasonOf(qobject_cast<QWidget *>(editor));
+	// every editor reports what it refuses
+	return QtExt::RefusedInput::reasonOf(qobject_cast<QWidget *>(editor));
 }
 
 const char * const INITIAL_VALUE = "initialValue";
@@ -236,6 +234,7 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			// an absorption coefficient is a share of the incident radiation
 			if (index.column() == ConstructionTableModel::ColAbsorption)
 				spin->setMaximum(RM::FRACTION.m_max);
+			spin->setEditedCell(index);
 			return spin;
 		}
 		default:

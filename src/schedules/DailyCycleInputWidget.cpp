@@ -211,7 +211,7 @@ void DailyCycleInputWidget::markRefused(QTableWidgetItem * item, const QString &
 		item->setBackground(QColor("#ff7777"));
 		item->setToolTip(message);
 	}
-	item->setData(UnkeptInput::RefusedTextRole, message.isEmpty() ? QVariant() : QVariant(message));
+	UnkeptInput::markCell(item, message);
 }
 
 

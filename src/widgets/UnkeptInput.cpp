@@ -1,5 +1,7 @@
 #include "UnkeptInput.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,8 +18,6 @@
 #include <QtExt_ValidatingLineEdit.h>
 
 #include "PendingEdit.h"
-#include "RefusedInput.h"
-#include "UserNumberSpinBox.h"
 
 namespace {
 
@@ -83,14 +83,6 @@ QString cellName(const QAbstractItemView * view, const QModelIndex & index) {
 	return plainText(view->accessibleName().isEmpty() ? cell : QString("%1: %2").arg(view->accessibleName(), cell));
 }
 
-/*! The text of an open number spin box when the reader refuses it, else empty (other
-	editors report what they refuse). */
-QString refusedEditorText(QWidget * editor) {
-	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
-		return spin->refusal().isEmpty() ? QString() : spin->text();
-	return QString();
-}
-
 } // namespace
 
 
@@ -100,99 +92,45 @@ bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
 }
 
 
-const int UnkeptInput::RefusedTextRole = Qt::UserRole + 0x100;
-const char * const UnkeptInput::VIEW_SETTING = "viewSetting";
-
-
 void UnkeptInput::addRefusedTexts(QWidget * page, bool pageReachable) {
 	if (page == nullptr)
 		return;
-	for (QtExt::ValidatingLineEdit * edit : page->findChildren<QtExt::ValidatingLineEdit *>()) {
-		// typed (a refresh's setText() clears the flag): a stored value out of range is no pending text;
-		// a field disabled or hidden since (moisture balance off, another type) still shows it;
-		// a view setting (a graph's scale) is no part of the project
-		if (!edit->isReadOnly() && edit->isModified() && !edit->property(VIEW_SETTING).toBool() && !edit->isValid())
-			addField(edit, edit->text(), pageReachable && canEdit(edit, page));
-	}
-	for (QAbstractItemView * view : page->findChildren<QAbstractItemView *>()) {
-		// a table's header views share its model: its cells once
-		if (view->model() == nullptr || qobject_cast<QHeaderView *>(view) != nullptr)
+	for (const QtExt::RefusedInput::Report & r : QtExt::RefusedInput::reportsIn(page)) {
+		if (r.m_cell) {
+			QAbstractItemView * view = qobject_cast<QAbstractItemView *>(r.m_widget.data());
+			if (view != nullptr)
+				addCell(view, r.m_index, r.m_text, pageReachable && canEdit(view, page));
 			continue;
-		const bool reachable = pageReachable && canEdit(view, page);
-		if (view->isVisibleTo(page))
-			addOpenEditor(view, reachable);
-		addCells(view, reachable);
-	}
-	addReports(page, pageReachable);
-}
-
-
-void UnkeptInput::addField(QWidget * field, const QString & text, bool reachable) {
-	Entry entry;
-	entry.m_widget = field;
-	entry.m_name = plainText(PendingEdit::fieldLabel(field));
-	entry.m_text = text;
-	entry.m_reachable = reachable;
-	m_entries.push_back(entry);
-}
-
-
-void UnkeptInput::addCells(QAbstractItemView * view, bool reachable) {
-	const QAbstractItemModel * model = view->model();
-	for (int row = 0; row < model->rowCount(); ++row)
-		for (int col = 0; col < model->columnCount(); ++col) {
-			const QModelIndex index = model->index(row, col);
-			if (!index.data(RefusedTextRole).toString().isEmpty())
-				addCell(view, index, reachable);
 		}
-}
-
-
-void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable) {
-	Entry entry;
-	entry.m_widget = view;
-	entry.m_index = index;
-	entry.m_name = cellName(view, index);
-	entry.m_text = index.data(Qt::EditRole).toString();
-	entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
-	m_entries.push_back(entry);
-}
-
-
-void UnkeptInput::addOpenEditor(QAbstractItemView * view, bool reachable) {
-	// the editor of a cell is a child of the viewport while it is open
-	const QModelIndex index = view->currentIndex();
-	for (QWidget * editor : view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-		if (!index.isValid() || !editor->isVisibleTo(view))
-			continue;
-		const QString text = refusedEditorText(editor);
-		if (text.isEmpty())
-			continue;
-		Entry entry;
-		entry.m_widget = editor;
-		entry.m_index = index;
-		entry.m_name = cellName(view, index);
-		entry.m_text = text;
-		entry.m_reachable = reachable;
-		m_entries.push_back(entry);
-	}
-}
-
-
-void UnkeptInput::addReports(QWidget * page, bool pageReachable) {
-	for (const RefusedInput::Report & r : RefusedInput::reportsIn(page)) {
 		Entry entry;
 		entry.m_widget = r.m_widget;
 		entry.m_index = r.m_index;
 		entry.m_text = r.m_text;
-		QAbstractItemView * view = r.m_index.isValid() ? viewOfEditor(r.m_widget) : nullptr;
-		if (view != nullptr)
+		if (r.m_index.isValid()) {
+			// an open cell editor; one closed a moment ago waits for its deletion
+			QAbstractItemView * view = viewOfEditor(r.m_widget);
+			if (view == nullptr || !r.m_widget->isVisibleTo(view))
+				continue;
 			entry.m_name = cellName(view, r.m_index);
-		else
+			entry.m_reachable = pageReachable && canEdit(view, page);
+		}
+		else {
 			entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
-		entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
+			entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
+		}
 		m_entries.push_back(entry);
 	}
+}
+
+
+void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable) {
+	Entry entry;
+	entry.m_widget = view;
+	entry.m_index = index;
+	entry.m_name = cellName(view, index);
+	entry.m_text = text;
+	entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
+	m_entries.push_back(entry);
 }
 
 
@@ -317,17 +255,14 @@ void UnkeptInput::drop() const {
 	for (const Entry & e : m_entries) {
 		if (e.m_row || e.m_note || e.m_widget.isNull())
 			continue;
-		RefusedInput::withdraw(e.m_widget);
 		QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e.m_widget.data());
-		if (view != nullptr && e.m_index.isValid() && view->model() == e.m_index.model()) {
-			// no itemChanged: the cell is not typed again
-			const QSignalBlocker block(view);
-			view->model()->setData(e.m_index, QVariant(), RefusedTextRole);
-		}
-		else if (QtExt::ValidatingLineEdit * edit = qobject_cast<QtExt::ValidatingLineEdit *>(e.m_widget.data())) {
+		if (view != nullptr && e.m_index.isValid())
+			QtExt::RefusedInput::setCell(view, e.m_index, QString(), QString());
+		else if (QtExt::ValidatingLineEdit * edit = qobject_cast<QtExt::ValidatingLineEdit *>(e.m_widget.data()))
 			// no longer typed: the next refresh shows the stored value
 			edit->setModified(false);
-		}
+		else
+			QtExt::RefusedInput::withdraw(e.m_widget);
 	}
 }
 
@@ -339,15 +274,24 @@ void UnkeptInput::dropIn(QWidget * area) {
 }
 
 
+void UnkeptInput::markCell(QTableWidgetItem * item, const QString & reason) {
+	QTableWidget * table = item != nullptr ? item->tableWidget() : nullptr;
+	if (table != nullptr)
+		QtExt::RefusedInput::setCell(table, table->model()->index(item->row(), item->column()), item->text(), reason);
+}
+
+
 std::vector<UnkeptInput::RefusedCell> UnkeptInput::refusedCells(const QTableWidget * table) {
 	std::vector<RefusedCell> cells;
-	for (int row = 0; row < table->rowCount(); ++row)
-		for (int col = 0; col < table->columnCount(); ++col) {
-			const QTableWidgetItem * item = table->item(row, col);
-			const QString reason = item != nullptr ? item->data(RefusedTextRole).toString() : QString();
-			if (!reason.isEmpty())
-				cells.push_back(RefusedCell{ row, col, item->text(), reason, item->background() });
-		}
+	for (const QtExt::RefusedInput::Report & r : QtExt::RefusedInput::cellsOf(table)) {
+		const QTableWidgetItem * item = table->item(r.m_index.row(), r.m_index.column());
+		cells.push_back(RefusedCell{ r.m_index.row(), r.m_index.column(), r.m_text, r.m_reason,
+									 item != nullptr ? item->background() : QBrush() });
+	}
+	// in the order of the table, as "Go back" leads to the first
+	std::sort(cells.begin(), cells.end(), [](const RefusedCell & a, const RefusedCell & b) {
+		return std::make_pair(a.m_row, a.m_column) < std::make_pair(b.m_row, b.m_column);
+	});
 	return cells;
 }
 
@@ -361,7 +305,7 @@ void UnkeptInput::restoreRefusedCells(QTableWidget * table, const std::vector<Re
 		item->setText(c.m_text);
 		item->setBackground(c.m_background);
 		item->setToolTip(c.m_reason);
-		item->setData(RefusedTextRole, c.m_reason);
+		markCell(item, c.m_reason);
 	}
 }
 
@@ -374,7 +318,7 @@ void UnkeptInput::keepRefusedCellsAcross(QTableWidget * table, const std::functi
 		// the refill must not show them at their old rows
 		const QSignalBlocker block(table);
 		for (const RefusedCell & c : cells)
-			table->item(c.m_row, c.m_column)->setData(RefusedTextRole, QVariant());
+			markCell(table->item(c.m_row, c.m_column), QString());
 	}
 	change();
 	std::vector<RefusedCell> moved;
@@ -391,7 +335,7 @@ bool UnkeptInput::goOnDespiteRefusedRows(QTableWidget * table, const std::functi
 	UnkeptInput unkept;
 	for (const RefusedCell & c : refusedCells(table))
 		if (goes(c.m_row))
-			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), true);
+			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), c.m_text, true);
 	if (unkept.askGoOn(parent))
 		return true;
 	unkept.goBack();

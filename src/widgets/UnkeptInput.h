@@ -10,8 +10,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <QtExt_RefusedInput.h>
+
 class QAbstractItemView;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 /*! What Save would not keep: texts the user typed into fields, table cells and open cell
@@ -24,10 +27,10 @@ class UnkeptInput {
 	Q_DECLARE_TR_FUNCTIONS(UnkeptInput)
 public:
 	/*! Data role of a table cell whose text is refused: the reason (empty or none: taken). */
-	static const int RefusedTextRole;
+	static constexpr int RefusedTextRole = QtExt::RefusedInput::RefusedTextRole;
 	/*! Property of a field that sets how something is shown, not a value of the project (a
 		graph's scale): never named. */
-	static const char * const VIEW_SETTING;
+	static constexpr const char * VIEW_SETTING = QtExt::RefusedInput::VIEW_SETTING;
 
 	/*! One refused text or one left-out row. */
 	struct Entry {
@@ -49,8 +52,8 @@ public:
 	};
 
 	/*! Adds the refused texts on page (as if the page were current), also those in fields and
-		cells hidden or disabled since: fields, cells marked with RefusedTextRole and the
-		texts reported to RefusedInput. pageReachable: the user can show the page now. */
+		cells hidden or disabled since: what the widgets there reported to QtExt::RefusedInput
+		(fields, open cell editors, cells). pageReachable: the user can show the page now. */
 	void addRefusedTexts(QWidget * page, bool pageReachable = true);
 	/*! The user can type into w on page: shown there, or once the tabs it lies on are chosen
 		(not hidden by a choice of type or mode), enabled and not read-only. */
@@ -88,6 +91,9 @@ public:
 		/*! The red of its table. */
 		QBrush		m_background;
 	};
+	/*! The cell of item shows a refused text (red, the reason as tool tip, set by the caller):
+		reported to QtExt::RefusedInput; an empty reason withdraws it. */
+	static void markCell(QTableWidgetItem * item, const QString & reason);
 	/*! The refused cells of a table before it is filled anew. */
 	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);
 	/*! Shows the refused texts again after a refill that kept the rows: red, with the reason. */
@@ -106,11 +112,7 @@ public:
 	QString text() const;
 
 private:
-	void addField(QWidget * field, const QString & text, bool reachable);
-	void addCells(QAbstractItemView * view, bool reachable);
-	void addCell(QAbstractItemView * view, const QModelIndex & index, bool reachable);
-	void addOpenEditor(QAbstractItemView * view, bool reachable);
-	void addReports(QWidget * page, bool reachable);
+	void addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable);
 
 	std::vector<Entry>	m_entries;
 };

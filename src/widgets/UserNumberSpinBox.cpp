@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 
@@ -118,4 +119,5 @@ void UserNumberSpinBox::updateState() {
 		setPalette(pal);
 	}
 	setToolTip(message);
+	QtExt::RefusedInput::set(this, text(), message, m_cell);
 }

@@ -2,12 +2,13 @@
 #define UserNumberSpinBoxH
 
 #include <QDoubleSpinBox>
+#include <QPersistentModelIndex>
 
 /*! A double spin box that reads typed numbers as every input field does, through the shared
 	number reader: the locale first, then '.' as decimal point; a text that a '.'-grouping
 	locale could read either way is refused. The text is never corrected: a refused text
 	(no number, ambiguous or out of range) stays as typed, the box turns red and its tool tip
-	says why, and the value stays the last accepted one. Keyboard tracking is off, so a text
+	says why, it is reported to QtExt::RefusedInput, and the value stays the last accepted one. Keyboard tracking is off, so a text
 	on its way to a refused one ("1.00" before "1.000") never becomes the value. */
 class UserNumberSpinBox : public QDoubleSpinBox {
 	Q_OBJECT
@@ -17,6 +18,9 @@ public:
 	/*! Decimals at least minDecimals and as many as the 6 significant digits of value need
 		(the precision project files keep), at most 10. */
 	static int decimalsFor(double value, int minDecimals);
+
+	/*! The cell the box edits as an open cell editor: its refused texts are reported for it. */
+	void setEditedCell(const QModelIndex & index) { m_cell = index; }
 
 	/*! Message for a typed number outside the range; empty: the range is named. */
 	void setRangeMessage(const QString & message) { m_rangeMessage = message; }
@@ -38,6 +42,7 @@ private:
 	void updateState();
 
 	QString m_rangeMessage;
+	QPersistentModelIndex m_cell;
 	QPalette m_normalPalette;
 };
 

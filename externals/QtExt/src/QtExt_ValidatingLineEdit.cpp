@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QSignalBlocker>
 
+#include "QtExt_RefusedInput.h"
 #include "QtExt_ValidatorBase.h"
 #include "QtExt_UserNumber.h"
 
@@ -91,6 +92,12 @@ void ValidatingLineEdit::setEnabled(bool enabled) {
 }
 
 
+void ValidatingLineEdit::setModified(bool modified) {
+	QLineEdit::setModified(modified);
+	reportRefusal();
+}
+
+
 void ValidatingLineEdit::onEditingFinished() {
 	if (isValid())
 		emit editingFinishedSuccessfully();
@@ -146,14 +153,33 @@ void ValidatingLineEdit::updateColor() {
 	}
 	else {
 		setBackground(QColor(INVALID_COLOR));
-		// a text that is no number gets the reader's reason, not the range
-		QString tip;
-		if (!text().trimmed().isEmpty())
-			tip = refusedNumberMessage(text());
-		if (tip.isEmpty() && m_validator)
-			tip = m_validator->toolTip();
-		setToolTip(richToolTip(tip.isEmpty() ? m_toolTip : tip));
+		setToolTip(richToolTip(refusalReason()));
 	}
+	reportRefusal();
+}
+
+
+void ValidatingLineEdit::reportRefusal() {
+	// a field disabled or hidden since (another type, balance off) still holds what was typed;
+	// a stored value out of range is no typed text, and a view setting no part of the project
+	const bool refused = isModified() && !isReadOnly() && !property(RefusedInput::VIEW_SETTING).toBool() && !isValid();
+	if (!refused) {
+		RefusedInput::withdraw(this);
+		return;
+	}
+	const QString reason = refusalReason();
+	RefusedInput::report(this, text(), reason.isEmpty() ? text() : reason);
+}
+
+
+QString ValidatingLineEdit::refusalReason() const {
+	// a text that is no number gets the reader's reason, not the range
+	QString tip;
+	if (!text().trimmed().isEmpty())
+		tip = refusedNumberMessage(text());
+	if (tip.isEmpty() && m_validator)
+		tip = m_validator->toolTip();
+	return tip.isEmpty() ? m_toolTip : tip;
 }
 
 } // namespace QtExt

@@ -13,6 +13,9 @@ namespace QtExt {
 	in its tool tip. Invalid text is never corrected; editingFinishedSuccessfully()
 	is emitted only when editing ends on a valid value.
 
+	A text the user typed that is refused is reported to RefusedInput until it is
+	accepted, replaced by the program or no longer counts as typed.
+
 	Numbers are read with the default locale and, failing that, with '.' as decimal
 	point (parseUserNumber()). Under a locale grouping with '.', a text such as "1.000"
 	is refused as ambiguous, with a tool tip naming both plain forms. Non-finite numbers
@@ -42,6 +45,9 @@ public:
 	void setReadOnly(bool readOnly);
 	/*! Sets the enabled state, then re-colours. */
 	void setEnabled(bool enabled);
+	/*! Marks the text as typed by the user or not; a typed text that is refused is reported
+		to RefusedInput, one that is no longer typed withdrawn. */
+	void setModified(bool modified);
 
 	/*! A tool tip holding markup (a unit with <sup>) as rich text, so that it shows as
 		formatted text and not as raw html: Qt takes a text with a stray '<' before its
@@ -64,6 +70,10 @@ private:
 	UserNumberStatus readNumber(double & value) const;
 	void setBackground(const QColor & color);
 	void updateColor();
+	/*! Tells RefusedInput whether the field holds a text the user typed that is refused. */
+	void reportRefusal();
+	/*! Why the text is refused: the reader's reason, else the range. */
+	QString refusalReason() const;
 };
 
 } // namespace QtExt

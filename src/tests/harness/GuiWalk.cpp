@@ -41,6 +41,7 @@
 #include <QXmlStreamWriter>
 
 #include <QtExt_Directories.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 
@@ -435,6 +436,7 @@ void GuiWalk::playOne() {
 	checkAfterAction(kind, editPending, before, ms, m_longAction ? LONG_ACTION_BOUND_MS : ACTION_BOUND_MS);
 	checkRefusedTexts(seenBefore);
 	checkNumbersReadBack();
+	checkRefusedTextsReported();
 }
 
 
@@ -520,6 +522,49 @@ void GuiWalk::checkNumbersReadBack() {
 					continue;
 				fail(QString("cell %1,%2 of %3 shows '%4', which the number reader does not read back")
 					 .arg(r).arg(c).arg(describe(view), text));
+				return;
+			}
+	}
+}
+
+
+void GuiWalk::checkRefusedTextsReported() {
+	if (!m_failure.isEmpty() || m_window == nullptr)
+		return;
+	using QtExt::RefusedInput;
+	for (QtExt::ValidatingLineEdit * edit : m_window->findChildren<QtExt::ValidatingLineEdit *>()) {
+		const bool refused = edit->isModified() && !edit->isReadOnly() && !edit->property(RefusedInput::VIEW_SETTING).toBool()
+							 && !edit->isValid();
+		if (refused == !RefusedInput::reasonOf(edit).isEmpty())
+			continue;
+		fail(QString("the field %1 holds '%2', %3 but the owner of refused input %4")
+			 .arg(describe(edit), edit->text(), refused ? "refused," : "accepted or not typed,", refused ? "does not know it" : "holds it"));
+		return;
+	}
+	for (QAbstractItemView * view : m_window->findChildren<QAbstractItemView *>()) {
+		if (view->model() == nullptr || qobject_cast<QHeaderView *>(view) != nullptr)
+			continue;
+		const std::vector<RefusedInput::Report> reports = RefusedInput::cellsOf(view);
+		const QAbstractItemModel * model = view->model();
+		for (int r = 0; r < model->rowCount(); ++r)
+			for (int c = 0; c < model->columnCount(); ++c) {
+				const QModelIndex index = model->index(r, c);
+				if (index.data(UnkeptInput::RefusedTextRole).toString().isEmpty())
+					continue;
+				const bool known = std::any_of(reports.begin(), reports.end(), [&index](const RefusedInput::Report & rep) {
+					return rep.m_index == index;
+				});
+				if (!known) {
+					fail(QString("cell %1,%2 of %3 is marked refused ('%4') but the owner of refused input does not know it")
+						 .arg(r).arg(c).arg(describe(view), index.data(Qt::EditRole).toString()));
+					return;
+				}
+			}
+		for (const RefusedInput::Report & rep : reports)
+			if (rep.m_index.data(Qt::EditRole).toString() != rep.m_text) {
+				fail(QString("the owner of refused input holds '%1' for cell %2,%3 of %4, which shows '%5'")
+					 .arg(rep.m_text).arg(rep.m_index.row()).arg(rep.m_index.column())
+					 .arg(describe(view), rep.m_index.data(Qt::EditRole).toString()));
 				return;
 			}
 	}

@@ -138,6 +138,10 @@ private:
 	void checkRefusedTexts(int seenBefore);
 	/*! Every number shown in an input field or a visible editable cell reads back. */
 	void checkNumbersReadBack();
+	/*! The owner of refused input knows exactly the refused texts the window shows: every
+		field holding a typed text it refuses and every cell marked refused has its report,
+		and every report of a cell is shown there. */
+	void checkRefusedTextsReported();
 
 	/*! Queues the answer to the save question that New or Load will ask of a modified
 		project; false when the answer cancels the action. */
