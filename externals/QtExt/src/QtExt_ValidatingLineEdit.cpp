@@ -64,6 +64,10 @@ bool ValidatingLineEdit::isValid() {
 
 
 void ValidatingLineEdit::setText(const QString & text) {
+	// a refill keeps a refused text the user typed: it stays until it is taken, or the user
+	// drops it (setModified(false) first)
+	if (text != this->text() && !RefusedInput::reasonOf(this).isEmpty())
+		return;
 	{
 		QSignalBlocker block(this);
 		QLineEdit::setText(text);

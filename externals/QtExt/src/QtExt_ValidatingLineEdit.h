@@ -37,7 +37,8 @@ public:
 	/*! Validity of the current text: empty-input rule, parsing and range test. */
 	bool isValid();
 
-	/*! Sets the text without emitting signals, then re-colours. */
+	/*! Sets the text without emitting signals, then re-colours. A refused text the user
+		typed stays (see setModified()). */
 	void setText(const QString & text);
 	/*! Writes value formatted, without emitting signals, then re-colours. */
 	void setValue(double value);

@@ -44,13 +44,15 @@ TEST(RefusedInput, aNumberFieldReportsWhatTheUserTypedWhileItIsRefused) {
 	edit->setEnabled(false);
 	EXPECT_EQ(reportedText(edit.get()), "1,5x");
 	edit->setEnabled(true);
-	// no longer counted as typed (the user went on without it), or replaced by the program
+	// a refill after another edit keeps it
+	edit->setText("3");
+	EXPECT_EQ(edit->text(), "1,5x");
+	EXPECT_EQ(reportedText(edit.get()), "1,5x");
+	// no longer counted as typed (the user went on without it): the next refill shows the value
 	edit->setModified(false);
 	EXPECT_TRUE(RefusedInput::reasonOf(edit.get()).isEmpty());
-	edit->setModified(true);
-	EXPECT_EQ(reportedText(edit.get()), "1,5x");
 	edit->setText("3");
-	EXPECT_TRUE(RefusedInput::reasonOf(edit.get()).isEmpty());
+	EXPECT_EQ(edit->text(), "3");
 
 	QTest::keyClicks(edit.get(), "00");
 	ASSERT_EQ(reportedText(edit.get()), "300");
