@@ -626,3 +626,26 @@ TEST_F(UnkeptInputWindowTest, QuestionShowsPlainLinesAndSkipsViewSettings) {
 }
 
 } // namespace
+
+
+// A name refused in one field stays while the user edits the item's other fields.
+TEST_F(UnkeptInputWindowTest, RefusedItemNameStaysWhileOtherFieldsOfTheItemAreEdited) {
+	unsigned int other = 0, edited = 0;
+	MaterialDBWidget * materials = twoOwnMaterials(other, edited);
+	ASSERT_NE(materials, nullptr);
+	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
+	name->setFocus();
+	name->selectAll();
+	GuiTest::typeKeys(name, "Probe: two");
+	GuiTest::typeAndReturn(named<QLineEdit>("lineEditNameDe", materials), "Zweite Probe");
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditRho", materials), "1234");
+	QComboBox * category = named<QComboBox>("comboBoxCategories", materials);
+	category->setFocus();
+	QTest::keyClick(category, Qt::Key_Down);
+	QApplication::processEvents();
+	EXPECT_EQ(m_window->database()->material(edited)->m_rho, 1234);
+	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("de"), "Zweite Probe");
+	EXPECT_EQ(name->text(), "Probe: two");
+	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
+	EXPECT_TRUE(seen.m_text.contains("Probe: two")) << seen.m_text.toStdString();
+}
