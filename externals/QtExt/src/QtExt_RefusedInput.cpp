@@ -32,9 +32,17 @@ void RefusedInput::report(QWidget * widget, const QString & text, const QString 
 						  const QModelIndex & index, const QString & label)
 {
 	withdraw(widget);
+	add(widget, index, false, text, reason, label);
+}
+
+
+void RefusedInput::add(QWidget * widget, const QModelIndex & index, bool cell, const QString & text,
+					   const QString & reason, const QString & label)
+{
 	Report r;
 	r.m_widget = widget;
 	r.m_index = index;
+	r.m_cell = cell;
 	r.m_label = label;
 	r.m_text = text;
 	r.m_reason = reason;
@@ -74,15 +82,8 @@ void RefusedInput::setCell(QWidget * view, const QModelIndex & index, const QStr
 	// marking is no edit: a table that reacts to changed items must not take it for one
 	const QSignalBlocker block(view);
 	model->setData(index, reason.isEmpty() ? QVariant() : QVariant(reason), RefusedTextRole);
-	if (reason.isEmpty())
-		return;
-	Report r;
-	r.m_widget = view;
-	r.m_index = index;
-	r.m_cell = true;
-	r.m_text = text;
-	r.m_reason = reason;
-	reports().push_back(r);
+	if (!reason.isEmpty())
+		add(view, index, true, text, reason, QString());
 }
 
 

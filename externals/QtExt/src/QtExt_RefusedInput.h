@@ -64,6 +64,8 @@ public:
 private:
 	static std::vector<Report> & reports();
 	static void withdrawCell(const QWidget * view, const QModelIndex & index);
+	static void add(QWidget * widget, const QModelIndex & index, bool cell, const QString & text,
+					const QString & reason, const QString & label);
 };
 
 } // namespace QtExt
