@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
@@ -77,10 +76,7 @@ double UserNumberSpinBox::valueFromText(const QString & text) const {
 
 
 QString UserNumberSpinBox::textFromValue(double value) const {
-	// the reader refuses group separators, so they are never written either
-	QLocale loc;
-	loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
-	return loc.toString(value, 'f', decimals());
+	return QtExt::formatUserNumber(value, 'f', decimals());
 }
 
 
