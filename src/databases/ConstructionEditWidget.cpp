@@ -46,10 +46,6 @@ namespace {
 		QColor(143, 188, 143), QColor(255, 20, 147), QColor(30, 144, 255), QColor(255, 215, 0)
 	};
 
-	QString formatted(double value, int decimals) {
-		return QString("%L1").arg(value, 0, 'f', decimals, QChar(' '));
-	}
-
 	QTableWidgetItem * numberItem(const QString & text, bool editable) {
 		QTableWidgetItem * item = new QTableWidgetItem(text);
 		item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -255,7 +251,7 @@ void ConstructionEditWidget::onMaterialChanged(unsigned int materialId, int row)
 		return;
 	// the delegate has written name and id into column 0 and still holds its editor there
 	QSignalBlocker block(m_ui->tableWidget);
-	m_ui->tableWidget->setItem(row, 1, numberItem(formatted(con->m_d[std::size_t(row)], 3), true));
+	m_ui->tableWidget->setItem(row, 1, numberItem(QtExt::formatUserNumber(con->m_d[std::size_t(row)], 'f', 3), true));
 	fillValueCells(row, m_db->material(materialId));
 	if (m_db->material(materialId) != nullptr) {
 		con->m_materialIds[std::size_t(row)] = materialId;
@@ -321,7 +317,7 @@ void ConstructionEditWidget::updateTable() {
 	for (std::size_t i = 0; i < m_current->m_d.size(); ++i) {
 		const int row = int(i);
 		const bool readOnly = m_current->m_builtin;
-		table->setItem(row, 1, numberItem(formatted(m_current->m_d[i], 3), !readOnly));
+		table->setItem(row, 1, numberItem(QtExt::formatUserNumber(m_current->m_d[i], 'f', 3), !readOnly));
 		fillMaterialCells(row, m_current->m_materialIds[i], readOnly);
 	}
 	UnkeptInput::restoreRefusedCells(table, refused);
@@ -348,9 +344,9 @@ void ConstructionEditWidget::fillMaterialCells(int row, unsigned int materialId,
 
 void ConstructionEditWidget::fillValueCells(int row, const RM::Material * mat) {
 	QTableWidget * table = m_ui->tableWidget;
-	table->setItem(row, 2, numberItem(mat == nullptr ? QString() : formatted(mat->m_rho, 0), false));
-	table->setItem(row, 3, numberItem(mat == nullptr ? QString() : formatted(mat->m_cT, 0), false));
-	table->setItem(row, 4, numberItem(mat == nullptr ? QString() : formatted(mat->m_lambda, 4), false));
+	table->setItem(row, 2, numberItem(mat == nullptr ? QString() : QtExt::formatUserNumber(mat->m_rho, 'f', 0), false));
+	table->setItem(row, 3, numberItem(mat == nullptr ? QString() : QtExt::formatUserNumber(mat->m_cT, 'f', 0), false));
+	table->setItem(row, 4, numberItem(mat == nullptr ? QString() : QtExt::formatUserNumber(mat->m_lambda, 'f', 4), false));
 }
 
 
@@ -361,7 +357,7 @@ void ConstructionEditWidget::updateUValue() {
 	if (!m_ui->lineEditUValue->isEnabled())
 		m_ui->lineEditUValue->clear();
 	else if (m_current->UValue(U, *m_db, 0.13, 0.04))
-		m_ui->lineEditUValue->setText(formatted(U, 3));
+		m_ui->lineEditUValue->setText(QtExt::formatUserNumber(U, 'f', 3));
 	else
 		m_ui->lineEditUValue->setText("---");
 	double mass = 0, capacity = 0;

@@ -3,20 +3,13 @@
 
 #include <QCoreApplication>
 
+#include <QtExt_UserNumber.h>
+
 #include <RM_Database.h>
 
 #include "DBEditFieldHelpers.h"
 #include "MaterialDBModel.h"
 #include "TypedNumber.h"
-
-namespace {
-
-	QString formatted(double value, int decimals) {
-		return QString("%L1").arg(value, 0, 'f', decimals);
-	}
-
-}
-
 
 MaterialEditWidget::MaterialEditWidget(QWidget * parent, RM::Database * db, MaterialDBModel * dbModel) :
 	QWidget(parent),
@@ -155,5 +148,5 @@ void MaterialEditWidget::storeValue(QtExt::ValidatingLineEdit * field, double RM
 		return;
 	m_current->*member = value;
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
-	field->setText(formatted(value / unitFactor, decimals));
+	field->setText(QtExt::formatUserNumber(value / unitFactor, 'f', decimals));
 }

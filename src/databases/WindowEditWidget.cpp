@@ -25,10 +25,6 @@
 
 namespace {
 
-	QString shortest(double value) {
-		return QString("%L1").arg(value, 0, 'g', -1, QChar(' '));
-	}
-
 	bool parseNumber(const QString & text, double & value) {
 		return QtExt::readUserNumber(text, value);
 	}
@@ -192,9 +188,9 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 	const Qt::ItemFlags flags = win.m_builtin ? (Qt::ItemIsSelectable | Qt::ItemIsEnabled)
 											  : (Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
 	for (std::size_t i = 0; i < angles.size(); ++i) {
-		QTableWidgetItem * angleItem = new QTableWidgetItem(shortest(angles[i]));
+		QTableWidgetItem * angleItem = new QTableWidgetItem(QtExt::formatUserNumber(angles[i]));
 		QTableWidgetItem * valueItem = new QTableWidgetItem(win.m_builtin
-			? QString("%L1").arg(values[i], 0, 'f', 2) : shortest(values[i]));
+			? QtExt::formatUserNumber(values[i], 'f', 2) : QtExt::formatUserNumber(values[i]));
 		for (QTableWidgetItem * item : {angleItem, valueItem}) {
 			item->setFlags(flags);
 			item->setTextAlignment(0x86);

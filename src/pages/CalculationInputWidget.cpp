@@ -17,6 +17,7 @@
 #include <BVX_MultiLanguageString.h>
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_UserNumber.h>
 
 #include <RM_Climate.h>
 #include <RM_ClimateLocationData.h>
@@ -153,7 +154,7 @@ QTableView * CalculationInputWidget::constructionTableView() const {
 void CalculationInputWidget::updateInput() {
 	TypedNumber::show(m_ui->lineEditHeight, m_room->m_height);
 	TypedNumber::show(m_ui->lineEditArea, m_room->m_area);
-	m_ui->lineEditVolume->setText(QString("%L1").arg(m_room->volume()));
+	m_ui->lineEditVolume->setText(QtExt::formatUserNumber(m_room->volume()));
 	TypedNumber::show(m_ui->lineEditExtraMass, m_room->m_additionalMass);
 	TypedNumber::show(m_ui->lineEditCapacity, m_room->m_additionalMassHeatCapacity);
 
@@ -248,13 +249,13 @@ void CalculationInputWidget::on_lineEditCapacity_editingFinished() {
 
 void CalculationInputWidget::on_lineEditHeight_editingFinished() {
 	if (TypedNumber::take(m_ui->lineEditHeight, m_room->m_height))
-		m_ui->lineEditVolume->setText(QString("%L1").arg(m_room->volume(), 0, 'f', 3));
+		m_ui->lineEditVolume->setText(QtExt::formatUserNumber(m_room->volume(), 'f', 3));
 }
 
 
 void CalculationInputWidget::on_lineEditArea_editingFinished() {
 	if (TypedNumber::take(m_ui->lineEditArea, m_room->m_area))
-		m_ui->lineEditVolume->setText(QString("%L1").arg(m_room->volume(), 0, 'f', 3));
+		m_ui->lineEditVolume->setText(QtExt::formatUserNumber(m_room->volume(), 'f', 3));
 }
 
 

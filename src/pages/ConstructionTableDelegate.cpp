@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 
@@ -84,7 +83,7 @@ QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::v
 	combo->setCompleter(nullptr);
 	combo->setAutoFillBackground(true);
 	for (int a : angles)
-		combo->addItem(QString::number(a), a);
+		combo->addItem(QtExt::formatUserNumber(a), a);
 	if (range != nullptr) {
 		combo->setProperty("minimum", range->m_min);
 		combo->setProperty("maximum", range->m_max);
@@ -263,7 +262,7 @@ void ConstructionTableDelegate::fillEditor(QWidget * editor, const QModelIndex &
 		if (found >= 0)
 			combo->setCurrentIndex(found);
 		else
-			combo->setEditText(QString::number(d, 'g', 6));
+			combo->setEditText(QtExt::formatUserNumber(d));
 		combo->lineEdit()->selectAll();
 		return;
 	}

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QIcon>
-#include <QLocale>
 
 #include <BVX_Path.h>
 #include <QtExt_UserNumber.h>
@@ -43,7 +42,7 @@ QString inclinationText(double inclination) {
 		return ConstructionTableModel::tr("45 - Tilted");
 	if (inclination == 90)
 		return ConstructionTableModel::tr("90 - Vertical");
-	return QString("%L1").arg(inclination);
+	return QtExt::formatUserNumber(inclination);
 }
 
 /*! Name of a database item referenced by id: id 0 means none, an id the database lacks is unknown. */
@@ -143,7 +142,7 @@ QString ConstructionTableModel::orientationText(double orientation) {
 	// sector i covers [45 i - 22.5, 45 i + 22.5); the top of the last one wraps to North;
 	// a stored angle outside 0..360 is shown as it is, with its sector
 	const int sector = int(std::floor((o + 22.5) / 45.0)) % 8;
-	return tr(SECTORS[sector]).arg(orientation);
+	return tr(SECTORS[sector]).arg(QtExt::formatUserNumber(orientation));
 }
 
 
@@ -228,20 +227,23 @@ QVariant ConstructionTableModel::displayData(int row, int col) const {
 		case ColId:				return QString("%1").arg(row);
 		case ColConstruction:	return m_db->constructionType(rc.m_constructionId)->name();
 		case ColKind:			return kindText(rc.m_type);
-		case ColArea:			return QString("%L1").arg(rc.m_AW + rc.m_AF, 0, 'f', 2);
+		case ColArea:			return QtExt::formatUserNumber(rc.m_AW + rc.m_AF, 'f', 2);
 		case ColOrientation:	return orientationText(rc.m_orientation);
 		case ColInclination:	return inclinationText(rc.m_inclination);
 		case ColWindow:
 			return itemName(rc.m_windowId, m_db->windowType(rc.m_windowId), RM::Database::noWindowText(),
 							tr("<unknown window type>"));
-		case ColWindowArea:		return QString("%L1").arg(rc.m_AF, 0, 'f', 2);
+		case ColWindowArea:		return QtExt::formatUserNumber(rc.m_AF, 'f', 2);
 		case ColShading:
 			return itemName(rc.m_shadingTypeId, m_db->shadingType(rc.m_shadingTypeId), RM::Database::noShadingText(),
 							tr("<unknown shading type>"));
-		case ColAbsorption:		return QString("%L1").arg(rc.m_ad, 0, 'f', 2);
-		case ColRse:			return QString("%L1").arg(rc.m_R_ue, 0, 'f', 3);
-		case ColRsi:			return QString("%L1").arg(rc.m_R_ui, 0, 'f', 3);
-		case ColOppositeT:		return editData(row, col);
+		case ColAbsorption:		return QtExt::formatUserNumber(rc.m_ad, 'f', 2);
+		case ColRse:			return QtExt::formatUserNumber(rc.m_R_ue, 'f', 3);
+		case ColRsi:			return QtExt::formatUserNumber(rc.m_R_ui, 'f', 3);
+		case ColOppositeT:
+			if (rc.m_zoneTCCD.isValid())
+				return editData(row, col);
+			return QtExt::formatUserNumber(rc.m_zoneT - CELSIUS_OFFSET, 'f', 2);
 		default:				return QVariant();
 	}
 }
@@ -263,7 +265,8 @@ QVariant ConstructionTableModel::editData(int row, int col) const {
 		case ColOppositeT:
 			if (rc.m_zoneTCCD.isValid())
 				return QString::fromStdString(rc.m_zoneTCCD.str());
-			return QString("%L1").arg(rc.m_zoneT - CELSIUS_OFFSET, 0, 'f', 2);
+			// the editor starts from the stored temperature, not the two decimals the cell shows
+			return QtExt::formatUserNumber(rc.m_zoneT - CELSIUS_OFFSET);
 		default:				return QVariant();
 	}
 }

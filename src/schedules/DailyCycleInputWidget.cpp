@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QPen>
 #include <QTextDocument>
 #include <QScrollBar>
@@ -113,7 +112,7 @@ void DailyCycleInputWidget::setValues(const std::vector<double> & values) {
 			const QTableWidgetItem * shown = m_table->item(i, 1);
 			if (shown != nullptr && !shown->data(UnkeptInput::RefusedTextRole).toString().isEmpty())
 				continue;
-			QTableWidgetItem * item = new QTableWidgetItem(tr("%L1").arg(m_values[size_t(i)]));
+			QTableWidgetItem * item = new QTableWidgetItem(QtExt::formatUserNumber(m_values[size_t(i)]));
 			item->setTextAlignment(Qt::AlignCenter);
 			m_table->setItem(i, 1, item);
 		}
@@ -148,7 +147,7 @@ void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & position) {
 		QTableWidgetItem * item = m_table->item(int(i), 1);
 		if (item != nullptr) {
 			const QSignalBlocker block(m_table);
-			item->setText(tr("%L1").arg(v));
+			item->setText(QtExt::formatUserNumber(v));
 			// the dragged value replaces a text refused before
 			markRefused(item, QString());
 		}
@@ -197,7 +196,7 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 			others.append(sel);
 	m_table->clearSelection();
 	for (QTableWidgetItem * other : others)
-		other->setText(tr("%L1").arg(v));
+		other->setText(QtExt::formatUserNumber(v));
 }
 
 

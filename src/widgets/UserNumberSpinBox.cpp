@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
@@ -78,10 +77,7 @@ double UserNumberSpinBox::valueFromText(const QString & text) const {
 
 
 QString UserNumberSpinBox::textFromValue(double value) const {
-	// the reader refuses group separators, so they are never written either
-	QLocale loc;
-	loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
-	return loc.toString(value, 'f', decimals());
+	return QtExt::formatUserNumber(value, 'f', decimals());
 }
 
 

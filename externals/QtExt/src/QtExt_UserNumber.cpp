@@ -51,6 +51,25 @@ bool readWithPoint(const QString & t, double & value) {
 } // namespace
 
 
+QString formatUserNumber(double value, char format, int precision, const QLocale & locale) {
+	// "nan" or "inf" is no value a user could type or keep
+	if (!std::isfinite(value))
+		return QString();
+	// the reader refuses group separators, so they are never written, whatever the locale carries
+	QLocale plain = locale;
+	plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+	const QString text = plain.toString(value, format, precision);
+	double shown;
+	// next to the largest double, rounding up to the digits shown overflows: all digits then
+	if (!readUserNumber(text, shown, locale))
+		return plain.toString(value, 'g', 17);
+	// -0.001 with two decimals reads "-0.00": a zero shows no sign
+	if (std::signbit(value) && shown == 0)
+		return plain.toString(0.0, format, precision);
+	return text;
+}
+
+
 UserNumberStatus parseUserNumber(const QString & text, double & value, const QLocale & locale) {
 	const QString t = text.trimmed();
 	if (t.isEmpty())

@@ -17,6 +17,13 @@ enum class UserNumberStatus {
 	AmbiguousGrouping
 };
 
+/*! The text an input shows for \a value, which parseUserNumber() under the same \a locale
+	reads back as \a value rounded to the digits shown: \a format 'g' with \a precision
+	significant digits (an exponent form such as "1e+06" for large and small values), 'f' with
+	\a precision decimals. Never a group separator, whatever the locale's options; a value that
+	rounds to zero shows no sign ("0", not "-0"); a value that is not finite gives an empty text. */
+QString formatUserNumber(double value, char format = 'g', int precision = 6, const QLocale & locale = QLocale());
+
 /*! Reads a number typed by the user: first in \a locale, then with '.' as decimal point
 	(so "12.5" also works under German). A text that a locale grouping with '.' could read as
 	a grouped number ("1.000", "12.500", "1.000.000") is refused as ambiguous.

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <QLocale>
-
 #include "QtExt_FormatterBase.h"
+#include "QtExt_UserNumber.h"
 #include "QtExt_ValidatorBase.h"
 
 namespace QtExt {
@@ -58,8 +57,8 @@ QString ValidatingInputBase::formatValue(double value) const {
 	if (m_formatter)
 		return m_formatter->formatted(value);
 	if (m_format == 'a')
-		return QLocale().toString(value, 'g', 6);
-	return QLocale().toString(value, m_format, m_precision);
+		return formatUserNumber(value);
+	return formatUserNumber(value, m_format, m_precision);
 }
 
 } // namespace QtExt

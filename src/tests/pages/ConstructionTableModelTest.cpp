@@ -432,7 +432,7 @@ TEST_F(ConstructionTableViewTest, CellsOpenedAndLeftWithoutTypingKeepTheStoredVa
 		{ 0, M::ColRse, "0.0434" }, { 0, M::ColRsi, "0.130" }, { 0, M::ColOrientation, "187.25" },
 		{ 0, M::ColInclination, "87.5" }, { 0, M::ColConstruction, nullptr }, { 0, M::ColKind, nullptr },
 		{ 0, M::ColWindow, nullptr }, { 0, M::ColShading, nullptr },
-		{ 1, M::ColOppositeT, "18.13" }, { 2, M::ColConstruction, nullptr },
+		{ 1, M::ColOppositeT, "18.125" }, { 2, M::ColConstruction, nullptr },
 	};
 	const QPoint elsewhere = m_view->visualRect(m_model->index(20, M::ColArea)).center();
 	for (Qt::Key leave : { Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Return, Qt::Key_unknown }) {

@@ -10,18 +10,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Room.h>
+
+#include "ConstructionTableModel.h"
 
 #include "DatabaseTestFixture.h"
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
+#include "TypedNumbers.h"
 #include "UnkeptInput.h"
 
 namespace {
@@ -183,6 +190,82 @@ TEST_F(TypedNumberWindowTest, RefusedNightValueStaysPendingWhenTheVentilationTyp
 	EXPECT_FALSE(value->isValid());
 	EXPECT_EQ(refusedFields(), std::vector<QWidget *>{ value });
 	EXPECT_EQ(m_window->project()->m_din4108_2Assessment.enhancedNightVentilationValue(), stored);
+}
+
+
+
+// What a cell editor of the construction table and a number field show for stored values
+// with many digits, an exponent or a thousands digit group reads back as the stored value:
+// Tab through each leaves it unchanged, not red, and the window unmarked, in English and German.
+TEST_F(TypedNumberWindowTest, ShownNumbersOfCellsAndFieldsReadBackThroughTheirWidgets) {
+	using M = ConstructionTableModel;
+	using Member = std::function<double &(RM::Room &)>;
+	const struct Cell {
+		int			m_row;
+		int			m_column;
+		Member		m_member;
+		double		m_stored;
+		double		m_offset;	// what the editor shows is the stored value minus this
+	} cells[] = {
+		{ 0, M::ColOrientation, [](RM::Room & r) -> double & { return r.m_constructions[0].m_orientation; }, 100.125, 0 },
+		{ 0, M::ColInclination, [](RM::Room & r) -> double & { return r.m_constructions[0].m_inclination; }, 87.125, 0 },
+		{ 0, M::ColWindowArea, [](RM::Room & r) -> double & { return r.m_constructions[0].m_AF; }, 1234.57, 0 },
+		{ 0, M::ColAbsorption, [](RM::Room & r) -> double & { return r.m_constructions[0].m_ad; }, 0.655, 0 },
+		{ 0, M::ColRse, [](RM::Room & r) -> double & { return r.m_constructions[0].m_R_ue; }, 0.0434, 0 },
+		{ 2, M::ColOrientation, [](RM::Room & r) -> double & { return r.m_constructions[2].m_orientation; }, 1234570, 0 },
+		{ 1, M::ColOppositeT, [](RM::Room & r) -> double & { return r.m_constructions[1].m_zoneT; }, 273.15 + 18.125, 273.15 },
+	};
+	RM::Room room;
+	room.readProjectFile(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml",
+						 *m_window->database());
+	room.m_din4108_2Assessment.m_active = false;
+	room.m_constructions[1].m_type = RM::RoomConstruction::FixedTemperature;
+	room.m_constructions[2].m_type = RM::RoomConstruction::Outside;
+	for (const Cell & c : cells)
+		c.m_member(room) = c.m_stored;
+	room.m_heatingModel.m_maxPower = 1234570;
+	const QString fixture = m_dir + "/digits.rmxml";
+	ASSERT_TRUE(room.writeProjectFile(fixture, *m_window->database()));
+
+	for (QLocale::Language lang : { QLocale::English, QLocale::German }) {
+		GuiTest::ScopedLocale locale(lang);
+		SCOPED_TRACE(lang == QLocale::German ? "de" : "en");
+		ASSERT_TRUE(m_window->loadProject(fixture, false));
+		const QByteArray written = content();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		QTableView * table = named<QTableView>("tableViewConstruction", page(Tab::TabGeometry));
+		for (const Cell & c : cells) {
+			SCOPED_TRACE(c.m_column);
+			ASSERT_EQ(c.m_member(*m_window->project()), c.m_stored);
+			QPointer<QWidget> editor = GuiTest::openCellEditor(table, table->model()->index(c.m_row, c.m_column));
+			ASSERT_FALSE(editor.isNull());
+			QLineEdit * line = qobject_cast<QLineEdit *>(editor.data());
+			if (line == nullptr)
+				line = editor->findChild<QLineEdit *>();
+			ASSERT_NE(line, nullptr);
+			double shown = 0;
+			EXPECT_TRUE(QtExt::readUserNumber(line->text(), shown)) << line->text().toStdString();
+			EXPECT_DOUBLE_EQ(shown, QString::number(c.m_stored - c.m_offset, 'g', 6).toDouble()) << line->text().toStdString();
+			EXPECT_TRUE(line->toolTip().isEmpty()) << line->toolTip().toStdString();
+			QTest::keyClick(editor, Qt::Key_Tab);
+			QApplication::processEvents();
+			// a refused text keeps its editor open
+			EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+			EXPECT_EQ(c.m_member(*m_window->project()), c.m_stored);
+		}
+		QWidget * heating = page(Tab::TabHeating);
+		m_window->inputTabs()->setCurrentWidget(heating);
+		QtExt::ValidatingLineEdit * power = named<QtExt::ValidatingLineEdit>("lineEditMaxLoad", heating);
+		EXPECT_EQ(power->text(), lang == QLocale::German ? "1,23457e+06" : "1.23457e+06");
+		QTest::mouseClick(power, Qt::LeftButton);
+		QTest::keyClick(power, Qt::Key_Tab);
+		QApplication::processEvents();
+		EXPECT_TRUE(power->isValid());
+		EXPECT_EQ(m_window->project()->m_heatingModel.m_maxPower, 1234570);
+		EXPECT_EQ(content(), written);
+		EXPECT_FALSE(m_window->isProjectModified());
+		EXPECT_FALSE(marked()) << m_window->windowTitle().toStdString();
+	}
 }
 
 } // namespace
