@@ -140,6 +140,7 @@ public slots:
 	void onLoadsChanged();
 	/*! The pages show the mode the document switched to. */
 	void onCalculationModeChanged(bool isDIN);
+	// the commands: their actions (commands()) run them once they passed their gates
 	void onToolButtonAboutClicked();
 	void onToolButtonNewClicked();
 	void onToolButtonSaveClicked();
