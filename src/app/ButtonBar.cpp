@@ -37,11 +37,11 @@ ButtonBar::ButtonBar(QWidget * parent) :
 
 	toolButtonAbout = addButton(this, lay, "info_32x32.png", tr("Shows information about the program."));
 	toolButtonNew = addButton(this, lay, "filenew_32x32.png", tr("Create a new default project (Ctrl + N)."));
-	toolButtonNew->setShortcut(Qt::CTRL + Qt::Key_N);
+	toolButtonNew->setShortcut(QKeySequence::New);
 	toolButtonLoad = addButton(this, lay, "fileopen_32x32.png", tr("Loads a project (Ctrl + O)."));
-	toolButtonLoad->setShortcut(Qt::CTRL + Qt::Key_O);
+	toolButtonLoad->setShortcut(QKeySequence::Open);
 	toolButtonSave = addButton(this, lay, "filesave_32x32.png", tr("Saves current project (Ctrl + S)."));
-	toolButtonSave->setShortcut(Qt::CTRL + Qt::Key_S);
+	toolButtonSave->setShortcut(QKeySequence::Save);
 	addSpacer(lay);
 	toolButtonUpdate = addButton(this, lay, "business_32x32.png", tr("Triggers a recalculation (Ctrl + R)."));
 	toolButtonUpdate->setShortcut(Qt::CTRL + Qt::Key_R);

@@ -6,8 +6,9 @@
 class QMenu;
 class QToolButton;
 
-/*! The vertical column of tool buttons at the side of the main window. The main window
-	connects the buttons; the bar itself handles only the language switch, which stores
+/*! The vertical column of tool buttons at the side of the main window. The buttons hold
+	their keys; the main window connects each button to its command (WindowCommands), whose
+	enabled state it follows. The bar itself handles only the language switch, which stores
 	the chosen language for the next start.
 */
 class ButtonBar : public QWidget {

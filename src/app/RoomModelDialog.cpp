@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include <QAction>
 #include <QComboBox>
@@ -247,44 +248,58 @@ void RoomModelDialog::createInputPages() {
 
 void RoomModelDialog::createButtonBar() {
 	m_buttonBar = new ButtonBar(this);
-	const std::pair<QToolButton *, void (RoomModelDialog::*)()> buttonSlots[] = {
-		{ m_buttonBar->toolButtonAbout, &RoomModelDialog::onToolButtonAboutClicked },
-		{ m_buttonBar->toolButtonNew, &RoomModelDialog::onToolButtonNewClicked },
-		{ m_buttonBar->toolButtonSave, &RoomModelDialog::onToolButtonSaveClicked },
-		{ m_buttonBar->toolButtonLoad, &RoomModelDialog::onToolButtonLoadClicked },
-		{ m_buttonBar->toolButtonUpdate, &RoomModelDialog::onToolButtonUpdateClicked },
-		{ m_buttonBar->toolButtonExport, &RoomModelDialog::onToolButtonExportClicked },
-		{ m_buttonBar->toolButtonReport, &RoomModelDialog::onToolButtonReportClicked },
-		{ m_buttonBar->toolButtonEditRoom, &RoomModelDialog::onToolButtonEditRoomClicked },
-		{ m_buttonBar->toolButtonEditMaterials, &RoomModelDialog::onToolButtonEditMaterialsClicked },
-		{ m_buttonBar->toolButtonEditConstructions, &RoomModelDialog::onToolButtonEditConstructionsClicked },
-		{ m_buttonBar->toolButtonEditWindows, &RoomModelDialog::onToolButtonEditWindowsClicked },
-		{ m_buttonBar->toolButtonEditShadingTypes, &RoomModelDialog::onToolButtonEditShadingTypesClicked }
-	};
-	// every action reads the project as the user sees it: the focused field's text first;
-	// those that write, replace or run the project name what Save would not keep before
-	const std::set<QToolButton *> asking = { m_buttonBar->toolButtonNew, m_buttonBar->toolButtonSave,
-											 m_buttonBar->toolButtonLoad, m_buttonBar->toolButtonUpdate };
-	for (const auto & s : buttonSlots) {
-		const auto slot = s.second;
-		const bool commits = asking.count(s.first) == 0;
-		connect(s.first, &QToolButton::clicked, this, [this, slot, commits]() {
-			if (commits)
-				commitPendingEdit();
-			(this->*slot)();
-		});
-	}
-	connect(m_buttonBar->toolButtonQuit, &QToolButton::clicked, this, &RoomModelDialog::close);
-
-	m_exportModelAction = new QAction(tr("Export model..."), this);
-	m_exportModelAction->setShortcut(Qt::CTRL + Qt::Key_E);
-	addAction(m_exportModelAction);
-	connect(m_exportModelAction, &QAction::triggered, this, [this]() {
-		commitPendingEdit();
-		onToolButtonExportModelClicked();
-	});
-
+	createCommands();
 	m_buttonBar->toolButtonEditRoom->setDown(true);
+}
+
+
+void RoomModelDialog::createCommands() {
+	using C = WindowCommands;
+	m_commands = new WindowCommands(this, [this](C::Gate gate) { return passGate(gate); });
+	// the buttons keep their keys; the model export has no button
+	QAction * exportModel = m_commands->action(C::ExportModel);
+	exportModel->setText(tr("Export model..."));
+	exportModel->setShortcut(Qt::CTRL + Qt::Key_E);
+	m_commands->setSlot(C::ExportModel, [this]() { onToolButtonExportModelClicked(); });
+	const std::tuple<C::Command, QToolButton *, void (RoomModelDialog::*)()> commands[] = {
+		std::make_tuple(C::About, m_buttonBar->toolButtonAbout, &RoomModelDialog::onToolButtonAboutClicked),
+		std::make_tuple(C::New, m_buttonBar->toolButtonNew, &RoomModelDialog::onToolButtonNewClicked),
+		std::make_tuple(C::Save, m_buttonBar->toolButtonSave, &RoomModelDialog::onToolButtonSaveClicked),
+		std::make_tuple(C::Load, m_buttonBar->toolButtonLoad, &RoomModelDialog::onToolButtonLoadClicked),
+		std::make_tuple(C::Run, m_buttonBar->toolButtonUpdate, &RoomModelDialog::onToolButtonUpdateClicked),
+		std::make_tuple(C::ExportResults, m_buttonBar->toolButtonExport, &RoomModelDialog::onToolButtonExportClicked),
+		std::make_tuple(C::Report, m_buttonBar->toolButtonReport, &RoomModelDialog::onToolButtonReportClicked),
+		std::make_tuple(C::EditRoom, m_buttonBar->toolButtonEditRoom, &RoomModelDialog::onToolButtonEditRoomClicked),
+		std::make_tuple(C::EditMaterials, m_buttonBar->toolButtonEditMaterials, &RoomModelDialog::onToolButtonEditMaterialsClicked),
+		std::make_tuple(C::EditConstructions, m_buttonBar->toolButtonEditConstructions,
+						&RoomModelDialog::onToolButtonEditConstructionsClicked),
+		std::make_tuple(C::EditWindows, m_buttonBar->toolButtonEditWindows, &RoomModelDialog::onToolButtonEditWindowsClicked),
+		std::make_tuple(C::EditShadingTypes, m_buttonBar->toolButtonEditShadingTypes,
+						&RoomModelDialog::onToolButtonEditShadingTypesClicked)
+	};
+	for (const auto & c : commands) {
+		const auto slot = std::get<2>(c);
+		m_commands->setSlot(std::get<0>(c), [this, slot]() { (this->*slot)(); });
+		m_commands->bindButton(std::get<0>(c), std::get<1>(c));
+	}
+	m_commands->setSlot(C::Quit, [this]() { close(); });
+	m_commands->bindButton(C::Quit, m_buttonBar->toolButtonQuit);
+}
+
+
+bool RoomModelDialog::passGate(WindowCommands::Gate gate) {
+	switch (gate) {
+		case WindowCommands::CommitEdit:
+			commitPendingEdit();
+			return true;
+		case WindowCommands::AskUnkept:
+			return goOnDespiteUnkeptInput(false);
+		case WindowCommands::AskUnkeptAndLeftOut:
+			return goOnDespiteUnkeptInput(true);
+		case WindowCommands::OwnGate:
+			break;
+	}
+	return true;
 }
 
 
@@ -517,8 +532,6 @@ void RoomModelDialog::onToolButtonAboutClicked() {
 
 
 void RoomModelDialog::onToolButtonNewClicked() {
-	if (!goOnDespiteUnkeptInput(true))
-		return;
 	QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 	settings.setValue("LastOpenedProject", m_project->m_projectFilePath);
 	ReportSettings::instance().write(settings);
@@ -586,7 +599,7 @@ void RoomModelDialog::tellReplacedLocation(bool silent) {
 void RoomModelDialog::discardResults() {
 	m_runController->discard();
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
-	m_buttonBar->toolButtonExport->setEnabled(false);
+	m_commands->setResultsPresent(false);
 }
 
 
@@ -605,7 +618,8 @@ bool RoomModelDialog::askSaveProject() {
 
 
 void RoomModelDialog::onToolButtonSaveClicked() {
-	saveProject();
+	// the command's gate named what Save does not keep
+	saveProject(false);
 }
 
 
@@ -702,7 +716,7 @@ ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileN
 
 
 void RoomModelDialog::onToolButtonLoadClicked() {
-	if (!goOnDespiteUnkeptInput(true) || !askSaveProject())
+	if (!askSaveProject())
 		return;
 	const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Room-Model Project"), m_lastDirectory,
 														  tr(PROJECT_FILTER));
@@ -712,9 +726,6 @@ void RoomModelDialog::onToolButtonLoadClicked() {
 
 
 void RoomModelDialog::onToolButtonUpdateClicked() {
-	// the run leaves no surface out that Save would keep
-	if (!goOnDespiteUnkeptInput(false))
-		return;
 	RunDialog dlg(this);
 	if (dlg.exec() != QDialog::Accepted)
 		return;
@@ -730,13 +741,11 @@ void RoomModelDialog::onToolButtonUpdateClicked() {
 
 bool RoomModelDialog::runSimulation() {
 	m_buttonBar->toolButtonUpdate->setFocus(Qt::OtherFocusReason);
-	m_buttonBar->setButtonsEnabled(false);
-	m_exportModelAction->setEnabled(false);
+	m_commands->setRunning(true);
 	const bool res = m_runController->run(*m_project, *m_climate, *m_db);
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
-	m_buttonBar->setButtonsEnabled(true);
-	m_exportModelAction->setEnabled(true);
-	m_buttonBar->toolButtonExport->setEnabled(model()->m_outputManager.m_resultsPresent);
+	m_commands->setResultsPresent(model()->m_outputManager.m_resultsPresent);
+	m_commands->setRunning(false);
 	return res;
 }
 
@@ -804,9 +813,6 @@ void RoomModelDialog::onToolButtonEditShadingTypesClicked() {
 
 
 void RoomModelDialog::onToolButtonExportModelClicked() {
-	// the export hands the project to the solver as a run does
-	if (!goOnDespiteUnkeptInput(false))
-		return;
 	if (m_project->m_projectFilePath.isEmpty())
 		saveProject();
 	if (m_project->m_projectFilePath.isEmpty())

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "ProjectDocument.h"
+#include "WindowCommands.h"
 
-class QAction;
 class QLabel;
 class QProgressBar;
 class QStackedLayout;
@@ -113,6 +113,8 @@ public:
 	RM::Database * database() { return m_db; }
 	RM::Climate * climate() { return m_climate; }
 	ButtonBar * buttonBar() { return m_buttonBar; }
+	/*! The window's commands: their actions, gates and enabled states. */
+	WindowCommands * commands() { return m_commands; }
 	/*! Model interface of the last run (an empty one before the first run). */
 	RM::CaldoryneModelInterface * model();
 	/*! Runs the project; the last run and its progress. */
@@ -138,6 +140,7 @@ public slots:
 	void onLoadsChanged();
 	/*! The pages show the mode the document switched to. */
 	void onCalculationModeChanged(bool isDIN);
+	// the commands: their actions (commands()) run them once they passed their gates
 	void onToolButtonAboutClicked();
 	void onToolButtonNewClicked();
 	void onToolButtonSaveClicked();
@@ -170,6 +173,10 @@ private:
 	/*! Why the load tabs are locked in the DIN 4108-2 mode. */
 	static QString dinLockText();
 	void createButtonBar();
+	/*! One action per command, behind the buttons and the keys. */
+	void createCommands();
+	/*! Passes the gate of a command; true when the command goes on. */
+	bool passGate(WindowCommands::Gate gate);
 	void createPageStack();
 	/*! Page 0 with Edit room down, or a database page toggled by its button. */
 	void showRoomPage();
@@ -260,8 +267,8 @@ private:
 	ShadingDBWidget *							m_shadingDBWidget;
 	QString										m_lastDirectory;
 	QtExt::AutoUpdater *						m_updater;
-	/*! "Export model..." (Ctrl+E); disabled during a run like the tool buttons. */
-	QAction *									m_exportModelAction;
+	/*! The commands of the buttons and keys. */
+	WindowCommands *							m_commands = nullptr;
 	/*! Input page -> index of its tab at construction. */
 	std::map<QWidget *, int>					m_tabIndexMap;
 	/*! Above the tabs while the DIN 4108-2 mode locks the load tabs. */

@@ -326,7 +326,7 @@ TEST_F(RoomModelDialogTest, LoadedProjectReplacesTheEditedOneAndFailuresKeepIt) 
 		{ broken, false, 1 },
 	};
 	for (const Case & c : cases) {
-		m_window->buttonBar()->toolButtonExport->setEnabled(true);
+		m_window->commands()->setResultsPresent(true);
 		GuiTest::ModalDialogDriver driver;
 		if (c.m_boxes == 1)
 			driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
