@@ -251,7 +251,10 @@ void ConstructionEditWidget::onMaterialChanged(unsigned int materialId, int row)
 		return;
 	// the delegate has written name and id into column 0 and still holds its editor there
 	QSignalBlocker block(m_ui->tableWidget);
+	// another material leaves a width the user typed and the program refused as it stands
+	const std::vector<UnkeptInput::RefusedCell> refused = UnkeptInput::refusedCells(m_ui->tableWidget);
 	m_ui->tableWidget->setItem(row, 1, numberItem(QtExt::formatUserNumber(con->m_d[std::size_t(row)], 'f', 3), true));
+	UnkeptInput::restoreRefusedCells(m_ui->tableWidget, refused);
 	fillValueCells(row, m_db->material(materialId));
 	if (m_db->material(materialId) != nullptr) {
 		con->m_materialIds[std::size_t(row)] = materialId;

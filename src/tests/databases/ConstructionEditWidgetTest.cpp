@@ -22,6 +22,7 @@
 #include <QAction>
 
 #include <BVX_Exception.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ConstructionGraphicsScene.h>
 #include <QtExt_LanguageHandler.h>
 #include <QtExt_UserNumber.h>
@@ -577,6 +578,35 @@ TEST_F(ConstructionEditWidgetTest, RefusedWidthFollowsItsLayerThroughTheToolBar)
 		EXPECT_EQ(refusedRow(), QString(answer) == "Go back" ? 2 : -1);
 		EXPECT_EQ(type(10002).m_d.size(), QString(answer) == "Go back" ? 4u : 3u);
 	}
+}
+
+
+// Another material for the layer (tool bar "Assign material", then the selector) leaves a
+// width the user typed and the program refused as it stands.
+TEST_F(ConstructionEditWidgetTest, RefusedWidthStaysWhenItsLayerGetsAnotherMaterial) {
+	m_page->resize(1200, 800);
+	ASSERT_TRUE(GuiTest::showActive(m_page.get()));
+	select(10002);
+	QTableWidget * t = table();
+	GuiTest::typeIntoCell(t, t->model()->index(0, 1), "0,3x", Qt::Key_Tab);
+	ASSERT_FALSE(t->item(0, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+	view()->selectLayer(0);
+	for (QToolButton * b : view()->findChildren<QToolButton *>())
+		if (b->defaultAction() != nullptr && b->defaultAction()->objectName() == "actionAssign_material")
+			QTest::mouseClick(b, Qt::LeftButton);
+	MaterialSelectorWidget * selector = t->viewport()->findChild<MaterialSelectorWidget *>();
+	ASSERT_NE(selector, nullptr);
+	QTableView * v = selector->tableView();
+	v->sortByColumn(0, Qt::AscendingOrder);
+	QApplication::processEvents();
+	const QRect cell = v->visualRect(v->model()->index(1, 2));
+	QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+	QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+	QApplication::processEvents();
+	ASSERT_EQ(type(10002).m_materialIds[0], 7u);
+	EXPECT_EQ(t->item(0, 1)->text(), "0,3x");
+	EXPECT_FALSE(t->item(0, 1)->data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+	EXPECT_EQ(QtExt::RefusedInput::cellsOf(t).size(), 1u);
 }
 
 
