@@ -6,11 +6,8 @@
 #include <QtExt_ValidatingLineEdit.h>
 
 void TypedNumber::show(QtExt::ValidatingLineEdit * edit, double value, double factor) {
-	// a refill after another edit keeps a refused text the user typed: it stays named until
-	// it is taken, reverted or dropped (UnkeptInput::drop() clears the flag)
-	if (edit->isModified() && !edit->isValid())
-		return;
-	// setText() also clears the modified flag
+	// setText() keeps a refused text the user typed (it stays named until it is taken or
+	// dropped) and otherwise clears the modified flag
 	edit->setText(edit->formatValue(value*factor));
 }
 
