@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -648,4 +649,65 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameStaysWhileOtherFieldsOfTheItemAreEd
 	EXPECT_EQ(name->text(), "Probe: two");
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
 	EXPECT_TRUE(seen.m_text.contains("Probe: two")) << seen.m_text.toStdString();
+}
+
+
+// Going on past the named texts drops them only when the action goes on: an action that stops
+// at its own question or dialog keeps them shown and known as refused.
+TEST_F(UnkeptInputWindowTest, ARefusedTextStaysWhenTheActionStopsAtItsOwnQuestionOrDialog) {
+	ButtonBar * bar = m_window->buttonBar();
+	struct Case {
+		const char *					m_name;
+		QToolButton *					m_button;
+		/*! Answers after "Go on". */
+		std::vector<Driver::Action>		m_answers;
+		const char *					m_lastClass;
+	};
+	const Case cases[] = {
+		{ "New, Cancel", bar->toolButtonNew, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+		{ "New, Save, file dialog cancelled", bar->toolButtonNew,
+		  { Driver::press(QDialogButtonBox::Save), Driver::reject() }, "QFileDialog" },
+		{ "Load, Discard, file dialog cancelled", bar->toolButtonLoad,
+		  { Driver::press(QDialogButtonBox::Discard), Driver::reject() }, "QFileDialog" },
+		{ "Save, file dialog cancelled", bar->toolButtonSave, { Driver::reject() }, "QFileDialog" },
+		{ "Run, dialog cancelled", bar->toolButtonUpdate, { Driver::reject() }, "RunDialog" },
+		{ "Quit, Cancel", bar->toolButtonQuit, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+	};
+	// a committed edit: New, Load and close ask whether to save
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry)), "31");
+	ASSERT_TRUE(m_window->isProjectModified());
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabHeating));
+	QtExt::ValidatingLineEdit * power = named<QtExt::ValidatingLineEdit>("lineEditMaxLoad", page(Tab::TabHeating));
+	const QString stored = power->text();
+	GuiTest::typeAndReturn(power, "3,5");
+	ASSERT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		Driver driver;
+		driver.add(Driver::pressButton("Go on"));
+		for (const Driver::Action & a : c.m_answers)
+			driver.add(a);
+		QTest::mouseClick(c.m_button, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), c.m_answers.size() + 1);
+		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+		EXPECT_EQ(driver.m_seen.back().m_className, c.m_lastClass);
+		EXPECT_TRUE(m_window->isVisible());
+		EXPECT_EQ(power->text(), "3,5");
+		EXPECT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+		EXPECT_TRUE(m_window->isProjectModified());
+	}
+	// asked once per command: New that goes on drops the text with the project
+	Driver driver;
+	driver.add(Driver::pressButton("Go on"));
+	driver.add(Driver::press(QDialogButtonBox::Discard));
+	QTest::mouseClick(bar->toolButtonNew, Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(power->text(), stored);
+	EXPECT_TRUE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	EXPECT_FALSE(m_window->isProjectModified());
 }
