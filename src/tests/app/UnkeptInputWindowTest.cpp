@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
@@ -17,13 +20,18 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_LanguageHandler.h>
 #include <QtExt_RefusedInput.h>
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
 
 #include "ButtonBar.h"
+#include "ConstructionDBModel.h"
+#include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
 #include "DailyCycleInputWidget.h"
 #include "GuiTestHarness.h"
@@ -710,4 +718,101 @@ TEST_F(UnkeptInputWindowTest, ARefusedTextStaysWhenTheActionStopsAtItsOwnQuestio
 	EXPECT_EQ(power->text(), stored);
 	EXPECT_TRUE(QtExt::RefusedInput::reasonOf(power).isEmpty());
 	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
+// The construction type page's export writes the stored type: a width the table refused is
+// named first. Go back leads to its cell; Go on exports the stored widths, which the table then
+// shows. In both languages, with their own questions.
+TEST_F(UnkeptInputWindowTest, ConstructionExportNamesARefusedWidth) {
+	const auto pressNamed = [](const char * name) {
+		return [name](QWidget * w) {
+			QPushButton * b = w->findChild<QPushButton *>(name);
+			if (b == nullptr) {
+				ADD_FAILURE() << "no button " << name;
+				Driver::reject()(w);
+				return;
+			}
+			b->click();
+		};
+	};
+	const struct { const char * m_lang; QLocale::Language m_locale; const char * m_text; } cases[] = {
+		{ "en", QLocale::English, "0,2" }, { "de", QLocale::German, "1.500" },
+	};
+	struct EnglishAfterwards {
+		~EnglishAfterwards() { QtExt::LanguageHandler::instance().installTranslator("en"); }
+	} english;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		createWindow();
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+		ConstructionDBWidget * constructions = m_window->findChild<ConstructionDBWidget *>();
+		ASSERT_NE(constructions, nullptr);
+		// a type of the user's own, with its one default layer
+		QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+		const unsigned int id = constructions->dbModel()->itemId(constructions->tableView()->currentIndex());
+		const RM::ConstructionType * type = m_window->database()->constructionType(id);
+		ASSERT_NE(type, nullptr);
+		ASSERT_EQ(type->m_d.size(), 1u);
+		const double stored = type->m_d[0];
+		QTableWidget * layers = named<QTableWidget>("tableWidget", constructions);
+		const QModelIndex width = layers->model()->index(0, 1);
+		GuiTest::typeIntoCell(layers, width, c.m_text, Qt::Key_Return);
+		ASSERT_EQ(layers->item(0, 1)->text(), c.m_text);
+		ASSERT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QPushButton * exportButton = named<QPushButton>("pushButtonH6Export", constructions);
+		const QString question = QCoreApplication::translate("UnkeptInput", "Text not accepted");
+		if (QString(c.m_lang) == "de") {
+			EXPECT_NE(question, "Text not accepted");
+		}
+
+		// Go back: at the cell, nothing written
+		{
+			Driver driver;
+			driver.add(pressNamed("goBack"));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(c.m_text))) << driver.m_seen[0].m_text.toStdString();
+			EXPECT_EQ(m_window->focusWidget(), layers);
+			EXPECT_EQ(layers->currentIndex(), width);
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files).isEmpty());
+		}
+		// Go on, then the file dialog cancelled: the text stays
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		}
+		// Go on: the stored width is exported and shown
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::chooseFile(m_dir + "/wall.h6p"));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 3u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_EQ(driver.m_seen[2].m_title, QCoreApplication::translate("ConstructionEditWidget", "Export complete"));
+		}
+		EXPECT_TRUE(QFileInfo::exists(m_dir + "/wall.h6p"));
+		EXPECT_EQ(m_window->database()->constructionType(id)->m_d[0], stored);
+		EXPECT_EQ(layers->item(0, 1)->text(), QtExt::formatUserNumber(stored, 'f', 3));
+		EXPECT_TRUE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QFile::remove(m_dir + "/wall.h6p");
+	}
 }
