@@ -271,15 +271,12 @@ void RoomModelDialog::createCommands() {
 		{ C::EditConstructions, &RoomModelDialog::onEditConstructions },
 		{ C::EditWindows, &RoomModelDialog::onEditWindows },
 		{ C::EditShadingTypes, &RoomModelDialog::onEditShadingTypes },
-		{ C::Quit, static_cast<void (RoomModelDialog::*)()>(nullptr) }
+		{ C::Quit, &RoomModelDialog::onQuit }
 	};
 	for (const auto & c : commands) {
 		const auto slot = c.second;
 		m_commands->setSlot(c.first, [this, slot]() {
-			if (slot != nullptr)
-				(this->*slot)();
-			else
-				close();
+			(this->*slot)();
 			// texts named by a command that stopped at its own question or dialog stay
 			m_textsNamed = false;
 		});
@@ -521,6 +518,12 @@ void RoomModelDialog::enableLoadTabs(bool enable) {
 QString RoomModelDialog::dinLockText() {
 	return tr("The DIN 4108-2 assessment uses its own boundary conditions in place of the heating, cooling, "
 			  "ventilation, internal gains and moisture load pages: these pages are locked while it is chosen.");
+}
+
+
+void RoomModelDialog::onQuit() {
+	// the window system closes the window too: the close asks itself (closeEvent)
+	close();
 }
 
 

@@ -158,6 +158,7 @@ private slots:
 	void onEditConstructions();
 	void onEditWindows();
 	void onEditShadingTypes();
+	void onQuit();
 
 protected:
 	/*! Accepts Escape and every other key without doing anything. */
