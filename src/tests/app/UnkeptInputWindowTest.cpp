@@ -816,3 +816,42 @@ TEST_F(UnkeptInputWindowTest, ConstructionExportNamesARefusedWidth) {
 		QFile::remove(m_dir + "/wall.h6p");
 	}
 }
+
+
+// The same for the text of an open cell editor: the commit after the question leaves it in
+// its cell, still named by the next action.
+TEST_F(UnkeptInputWindowTest, AnOpenEditorsRefusedTextStaysWhenSaveIsCancelledInItsFileDialog) {
+	for (int key : { int(Qt::Key_Return), 0 }) {
+		SCOPED_TRACE(key);
+		createWindow();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		QTableView * table = constructionTable();
+		const QModelIndex cell = table->model()->index(0, ConstructionTableModel::ColInclination);
+		const QByteArray before = m_window->document()->content();
+		QWidget * editor = GuiTest::openCellEditor(table, cell);
+		ASSERT_NE(editor, nullptr);
+		GuiTest::controlKey(editor, Qt::Key_A);
+		QTest::keyClick(editor, Qt::Key_Delete);
+		QTest::keyClicks(editor, "400");
+		if (key != 0)
+			QTest::keyClick(editor, Qt::Key(key));
+		QApplication::processEvents();
+		{
+			Driver driver;
+			driver.add(Driver::pressButton("Go on"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+		}
+		EXPECT_EQ(m_window->document()->content(), before);
+		const UnkeptInput kept = m_window->unkeptInput(false);
+		EXPECT_TRUE(kept.text().contains("'400'")) << kept.text().toStdString();
+		// and the next Save names it again
+		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains("'400'")) << seen.m_text.toStdString();
+	}
+}
