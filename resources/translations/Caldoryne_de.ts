@@ -66,60 +66,8 @@
 <context>
     <name>ButtonBar</name>
     <message>
-        <source>Shows information about the program.</source>
-        <translation>Zeigt Informationen über das Programm.</translation>
-    </message>
-    <message>
-        <source>Create a new default project (Ctrl + N).</source>
-        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
-    </message>
-    <message>
-        <source>Loads a project (Ctrl + O).</source>
-        <translation>Lädt ein Projekt (Strg + O).</translation>
-    </message>
-    <message>
-        <source>Saves current project (Ctrl + S).</source>
-        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
-    </message>
-    <message>
-        <source>Triggers a recalculation (Ctrl + R).</source>
-        <translation>Startet eine Neuberechnung (Strg + R).</translation>
-    </message>
-    <message>
-        <source>Exports calculation results.</source>
-        <translation>Exportiert die Berechnungsergebnisse.</translation>
-    </message>
-    <message>
-        <source>Generates calculation report (Alt + R).</source>
-        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
-    </message>
-    <message>
-        <source>Switches to room edit mode.</source>
-        <translation>Wechselt zur Bearbeitung des Raumes.</translation>
-    </message>
-    <message>
-        <source>Switches to material database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to construction database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to window database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to shading type database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
-    </message>
-    <message>
         <source>Change currently used language.</source>
         <translation>Ändert die verwendete Sprache.</translation>
-    </message>
-    <message>
-        <source>Closes the program (asks for saving confirmation first).</source>
-        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -3736,10 +3684,6 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Export model...</source>
-        <translation>Modell exportieren...</translation>
-    </message>
-    <message>
         <source>%1 - The Thermal Room Model - Version %2</source>
         <translation>%1 - Das thermische Raummodell - Version %2</translation>
     </message>
@@ -4739,6 +4683,117 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>Enter a value from %L1 to %L2.</source>
         <translation>Bitte einen Wert von %L1 bis %L2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Shows information about the program.</source>
+        <translation>Zeigt Informationen über das Programm.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create a new default project (Ctrl + N).</source>
+        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Loads a project (Ctrl + O).</source>
+        <translation>Lädt ein Projekt (Strg + O).</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Saves current project (Ctrl + S).</source>
+        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
+    </message>
+    <message>
+        <source>Run...</source>
+        <translation>Berechnen...</translation>
+    </message>
+    <message>
+        <source>Triggers a recalculation (Ctrl + R).</source>
+        <translation>Startet eine Neuberechnung (Strg + R).</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Ergebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>Exports calculation results.</source>
+        <translation>Exportiert die Berechnungsergebnisse.</translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation>Bericht...</translation>
+    </message>
+    <message>
+        <source>Generates calculation report (Alt + R).</source>
+        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
+    </message>
+    <message>
+        <source>Export model...</source>
+        <translation>Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Edit room</source>
+        <translation>Raum bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to room edit mode.</source>
+        <translation>Wechselt zur Bearbeitung des Raumes.</translation>
+    </message>
+    <message>
+        <source>Edit materials</source>
+        <translation>Materialien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to material database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit construction types</source>
+        <translation>Konstruktionstypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to construction database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit window types</source>
+        <translation>Fenstertypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to window database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit shading types</source>
+        <translation>Verschattungstypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to shading type database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Closes the program (asks for saving confirmation first).</source>
+        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	forgetUserMode();
 	setClean();
 	removeStraySaveFiles(fileName);
+	emit fileChanged();
 	return Read;
 }
 
@@ -109,6 +110,7 @@ void ProjectDocument::reset() {
 	forgetUserMode();
 	m_addedCopies.clear();
 	setClean();
+	emit fileChanged();
 }
 
 
@@ -192,6 +194,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
 	setClean();
 	removeStraySaveFiles(fileName);
+	emit fileChanged();
 	return Written;
 }
 

@@ -114,6 +114,8 @@ public slots:
 
 signals:
 	void modifiedChanged(bool modified);
+	/*! Load, New or Save made another file (or none) the project's file. */
+	void fileChanged();
 	/*! setDinMode() switched the mode, with location and moisture balance. */
 	void dinModeChanged(bool din);
 

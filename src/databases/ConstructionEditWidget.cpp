@@ -463,6 +463,14 @@ void ConstructionEditWidget::commitTableEdit() {
 }
 
 
+void ConstructionEditWidget::showStoredType() {
+	m_ui->lineEditNameEn->setText(m_current->nameForLanguage("en"));
+	m_ui->lineEditNameDe->setText(m_current->nameForLanguage("de"));
+	updateTable();
+	updateConstructionView();
+}
+
+
 void ConstructionEditWidget::layersChanged() {
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 	showLayerCount(int(m_current->m_d.size()));
@@ -518,6 +526,11 @@ void ConstructionEditWidget::on_pushButtonH6Export_clicked() {
 	const char * const FUNC_ID = "[ConstructionEditWidget::on_pushButtonH6Export_clicked]";
 	if (m_current == nullptr)
 		return;
+	// the export writes the stored type: a text typed without Return is taken, and what the
+	// panel refused is named first
+	PendingEdit::commitIn(this);
+	if (m_current == nullptr || !UnkeptInput::goOnDespiteRefusedTextsIn(this, this))
+		return;
 	const unsigned int id = m_current->m_id;
 	QString defaultName;
 	try {
@@ -528,8 +541,12 @@ void ConstructionEditWidget::on_pushButtonH6Export_clicked() {
 		return;
 	}
 	const QString fname = chooseExportFile(defaultName);
+	// cancelled: the named texts stay
 	if (fname.isEmpty())
 		return;
+	// the export goes on with the stored values: the panel shows them
+	UnkeptInput::dropIn(this);
+	showStoredType();
 	QDir dir = QFileInfo(fname).absoluteDir();
 	// a file named "materials" in the way counts as failure
 	if (!QFileInfo(dir.filePath("materials")).isDir() && !dir.mkdir("materials")) {

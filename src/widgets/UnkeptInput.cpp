@@ -274,6 +274,16 @@ void UnkeptInput::dropIn(QWidget * area) {
 }
 
 
+bool UnkeptInput::goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent) {
+	UnkeptInput unkept;
+	unkept.addRefusedTexts(area);
+	if (unkept.askGoOn(parent))
+		return true;
+	unkept.goBack();
+	return false;
+}
+
+
 void UnkeptInput::markCell(QTableWidgetItem * item, const QString & reason) {
 	QTableWidget * table = item != nullptr ? item->tableWidget() : nullptr;
 	if (table != nullptr)

@@ -81,6 +81,11 @@ public:
 	void drop() const;
 	/*! Drops every refused text inside area (an item's edit panel before another item shows). */
 	static void dropIn(QWidget * area);
+	/*! The gate of an edit panel's command that writes or replaces what the panel shows (an
+		export, another item): names the refused texts inside area; true when there are none
+		or the user goes on, false when the user goes back to the first. The texts stay until
+		the command goes on past its own dialogs and drops them (dropIn()). */
+	static bool goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent);
 
 	/*! A refused text of a table cell (RefusedTextRole holds the reason). */
 	struct RefusedCell {

@@ -235,7 +235,7 @@ void mainWindowShots(Screenshots & shots) {
 	bar->toolButtonEditRoom->click();
 	shots.save(bar, "buttonbar");
 
-	shots.saveModal("about-dialog", [&]() { w.onToolButtonAboutClicked(); });
+	shots.saveModal("about-dialog", [&]() { bar->toolButtonAbout->click(); });
 	{
 		// the question before Save: a refused field and a surface without construction
 		QtExt::ValidatingLineEdit * power = w.inputPage(RoomModelDialog::TabHeating)->findChild<QtExt::ValidatingLineEdit *>("lineEditMaxLoad");

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTest>
 #include <QTextStream>
 #include <QTableView>
 #include <QTimer>
@@ -342,7 +343,7 @@ TEST_F(SimulationRunWindowTest, UnwritableScreenLogAndResultFilesAreNamedInTheBo
 	// the results export into a directory that takes no files
 	driver.add(Driver::chooseFile("/proc"));
 	driver.add(Driver::press(QDialogButtonBox::Ok));
-	m_window->onToolButtonExportClicked();
+	QTest::mouseClick(m_window->buttonBar()->toolButtonExport, Qt::LeftButton);
 	ASSERT_EQ(driver.m_seen.size(), 6u);
 	EXPECT_EQ(driver.m_seen[5].m_title, "Write Error");
 	EXPECT_EQ(driver.m_seen[5].m_text, "Result files could not be written to '/proc':\n'/proc/states.tsv': No such file or directory.");

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
@@ -17,12 +20,18 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
 
 #include "ButtonBar.h"
+#include "ConstructionDBModel.h"
+#include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
 #include "DailyCycleInputWidget.h"
 #include "GuiTestHarness.h"
@@ -648,4 +657,201 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameStaysWhileOtherFieldsOfTheItemAreEd
 	EXPECT_EQ(name->text(), "Probe: two");
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
 	EXPECT_TRUE(seen.m_text.contains("Probe: two")) << seen.m_text.toStdString();
+}
+
+
+// Going on past the named texts drops them only when the action goes on: an action that stops
+// at its own question or dialog keeps them shown and known as refused.
+TEST_F(UnkeptInputWindowTest, ARefusedTextStaysWhenTheActionStopsAtItsOwnQuestionOrDialog) {
+	ButtonBar * bar = m_window->buttonBar();
+	struct Case {
+		const char *					m_name;
+		QToolButton *					m_button;
+		/*! Answers after "Go on". */
+		std::vector<Driver::Action>		m_answers;
+		const char *					m_lastClass;
+	};
+	const Case cases[] = {
+		{ "New, Cancel", bar->toolButtonNew, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+		{ "New, Save, file dialog cancelled", bar->toolButtonNew,
+		  { Driver::press(QDialogButtonBox::Save), Driver::reject() }, "QFileDialog" },
+		{ "Load, Discard, file dialog cancelled", bar->toolButtonLoad,
+		  { Driver::press(QDialogButtonBox::Discard), Driver::reject() }, "QFileDialog" },
+		{ "Save, file dialog cancelled", bar->toolButtonSave, { Driver::reject() }, "QFileDialog" },
+		{ "Run, dialog cancelled", bar->toolButtonUpdate, { Driver::reject() }, "RunDialog" },
+		{ "Quit, Cancel", bar->toolButtonQuit, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+	};
+	// a committed edit: New, Load and close ask whether to save
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry)), "31");
+	ASSERT_TRUE(m_window->isProjectModified());
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabHeating));
+	QtExt::ValidatingLineEdit * power = named<QtExt::ValidatingLineEdit>("lineEditMaxLoad", page(Tab::TabHeating));
+	const QString stored = power->text();
+	GuiTest::typeAndReturn(power, "3,5");
+	ASSERT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		Driver driver;
+		driver.add(Driver::pressButton("Go on"));
+		for (const Driver::Action & a : c.m_answers)
+			driver.add(a);
+		QTest::mouseClick(c.m_button, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), c.m_answers.size() + 1);
+		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+		EXPECT_EQ(driver.m_seen.back().m_className, c.m_lastClass);
+		EXPECT_TRUE(m_window->isVisible());
+		EXPECT_EQ(power->text(), "3,5");
+		EXPECT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+		EXPECT_TRUE(m_window->isProjectModified());
+	}
+	// asked once per command: New that goes on drops the text with the project
+	Driver driver;
+	driver.add(Driver::pressButton("Go on"));
+	driver.add(Driver::press(QDialogButtonBox::Discard));
+	QTest::mouseClick(bar->toolButtonNew, Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(power->text(), stored);
+	EXPECT_TRUE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
+// The construction type page's export writes the stored type: a width the table refused is
+// named first. Go back leads to its cell; Go on exports the stored widths, which the table then
+// shows. In both languages, with their own questions.
+TEST_F(UnkeptInputWindowTest, ConstructionExportNamesARefusedWidth) {
+	const auto pressNamed = [](const char * name) {
+		return [name](QWidget * w) {
+			QPushButton * b = w->findChild<QPushButton *>(name);
+			if (b == nullptr) {
+				ADD_FAILURE() << "no button " << name;
+				Driver::reject()(w);
+				return;
+			}
+			b->click();
+		};
+	};
+	const struct { const char * m_lang; QLocale::Language m_locale; const char * m_text; } cases[] = {
+		{ "en", QLocale::English, "0,2" }, { "de", QLocale::German, "1.500" },
+	};
+	struct EnglishAfterwards {
+		~EnglishAfterwards() { QtExt::LanguageHandler::instance().installTranslator("en"); }
+	} english;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		createWindow();
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+		ConstructionDBWidget * constructions = m_window->findChild<ConstructionDBWidget *>();
+		ASSERT_NE(constructions, nullptr);
+		// a type of the user's own, with its one default layer
+		QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+		const unsigned int id = constructions->dbModel()->itemId(constructions->tableView()->currentIndex());
+		const RM::ConstructionType * type = m_window->database()->constructionType(id);
+		ASSERT_NE(type, nullptr);
+		ASSERT_EQ(type->m_d.size(), 1u);
+		const double stored = type->m_d[0];
+		QTableWidget * layers = named<QTableWidget>("tableWidget", constructions);
+		const QModelIndex width = layers->model()->index(0, 1);
+		GuiTest::typeIntoCell(layers, width, c.m_text, Qt::Key_Return);
+		ASSERT_EQ(layers->item(0, 1)->text(), c.m_text);
+		ASSERT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QPushButton * exportButton = named<QPushButton>("pushButtonH6Export", constructions);
+		const QString question = QCoreApplication::translate("UnkeptInput", "Text not accepted");
+		if (QString(c.m_lang) == "de") {
+			EXPECT_NE(question, "Text not accepted");
+		}
+
+		// Go back: at the cell, nothing written
+		{
+			Driver driver;
+			driver.add(pressNamed("goBack"));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(c.m_text))) << driver.m_seen[0].m_text.toStdString();
+			EXPECT_EQ(m_window->focusWidget(), layers);
+			EXPECT_EQ(layers->currentIndex(), width);
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files).isEmpty());
+		}
+		// Go on, then the file dialog cancelled: the text stays
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		}
+		// Go on: the stored width is exported and shown
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::chooseFile(m_dir + "/wall.h6p"));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 3u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_EQ(driver.m_seen[2].m_title, QCoreApplication::translate("ConstructionEditWidget", "Export complete"));
+		}
+		EXPECT_TRUE(QFileInfo::exists(m_dir + "/wall.h6p"));
+		EXPECT_EQ(m_window->database()->constructionType(id)->m_d[0], stored);
+		EXPECT_EQ(layers->item(0, 1)->text(), QtExt::formatUserNumber(stored, 'f', 3));
+		EXPECT_TRUE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QFile::remove(m_dir + "/wall.h6p");
+	}
+}
+
+
+// The same for the text of an open cell editor: the commit after the question leaves it in
+// its cell, still named by the next action.
+TEST_F(UnkeptInputWindowTest, AnOpenEditorsRefusedTextStaysWhenSaveIsCancelledInItsFileDialog) {
+	for (int key : { int(Qt::Key_Return), 0 }) {
+		SCOPED_TRACE(key);
+		createWindow();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		QTableView * table = constructionTable();
+		const QModelIndex cell = table->model()->index(0, ConstructionTableModel::ColInclination);
+		const QByteArray before = m_window->document()->content();
+		QWidget * editor = GuiTest::openCellEditor(table, cell);
+		ASSERT_NE(editor, nullptr);
+		GuiTest::controlKey(editor, Qt::Key_A);
+		QTest::keyClick(editor, Qt::Key_Delete);
+		QTest::keyClicks(editor, "400");
+		if (key != 0)
+			QTest::keyClick(editor, Qt::Key(key));
+		QApplication::processEvents();
+		{
+			Driver driver;
+			driver.add(Driver::pressButton("Go on"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+		}
+		EXPECT_EQ(m_window->document()->content(), before);
+		const UnkeptInput kept = m_window->unkeptInput(false);
+		EXPECT_TRUE(kept.text().contains("'400'")) << kept.text().toStdString();
+		// and the next Save names it again
+		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains("'400'")) << seen.m_text.toStdString();
+	}
 }

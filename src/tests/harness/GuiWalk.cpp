@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -643,10 +644,15 @@ void GuiWalk::checkAgainstFreshWindow() {
 	const bool load = m_freshCheck != AfterSave;
 	std::unique_ptr<RoomModelDialog> fresh(new RoomModelDialog);
 	if (m_freshCheck == AfterNew) {
-		// the fresh window may have reopened a project: New from there
+		// the fresh window may have reopened a project: New from there, through its command
+		if (!fresh->unkeptInput(true).isEmpty())
+			m_driver.add([](QWidget * w) {
+				if (QPushButton * goOn = w->findChild<QPushButton *>("goOn"))
+					goOn->click();
+			});
 		if (fresh->isProjectModified())
 			m_driver.add(Driver::press(QDialogButtonBox::Discard));
-		fresh->onToolButtonNewClicked();
+		fresh->commands()->action(WindowCommands::New)->trigger();
 	}
 	else if (!fresh->loadProject(path, true)) {
 		fail("a fresh window cannot load " + path);
