@@ -37,6 +37,11 @@ protected:
 	bool eventFilter(QObject * object, QEvent * event) override;
 
 private:
+	QWidget * newEditor(QWidget * parent, const QStyleOptionViewItem & option, const QModelIndex & index) const;
+	/*! An editor of a cell that keeps a refused text shows that text; false for other cells. */
+	static bool showKeptText(QWidget * editor);
+	/*! Writes the value of an editor whose text is accepted, unless it shows the stored one. */
+	void writeValue(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const;
 	void fillEditor(QWidget * editor, const QModelIndex & index) const;
 
 	RM::Database *	m_db;
