@@ -11,7 +11,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QAbstractItemDelegate>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -183,7 +182,7 @@ void CalculationInputWidget::refillConstructionTable() {
 	// the refill closes an open editor without taking its text: a refused one stays in its cell
 	QWidget * editor = view->indexWidget(view->currentIndex());
 	if (editor != nullptr)
-		view->itemDelegate()->setModelData(editor, m_constructionTableModel, view->currentIndex());
+		ConstructionTableDelegate::keepRefusedText(editor, view->currentIndex());
 	struct Kept {
 		int		m_row;
 		int		m_column;

@@ -355,15 +355,9 @@ void ConstructionTableDelegate::fillEditor(QWidget * editor, const QModelIndex &
 void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
 	if (m_writing)
 		return;
-	ConstructionTableModel * table = qobject_cast<ConstructionTableModel *>(model);
-	const QString reason = refusedText(editor);
-	if (table != nullptr && !reason.isEmpty()) {
-		// the cell keeps the refused text where the user typed it, as the other tables do;
-		// the stored value stays behind it
-		table->showRefusedText(viewOf(editor), index, typedText(editor), reason);
-		QtExt::RefusedInput::withdraw(editor);
+	if (keepRefusedText(editor, index))
 		return;
-	}
+	ConstructionTableModel * table = qobject_cast<ConstructionTableModel *>(model);
 	const QString kept = table != nullptr ? table->refusedText(index) : QString();
 	if (kept.isEmpty()) {
 		writeValue(editor, model, index);
@@ -376,6 +370,19 @@ void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemMode
 	// an accepted text takes the place of the refused one (after the value is read: the cell's
 	// change refills its open editor)
 	table->showRefusedText(viewOf(editor), index, QString(), QString());
+}
+
+
+bool ConstructionTableDelegate::keepRefusedText(QWidget * editor, const QModelIndex & index) {
+	ConstructionTableModel * table = qobject_cast<ConstructionTableModel *>(const_cast<QAbstractItemModel *>(index.model()));
+	const QString reason = refusedText(editor);
+	if (table == nullptr || reason.isEmpty())
+		return false;
+	// the cell keeps the refused text where the user typed it, as the other tables do; the
+	// stored value stays behind it
+	table->showRefusedText(viewOf(editor), index, typedText(editor), reason);
+	QtExt::RefusedInput::withdraw(editor);
+	return true;
 }
 
 

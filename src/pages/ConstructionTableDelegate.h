@@ -33,6 +33,10 @@ public:
 		text and for the editors of a choice. */
 	static bool editorNumber(QWidget * editor, double & number);
 
+	/*! The cell of an open editor that holds a refused text keeps that text (red, with its
+		reason, reported) in place of the editor's report; false when the text is accepted. */
+	static bool keepRefusedText(QWidget * editor, const QModelIndex & index);
+
 protected:
 	bool eventFilter(QObject * object, QEvent * event) override;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QBrush>
 #include <QColor>
 #include <QFontMetrics>
 #include <QIcon>
@@ -215,7 +216,7 @@ QVariant ConstructionTableModel::refusedCellData(int col, int role, const QStrin
 		case QtExt::RefusedInput::RefusedTextRole:
 			return reason;
 		case Qt::BackgroundRole:
-			return QColor(QtExt::ValidatingLineEdit::INVALID_COLOR);
+			return QBrush(QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
 		case Qt::TextAlignmentRole:
 			return isRightAligned(col) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
 		default:
