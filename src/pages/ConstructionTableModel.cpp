@@ -228,7 +228,8 @@ QVariant ConstructionTableModel::refusedCellData(int col, int role, const QStrin
 void ConstructionTableModel::showRefusedText(QWidget * view, const QModelIndex & index, const QString & text,
 											 const QString & reason)
 {
-	if (!index.isValid() || index.model() != this)
+	// a text the owner of refused input would not know is never shown
+	if (view == nullptr || !index.isValid() || index.model() != this)
 		return;
 	if (!reason.isEmpty())
 		m_refused[std::make_pair(index.row(), index.column())] = RefusedText{ text, QString() };

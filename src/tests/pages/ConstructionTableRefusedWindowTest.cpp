@@ -42,14 +42,15 @@ using Tab = RoomModelDialog::InputTab;
 using M = ConstructionTableModel;
 using QtExt::RefusedInput;
 
-/*! The number editors of the table, on surface 0 (an outside wall with a window). */
+/*! The number editors of the table, on surface 0 (an outside wall with a window; a wall to
+	a zone of fixed temperature for the opposite room temperature). */
 const struct Editor {
 	int				m_column;
 	const char *	m_name;
 } EDITORS[] = {
 	{ M::ColArea, "area" }, { M::ColWindowArea, "window area" }, { M::ColOrientation, "orientation" },
 	{ M::ColInclination, "inclination" }, { M::ColAbsorption, "absorption" }, { M::ColRse, "Rse" },
-	{ M::ColRsi, "Rsi" },
+	{ M::ColRsi, "Rsi" }, { M::ColOppositeT, "opposite temperature" },
 };
 
 /*! Texts the number reader of the language refuses. */
@@ -70,6 +71,7 @@ double storedValue(const RM::RoomConstruction & rc, int column) {
 		case M::ColAbsorption:		return rc.m_ad;
 		case M::ColRse:				return rc.m_R_ue;
 		case M::ColRsi:				return rc.m_R_ui;
+		case M::ColOppositeT:		return rc.m_zoneT;
 		default:					return -1;
 	}
 }
@@ -79,6 +81,17 @@ protected:
 	void TearDown() override {
 		MainWindowTest::TearDown();
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	}
+
+	/*! A new window in the language; surface 0 borders a zone of fixed temperature for the
+		opposite temperature's editor. */
+	void createWindowFor(QLocale::Language lang, int column) {
+		QLocale::setDefault(QLocale(lang));
+		createWindow();
+		if (column != M::ColOppositeT)
+			return;
+		m_window->project()->m_constructions[0].m_type = RM::RoomConstruction::FixedTemperature;
+		m_window->updateInputWidgets();
 	}
 
 	QTableView * table() { return named<QTableView>("tableViewConstruction", page(Tab::TabGeometry)); }
@@ -190,8 +203,7 @@ TEST_F(ConstructionTableRefusedWindowTest, CommandsThatOnlyCommitKeepTheRefusedT
 	for (const Refused & r : REFUSED)
 		for (const Editor & e : EDITORS) {
 			SCOPED_TRACE(std::string(r.m_text) + " " + e.m_name);
-			QLocale::setDefault(QLocale(r.m_lang));
-			createWindow();
+			createWindowFor(r.m_lang, e.m_column);
 			const QByteArray before = m_window->document()->content();
 			ButtonBar * bar = m_window->buttonBar();
 			for (QToolButton * button : { bar->toolButtonEditMaterials, bar->toolButtonEditConstructions,
@@ -221,8 +233,7 @@ TEST_F(ConstructionTableRefusedWindowTest, TabsModeSwitchAndRefillsKeepTheRefuse
 	for (const Refused & r : REFUSED)
 		for (const Editor & e : EDITORS) {
 			SCOPED_TRACE(std::string(r.m_text) + " " + e.m_name);
-			QLocale::setDefault(QLocale(r.m_lang));
-			createWindow();
+			createWindowFor(r.m_lang, e.m_column);
 			const QByteArray before = m_window->document()->content();
 			QRadioButton * din = named<QRadioButton>("radioButtonDIN4108_2Calculation", page(Tab::TabGeometry));
 			QRadioButton * user = named<QRadioButton>("radioButtonUserCalculation", page(Tab::TabGeometry));
@@ -263,6 +274,32 @@ TEST_F(ConstructionTableRefusedWindowTest, TabsModeSwitchAndRefillsKeepTheRefuse
 			QTest::keyClick(editor, Qt::Key_Escape);
 			QApplication::processEvents();
 			expectKept(e.m_column, r.m_text, &before);
+			// the actions that read, replace or drop the project name it; going back keeps it
+			const std::pair<const char *, std::function<void()>> asking[] = {
+				{ "run", [this]() { QTest::mouseClick(m_window->buttonBar()->toolButtonUpdate, Qt::LeftButton); } },
+				{ "new", [this]() { QTest::mouseClick(m_window->buttonBar()->toolButtonNew, Qt::LeftButton); } },
+				{ "load", [this]() { QTest::mouseClick(m_window->buttonBar()->toolButtonLoad, Qt::LeftButton); } },
+				{ "close", [this]() { QTest::mouseClick(m_window->buttonBar()->toolButtonQuit, Qt::LeftButton); } },
+				{ "model export", [this]() {
+					// its key, typed in the table (the id cell takes the click)
+					QApplication::setActiveWindow(m_window.get());
+					QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+					QTest::keyClick(table(), Qt::Key_E, Qt::ControlModifier);
+				} },
+			};
+			for (const auto & a : asking) {
+				SCOPED_TRACE(a.first);
+				Driver driver;
+				driver.add(Driver::pressButton("Go back"));
+				a.second();
+				QApplication::processEvents();
+				EXPECT_EQ(driver.pending(), 0);
+				ASSERT_EQ(driver.m_seen.size(), 1u);
+				EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+				EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(r.m_text))) << driver.m_seen[0].m_text.toStdString();
+				EXPECT_TRUE(m_window->isVisible());
+				expectKept(e.m_column, r.m_text, &before);
+			}
 			expectSaveNamesItThenSavesTheStoredValue(e.m_column, r.m_text);
 		}
 }
