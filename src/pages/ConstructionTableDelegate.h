@@ -10,7 +10,8 @@ class Database;
 }
 
 /*! Editors of the construction table: combo boxes for database items, kind, orientation
-	and inclination, spin boxes for numbers; editable cells get a tinted background. */
+	and inclination, spin boxes for numbers; editable cells get a tinted background. A number
+	editor that closes on a refused text leaves it in its cell; opened again, it shows it. */
 class ConstructionTableDelegate : public QItemDelegate {
 	Q_OBJECT
 public:

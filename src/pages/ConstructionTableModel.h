@@ -18,7 +18,9 @@ class Room;
 }
 
 /*! Shows and edits the room's construction list in place: one row per construction and
-	empty rows below for adding. Holds no copy of the room; every query reads it. */
+	empty rows below for adding. Holds no copy of the room; every query reads it. A cell may
+	show a text the user typed and the program refused, in place of the stored value, until
+	it is typed over or dropped. */
 class ConstructionTableModel : public QAbstractTableModel {
 	Q_OBJECT
 public:
