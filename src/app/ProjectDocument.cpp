@@ -85,6 +85,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// the bytes parsed, not the file read again: another writer may have replaced it meanwhile
 	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	setClean();
 	removeStraySaveFiles(fileName);
@@ -106,6 +107,7 @@ void ProjectDocument::reset() {
 	*m_room = RM::Room();
 	m_fileStamp = QtExt::FileStamp();
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	m_addedCopies.clear();
 	setClean();
@@ -190,6 +192,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	m_fileStamp = QtExt::FileStamp::ofContent(bytes);
 	// the file keeps one type's values of a schedule: the window goes on as a fresh one that reads it
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
+	m_initialHumidityKeptAsWritten = m_room->keepWrittenInitialHumidity();
 	setClean();
 	removeStraySaveFiles(fileName);
 	return Written;

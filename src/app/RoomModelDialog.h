@@ -210,6 +210,10 @@ private:
 		when there is nothing or the user goes on, false when the user goes back to it
 		(its page shown, the field or cell focused). */
 	bool goOnDespiteUnkeptInput(bool rows);
+	/*! Refuses a command that would leave the surfaces without construction type out (run,
+		model export): names each, and offers the way to the first one's construction cell.
+		True when it refused. */
+	bool refuseSurfacesLeftOut();
 	/*! The input pages (also those off the tab bar) and the database pages. */
 	std::vector<QWidget *> editPages() const;
 	/*! The user can show the page now: a database page, or an input page on an enabled tab. */
