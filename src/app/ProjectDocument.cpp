@@ -200,11 +200,8 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 
 
 std::vector<int> ProjectDocument::surfacesLeftOut() const {
-	std::vector<int> surfaces;
-	for (std::size_t i = 0; i < m_room->m_constructions.size(); ++i)
-		if (m_room->m_constructions[i].m_constructionId == 0)
-			surfaces.push_back(int(i));
-	return surfaces;
+	const std::vector<unsigned int> parked = m_room->surfacesWithoutConstruction();
+	return std::vector<int>(parked.begin(), parked.end());
 }
 
 
