@@ -2253,6 +2253,29 @@ Kommandozeile:
     </message>
 </context>
 <context>
+    <name>RM::RoomTexts</name>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>fixed temperature</source>
+        <translation>feste Temperatur</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>Surfaces without construction type (construction id 0), choose one for each or remove the surface; the run and the model export would leave them out:</source>
+        <translation>Flächen ohne Konstruktionstyp (Konstruktions-Id 0), wählen Sie für jede einen Typ oder entfernen Sie die Fläche; die Berechnung und der Modellexport würden sie auslassen:</translation>
+    </message>
+    <message>
+        <source>  surface Id %1: %2, %3/%4 Deg, wall %5 m2</source>
+        <translation>  Fläche Id %1: %2, %3/%4 Grad, Wand %5 m2</translation>
+    </message>
+</context>
+<context>
     <name>RM::ValueChecks</name>
     <message>
         <source>the %1</source>
@@ -3834,6 +3857,22 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>The schedule &apos;%1&apos; holds values that Save does not keep: the file keeps only the values of its type &apos;%2&apos;, as written there.</source>
         <translation>Der Zeitplan &apos;%1&apos; enthält Werte, die Speichern nicht behält: die Datei behält nur die Werte seines Typs &apos;%2&apos;, so wie sie dort geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The initial relative humidity of %L1 % is a value that Save does not keep: the file holds it only with the moisture balance on, and a read of it gives %L2 %.</source>
+        <translation>Die Anfangsfeuchte von %L1 % ist ein Wert, den Speichern nicht behält: die Datei enthält ihn nur bei eingeschalteter Feuchtebilanz, und beim Lesen ergibt sich %L2 %.</translation>
+    </message>
+    <message>
+        <source>Surface without construction</source>
+        <translation>Fläche ohne Konstruktion</translation>
+    </message>
+    <message>
+        <source>Nothing was started: results without these surfaces would belong to another room.</source>
+        <translation>Nichts wurde gestartet: Ergebnisse ohne diese Flächen gehörten zu einem anderen Raum.</translation>
+    </message>
+    <message>
+        <source>Go to the surface</source>
+        <translation>Zur Fläche</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// the bytes parsed, not the file read again: another writer may have replaced it meanwhile
 	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	setClean();
 	removeStraySaveFiles(fileName);
@@ -107,6 +108,7 @@ void ProjectDocument::reset() {
 	*m_room = RM::Room();
 	m_fileStamp = QtExt::FileStamp();
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	m_addedCopies.clear();
 	setClean();
@@ -192,6 +194,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	m_fileStamp = QtExt::FileStamp::ofContent(bytes);
 	// the file keeps one type's values of a schedule: the window goes on as a fresh one that reads it
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
+	m_initialHumidityKeptAsWritten = m_room->keepWrittenInitialHumidity();
 	setClean();
 	removeStraySaveFiles(fileName);
 	emit fileChanged();
@@ -200,11 +203,8 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 
 
 std::vector<int> ProjectDocument::surfacesLeftOut() const {
-	std::vector<int> surfaces;
-	for (std::size_t i = 0; i < m_room->m_constructions.size(); ++i)
-		if (m_room->m_constructions[i].m_constructionId == 0)
-			surfaces.push_back(int(i));
-	return surfaces;
+	const std::vector<unsigned int> parked = m_room->surfacesWithoutConstruction();
+	return std::vector<int>(parked.begin(), parked.end());
 }
 
 

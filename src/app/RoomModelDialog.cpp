@@ -6,6 +6,7 @@
 #include <set>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -286,6 +288,15 @@ void RoomModelDialog::createCommands() {
 
 
 bool RoomModelDialog::passGate(WindowCommands::Gate gate) {
+	const bool goesOn = passGateOf(gate);
+	// a command stopped by its gate runs no slot: texts named on the way stay named by the next
+	if (!goesOn)
+		m_textsNamed = false;
+	return goesOn;
+}
+
+
+bool RoomModelDialog::passGateOf(WindowCommands::Gate gate) {
 	switch (gate) {
 		case WindowCommands::CommitEdit:
 			commitPendingEdit();
@@ -294,6 +305,9 @@ bool RoomModelDialog::passGate(WindowCommands::Gate gate) {
 			return goOnDespiteUnkeptInput(false);
 		case WindowCommands::AskUnkeptAndLeftOut:
 			return goOnDespiteUnkeptInput(true);
+		case WindowCommands::AskUnkeptRefuseLeftOut:
+			// after the commit: an open construction cell may just have chosen a type
+			return goOnDespiteUnkeptInput(false) && !refuseSurfacesLeftOut();
 		case WindowCommands::OwnGate:
 			break;
 	}
@@ -703,6 +717,9 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 			editor->updateInput();
 	// the stored values were written: the texts the user went on past go
 	dropNamedTexts();
+	if (m_document->initialHumidityKeptAsWritten())
+		m_advancedSettingsInputWidget->updateInput();
+	setWindowTitleForProject();
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 	return Saved;
 }
@@ -972,6 +989,16 @@ UnkeptInput RoomModelDialog::collectUnkeptInput(bool texts, bool rows) const {
 									"the values of its type '%2', as written there.").arg(editor->caption(), type->currentText()),
 						   isReachable(page) && UnkeptInput::canEdit(type, page));
 		}
+	// the file holds the initial relative humidity only with the moisture balance on: the
+	// way back is the switch
+	if (m_project->initialHumidityNotWritten()) {
+		QWidget * page = m_advancedSettingsInputWidget;
+		QCheckBox * balance = page->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+		unkept.addNote(balance, tr("The initial relative humidity of %L1 % is a value that Save does not keep: the file "
+								   "holds it only with the moisture balance on, and a read of it gives %L2 %.")
+							.arg(m_project->m_RHInitial*100).arg(RM::Room().m_RHInitial*100),
+					   isReachable(page) && UnkeptInput::canEdit(balance, page));
+	}
 	return unkept;
 }
 
@@ -1009,6 +1036,35 @@ void RoomModelDialog::dropNamedTexts() {
 	const UnkeptInput named = collectUnkeptInput(true, false);
 	named.drop();
 	showStoredValues(named);
+}
+
+
+bool RoomModelDialog::refuseSurfacesLeftOut() {
+	const std::vector<unsigned int> surfaces = m_project->surfacesWithoutConstruction();
+	if (surfaces.empty())
+		return false;
+	// the words of the command line, in the window's language and number format
+	QMessageBox box(QMessageBox::Warning, tr("Surface without construction"),
+					m_project->surfacesWithoutConstructionText(QLocale()), QMessageBox::NoButton, this);
+	box.setObjectName("surfacesLeftOutRefusal");
+	box.setTextFormat(Qt::PlainText);
+	box.setInformativeText(tr("Nothing was started: results without these surfaces would belong to another room."));
+	QPushButton * go = box.addButton(tr("Go to the surface"), QMessageBox::AcceptRole);
+	go->setObjectName("goToSurface");
+	QPushButton * cancel = box.addButton(QMessageBox::Cancel);
+	cancel->setObjectName("cancel");
+	box.setDefaultButton(go);
+	box.setEscapeButton(cancel);
+	box.exec();
+	if (box.clickedButton() != go)
+		return true;
+	showPageOf(m_calculationInputWidget);
+	QTableView * table = m_calculationInputWidget->constructionTableView();
+	const QModelIndex cell = table->model()->index(int(surfaces.front()), ConstructionTableModel::ColConstruction);
+	table->setCurrentIndex(cell);
+	table->scrollTo(cell);
+	table->setFocus(Qt::OtherFocusReason);
+	return true;
 }
 
 

@@ -180,6 +180,7 @@ private:
 	void createCommands();
 	/*! Passes the gate of a command; true when the command goes on. */
 	bool passGate(WindowCommands::Gate gate);
+	bool passGateOf(WindowCommands::Gate gate);
 	void createPageStack();
 	/*! Page 0 with Edit room down, or a database page toggled by its button. */
 	void showRoomPage();
@@ -222,6 +223,10 @@ private:
 	UnkeptInput collectUnkeptInput(bool texts, bool rows) const;
 	/*! The folder of the last file, with the project's file name when it has one. */
 	QString saveDialogStart() const;
+	/*! Refuses a command that would leave the surfaces without construction type out (run,
+		model export): names each, and offers the way to the first one's construction cell.
+		True when it refused. */
+	bool refuseSurfacesLeftOut();
 	/*! The input pages (also those off the tab bar) and the database pages. */
 	std::vector<QWidget *> editPages() const;
 	/*! The user can show the page now: a database page, or an input page on an enabled tab. */

@@ -83,11 +83,11 @@ WindowCommands::Gate WindowCommands::gate(Command command) const {
 		case Load:
 		case Save:
 			return AskUnkeptAndLeftOut;
-		// the run and the model export take the project as it is: what only Save leaves
-		// out is not theirs to name
+		// the run and the model export take the project as it is: a surface they would leave
+		// out gives results of another room, so they refuse it
 		case Run:
 		case ExportModel:
-			return AskUnkept;
+			return AskUnkeptRefuseLeftOut;
 		// without results the report shows the stored values of the project
 		case Report:
 			return m_resultsPresent ? CommitEdit : AskUnkept;

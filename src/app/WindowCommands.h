@@ -43,6 +43,9 @@ public:
 		AskUnkept,
 		/*! As AskUnkept, with the surfaces and schedule values that Save does not keep. */
 		AskUnkeptAndLeftOut,
+		/*! As AskUnkept; surfaces without construction type then stop the command, named with
+			a way to the first: the run and the model export would leave them out. */
+		AskUnkeptRefuseLeftOut,
 		/*! The command asks itself: the window's close, which the window system starts too. */
 		OwnGate
 	};

@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <BVX_ArgParser.h>
 #include <BVX_Exception.h>
@@ -266,6 +267,10 @@ int runExportZone(Context & ctx, const Args & args) {
 	const QString projectFile = QString::fromStdString(args[0]);
 	RM::Room room;
 	room.readProjectFile(projectFile, ctx.m_db);
+	// the export would leave a surface without construction type out, as a run would
+	const QString leftOut = room.surfacesWithoutConstructionText(QLocale::c());
+	if (!leftOut.isEmpty())
+		throw BVX::Exception(leftOut.toStdString(), "[caldoryne-cli]");
 	RM::Climate climate;
 	climate.parseClimateDataDir(ctx.m_db.builtinDir() + "/DB_climate", ctx.m_db.userDir() + "/DB_climate");
 

@@ -1,8 +1,10 @@
 #include "RM_Room.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,6 +36,23 @@ const int PROJECT_LOCK_WAIT_MS = 5000;
 
 const char * const PROJECT_VERSION = "3.2.2";
 const char * const SIMPARA_FUNC_ID = "[Room::readSimulationParametersSection]";
+
+/*! Context of the room's texts for the user: the program's language, English without a
+	translation (the command line). */
+class RoomTexts {
+public:
+	static QString tr(const char * text) {
+		return QCoreApplication::translate("RM::RoomTexts", text);
+	}
+};
+
+QString kindName(int kind) {
+	switch (kind) {
+		case RoomConstruction::Inside				: return RoomTexts::tr("inside");
+		case RoomConstruction::FixedTemperature		: return RoomTexts::tr("fixed temperature");
+		default										: return RoomTexts::tr("outside");
+	}
+}
 
 RoomConstruction defaultSurface(unsigned int constructionId, unsigned int windowId, unsigned int shadingId,
 								int kind, double AW, double AF)
@@ -142,6 +161,44 @@ std::vector<const Schedule *> Room::keepWrittenScheduleValues() {
 		}
 	}
 	return changed;
+}
+
+
+bool Room::initialHumidityNotWritten() const {
+	return !m_moistureBalanceEnabled && m_RHInitial != Room().m_RHInitial;
+}
+
+
+bool Room::keepWrittenInitialHumidity() {
+	if (!initialHumidityNotWritten())
+		return false;
+	m_RHInitial = Room().m_RHInitial;
+	return true;
+}
+
+
+std::vector<unsigned int> Room::surfacesWithoutConstruction() const {
+	std::vector<unsigned int> surfaces;
+	for (std::size_t i = 0; i < m_constructions.size(); ++i)
+		if (m_constructions[i].m_constructionId == 0)
+			surfaces.push_back(static_cast<unsigned int>(i));
+	return surfaces;
+}
+
+
+QString Room::surfacesWithoutConstructionText(const QLocale & locale) const {
+	const std::vector<unsigned int> surfaces = surfacesWithoutConstruction();
+	if (surfaces.empty())
+		return QString();
+	QString text = RoomTexts::tr("Surfaces without construction type (construction id 0), choose one for each or "
+								 "remove the surface; the run and the model export would leave them out:");
+	for (unsigned int i : surfaces) {
+		const RoomConstruction & rc = m_constructions[i];
+		text += "\n" + RoomTexts::tr("  surface Id %1: %2, %3/%4 Deg, wall %5 m2").arg(i).arg(kindName(rc.m_type))
+				.arg(locale.toString(rc.m_orientation, 'g', 6)).arg(locale.toString(rc.m_inclination, 'g', 6))
+				.arg(locale.toString(rc.m_AW, 'g', 6));
+	}
+	return text;
 }
 
 
