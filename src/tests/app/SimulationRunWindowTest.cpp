@@ -321,8 +321,11 @@ TEST_F(SimulationRunWindowTest, ZoneSeriesThatIsAPipeOrHoldsADecimalCommaFailsTh
 		  "zone.tsv': Invalid value '20,5' in line 2, column 3, must be a number" },
 		{ false, "Time [h]\tZone temperature [C]\n1\t20.5\n8760\t20\n", QString() },
 	};
+	// a series file holds numbers in C notation whatever number format the program shows
+	for (const char * lang : { "en", "de" })
 	for (const auto & c : cases) {
-		SCOPED_TRACE(c.m_reason.toStdString());
+		SCOPED_TRACE(std::string(lang) + ": " + c.m_reason.toStdString());
+		QtExt::LanguageHandler::instance().installTranslator(lang);
 		QFile::remove(series);
 		if (c.m_pipe)
 			ASSERT_EQ(::mkfifo(QFile::encodeName(series).constData(), 0600), 0);
@@ -344,9 +347,11 @@ TEST_F(SimulationRunWindowTest, ZoneSeriesThatIsAPipeOrHoldsADecimalCommaFailsTh
 		}
 		ASSERT_EQ(driver.m_seen.size(), 3u);
 		const QString screenLog = m_dir + "/zone/log/screenlog.txt";
-		EXPECT_EQ(driver.m_seen[2].m_text, QString("Error during solver initialization, see error log file '%1'.").arg(screenLog));
+		// the box names the screen log in the program's language, the log holds the reader's reason
+		EXPECT_TRUE(driver.m_seen[2].m_text.endsWith("'" + screenLog + "'.")) << driver.m_seen[2].m_text.toStdString();
 		EXPECT_TRUE(readFile(screenLog).contains(c.m_reason)) << readFile(screenLog).toStdString();
 	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
 
 
