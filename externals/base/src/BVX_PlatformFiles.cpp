@@ -115,8 +115,12 @@ std::string read_input_file(const std::string & path, unsigned long long maxByte
 	content.clear();
 	if (openError != nullptr)
 		*openError = 0;
+	// a device or pipe the name shows is not even opened (opening a device may act on it)
+	struct stat named;
+	if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode))
+		return openedFileProblem(path, named, maxBytes);
 	// opened once, without waiting for the writer of a pipe; every check below is of this
-	// descriptor, so a file swapped in after a check of the name is never read
+	// descriptor, so a file swapped in after the look at the name is never read
 	int fd;
 	do {
 		fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
