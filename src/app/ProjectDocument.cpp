@@ -61,17 +61,31 @@ ProjectDocument::~ProjectDocument() = default;
 
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
 	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
-	// a pipe or device is not opened here (the open would wait): the reader refuses it with its reason
-	const QFileInfo info(fileName);
-	if (!info.exists() || (info.isFile() && !QFile(fileName).open(QIODevice::ReadOnly)))
-		return CannotOpen;
+	// opened once, without waiting for a pipe: a pipe or device is refused with its reason
+	QByteArray bytes;
+	try {
+		int openError = 0;
+		try {
+			bytes = RM::Room::readProjectBytes(fileName, &openError);
+		}
+		catch (BVX::Exception &) {
+			if (openError != 0)
+				return CannotOpen;
+			throw;
+		}
+	}
+	catch (BVX::Exception & ex) {
+		ex.writeMsgStackToError();
+		errorText = QString::fromStdString(ex.msgStack());
+		return ReadFailed;
+	}
 	m_userFilesAtRead = RM::UserDatabaseFiles(*m_db).refresh();
 	RM::Room room;
 	QStringList copies;
 	QByteArray parsed;
 	try {
 		// the reader of the command line: XML errors and bad bytes with their line and column
-		room.readProjectFile(fileName, *m_db, &copies, &parsed);
+		room.readProjectContent(fileName, bytes, *m_db, &copies, &parsed);
 	}
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();

@@ -238,7 +238,7 @@ int runExportConstruction(Context & ctx, const Args & args) {
 	requireArgs(args, 2, "export-construction ID OUTDIR");
 	unsigned int id = 0;
 	try {
-		id = BVX::string2val<unsigned int>(args[0]);
+		id = BVX::commandLineValue<unsigned int>(args[0]);
 	}
 	catch (BVX::Exception &) {
 		throw UsageError("Invalid construction type id '" + args[0] + "'.");

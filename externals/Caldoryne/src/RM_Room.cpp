@@ -428,13 +428,25 @@ void Room::readProjectFile(const QString & fileName, Database & db, QStringList 
 	const char * const FUNC_ID = "[Room::readProjectFile]";
 	if (!QFileInfo::exists(fileName))
 		throw BVX::Exception(BVX::FormatText("Cannot open project file '%1'.").arg(fileName.toStdString()), FUNC_ID);
+	readProjectContent(fileName, readProjectBytes(fileName), db, copies, parsed);
+}
+
+
+QByteArray Room::readProjectBytes(const QString & fileName, int * openError) {
 	// no wait for a named pipe, and never more than the bound, whatever size the system claims
 	std::string whole;
-	const std::string problem = BVX::read_input_file(fileName.toStdString(), MAX_PROJECT_FILE_BYTES, whole);
+	const std::string problem = BVX::read_input_file(QFile::encodeName(fileName).toStdString(), MAX_PROJECT_FILE_BYTES,
+													 whole, openError);
 	if (!problem.empty())
-		throw BVX::Exception(BVX::FormatText("Cannot read project file: %1.").arg(problem), FUNC_ID);
-	const QByteArray bytes = QByteArray::fromStdString(whole);
-	whole = std::string();
+		throw BVX::Exception(BVX::FormatText("Cannot read project file: %1.").arg(problem), "[Room::readProjectFile]");
+	return QByteArray::fromStdString(whole);
+}
+
+
+void Room::readProjectContent(const QString & fileName, const QByteArray & bytes, Database & db, QStringList * copies,
+							  QByteArray * parsed)
+{
+	const char * const FUNC_ID = "[Room::readProjectFile]";
 	if (parsed != nullptr)
 		*parsed = bytes;
 	long long badLine = 0;

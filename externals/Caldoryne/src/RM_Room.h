@@ -70,6 +70,14 @@ public:
 		read and parsed to *parsed (what a later Save compares the file with). */
 	void readProjectFile(const QString & fileName, Database & db, QStringList * copies = nullptr,
 						 QByteArray * parsed = nullptr);
+	/*! The bytes of a project file, read by the one opener of input files (opened once, no wait
+		for a named pipe, nothing beyond the bound). Throws BVX::Exception with the reason; when
+		the file could not be opened at all (missing, no permission) *openError (if given) holds
+		the system's error number, else 0. */
+	static QByteArray readProjectBytes(const QString & fileName, int * openError = nullptr);
+	/*! Reads the project from bytes readProjectBytes() gave for the file; as readProjectFile(). */
+	void readProjectContent(const QString & fileName, const QByteArray & bytes, Database & db,
+							QStringList * copies = nullptr, QByteArray * parsed = nullptr);
 	/*! Writes the project file (replaced only when written completely); false on failure,
 		with the system's reason in *reason. */
 	bool writeProjectFile(const QString & fileName, const Database & db, QString * reason = nullptr) const;
