@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -473,44 +474,57 @@ TEST_F(UnkeptInputWindowTest, ModelExportNamesARefusedField) {
 }
 
 
-// A database item name with ':' or '|' is refused; switching the item or closing names it.
+// An item name takes the characters of the encoding (':' and '|' are stored escaped); one the
+// files cannot hold (a pasted control character) is refused, and switching the item, closing
+// and removing the item name it.
 TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
 	unsigned int other = 0, edited = 0;
 	MaterialDBWidget * materials = twoOwnMaterials(other, edited);
 	ASSERT_NE(materials, nullptr);
 	QTableView * table = materials->tableView();
 	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
-	GuiTest::typeAndReturn(name, "Probe one");
+	GuiTest::typeAndReturn(name, "Probe: one|a");
 	const QString stored = m_window->database()->material(edited)->nameForLanguage("en");
-	ASSERT_EQ(stored, "Probe one");
+	ASSERT_EQ(stored, "Probe: one|a");
+	EXPECT_FALSE(QtExt::RefusedInput::looksRefused(name));
+	const QString refused = QString("Probe") + QChar(0x1) + "two";
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe: two");
+	GuiTest::paste(name, refused);
+	EXPECT_TRUE(QtExt::RefusedInput::looksRefused(name));
+	EXPECT_TRUE(name->toolTip().contains("U+0001")) << name->toolTip().toStdString();
 	for (const char * answer : { "Go back", "Go on" }) {
 		SCOPED_TRACE(answer);
 		const bool back = QString(answer) == "Go back";
 		const Driver::Seen seen = clickItemAnswering(table, other, answer);
 		EXPECT_EQ(seen.m_title, "Text not accepted");
-		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text 'Probe: two'")) << seen.m_text.toStdString();
+		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text '" + refused + "'")) << seen.m_text.toStdString();
 		EXPECT_EQ(currentId(materials), back ? edited : other);
-		EXPECT_EQ(name->text() == "Probe: two", back);
+		EXPECT_EQ(name->text() == refused, back);
+		EXPECT_EQ(QtExt::RefusedInput::looksRefused(name), back);
 		EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), stored);
 	}
 	// the close names it as well
 	GuiTest::clickRowOfId(table, edited);
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe|three");
+	const QString three = QString("Probe") + QChar(0x1f) + "three";
+	GuiTest::paste(name, three);
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
 	EXPECT_EQ(seen.m_title, "Text not accepted");
-	EXPECT_TRUE(seen.m_text.contains("Probe|three")) << seen.m_text.toStdString();
+	EXPECT_TRUE(seen.m_text.contains(three)) << seen.m_text.toStdString();
 	EXPECT_TRUE(m_window->isVisible());
 	EXPECT_EQ(m_window->focusWidget(), name);
 	// and so does the removal of the item
 	const Driver::Seen removing = press(materials->removeButton(), "Go back");
 	EXPECT_EQ(removing.m_title, "Text not accepted");
 	EXPECT_NE(m_window->database()->material(edited), nullptr);
-	EXPECT_EQ(name->text(), "Probe|three");
+	EXPECT_EQ(name->text(), three);
+	// a name the files hold takes its place: stored, the refused look and the report gone
+	GuiTest::typeAndReturn(name, "Probe | three: \\ <&>");
+	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), "Probe | three: \\ <&>");
+	EXPECT_FALSE(QtExt::RefusedInput::looksRefused(name));
+	EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
 }
 
 
@@ -636,16 +650,18 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameStaysWhileOtherFieldsOfTheItemAreEd
 	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe: two");
-	GuiTest::typeAndReturn(named<QLineEdit>("lineEditNameDe", materials), "Zweite Probe");
+	const QString refused = QString("Probe") + QChar(0x2) + "two";
+	GuiTest::paste(name, refused);
+	GuiTest::typeAndReturn(named<QLineEdit>("lineEditNameDe", materials), "Zweite: Probe");
 	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditRho", materials), "1234");
 	QComboBox * category = named<QComboBox>("comboBoxCategories", materials);
 	category->setFocus();
 	QTest::keyClick(category, Qt::Key_Down);
 	QApplication::processEvents();
 	EXPECT_EQ(m_window->database()->material(edited)->m_rho, 1234);
-	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("de"), "Zweite Probe");
-	EXPECT_EQ(name->text(), "Probe: two");
+	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("de"), "Zweite: Probe");
+	EXPECT_EQ(name->text(), refused);
+	EXPECT_TRUE(QtExt::RefusedInput::looksRefused(name));
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
-	EXPECT_TRUE(seen.m_text.contains("Probe: two")) << seen.m_text.toStdString();
+	EXPECT_TRUE(seen.m_text.contains(refused)) << seen.m_text.toStdString();
 }
