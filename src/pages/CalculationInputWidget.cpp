@@ -138,6 +138,8 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 	for (QWidget * w : { static_cast<QWidget *>(m_ui->lineEditCapacity), static_cast<QWidget *>(m_ui->lineEditExtraMass) })
 		UnkeptInput::setExpander(w, m_ui->toolButtonToggleAdvancedRoomProperties);
 	UnkeptInput::setExpander(m_ui->lineEditAlbedo, m_ui->toolButtonToggleAdvancedClimateProperties);
+	// the label stands after the field: the buddy names the field in questions
+	m_ui->labelAlbedo->setBuddy(m_ui->lineEditAlbedo);
 	showMassRows(true);
 	showAlbedoRow(false);
 }
