@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AbstractDatabaseItem</name>
+    <message>
+        <source>Names cannot hold the character U+%1: the database and project files cannot store it (control characters other than tab and line break).</source>
+        <translation>Namen können das Zeichen U+%1 nicht enthalten: Die Datenbank- und Projektdateien können es nicht speichern (Steuerzeichen außer Tabulator und Zeilenumbruch).</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsInputWidget</name>
     <message>
         <source>Advanced Calculation Settings</source>
@@ -757,10 +764,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
 </context>
 <context>
     <name>DBEditFieldHelpers</name>
-    <message>
-        <source>Names cannot hold the characters &apos;:&apos; and &apos;|&apos;.</source>
-        <translation>Namen dürfen die Zeichen &apos;:&apos; und &apos;|&apos; nicht enthalten.</translation>
-    </message>
     <message>
         <source>Name (English)</source>
         <translation>Name (Englisch)</translation>
@@ -1833,6 +1836,14 @@ Kommandozeile:
     <message>
         <source>Start time must not be later than end time.</source>
         <translation>Die Anfangszeit darf nicht nach der Endzeit liegen.</translation>
+    </message>
+    <message>
+        <source>Occupancy time, start</source>
+        <translation>Nutzungszeit, Beginn</translation>
+    </message>
+    <message>
+        <source>Occupancy time, end</source>
+        <translation>Nutzungszeit, Ende</translation>
     </message>
 </context>
 <context>

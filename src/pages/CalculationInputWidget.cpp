@@ -29,6 +29,7 @@
 #include "ConstructionTableModel.h"
 #include "DIN4108_2SettingsWidget.h"
 #include "TypedNumber.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -134,6 +135,12 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 	connect(m_ui->comboBoxLocation, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &CalculationInputWidget::climateLocationChanged);
 
+	// the advanced rows are collapsed, their saved values one click away
+	for (QWidget * w : { static_cast<QWidget *>(m_ui->lineEditCapacity), static_cast<QWidget *>(m_ui->lineEditExtraMass) })
+		UnkeptInput::setExpander(w, m_ui->toolButtonToggleAdvancedRoomProperties);
+	UnkeptInput::setExpander(m_ui->lineEditAlbedo, m_ui->toolButtonToggleAdvancedClimateProperties);
+	// the label stands after the field: the buddy names the field in questions
+	m_ui->labelAlbedo->setBuddy(m_ui->lineEditAlbedo);
 	showMassRows(true);
 	showAlbedoRow(false);
 }

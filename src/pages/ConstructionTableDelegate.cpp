@@ -72,16 +72,9 @@ void withdrawKeptText(QWidget * editor, const QString & text, const QModelIndex 
 		QtExt::RefusedInput::withdraw(editor);
 }
 
-/*! Marks an editor's line edit red with the reason while its text is refused, and reports
-	the text as refused for the cell. */
-void showRefusal(QWidget * editor, QLineEdit * edit, const QPalette & normal, const QString & text,
-				 const QString & reason, const QModelIndex & index)
-{
-	QPalette pal = normal;
-	if (!reason.isEmpty())
-		pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
-	edit->setPalette(pal);
-	edit->setToolTip(reason);
+/*! Reports an editor's text as refused for the cell while it is (the report gives the editor,
+	and its line edit with it, the refused look), withdraws it when it is accepted. */
+void showRefusal(QWidget * editor, const QString & text, const QString & reason, const QModelIndex & index) {
 	QtExt::RefusedInput::set(editor, text, reason, index);
 	withdrawKeptText(editor, text, index);
 }
@@ -104,10 +97,9 @@ QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::v
 	}
 	// a typed angle is read as every number: a refused text turns red and says why
 	QLineEdit * edit = combo->lineEdit();
-	const QPalette normal = edit->palette();
 	const QPersistentModelIndex cell(index);
-	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, edit, normal, cell](const QString & text) {
-		showRefusal(combo, edit, normal, text, angleRefusal(combo, text), cell);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, cell](const QString & text) {
+		showRefusal(combo, text, angleRefusal(combo, text), cell);
 	});
 	return combo;
 }
@@ -119,10 +111,9 @@ QLineEdit * oppositeTemperatureEditor(QWidget * parent, const QModelIndex & inde
 	edit->setFrame(false);
 	edit->setAutoFillBackground(true);
 	const ConstructionTableModel * model = qobject_cast<const ConstructionTableModel *>(index.model());
-	const QPalette normal = edit->palette();
 	const QPersistentModelIndex cell(index);
-	QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, normal, cell, model](const QString & text) {
-		showRefusal(edit, edit, normal, text, model != nullptr ? model->oppositeTemperatureRefusal(text) : QString(), cell);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, cell, model](const QString & text) {
+		showRefusal(edit, text, model != nullptr ? model->oppositeTemperatureRefusal(text) : QString(), cell);
 	});
 	return edit;
 }

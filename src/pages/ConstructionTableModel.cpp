@@ -213,10 +213,10 @@ QVariant ConstructionTableModel::refusedCellData(int col, int role, const QStrin
 		case Qt::EditRole:
 			return text;
 		case Qt::ToolTipRole:
+		case Qt::BackgroundRole:
+			return QtExt::RefusedInput::cellLook(role, reason);
 		case QtExt::RefusedInput::RefusedTextRole:
 			return reason;
-		case Qt::BackgroundRole:
-			return QBrush(QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
 		case Qt::TextAlignmentRole:
 			return isRightAligned(col) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
 		default:
