@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTableView>
@@ -1958,9 +1959,11 @@ void GuiWalk::noteLeftOutSurfaceDialog(QWidget * w) {
 	else
 		for (QLabel * label : w->findChildren<QLabel *>())
 			text += label->text() + "\n";
-	// the name the window gives the surface where Save leaves it out
+	// the name the window gives the surface where Save leaves it out, or its Id as the table shows it
 	const QString name = QCoreApplication::translate("RoomModelDialog", "Surface %1").arg(m_leftOutRun.m_surface);
-	if (m_leftOutRun.m_started || !text.contains(name, Qt::CaseInsensitive))
+	const QRegularExpression named(QString("(?:%1|\\bId\\s*%2)(?![\\d.,])").arg(QRegularExpression::escape(name))
+								   .arg(m_leftOutRun.m_surface), QRegularExpression::CaseInsensitiveOption);
+	if (m_leftOutRun.m_started || !text.contains(named))
 		return;
 	m_leftOutRun.m_named = true;
 	logAction("  the dialog names " + name);
