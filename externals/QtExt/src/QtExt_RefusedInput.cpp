@@ -266,10 +266,17 @@ QString RefusedInput::reasonOf(const QWidget * widget) {
 
 
 std::vector<RefusedInput::Report> RefusedInput::reportsIn(const QWidget * area) {
+	std::vector<Report> in = lookReportsIn(area);
+	in.erase(std::remove_if(in.begin(), in.end(), [](const Report & r) { return !r.m_typed; }), in.end());
+	return in;
+}
+
+
+std::vector<RefusedInput::Report> RefusedInput::lookReportsIn(const QWidget * area) {
 	std::vector<Report> in;
 	for (const Entry & e : entries()) {
 		const Report & r = e.m_report;
-		if (area != nullptr && r.m_typed && (r.m_widget == area || area->isAncestorOf(r.m_widget)))
+		if (area != nullptr && (r.m_widget == area || area->isAncestorOf(r.m_widget)))
 			in.push_back(r);
 	}
 	return in;

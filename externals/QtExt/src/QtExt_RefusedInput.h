@@ -79,6 +79,9 @@ public:
 	static QString reasonOf(const QWidget * widget);
 	/*! The reports of typed texts in widgets inside area (area itself included). */
 	static std::vector<Report> reportsIn(const QWidget * area);
+	/*! Every report in widgets inside area, also of stored values shown refused (m_typed
+		false): each refused look the owner gave there. */
+	static std::vector<Report> lookReportsIn(const QWidget * area);
 	/*! The reports of the cells of view. */
 	static std::vector<Report> cellsOf(const QWidget * view);
 

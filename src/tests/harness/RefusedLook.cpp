@@ -217,7 +217,7 @@ QStringList RefusedLook::unreported(const QWidget * area) {
 	QStringList lines;
 	if (area == nullptr)
 		return lines;
-	const std::vector<RefusedInput::Report> reports = RefusedInput::reportsIn(area);
+	const std::vector<RefusedInput::Report> reports = RefusedInput::lookReportsIn(area);
 	QList<const QWidget *> widgets;
 	widgets << area;
 	for (const QWidget * w : area->findChildren<QWidget *>())
