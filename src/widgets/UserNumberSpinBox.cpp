@@ -104,6 +104,16 @@ void UserNumberSpinBox::keyPressEvent(QKeyEvent * event) {
 }
 
 
+QAbstractSpinBox::StepEnabled UserNumberSpinBox::stepEnabled() const {
+	// arrow keys, page keys, the wheel and the buttons leave a refused text as typed, as
+	// Return does
+	double v;
+	if (!typedValue(v))
+		return StepNone;
+	return QDoubleSpinBox::stepEnabled();
+}
+
+
 void UserNumberSpinBox::updateState() {
 	const QString message = refusal();
 	if (message.isEmpty()) {
