@@ -202,9 +202,9 @@ protected:
 	void expectReportAsShown(const QPointer<QWidget> & editor, int column) {
 		if (!editor.isNull() && editor->isVisible()) {
 			const QString reason = RefusedInput::reasonOf(editor);
-			// the reason shown is the one the owner holds
-			EXPECT_EQ(editor->toolTip().isEmpty() && qobject_cast<QComboBox *>(editor.data()) == nullptr, reason.isEmpty()
-					  && qobject_cast<QComboBox *>(editor.data()) == nullptr);
+			// the reason shown is the one the owner holds (an angle's box shows it on its line)
+			const QComboBox * combo = qobject_cast<QComboBox *>(editor.data());
+			EXPECT_EQ(combo != nullptr ? combo->lineEdit()->toolTip() : editor->toolTip(), reason);
 			bool reported = false;
 			for (const RefusedInput::Report & r : RefusedInput::reportsIn(editor))
 				if (!r.m_cell) {
