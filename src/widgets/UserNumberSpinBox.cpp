@@ -102,6 +102,16 @@ void UserNumberSpinBox::keyPressEvent(QKeyEvent * event) {
 }
 
 
+QAbstractSpinBox::StepEnabled UserNumberSpinBox::stepEnabled() const {
+	// arrow keys, page keys, the wheel and the buttons leave a refused text as typed, as
+	// Return does
+	double v;
+	if (!typedValue(v))
+		return StepNone;
+	return QDoubleSpinBox::stepEnabled();
+}
+
+
 void UserNumberSpinBox::updateState() {
 	// the report gives the box (and its line edit) the refused look, the withdrawal takes it back
 	QtExt::RefusedInput::set(this, text(), refusal(), m_cell);

@@ -37,6 +37,9 @@ public:
 
 protected:
 	void keyPressEvent(QKeyEvent * event) override;
+	/*! No step while the text is refused: the box would put its value in place of the text
+		without a textChanged signal, and the text would be lost while still reported. */
+	StepEnabled stepEnabled() const override;
 
 private:
 	void updateState();

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -188,6 +189,39 @@ protected:
 		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
 	}
 
+	/*! The text an open editor shows. */
+	static QString shownText(QWidget * editor) {
+		QLineEdit * line = qobject_cast<QLineEdit *>(editor);
+		if (line == nullptr)
+			line = editor->findChild<QLineEdit *>();
+		return line != nullptr ? line->text() : QString();
+	}
+
+	/*! The owner of refused input holds what the open editor (if any) and the cell show: the
+		editor's text while it names a reason, the cell's text while it is marked refused. */
+	void expectReportAsShown(const QPointer<QWidget> & editor, int column) {
+		if (!editor.isNull() && editor->isVisible()) {
+			const QString reason = RefusedInput::reasonOf(editor);
+			// the reason shown is the one the owner holds (an angle's box shows it on its line)
+			const QComboBox * combo = qobject_cast<QComboBox *>(editor.data());
+			EXPECT_EQ(combo != nullptr ? combo->lineEdit()->toolTip() : editor->toolTip(), reason);
+			bool reported = false;
+			for (const RefusedInput::Report & r : RefusedInput::reportsIn(editor))
+				if (!r.m_cell) {
+					EXPECT_EQ(r.m_text, shownText(editor));
+					reported = true;
+				}
+			EXPECT_EQ(reported, !reason.isEmpty());
+		}
+		const QModelIndex c = cell(column);
+		const bool marked = !c.data(UnkeptInput::RefusedTextRole).toString().isEmpty();
+		const std::vector<RefusedInput::Report> cells = RefusedInput::cellsOf(table());
+		ASSERT_EQ(cells.size(), marked ? 1u : 0u);
+		if (marked) {
+			EXPECT_EQ(cells.front().m_text, c.data(Qt::DisplayRole).toString());
+		}
+	}
+
 	/*! A click on the button; the dialog it opens (if any) is rejected. */
 	void clickRejecting(QToolButton * button) {
 		Driver driver;
@@ -357,6 +391,67 @@ TEST_F(ConstructionTableRefusedWindowTest, AnAcceptedValueTakesThePlaceOfTheKept
 			EXPECT_TRUE(RefusedInput::cellsOf(table()).empty());
 			EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
 		}
+}
+
+// The owner of refused input holds the text an editor or a cell shows, and only while it is
+// refused: stepping a refused text (arrow keys, page keys, the wheel) and leaving it by Return,
+// Tab, Esc or a click keep the two alike. The number boxes reset a text they cannot read to
+// the stored value without telling anyone, so the box stayed red and reported the typed text.
+TEST_F(ConstructionTableRefusedWindowTest, StepsAndLeavingKeepTheReportAlikeToTheShownText) {
+	const struct Step {
+		const char *					m_name;
+		std::function<void(QWidget *)>	m_act;
+	} steps[] = {
+		{ "Up", [](QWidget * w) { QTest::keyClick(w, Qt::Key_Up); } },
+		{ "Down", [](QWidget * w) { QTest::keyClick(w, Qt::Key_Down); } },
+		{ "PageUp", [](QWidget * w) { QTest::keyClick(w, Qt::Key_PageUp); } },
+		{ "PageDown", [](QWidget * w) { QTest::keyClick(w, Qt::Key_PageDown); } },
+		{ "wheel up", [](QWidget * w) { GuiTest::wheelNotch(w, 1); } },
+		{ "wheel down", [](QWidget * w) { GuiTest::wheelNotch(w, -1); } },
+	};
+	const struct Leave {
+		const char *	m_name;
+		Qt::Key			m_key;
+	} leaves[] = { { "Return", Qt::Key_Return }, { "Tab", Qt::Key_Tab }, { "Esc", Qt::Key_Escape }, { "click", Qt::Key_unknown } };
+	// '1e' is on the way to '1e308'
+	const struct { QLocale::Language m_lang; const char * m_text; } texts[] = {
+		{ QLocale::German, "1e" }, { QLocale::English, "12,5" },
+	};
+	for (const auto & t : texts)
+		for (const Editor & e : EDITORS)
+			for (const Leave & l : leaves) {
+				SCOPED_TRACE(std::string(t.m_text) + " " + e.m_name + " " + l.m_name);
+				createWindowFor(t.m_lang, e.m_column);
+				const QByteArray before = m_window->document()->content();
+				QPointer<QWidget> editor = typeRefused(e.m_column, t.m_text);
+				ASSERT_NE(editor, nullptr);
+				expectReportAsShown(editor, e.m_column);
+				for (const Step & s : steps) {
+					SCOPED_TRACE(s.m_name);
+					s.m_act(editor);
+					QApplication::processEvents();
+					expectReportAsShown(editor, e.m_column);
+					// a line edit leaves the arrow keys to the table: it moves on, the cell keeps the text
+					if (editor.isNull())
+						break;
+				}
+				if (editor.isNull()) {
+					EXPECT_EQ(cell(e.m_column).data().toString(), QString(t.m_text));
+					continue;
+				}
+				// a number box leaves a refused text as typed (an angle's arrow keys and wheel
+				// choose a listed angle in its place)
+				if (qobject_cast<QAbstractSpinBox *>(editor.data()) != nullptr) {
+					EXPECT_EQ(shownText(editor), QString(t.m_text));
+				}
+				if (l.m_key != Qt::Key_unknown)
+					QTest::keyClick(QApplication::focusWidget(), l.m_key);
+				else
+					QTest::mouseClick(named<QWidget>("lineEditHeight"), Qt::LeftButton);
+				QApplication::processEvents();
+				expectReportAsShown(editor, e.m_column);
+				EXPECT_EQ(m_window->document()->content(), before);
+			}
 }
 
 } // namespace
