@@ -2,6 +2,7 @@
 #define RM_ValueChecksH
 
 #include <string>
+#include <vector>
 
 namespace RM {
 
@@ -48,6 +49,12 @@ extern const ValueRange INCLINATION;
 extern const ValueRange EQUIPMENT_LOAD;
 /*! Relative humidity in %. */
 extern const ValueRange HUMIDITY_PERCENT;
+/*! Material data: thermal conductivity in W/mK, density in kg/m3, heat capacity in J/kgK. */
+extern const ValueRange CONDUCTIVITY;
+extern const ValueRange DENSITY;
+extern const ValueRange HEAT_CAPACITY;
+/*! Phase change temperature in C of a material with phase change enthalpy. */
+extern const ValueRange PCM_TEMPERATURE;
 
 /*! True when value lies inside range (false for NaN). */
 bool inRange(double value, const ValueRange & range);
@@ -67,8 +74,12 @@ void checkSurfaceValues(const RoomConstruction & rc, unsigned int k);
 
 /*! Layer thicknesses of a construction type. */
 void checkConstructionTypeValues(const ConstructionType & ct);
+/*! Layer thicknesses, the materials of the layers in db and their values. */
+void checkConstructionTypeItems(const ConstructionType & ct, const Database & db);
 /*! Conductivity, density, heat capacity and the further material values. */
 void checkMaterialValues(const Material & m);
+/*! U, g, f and the relative solar heat gain coefficient curve (0..1, none above that of
+	normal incidence, at least two angles). */
 void checkWindowTypeValues(const WindowType & w);
 void checkShadingTypeValues(const ShadingType & s);
 /*! The database items a surface uses: construction type with its materials, window type
@@ -77,6 +88,26 @@ void checkItemValues(const RoomConstruction & rc, const Database & db);
 
 /*! All of the above for a project without building a model (the project check). */
 void checkProjectValues(const Room & room, const Database & db);
+
+/*! A problem of a project that the project check reports and a run refuses. */
+struct ProjectProblem {
+	/*! Index of the surface it belongs to, -1 for the room, its models and its settings. */
+	int			m_surface;
+	std::string	m_text;
+	/*! Function id of the refusal: that of the check that found it. */
+	std::string	m_functionId;
+};
+
+/*! Every problem the project check reports: the problem of each surface
+	(RoomConstruction::checkValidity()), then those of the simulation parameters and the
+	value ranges (first problem of each). Both the check and the run preparation ask it. */
+std::vector<ProjectProblem> projectProblems(const Room & room, const Database & db);
+
+/*! Throws BVX::Exception when projectProblems() finds any, with all their texts, a surface's
+	prefixed with its number as the check lists it; the function id is that of the first
+	problem. Surfaces without construction type are left to the caller (the front ends refuse
+	them in their own words). */
+void refuseProjectProblems(const Room & room, const Database & db);
 
 } // namespace RM
 
