@@ -18,7 +18,7 @@ namespace RM {
 namespace {
 
 QString tr(const char * text) {
-	return QCoreApplication::translate("RoomConstruction", text);
+	return QCoreApplication::translate("RM::RoomConstruction", text);
 }
 
 /*! The value and item an item check names, after a space; empty when the check passes. */

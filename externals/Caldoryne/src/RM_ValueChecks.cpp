@@ -95,6 +95,16 @@ const ValueRange INCLINATION	= { 0, 180, false };
 // heats by thousands of kelvin per hour and the solver fails instead of telling the value
 const ValueRange EQUIPMENT_LOAD	= { 0, 10000, false };
 const ValueRange HUMIDITY_PERCENT = { 0, 100, false };
+// a smaller room holds too little air for its surfaces: the air node's time constant falls
+// below what the integrator resolves (tried: 0.01 m2 or 0.01 m fail at the first step)
+const ValueRange ROOM_AREA			= { 1, MAX_MAGNITUDE, false };
+const ValueRange ROOM_HEIGHT		= { 0.5, MAX_MAGNITUDE, false };
+// far beyond an open window's some ten air changes; from 1e8 1/h on the integrator fails
+const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
+// single glazing has some 6 W/m2K; far above it the room cools below the outside air
+const ValueRange WINDOW_U			= { 0, 100, true };
+// a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
+const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
 // the material data the construction meshes and the wall solvers hold: below 1 kg/m3 or
 // 1 J/kgK a layer has no heat capacity to speak of and its time constant leaves the solver's reach
 const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
@@ -136,8 +146,8 @@ void checkSchedule(const Schedule & schedule, const ValueRange & range, const st
 
 void checkRoomValues(const Room & room) {
 	const std::string owner = ValueChecks::tr("the room");
-	checkValue(room.m_area, POSITIVE, ValueChecks::tr("Floor area 'Area'"), owner);
-	checkValue(room.m_height, POSITIVE, ValueChecks::tr("Height 'Height'"), owner);
+	checkValue(room.m_area, ROOM_AREA, ValueChecks::tr("Floor area 'Area'"), owner);
+	checkValue(room.m_height, ROOM_HEIGHT, ValueChecks::tr("Height 'Height'"), owner);
 	checkValue(room.m_TInitial, TEMPERATURE, ValueChecks::tr("Initial temperature 'TInitial'"), owner);
 	checkValue(room.m_RHInitial, FRACTION, ValueChecks::tr("Initial relative humidity 'RHInitial'"), owner);
 	checkValue(room.m_albedo, FRACTION, ValueChecks::tr("Ground reflectance 'Albedo'"), owner);
@@ -175,9 +185,9 @@ void checkRoomValues(const Room & room) {
 	const NaturalVentilationModel & nat = room.m_naturalVentilationModel;
 	if (nat.m_modelType != NaturalVentilationModel::NONE) {
 		const std::string o = modelOwner(ValueChecks::tr("natural ventilation model"), nat.m_name);
-		checkSchedule(nat.m_airChangeRates, NON_NEGATIVE, ValueChecks::tr("Air change rate"), o);
-		checkValue(nat.m_baseAirChangeRate, NON_NEGATIVE, ValueChecks::tr("Base air change rate 'BaseAirChangeRate'"), o);
-		checkValue(nat.m_baseAirChangeRateNight, NON_NEGATIVE, ValueChecks::tr("Night air change rate 'BaseAirChangeRateNight'"), o);
+		checkSchedule(nat.m_airChangeRates, AIR_CHANGE_RATE, ValueChecks::tr("Air change rate"), o);
+		checkValue(nat.m_baseAirChangeRate, AIR_CHANGE_RATE, ValueChecks::tr("Base air change rate 'BaseAirChangeRate'"), o);
+		checkValue(nat.m_baseAirChangeRateNight, AIR_CHANGE_RATE, ValueChecks::tr("Night air change rate 'BaseAirChangeRateNight'"), o);
 		checkValue(nat.m_minTRoom, TEMPERATURE, ValueChecks::tr("Minimum room temperature 'MinTRoom'"), o);
 		checkValue(nat.m_setTRoom, TEMPERATURE, ValueChecks::tr("Room set point 'SetTRoom'"), o);
 		checkValue(nat.m_TRoomDifference, FINITE, ValueChecks::tr("Temperature difference 'TRoomDifference'"), o);
@@ -226,7 +236,7 @@ void checkSurfaceValues(const RoomConstruction & rc, unsigned int k) {
 
 
 void checkConstructionTypeValues(const ConstructionType & ct) {
-	checkValues(ct.m_d, POSITIVE, ValueChecks::tr("Layer thickness 'd'"), itemOwner(ValueChecks::tr("construction type"), ct));
+	checkValues(ct.m_d, LAYER_THICKNESS, ValueChecks::tr("Layer thickness 'd'"), itemOwner(ValueChecks::tr("construction type"), ct));
 }
 
 
@@ -258,7 +268,7 @@ void checkMaterialValues(const Material & m) {
 
 void checkWindowTypeValues(const WindowType & w) {
 	const std::string owner = itemOwner(ValueChecks::tr("window type"), w);
-	checkValue(w.m_U, POSITIVE, ValueChecks::tr("Thermal transmittance 'U'"), owner);
+	checkValue(w.m_U, WINDOW_U, ValueChecks::tr("Thermal transmittance 'U'"), owner);
 	checkValue(w.m_g, FRACTION, ValueChecks::tr("Solar heat gain coefficient 'g'"), owner);
 	checkValue(w.m_f, FRACTION, ValueChecks::tr("Glass fraction 'f'"), owner);
 	if (w.m_relativeSHGC.empty())

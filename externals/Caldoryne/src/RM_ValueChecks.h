@@ -49,6 +49,15 @@ extern const ValueRange INCLINATION;
 extern const ValueRange EQUIPMENT_LOAD;
 /*! Relative humidity in %. */
 extern const ValueRange HUMIDITY_PERCENT;
+/*! Floor area in m2 and height in m of the room. */
+extern const ValueRange ROOM_AREA;
+extern const ValueRange ROOM_HEIGHT;
+/*! Air changes per hour of natural ventilation. */
+extern const ValueRange AIR_CHANGE_RATE;
+/*! Thermal transmittance of a window in W/m2K. */
+extern const ValueRange WINDOW_U;
+/*! Thickness of a construction layer in m. */
+extern const ValueRange LAYER_THICKNESS;
 /*! Material data: thermal conductivity in W/mK, density in kg/m3, heat capacity in J/kgK. */
 extern const ValueRange CONDUCTIVITY;
 extern const ValueRange DENSITY;
