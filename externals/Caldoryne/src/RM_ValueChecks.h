@@ -91,8 +91,9 @@ void checkMaterialValues(const Material & m);
 	normal incidence, at least two angles). */
 void checkWindowTypeValues(const WindowType & w);
 void checkShadingTypeValues(const ShadingType & s);
-/*! The database items a surface uses: construction type with its materials, window type
-	and, with a window, shading type. Items missing from db are left to the caller. */
+/*! The database items a surface uses: construction type with its materials (a material
+	missing from db is refused), window type and, with a window, shading type. A missing
+	construction, window or shading type is left to the caller. */
 void checkItemValues(const RoomConstruction & rc, const Database & db);
 
 /*! All of the above for a project without building a model (the project check). */
