@@ -96,7 +96,8 @@ const ValueRange INCLINATION	= { 0, 180, false };
 const ValueRange EQUIPMENT_LOAD	= { 0, 10000, false };
 const ValueRange HUMIDITY_PERCENT = { 0, 100, false };
 // a smaller room holds too little air for its surfaces: the air node's time constant falls
-// below what the integrator resolves (tried: 0.01 m2 or 0.01 m fail at the first step)
+// below what the integrator resolves (tried over a year: a floor of 0.01 m2 or a height of
+// 0.01 m stop it)
 const ValueRange ROOM_AREA			= { 1, MAX_MAGNITUDE, false };
 const ValueRange ROOM_HEIGHT		= { 0.5, MAX_MAGNITUDE, false };
 // far beyond an open window's some ten air changes; from 1e8 1/h on the integrator fails
@@ -105,8 +106,8 @@ const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
 const ValueRange WINDOW_U			= { 0, 100, true };
 // a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
 const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
-// the material data the construction meshes and the wall solvers hold: below 1 kg/m3 or
-// 1 J/kgK a layer has no heat capacity to speak of and its time constant leaves the solver's reach
+// the material data a material's own validity holds (Material::isValid()): the project check
+// reports a material outside them, and the run refuses it in the same bounds
 const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
 const ValueRange DENSITY			= { 1, 100000, false };
 const ValueRange HEAT_CAPACITY		= { 1, 10000, false };
