@@ -136,12 +136,12 @@
         <translation>Albedo (für diffuse Strahlung)  [0..1]:</translation>
     </message>
     <message>
-        <source>Area must be a size in [m&lt;sup&gt;2&lt;/sup&gt;] above %L1 and up to %L2.</source>
-        <translation>Die Fläche muss eine Größe in [m&lt;sup&gt;2&lt;/sup&gt;] über %L1 und bis %L2 sein.</translation>
+        <source>Area must be a size in [m&lt;sup&gt;2&lt;/sup&gt;] from %L1 up to %L2.</source>
+        <translation>Die Fläche muss eine Größe in [m&lt;sup&gt;2&lt;/sup&gt;] von %L1 bis %L2 sein.</translation>
     </message>
     <message>
-        <source>Height must be a size in [m] above %L1 and up to %L2.</source>
-        <translation>Die Höhe muss eine Größe in [m] über %L1 und bis %L2 sein.</translation>
+        <source>Height must be a size in [m] from %L1 up to %L2.</source>
+        <translation>Die Höhe muss eine Größe in [m] von %L1 bis %L2 sein.</translation>
     </message>
     <message>
         <source>Thermal storage mass must be a value between %L1 and %L2 kg.</source>
@@ -2262,6 +2262,14 @@ Kommandozeile:
         <source>The window area cannot be negative.</source>
         <translation>Die Fensterfläche darf nicht negativ sein.</translation>
     </message>
+    <message>
+        <source>Wall area &apos;AW&apos; is %1 m2.</source>
+        <translation>Wandfläche &apos;AW&apos; ist %1 m2.</translation>
+    </message>
+    <message>
+        <source>Window area &apos;AF&apos; is %1 m2.</source>
+        <translation>Fensterfläche &apos;AF&apos; ist %1 m2.</translation>
+    </message>
 </context>
 <context>
     <name>RM::RoomTexts</name>
@@ -2603,6 +2611,26 @@ Kommandozeile:
     <message>
         <source>file &apos;%1&apos;</source>
         <translation>Datei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&gt; %1 and &lt;= %2</source>
+        <translation>&gt; %1 und &lt;= %2</translation>
+    </message>
+    <message>
+        <source>Material Id %1 of layer %2 of %3 is not in the database!</source>
+        <translation>Material-Id %1 der Schicht %2 von %3 steht nicht in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>%1 of %2 needs at least two angles in increasing order!</source>
+        <translation>%1 (%2) braucht mindestens zwei Winkel in aufsteigender Folge!</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Deg</source>
+        <translation>%1 bei %2 Grad</translation>
+    </message>
+    <message>
+        <source>Surface #%1: %2</source>
+        <translation>Fläche #%1: %2</translation>
     </message>
 </context>
 <context>

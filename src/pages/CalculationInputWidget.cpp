@@ -89,9 +89,9 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 	connect(din, &DIN4108_2SettingsWidget::shadingControlChanged, this, &CalculationInputWidget::shadingControlChanged);
 	din->setVisible(false);
 
-	FieldRange::setup(m_ui->lineEditArea, RM::POSITIVE,
-		tr("Area must be a size in [m<sup>2</sup>] above %L1 and up to %L2."));
-	FieldRange::setup(m_ui->lineEditHeight, RM::POSITIVE, tr("Height must be a size in [m] above %L1 and up to %L2."));
+	FieldRange::setup(m_ui->lineEditArea, RM::ROOM_AREA,
+		tr("Area must be a size in [m<sup>2</sup>] from %L1 up to %L2."));
+	FieldRange::setup(m_ui->lineEditHeight, RM::ROOM_HEIGHT, tr("Height must be a size in [m] from %L1 up to %L2."));
 	FieldRange::setup(m_ui->lineEditExtraMass, RM::NON_NEGATIVE,
 		tr("Thermal storage mass must be a value between %L1 and %L2 kg."));
 	FieldRange::setup(m_ui->lineEditCapacity, RM::NON_NEGATIVE,

@@ -24,7 +24,7 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
 	FieldRange::setup(m_ui->scheduleWidget, tr("Air change rate"), tr("1/h"),
-		tr("An air change rate (air changes per hour) must be a positive value."), RM::NON_NEGATIVE, 0, 5, &m_model->m_airChangeRates);
+		tr("An air change rate (air changes per hour) must be a positive value."), RM::AIR_CHANGE_RATE, 0, 5, &m_model->m_airChangeRates);
 	m_ui->scheduleWidget->setScheduleEditable(true);
 	m_ui->comboBoxType->addItem(QIcon(), tr("No natural ventilation"), QVariant());
 	m_ui->comboBoxType->addItem(QIcon(), tr("Predefined"), QVariant());
@@ -36,7 +36,7 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 	const QString rateTip = tr("Ventilation rate (air changes per hour) must be a positive value.");
 	for (QtExt::ValidatingLineEdit * e : { m_ui->lineEditBaseVentilationRate, m_ui->lineEditBaseVentilationRateDIN,
 										   m_ui->lineEditBaseVentilationRateDINNight })
-		FieldRange::setup(e, RM::NON_NEGATIVE, rateTip);
+		FieldRange::setup(e, RM::AIR_CHANGE_RATE, rateTip);
 	const QString temperatureTip = tr("Temperature must be in range %L1 and %L2 degree C.");
 	for (QtExt::ValidatingLineEdit * e : { m_ui->lineEditMinRoomTemperature, m_ui->lineEditMinRoomTemperatureDay,
 										   m_ui->lineEditMinRoomTemperatureNight })

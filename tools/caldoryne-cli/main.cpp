@@ -110,9 +110,8 @@ std::string itemText(const RM::AbstractDatabaseItem * item, unsigned int id) {
 	return BVX::FormatText("#%1 '%2'").arg(id).arg(item->name().toStdString()).str();
 }
 
-/*! One line per surface; returns the number of invalid surfaces. */
-unsigned int reportSurfaces(const RM::Room & room, const RM::Database & db) {
-	unsigned int problems = 0;
+/*! One line per surface, each followed by its problem. */
+void reportSurfaces(const RM::Room & room, const RM::Database & db, const std::vector<RM::ProjectProblem> & problems) {
 	std::cout << "Surfaces: " << room.m_constructions.size() << '\n';
 	for (std::size_t i = 0; i < room.m_constructions.size(); ++i) {
 		const RM::RoomConstruction & rc = room.m_constructions[i];
@@ -122,13 +121,10 @@ unsigned int reportSurfaces(const RM::Room & room, const RM::Database & db) {
 					 .arg(itemText(db.constructionType(rc.m_constructionId), rc.m_constructionId))
 					 .arg(itemText(db.windowType(rc.m_windowId), rc.m_windowId))
 					 .arg(itemText(db.shadingType(rc.m_shadingTypeId), rc.m_shadingTypeId)).str() << '\n';
-		QString message;
-		if (!rc.checkValidity(db, message)) {
-			std::cout << "     problem: " << message.toStdString() << '\n';
-			++problems;
-		}
+		for (const RM::ProjectProblem & p : problems)
+			if (p.m_surface == int(i))
+				std::cout << "     problem: " << p.m_text << '\n';
 	}
-	return problems;
 }
 
 void reportRoom(const RM::Room & room) {
@@ -142,35 +138,24 @@ void reportRoom(const RM::Room & room) {
 	std::cout << "DIN 4108-2 assessment: " << (room.m_din4108_2Assessment.m_active ? "active" : "off") << '\n';
 }
 
-/*! Runs a check that throws on a problem; prints the problem and returns 1, else 0. */
-template <typename F>
-unsigned int reportProblem(F check) {
-	try {
-		check();
-	}
-	catch (BVX::Exception & ex) {
-		std::cout << "Problem: " << ex.what() << '\n';
-		return 1;
-	}
-	return 0;
-}
-
 int runCheck(Context & ctx, const Args & args) {
 	requireArgs(args, 1, "check PROJECT.rmxml");
 	RM::Room room;
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
 	std::cout << "Project: " << args[0] << '\n';
 	reportRoom(room);
-	unsigned int problems = reportSurfaces(room, ctx.m_db);
-	problems += reportProblem([&]() { room.checkSimulationParameters(); });
-	// the physical ranges the model checks before a run
-	problems += reportProblem([&]() { RM::checkProjectValues(room, ctx.m_db); });
+	// the problems a run refuses (the same function tells them there)
+	const std::vector<RM::ProjectProblem> problems = RM::projectProblems(room, ctx.m_db);
+	reportSurfaces(room, ctx.m_db, problems);
+	for (const RM::ProjectProblem & p : problems)
+		if (p.m_surface < 0)
+			std::cout << "Problem: " << p.m_text << '\n';
 	const bool saved = saveUserDatabase(ctx.m_db);
-	if (problems == 0)
+	if (problems.empty())
 		std::cout << "Result: OK\n";
 	else
-		std::cout << "Result: " << problems << " problem(s)\n";
-	return (problems == 0 && saved) ? 0 : 1;
+		std::cout << "Result: " << problems.size() << " problem(s)\n";
+	return (problems.empty() && saved) ? 0 : 1;
 }
 
 int writeProject(const RM::Room & room, const RM::Database & db, const std::string & fileName) {

@@ -4,11 +4,13 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
 #include "RM_Database.h"
 #include "RM_Physics.h"
+#include "RM_ValueChecks.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -16,7 +18,19 @@ namespace RM {
 namespace {
 
 QString tr(const char * text) {
-	return QCoreApplication::translate("RoomConstruction", text);
+	return QCoreApplication::translate("RM::RoomConstruction", text);
+}
+
+/*! The value and item an item check names, after a space; empty when the check passes. */
+template <typename F>
+QString itemDetail(F check) {
+	try {
+		check();
+	}
+	catch (BVX::Exception & ex) {
+		return " " + QString::fromStdString(ex.what());
+	}
+	return QString();
 }
 
 } // namespace
@@ -53,7 +67,8 @@ bool RoomConstruction::checkValidity(const Database & db, QString & message) con
 		return false;
 	}
 	if (!ct->isValid(db)) {
-		message = tr("Error in construction type definition. Open the database and check the construction input data!");
+		message = tr("Error in construction type definition. Open the database and check the construction input data!")
+				+ itemDetail([&]() { checkConstructionTypeItems(*ct, db); });
 		return false;
 	}
 	if (m_windowId != 0) {
@@ -64,7 +79,7 @@ bool RoomConstruction::checkValidity(const Database & db, QString & message) con
 		}
 		if (!wt->isValid()) {
 			message = tr("Error in definition of the window used in this construction. Open the database and "
-						 "check the input data for this window type!");
+						 "check the input data for this window type!") + itemDetail([&]() { checkWindowTypeValues(*wt); });
 			return false;
 		}
 	}
@@ -76,16 +91,16 @@ bool RoomConstruction::checkValidity(const Database & db, QString & message) con
 		}
 		if (!st->isValid()) {
 			message = tr("Error in definition of the shading type used in this construction. Open the database "
-						 "and check the input data for this shading type!");
+						 "and check the input data for this shading type!") + itemDetail([&]() { checkShadingTypeValues(*st); });
 			return false;
 		}
 	}
 	if (m_AW < 0) {
-		message = tr("The total wall area cannot be negative.");
+		message = tr("The total wall area cannot be negative.") + " " + tr("Wall area 'AW' is %1 m2.").arg(m_AW);
 		return false;
 	}
 	if (m_AF < 0) {
-		message = tr("The window area cannot be negative.");
+		message = tr("The window area cannot be negative.") + " " + tr("Window area 'AF' is %1 m2.").arg(m_AF);
 		return false;
 	}
 	return true;

@@ -8,6 +8,7 @@
 #include "RM_Climate.h"
 #include "RM_DIN4108_2Assessment.h"
 #include "RM_Room.h"
+#include "RM_ValueChecks.h"
 
 namespace RM {
 
@@ -35,6 +36,9 @@ void prepareRun(CaldoryneModelInterface & model, const Room & room, const Climat
 	// a value above its limit would be applied by the rules and pass the proof
 	if (room.m_din4108_2Assessment.m_active)
 		room.m_din4108_2Assessment.checkVentilationLimits();
+	// whatever the project check reports is refused here too, in its words: the model would
+	// otherwise run a mended copy (a negative wall area as a tiny one, say) without a word
+	refuseProjectProblems(room, db);
 	model.m_room = room;
 	model.m_climate = climateDirectory;
 	Climate & climate = model.m_climate;

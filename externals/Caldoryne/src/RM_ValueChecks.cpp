@@ -1,5 +1,6 @@
 #include "RM_ValueChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <locale>
@@ -43,6 +44,8 @@ const double MAX_MAGNITUDE = 1e9;
 std::string rangeText(const ValueRange & r) {
 	if (r.m_max == MAX_MAGNITUDE && r.m_min == 0)
 		return BVX::FormatText(ValueChecks::tr("%1 0 and <= %2")).arg(r.m_minExcluded ? ">" : ">=").arg(MAX_MAGNITUDE).str();
+	if (r.m_minExcluded)
+		return BVX::FormatText(ValueChecks::tr("> %1 and <= %2")).arg(r.m_min).arg(r.m_max).str();
 	return BVX::FormatText(ValueChecks::tr("between %1 and %2")).arg(r.m_min).arg(r.m_max).str();
 }
 
@@ -92,6 +95,24 @@ const ValueRange INCLINATION	= { 0, 180, false };
 // heats by thousands of kelvin per hour and the solver fails instead of telling the value
 const ValueRange EQUIPMENT_LOAD	= { 0, 10000, false };
 const ValueRange HUMIDITY_PERCENT = { 0, 100, false };
+// a smaller room holds too little air for its surfaces: the air node's time constant falls
+// below what the integrator resolves (tried over a year: a floor of 0.01 m2 or a height of
+// 0.01 m stop it)
+const ValueRange ROOM_AREA			= { 1, MAX_MAGNITUDE, false };
+const ValueRange ROOM_HEIGHT		= { 0.5, MAX_MAGNITUDE, false };
+// far beyond an open window's some ten air changes; from 1e8 1/h on the integrator fails
+const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
+// single glazing has some 6 W/m2K; far above it the room cools below the outside air
+const ValueRange WINDOW_U			= { 0, 100, true };
+// a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
+const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
+// the material data a material's own validity holds (Material::isValid()): the project check
+// reports a material outside them, and the run refuses it in the same bounds
+const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
+const ValueRange DENSITY			= { 1, 100000, false };
+const ValueRange HEAT_CAPACITY		= { 1, 10000, false };
+// the phase change of a latent storage material happens at a room's temperatures
+const ValueRange PCM_TEMPERATURE	= { 0, 100, false };
 
 
 bool inRange(double value, const ValueRange & range) {
@@ -114,6 +135,8 @@ void checkSchedule(const Schedule & schedule, const ValueRange & range, const st
 {
 	const std::string name = BVX::FormatText(ValueChecks::tr("%1 schedule")).arg(field).str();
 	checkValue(schedule.m_constantValue, range, name, owner);
+	// the values of a time series, not its time points
+	checkValues(schedule.m_datLinearSpline.y(), range, name, owner);
 	checkValues(schedule.m_summerSchedule, range, name, owner);
 	checkValues(schedule.m_winterSchedule, range, name, owner);
 	checkValues(schedule.m_weekDaySchedule, range, name, owner);
@@ -124,8 +147,8 @@ void checkSchedule(const Schedule & schedule, const ValueRange & range, const st
 
 void checkRoomValues(const Room & room) {
 	const std::string owner = ValueChecks::tr("the room");
-	checkValue(room.m_area, POSITIVE, ValueChecks::tr("Floor area 'Area'"), owner);
-	checkValue(room.m_height, POSITIVE, ValueChecks::tr("Height 'Height'"), owner);
+	checkValue(room.m_area, ROOM_AREA, ValueChecks::tr("Floor area 'Area'"), owner);
+	checkValue(room.m_height, ROOM_HEIGHT, ValueChecks::tr("Height 'Height'"), owner);
 	checkValue(room.m_TInitial, TEMPERATURE, ValueChecks::tr("Initial temperature 'TInitial'"), owner);
 	checkValue(room.m_RHInitial, FRACTION, ValueChecks::tr("Initial relative humidity 'RHInitial'"), owner);
 	checkValue(room.m_albedo, FRACTION, ValueChecks::tr("Ground reflectance 'Albedo'"), owner);
@@ -163,9 +186,9 @@ void checkRoomValues(const Room & room) {
 	const NaturalVentilationModel & nat = room.m_naturalVentilationModel;
 	if (nat.m_modelType != NaturalVentilationModel::NONE) {
 		const std::string o = modelOwner(ValueChecks::tr("natural ventilation model"), nat.m_name);
-		checkSchedule(nat.m_airChangeRates, NON_NEGATIVE, ValueChecks::tr("Air change rate"), o);
-		checkValue(nat.m_baseAirChangeRate, NON_NEGATIVE, ValueChecks::tr("Base air change rate 'BaseAirChangeRate'"), o);
-		checkValue(nat.m_baseAirChangeRateNight, NON_NEGATIVE, ValueChecks::tr("Night air change rate 'BaseAirChangeRateNight'"), o);
+		checkSchedule(nat.m_airChangeRates, AIR_CHANGE_RATE, ValueChecks::tr("Air change rate"), o);
+		checkValue(nat.m_baseAirChangeRate, AIR_CHANGE_RATE, ValueChecks::tr("Base air change rate 'BaseAirChangeRate'"), o);
+		checkValue(nat.m_baseAirChangeRateNight, AIR_CHANGE_RATE, ValueChecks::tr("Night air change rate 'BaseAirChangeRateNight'"), o);
 		checkValue(nat.m_minTRoom, TEMPERATURE, ValueChecks::tr("Minimum room temperature 'MinTRoom'"), o);
 		checkValue(nat.m_setTRoom, TEMPERATURE, ValueChecks::tr("Room set point 'SetTRoom'"), o);
 		checkValue(nat.m_TRoomDifference, FINITE, ValueChecks::tr("Temperature difference 'TRoomDifference'"), o);
@@ -214,28 +237,54 @@ void checkSurfaceValues(const RoomConstruction & rc, unsigned int k) {
 
 
 void checkConstructionTypeValues(const ConstructionType & ct) {
-	checkValues(ct.m_d, POSITIVE, ValueChecks::tr("Layer thickness 'd'"), itemOwner(ValueChecks::tr("construction type"), ct));
+	checkValues(ct.m_d, LAYER_THICKNESS, ValueChecks::tr("Layer thickness 'd'"), itemOwner(ValueChecks::tr("construction type"), ct));
+}
+
+
+void checkConstructionTypeItems(const ConstructionType & ct, const Database & db) {
+	checkConstructionTypeValues(ct);
+	for (std::size_t i = 0; i < ct.m_materialIds.size(); ++i) {
+		const Material * m = db.material(ct.m_materialIds[i]);
+		if (m == nullptr)
+			throw BVX::Exception(BVX::FormatText(ValueChecks::tr("Material Id %1 of layer %2 of %3 is not in the database!"))
+								 .arg(ct.m_materialIds[i]).arg(static_cast<unsigned long>(i + 1))
+								 .arg(itemOwner(ValueChecks::tr("construction type"), ct)), FUNC_ID);
+		checkMaterialValues(*m);
+	}
 }
 
 
 void checkMaterialValues(const Material & m) {
 	const std::string owner = itemOwner(ValueChecks::tr("material"), m);
-	checkValue(m.m_lambda, POSITIVE, ValueChecks::tr("Thermal conductivity 'lambda'"), owner);
-	checkValue(m.m_rho, POSITIVE, ValueChecks::tr("Density 'rho'"), owner);
-	checkValue(m.m_cT, POSITIVE, ValueChecks::tr("Heat capacity 'cT'"), owner);
+	checkValue(m.m_lambda, CONDUCTIVITY, ValueChecks::tr("Thermal conductivity 'lambda'"), owner);
+	checkValue(m.m_rho, DENSITY, ValueChecks::tr("Density 'rho'"), owner);
+	checkValue(m.m_cT, HEAT_CAPACITY, ValueChecks::tr("Heat capacity 'cT'"), owner);
 	checkValue(m.m_mu, NON_NEGATIVE, ValueChecks::tr("Vapour diffusion resistance 'mu'"), owner);
 	checkValue(m.m_HPCM, NON_NEGATIVE, ValueChecks::tr("Phase change enthalpy 'HPCM'"), owner);
-	checkValue(m.m_TPCMLow, TEMPERATURE, ValueChecks::tr("Phase change temperature 'TPCMLow'"), owner);
+	checkValue(m.m_TPCMLow, m.m_HPCM > 0 ? PCM_TEMPERATURE : TEMPERATURE,
+			   ValueChecks::tr("Phase change temperature 'TPCMLow'"), owner);
 	checkValues(m.m_sorptionIsotherm.y(), NON_NEGATIVE, ValueChecks::tr("Sorption isotherm"), owner);
 }
 
 
 void checkWindowTypeValues(const WindowType & w) {
 	const std::string owner = itemOwner(ValueChecks::tr("window type"), w);
-	checkValue(w.m_U, POSITIVE, ValueChecks::tr("Thermal transmittance 'U'"), owner);
+	checkValue(w.m_U, WINDOW_U, ValueChecks::tr("Thermal transmittance 'U'"), owner);
 	checkValue(w.m_g, FRACTION, ValueChecks::tr("Solar heat gain coefficient 'g'"), owner);
 	checkValue(w.m_f, FRACTION, ValueChecks::tr("Glass fraction 'f'"), owner);
-	checkValues(w.m_relativeSHGC.y(), NON_NEGATIVE, ValueChecks::tr("Relative solar heat gain coefficient"), owner);
+	if (w.m_relativeSHGC.empty())
+		return;
+	const std::string curve = ValueChecks::tr("Relative solar heat gain coefficient");
+	if (!w.m_relativeSHGC.valid() || w.m_relativeSHGC.size() < 2)
+		throw BVX::Exception(BVX::FormatText(ValueChecks::tr("%1 of %2 needs at least two angles in increasing order!"))
+							 .arg(curve).arg(owner), FUNC_ID);
+	// relative to normal incidence: no angle lets more through than the perpendicular ray
+	const std::vector<double> & x = w.m_relativeSHGC.x();
+	const std::vector<double> & y = w.m_relativeSHGC.y();
+	const ValueRange belowNormal = { 0, std::min(1.0, y[0]), false };
+	for (std::size_t i = 0; i < y.size(); ++i)
+		checkValue(y[i], i == 0 ? FRACTION : belowNormal,
+				   BVX::FormatText(ValueChecks::tr("%1 at %2 Deg")).arg(curve).arg(valueText(x[i])).str(), owner);
 }
 
 
@@ -246,14 +295,8 @@ void checkShadingTypeValues(const ShadingType & s) {
 
 void checkItemValues(const RoomConstruction & rc, const Database & db) {
 	const ConstructionType * ct = db.constructionType(rc.m_constructionId);
-	if (ct != nullptr) {
-		checkConstructionTypeValues(*ct);
-		for (unsigned int id : ct->m_materialIds) {
-			const Material * m = db.material(id);
-			if (m != nullptr)
-				checkMaterialValues(*m);
-		}
-	}
+	if (ct != nullptr)
+		checkConstructionTypeItems(*ct, db);
 	const WindowType * w = rc.m_windowId == 0 ? nullptr : db.windowType(rc.m_windowId);
 	if (w == nullptr)
 		return;
@@ -270,6 +313,56 @@ void checkProjectValues(const Room & room, const Database & db) {
 		checkSurfaceValues(room.m_constructions[k], k);
 		checkItemValues(room.m_constructions[k], db);
 	}
+}
+
+
+namespace {
+
+/*! The problem a check throws, empty when it passes. */
+template <typename F>
+void collectProblem(std::vector<ProjectProblem> & problems, F check) {
+	try {
+		check();
+	}
+	catch (BVX::Exception & ex) {
+		const std::string id = ex.messages().empty() ? std::string(FUNC_ID) : ex.messages().front().m_functionID;
+		problems.push_back(ProjectProblem{ -1, ex.what(), id });
+	}
+}
+
+} // namespace
+
+
+std::vector<ProjectProblem> projectProblems(const Room & room, const Database & db) {
+	std::vector<ProjectProblem> problems;
+	for (unsigned int k = 0; k < room.m_constructions.size(); ++k) {
+		QString message;
+		if (!room.m_constructions[k].checkValidity(db, message))
+			problems.push_back(ProjectProblem{ int(k), message.toStdString(), FUNC_ID });
+	}
+	collectProblem(problems, [&]() { room.checkSimulationParameters(); });
+	collectProblem(problems, [&]() { checkProjectValues(room, db); });
+	return problems;
+}
+
+
+void refuseProjectProblems(const Room & room, const Database & db) {
+	std::string text;
+	std::string functionId;
+	for (const ProjectProblem & p : projectProblems(room, db)) {
+		if (p.m_surface >= 0 && room.m_constructions[unsigned(p.m_surface)].m_constructionId == 0)
+			continue;
+		if (functionId.empty())
+			functionId = p.m_functionId;
+		if (!text.empty())
+			text += "\n";
+		if (p.m_surface >= 0)
+			text += BVX::FormatText(ValueChecks::tr("Surface #%1: %2")).arg(p.m_surface + 1).arg(p.m_text).str();
+		else
+			text += p.m_text;
+	}
+	if (!text.empty())
+		throw BVX::Exception(text, functionId);
 }
 
 } // namespace RM

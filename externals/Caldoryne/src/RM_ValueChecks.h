@@ -2,6 +2,7 @@
 #define RM_ValueChecksH
 
 #include <string>
+#include <vector>
 
 namespace RM {
 
@@ -48,6 +49,21 @@ extern const ValueRange INCLINATION;
 extern const ValueRange EQUIPMENT_LOAD;
 /*! Relative humidity in %. */
 extern const ValueRange HUMIDITY_PERCENT;
+/*! Floor area in m2 and height in m of the room. */
+extern const ValueRange ROOM_AREA;
+extern const ValueRange ROOM_HEIGHT;
+/*! Air changes per hour of natural ventilation. */
+extern const ValueRange AIR_CHANGE_RATE;
+/*! Thermal transmittance of a window in W/m2K. */
+extern const ValueRange WINDOW_U;
+/*! Thickness of a construction layer in m. */
+extern const ValueRange LAYER_THICKNESS;
+/*! Material data: thermal conductivity in W/mK, density in kg/m3, heat capacity in J/kgK. */
+extern const ValueRange CONDUCTIVITY;
+extern const ValueRange DENSITY;
+extern const ValueRange HEAT_CAPACITY;
+/*! Phase change temperature in C of a material with phase change enthalpy. */
+extern const ValueRange PCM_TEMPERATURE;
 
 /*! True when value lies inside range (false for NaN). */
 bool inRange(double value, const ValueRange & range);
@@ -67,16 +83,41 @@ void checkSurfaceValues(const RoomConstruction & rc, unsigned int k);
 
 /*! Layer thicknesses of a construction type. */
 void checkConstructionTypeValues(const ConstructionType & ct);
+/*! Layer thicknesses, the materials of the layers in db and their values. */
+void checkConstructionTypeItems(const ConstructionType & ct, const Database & db);
 /*! Conductivity, density, heat capacity and the further material values. */
 void checkMaterialValues(const Material & m);
+/*! U, g, f and the relative solar heat gain coefficient curve (0..1, none above that of
+	normal incidence, at least two angles). */
 void checkWindowTypeValues(const WindowType & w);
 void checkShadingTypeValues(const ShadingType & s);
-/*! The database items a surface uses: construction type with its materials, window type
-	and, with a window, shading type. Items missing from db are left to the caller. */
+/*! The database items a surface uses: construction type with its materials (a material
+	missing from db is refused), window type and, with a window, shading type. A missing
+	construction, window or shading type is left to the caller. */
 void checkItemValues(const RoomConstruction & rc, const Database & db);
 
 /*! All of the above for a project without building a model (the project check). */
 void checkProjectValues(const Room & room, const Database & db);
+
+/*! A problem of a project that the project check reports and a run refuses. */
+struct ProjectProblem {
+	/*! Index of the surface it belongs to, -1 for the room, its models and its settings. */
+	int			m_surface;
+	std::string	m_text;
+	/*! Function id of the refusal: that of the check that found it. */
+	std::string	m_functionId;
+};
+
+/*! Every problem the project check reports: the problem of each surface
+	(RoomConstruction::checkValidity()), then those of the simulation parameters and the
+	value ranges (first problem of each). Both the check and the run preparation ask it. */
+std::vector<ProjectProblem> projectProblems(const Room & room, const Database & db);
+
+/*! Throws BVX::Exception when projectProblems() finds any, with all their texts, a surface's
+	prefixed with its number as the check lists it; the function id is that of the first
+	problem. Surfaces without construction type are left to the caller (the front ends refuse
+	them in their own words). */
+void refuseProjectProblems(const Room & room, const Database & db);
 
 } // namespace RM
 

@@ -218,7 +218,7 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		{ "<WeekEndSchedule>1 1 1", "<WeekEndSchedule>1e9 1 1",
 		  "Equipment load schedule of user loads 'Office, two persons' is 1000000000 but must be between 0 and 10000!" },
 		// values the input fields took before their ranges became the run's
-		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be > 0 and <= 1e+09!" },
+		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be between 1 and 1e+09!" },
 		{ "<WeekDaySchedule>17 17", "<WeekDaySchedule>500 17",
 		  "Set point schedule of heating model 'Radiators' is 500 but must be between -100 and 200!" },
 		{ "<MaximumHeatingPower>2000</MaximumHeatingPower>", "<MaximumHeatingPower>2e9</MaximumHeatingPower>",

@@ -9,6 +9,7 @@
 #include <BVX_Exception.h>
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 #include "RM_TestSupport.h"
 
@@ -234,6 +235,19 @@ TEST(Material, writerKeepsIsothermReadable) {
 }
 
 
+/*! True when check throws nothing. */
+template <typename F>
+bool passesValueCheck(F check) {
+	try {
+		check();
+	}
+	catch (BVX::Exception &) {
+		return false;
+	}
+	return true;
+}
+
+
 TEST(Material, validityBounds) {
 	struct Case { double lambda, rho, cT, HPCM, TPCMLow; bool valid; };
 	const Case cases[] = {
@@ -265,6 +279,10 @@ TEST(Material, validityBounds) {
 		m.m_HPCM = c.HPCM;
 		m.m_TPCMLow = c.TPCMLow;
 		EXPECT_EQ(m.isValid(), c.valid) << c.lambda << " " << c.rho << " " << c.cT << " " << c.HPCM << " " << c.TPCMLow;
+		// the value check that names the value holds the same bounds: what the project check
+		// calls invalid the run refuses
+		EXPECT_EQ(passesValueCheck([&]() { RM::checkMaterialValues(m); }), c.valid)
+				<< c.lambda << " " << c.rho << " " << c.cT << " " << c.HPCM << " " << c.TPCMLow;
 	}
 }
 
@@ -507,6 +525,8 @@ TEST(WindowType, validity) {
 		if (!c.x.empty())
 			w.m_relativeSHGC.setValues(c.x, c.y);
 		EXPECT_EQ(w.isValid(), c.valid) << c.f << " " << c.g << " " << c.U << " points " << c.x.size();
+		EXPECT_EQ(passesValueCheck([&]() { RM::checkWindowTypeValues(w); }), c.valid)
+				<< c.f << " " << c.g << " " << c.U << " points " << c.x.size();
 	}
 	// an invalid curve (damaged file) is still written as held, and reads back invalid again
 	RM::WindowType w;

@@ -9,6 +9,7 @@
 #include <BVX_Unit.h>
 
 #include <RM_Schedule.h>
+#include <RM_ValueChecks.h>
 
 #include "RM_TestSupport.h"
 
@@ -312,4 +313,46 @@ TEST(Schedule, workingHoursSchedule) {
 	for (const Case & c : cases)
 		EXPECT_EQ(s.value(c.h, c.h*3600.0), c.value) << "hour " << c.h;
 	EXPECT_EQ(RM::Schedule::workingHoursProfile(4, 0), std::vector<double>({0,0,0,0,0,0,0,0,4,4,4,4,4,4,4,4,4,0,0,0,0,0,0,0}));
+}
+
+
+// Every schedule type holds the range of its schedule, read from a file: a value outside it
+// is refused naming the value, one inside passes (the time series had gone unchecked).
+TEST(Schedule, everyTypeHoldsItsRange) {
+	const auto repeated = [](const QString & v, int n) {
+		QStringList l;
+		for (int i = 0; i < n; ++i)
+			l << v;
+		return l.join(' ');
+	};
+	const struct Case {
+		const char *	m_type;
+		QString			m_values;	// the values' elements, %1 the value
+	} cases[] = {
+		{ "CONSTANT", "<ConstantValue>%1</ConstantValue>" },
+		{ "DAILY_SEASONAL", "<SummerSchedule>" + repeated("1", 23) + " %1</SummerSchedule>" },
+		{ "DAILY_WEEK", "<WeekEndSchedule>%1 " + repeated("1", 23) + "</WeekEndSchedule>" },
+		{ "ANNUAL", "<AnnualSchedule>" + repeated("1", 8000) + " %1 " + repeated("1", 759) + "</AnnualSchedule>" },
+		{ "DATLINEAR", "<LinearSpline name='DatLinear'><X unit='h'>0 10 8760</X><Y unit='---'>1 %1 1</Y></LinearSpline>" },
+	};
+	const struct Value { const char * m_text; bool m_inRange; } values[] = {
+		{ "-5", false }, { "1000.5", false }, { "0", true }, { "1000", true }
+	};
+	const RM::ValueRange range = { 0, 1000, false };
+	for (const Case & c : cases) {
+		for (const Value & v : values) {
+			SCOPED_TRACE(std::string(c.m_type) + " " + v.m_text);
+			const Schedule s = fromXML(QString("<S type='%1'>%2</S>").arg(c.m_type, c.m_values.arg(v.m_text)));
+			ASSERT_EQ(Schedule::typeKeyword(s.m_type), QString(c.m_type));
+			try {
+				RM::checkSchedule(s, range, "Rate", "the test");
+				EXPECT_TRUE(v.m_inRange);
+			}
+			catch (BVX::Exception & ex) {
+				EXPECT_FALSE(v.m_inRange);
+				EXPECT_EQ(std::string(ex.what()), std::string("Rate schedule of the test is ") + v.m_text
+						  + " but must be between 0 and 1000!");
+			}
+		}
+	}
 }

@@ -34,6 +34,7 @@
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
@@ -251,7 +252,7 @@ TEST_F(SimulationRunWindowTest, VentilationAboveItsLimitIsRefusedAtRunStart) {
 TEST_F(SimulationRunWindowTest, ValueOutsideItsRangeIsARefusedInputNamingTheField) {
 	const QByteArray office = GuiTest::readBytes(m_project);
 	const struct Case { const char * m_from; const char * m_to; const char * m_cause; } cases[] = {
-		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be > 0 and <= 1e+09!" },
+		{ "<Area>20</Area>", "<Area>5e9</Area>", "Floor area 'Area' of the room is 5000000000 but must be between 1 and 1e+09!" },
 		{ "<WeekDaySchedule>17 17", "<WeekDaySchedule>500 17",
 		  "Set point schedule of heating model 'Radiators' is 500 but must be between -100 and 200!" },
 		{ "<MaximumHeatingPower>2000</MaximumHeatingPower>", "<MaximumHeatingPower>2e9</MaximumHeatingPower>",
@@ -274,6 +275,48 @@ TEST_F(SimulationRunWindowTest, ValueOutsideItsRangeIsARefusedInputNamingTheFiel
 		EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
 		EXPECT_TRUE(toolButtonsEnabled());
 	}
+}
+
+
+// What the project check reports the run refuses, in the check's words and the window's
+// language: a negative wall area, which the model would otherwise simulate as a tiny one.
+TEST_F(SimulationRunWindowTest, RunRefusesWhatTheCheckReportsInItsWords) {
+	QByteArray text = GuiTest::readBytes(m_project);
+	const char * const from = "<AW>7.5</AW>";
+	ASSERT_TRUE(text.contains(from));
+	text.replace(text.indexOf(from), int(qstrlen(from)), "<AW>-1</AW>");
+	const QString project = m_dir + "/negative_wall.rmxml";
+	QFile f(project);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	f.write(text);
+	f.close();
+	const struct Case {
+		const char *	m_translation;
+		const char *	m_title;
+		const char *	m_problem;
+	} cases[] = {
+		{ "en", "Input value out of range", "Surface #1: The total wall area cannot be negative. Wall area 'AW' is -1 m2." },
+		{ "de", "Eingabewert außerhalb des Bereichs", "Fläche #1: Die gesamte Wandfläche darf nicht negativ sein. Wandfläche 'AW' ist -1 m2." }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_translation);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_translation);
+		createWindow();
+		const QString cause = loadAndRefusedRunCause(project);
+		EXPECT_EQ(m_boxTitle, QString::fromUtf8(c.m_title));
+		EXPECT_TRUE(cause.startsWith(QString::fromUtf8(c.m_problem))) << cause.toStdString();
+		// the same texts as the check lists them
+		QStringList checked;
+		for (const RM::ProjectProblem & p : RM::projectProblems(*m_window->project(), *m_window->database()))
+			checked << QString::fromStdString(p.m_text);
+		ASSERT_EQ(checked.size(), 2);
+		EXPECT_TRUE(cause.endsWith(checked[1])) << cause.toStdString();
+		EXPECT_TRUE(cause.contains(checked[0])) << cause.toStdString();
+		EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/negative_wall/results"));
+		EXPECT_TRUE(toolButtonsEnabled());
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
 
 

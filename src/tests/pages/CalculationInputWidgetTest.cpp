@@ -165,9 +165,9 @@ TEST_F(CalculationInputTest, AcceptedEntriesAreStoredAndShown) {
 		// a new area or height rewrites the volume with 3 decimals; the edit keeps the text
 		{ "lineEditArea", false, "30", &RM::Room::m_area, 30, "30", "75.000" },
 		{ "lineEditArea", true, "12,5", &RM::Room::m_area, 12.5, "12,5", "31,250" },
-		{ "lineEditArea", false, "0.000001", &RM::Room::m_area, 1e-6, "0.000001", "0.000" },
+		{ "lineEditArea", false, "1", &RM::Room::m_area, 1, "1", "2.500" },
 		{ "lineEditHeight", false, "1000", &RM::Room::m_height, 1000, "1000", "20000.000" },
-		{ "lineEditHeight", false, "0.000001", &RM::Room::m_height, 1e-6, "0.000001", "0.000" },
+		{ "lineEditHeight", false, "0.5", &RM::Room::m_height, 0.5, "0.5", "10.000" },
 		// the same area again: nothing is written, the volume keeps its shorter form
 		{ "lineEditArea", false, "20.0", &RM::Room::m_area, 20, "20.0", "50" },
 		{ "lineEditExtraMass", false, "250", &RM::Room::m_additionalMass, 250, "250.0", "50" },
@@ -229,16 +229,16 @@ TEST_F(CalculationInputTest, LeavingAFieldThatShowsARoundedValueKeepsTheStoredVa
 
 
 TEST_F(CalculationInputTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
-	// the ranges the run checks: above 0 (areas, heights) or from 0, up to 1e9, albedo 0..1
-	const char * area = "Area must be a size in [m<sup>2</sup>] above 0 and up to 1e+09.";
-	const char * height = "Height must be a size in [m] above 0 and up to 1e+09.";
+	// the ranges the run checks: a room from 1 m2 and 0.5 m, masses from 0, up to 1e9, albedo 0..1
+	const char * area = "Area must be a size in [m<sup>2</sup>] from 1 up to 1e+09.";
+	const char * height = "Height must be a size in [m] from 0.5 up to 1e+09.";
 	const char * mass = "Thermal storage mass must be a value between 0 and 1e+09 kg.";
 	const char * capacity = "Thermal storage capacity must be a value between 0 and 1e+09 J/kgK.";
 	const char * albedo = "Albedo must be a number between 0 and 1.";
 	struct Case { const char * m_edit; const char * m_typed; const char * m_tip; };
 	const Case cases[] = {
-		{ "lineEditArea", "0", area }, { "lineEditArea", "5e9", area }, { "lineEditArea", "nan", area },
-		{ "lineEditHeight", "0", height }, { "lineEditHeight", "1000000001", height }, { "lineEditHeight", "abc", height },
+		{ "lineEditArea", "0", area }, { "lineEditArea", "0.99", area }, { "lineEditArea", "5e9", area },
+		{ "lineEditArea", "nan", area }, { "lineEditHeight", "0", height }, { "lineEditHeight", "0.49", height }, { "lineEditHeight", "1000000001", height }, { "lineEditHeight", "abc", height },
 		{ "lineEditExtraMass", "-0.1", mass }, { "lineEditExtraMass", "1000000001", mass },
 		{ "lineEditCapacity", "inf", capacity }, { "lineEditCapacity", "-1", capacity },
 		{ "lineEditAlbedo", "1.01", albedo }, { "lineEditAlbedo", "-0.01", albedo }, { "lineEditAlbedo", "nan", albedo },
@@ -267,8 +267,9 @@ TEST_F(CalculationInputTest, RefusedEntriesLeaveTheRoomAndMarkTheField) {
 TEST_F(CalculationInputTest, FieldRangesAreTheRangesOfTheRun) {
 	struct Case { const char * m_edit; double RM::Room::* m_member; std::vector<const char *> m_taken;
 				  std::vector<const char *> m_refused; const char * m_runField; } cases[] = {
-		{ "lineEditArea", &RM::Room::m_area, { "1e-9", "1e9" }, { "0", "-1", "1.000001e9" }, "'Area'" },
-		{ "lineEditHeight", &RM::Room::m_height, { "1e-9", "1e9", "2000" }, { "0", "1.000001e9" }, "'Height'" },
+		// smaller rooms stop the integrator
+		{ "lineEditArea", &RM::Room::m_area, { "1", "1e9" }, { "0.999999", "1e-9", "0", "-1", "1.000001e9" }, "'Area'" },
+		{ "lineEditHeight", &RM::Room::m_height, { "0.5", "1e9", "2000" }, { "0.499999", "1e-9", "0", "1.000001e9" }, "'Height'" },
 		{ "lineEditExtraMass", &RM::Room::m_additionalMass, { "0", "1e9" }, { "-0.1", "1.000001e9" }, "'AdditionalMass'" },
 		{ "lineEditCapacity", &RM::Room::m_additionalMassHeatCapacity, { "0", "1e9" }, { "-0.1", "1.000001e9" },
 		  "'AdditionalMassHeatCapacity'" },

@@ -1,0 +1,162 @@
+# What the check refuses, the run refuses in the same words: each case edits one value of a
+# project (its first occurrence), then `check` and `run` must both fail naming it, the run
+# before the solver starts.
+#   -DTOOL=<caldoryne-cli> -DPROJECT=<project file> -DWORKDIR=<dir>
+set(failures 0)
+file(READ "${PROJECT}" original)
+
+function(run_tool out rc)
+  execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORKDIR}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  set(${out} "${stdout}${stderr}" PARENT_SCOPE)
+  set(${rc} "${code}" PARENT_SCOPE)
+endfunction()
+
+function(expect_output what output text)
+  string(FIND "${output}" "${text}" pos)
+  if(pos EQUAL -1)
+    message("${what}: '${text}' not in the output:\n${output}")
+    math(EXPR n "${failures} + 1")
+    set(failures ${n} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# name, text that check and run must both show, then pairs of a text to replace (its first
+# occurrence) and its replacement
+function(refusal_case name text)
+  set(content "${original}")
+  set(edits ${ARGN})
+  while(edits)
+    list(POP_FRONT edits from to)
+    string(FIND "${content}" "${from}" pos)
+    if(pos EQUAL -1)
+      message(FATAL_ERROR "${name}: '${from}' not in ${PROJECT}")
+    endif()
+    string(LENGTH "${from}" length)
+    string(SUBSTRING "${content}" 0 ${pos} head)
+    math(EXPR rest "${pos} + ${length}")
+    string(SUBSTRING "${content}" ${rest} -1 tail)
+    set(content "${head}${to}${tail}")
+  endwhile()
+  set(dir "${WORKDIR}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  file(WRITE "${dir}/project.rmxml" "${content}")
+
+  run_tool(out rc --user-db=${dir}/userdb check "${dir}/project.rmxml")
+  if(NOT rc EQUAL 1)
+    message("${name}: check exit code ${rc}, expected 1")
+    math(EXPR failures "${failures} + 1")
+  endif()
+  expect_output("${name}: check" "${out}" "${text}")
+  expect_output("${name}: check" "${out}" " problem(s)")
+
+  run_tool(out rc --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results)
+  if(NOT rc EQUAL 1)
+    message("${name}: run exit code ${rc}, expected 1")
+    math(EXPR failures "${failures} + 1")
+  endif()
+  expect_output("${name}: run" "${out}" "${text}")
+  expect_output("${name}: run" "${out}" "Error during solver initialization")
+  if(out MATCHES "CVODE|Simulation finished")
+    message("${name}: the run started:\n${out}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+set(datlinear_begin "<LinearSpline name=\"DatLinear\"><X unit=\"h\">0 8760</X><Y unit=\"---\">")
+set(datlinear_end "</Y></LinearSpline>")
+# the schedule of tag (its first occurrence) as time series of value, its other values kept
+function(time_series_case name tag value text)
+  string(REGEX MATCH "<${tag} type=\"[A-Z_]+\">" from "${original}")
+  refusal_case(${name} "${text}" "${from}" "<${tag} type=\"DATLINEAR\">${datlinear_begin}${value} ${value}${datlinear_end}")
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# name, then pairs as above: check and run pass
+function(accepted_case name)
+  set(content "${original}")
+  set(edits ${ARGN})
+  while(edits)
+    list(POP_FRONT edits from to)
+    string(FIND "${content}" "${from}" pos)
+    if(pos EQUAL -1)
+      message(FATAL_ERROR "${name}: '${from}' not in ${PROJECT}")
+    endif()
+    string(LENGTH "${from}" length)
+    string(SUBSTRING "${content}" 0 ${pos} head)
+    math(EXPR rest "${pos} + ${length}")
+    string(SUBSTRING "${content}" ${rest} -1 tail)
+    set(content "${head}${to}${tail}")
+  endwhile()
+  set(dir "${WORKDIR}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  file(WRITE "${dir}/project.rmxml" "${content}")
+  run_tool(out rc --user-db=${dir}/userdb check "${dir}/project.rmxml")
+  expect_output("${name}: check" "${out}" "Result: OK")
+  run_tool(out rc --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results)
+  expect_output("${name}: run" "${out}" "Simulation finished")
+  if(NOT rc EQUAL 0)
+    message("${name}: run exit code ${rc}, expected 0")
+    math(EXPR failures "${failures} + 1")
+  endif()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# the unedited project passes
+run_tool(out rc --user-db=${WORKDIR}/unedited/userdb check "${PROJECT}")
+expect_output("unedited: check" "${out}" "Result: OK")
+
+# surfaces and database items the check finds invalid; the items get user ids, as the
+# project's copy of a built-in item does not replace it
+set(soft_board "<Material id=\"17\" category=\"6\" name=\"de:Mineralwolleplatte, 040|en:Mineral wool board, 040\" lambda=\"0.04\" rho=\"150\"")
+set(soft_wall "<ConstructionType name=\"de:Außenwand, schwer, Beton mit Mineralwolle|en:Outside wall, heavy, concrete with mineral wool\" id=\"3\">"
+  "<ConstructionType name=\"en:Soft wall\" id=\"10003\">"
+  "<constructionId>3</constructionId>" "<constructionId>10003</constructionId>")
+set(soft_board_wall ${soft_wall} "<Layer materialId=\"17\" d=\"0.12\"/>" "<Layer materialId=\"10017\" d=\"0.12\"/>")
+refusal_case(negative_wall_area "The total wall area cannot be negative. Wall area 'AW' is -1 m2."
+  "<AW>7.5</AW>" "<AW>-1</AW>")
+refusal_case(material_conductivity "Error in construction type definition. Open the database and check the construction input data! Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-12 but must be > 1e-06 and <= 10000!"
+  "${soft_board}" "<Material id=\"10017\" category=\"6\" name=\"en:Soft board\" lambda=\"1e-12\" rho=\"150\"" ${soft_board_wall})
+refusal_case(material_density "Density 'rho' of material 'Soft board' (Id 10017) is 0.5 but must be between 1 and 100000!"
+  "${soft_board}" "<Material id=\"10017\" category=\"6\" name=\"en:Soft board\" lambda=\"0.04\" rho=\"0.5\"" ${soft_board_wall})
+refusal_case(window_relative_shgc "Error in definition of the window used in this construction. Open the database and check the input data for this window type! Relative solar heat gain coefficient at 0 Deg of window type 'Bright glazing' (Id 10006) is 5 but must be between 0 and 1!"
+  "<WindowType id=\"6\" name=\"de:Dreischeiben-Wärmeschutzverglasung, Argon|en:Triple glazing, low-e, argon\"" "<WindowType id=\"10006\" name=\"en:Bright glazing\""
+  "<Y unit=\"%\">100 97 94 87 75 54 25 0</Y>" "<Y unit=\"%\">500 500 500 500 500 500 500 500</Y>"
+  "<windowId>6</windowId>" "<windowId>10006</windowId>")
+
+# time series hold the range of their schedule as every other schedule type does
+time_series_case(time_series_air_change ScheduleAirChangeRates -5
+  "Air change rate schedule of natural ventilation model 'Infiltration' is -5 but must be between 0 and 1000!")
+time_series_case(time_series_equipment ScheduleEquipmentLoad 1e6
+  "Equipment load schedule of user loads 'Office, two persons' is 1000000 but must be between 0 and 10000!")
+time_series_case(time_series_heating_set_point ScheduleSetPoints 500
+  "Set point schedule of heating model 'Radiators' is 500 but must be between -100 and 200!")
+time_series_case(time_series_shading ScheduleShadingDegree 5
+  "Shading degree schedule of shading control model 'Blind automation' is 5 but must be between 0 and 1!")
+time_series_case(time_series_moisture ScheduleMoistureLoad -100
+  "Moisture load schedule of moisture loads 'Office' is -100 but must be >= 0 and <= 1e+09!")
+
+# values the integrator cannot hold are refused with their range, not met by a solver error;
+# the bounds themselves run
+set(bright_glazing "<WindowType id=\"6\" name=\"de:Dreischeiben-Wärmeschutzverglasung, Argon|en:Triple glazing, low-e, argon\" f=\"0.7\" g=\"0.5\" U=\"0.8\">")
+set(bright_window "<windowId>6</windowId>" "<windowId>10006</windowId>")
+set(thin_layer "<Layer materialId=\"13\" d=\"0.015\"/>")
+refusal_case(tiny_floor_area "Floor area 'Area' of the room is 1e-06 but must be between 1 and 1e+09!"
+  "<Area>20</Area>" "<Area>1e-6</Area>")
+refusal_case(tiny_height "Height 'Height' of the room is 1e-06 but must be between 0.5 and 1e+09!"
+  "<Height>3</Height>" "<Height>1e-6</Height>")
+refusal_case(huge_air_change "Air change rate schedule of natural ventilation model 'Infiltration' is 1000000000 but must be between 0 and 1000!"
+  "<ConstantValue>0.15</ConstantValue>" "<ConstantValue>1e9</ConstantValue>")
+refusal_case(huge_window_u "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 1000000000 but must be > 0 and <= 100!"
+  "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"1e9\">" ${bright_window})
+refusal_case(thin_layer "Layer thickness 'd' of construction type 'Soft wall' (Id 10003) is 1e-12 but must be between 1e-05 and 1e+09!"
+  "${thin_layer}" "<Layer materialId=\"13\" d=\"1e-12\"/>" ${soft_wall})
+accepted_case(smallest_room "<Area>20</Area>" "<Area>1</Area>" "<Height>3</Height>" "<Height>0.5</Height>")
+accepted_case(largest_air_change "<ConstantValue>0.15</ConstantValue>" "<ConstantValue>1000</ConstantValue>")
+accepted_case(largest_window_u "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"100\">" ${bright_window})
+accepted_case(thinnest_layer "${thin_layer}" "<Layer materialId=\"13\" d=\"1e-5\"/>" ${soft_wall})
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} failure(s)")
+endif()
