@@ -202,9 +202,12 @@ protected:
 	void expectReportAsShown(const QPointer<QWidget> & editor, int column) {
 		if (!editor.isNull() && editor->isVisible()) {
 			const QString reason = RefusedInput::reasonOf(editor);
-			// the reason shown is the one the owner holds (an angle's box shows it on its line)
-			const QComboBox * combo = qobject_cast<QComboBox *>(editor.data());
-			EXPECT_EQ(combo != nullptr ? combo->lineEdit()->toolTip() : editor->toolTip(), reason);
+			// red with the reason the owner holds while refused (its look gives the editor the tool
+			// tip), else the editor's own look and hint
+			if (!reason.isEmpty()) {
+				EXPECT_EQ(editor->toolTip(), reason);
+			}
+			EXPECT_EQ(RefusedInput::looksRefused(editor), !reason.isEmpty());
 			bool reported = false;
 			for (const RefusedInput::Report & r : RefusedInput::reportsIn(editor))
 				if (!r.m_cell) {

@@ -4,6 +4,9 @@
 #   -DTOOL=<caldoryne-cli> -DPROJECT=<project file> -DWORKDIR=<dir>
 set(failures 0)
 file(READ "${PROJECT}" original)
+# the tool runs in WORKDIR: it must exist before the first call
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
 
 function(run_tool out rc)
   execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORKDIR}"
