@@ -45,7 +45,7 @@ endfunction()
 # runs the check; expect: PASS or FAIL; every text of wanted must be in its output
 function(expect what expect wanted)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK_DIR} -DMAP=${WORK_DIR}/README.md
-                          -P ${SOURCE}/cmake/CheckOwners.cmake
+                          -DWORK_DIR=${WORK_DIR} -P ${SOURCE}/cmake/CheckOwners.cmake
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(out "${out}${err}")
   if(expect STREQUAL PASS AND NOT rc EQUAL 0)
@@ -75,14 +75,15 @@ foreach(key IN LISTS keys)
   endif()
   file(APPEND ${WORK_DIR}/${owner} "// the owner\n${plant_${key}}\n")
   string(STRIP "${plant_${key}}" p)
-  string(APPEND comments "// ${p}\n\t/* ${p}\n\t * ${p} */\n\tint x = 0; // ${p}\n")
+  string(APPEND comments "// ${p}\n\t/* ${p}\n\t * ${p} */\n\tint x = 0; // ${p}\n/*! A block:\n\t${p}\n*/\n")
 endforeach()
 file(WRITE ${WORK_DIR}/src/widgets/Comments.cpp "${comments}")
 write_readme("")
 expect("clean tree" PASS "")
 
 foreach(key IN LISTS keys)
-  file(WRITE ${WORK_DIR}/${planted_file} "#include <QLineEdit>\n\n${plant_${key}}\n")
+  # a "/*" in a string opens no comment
+  file(WRITE ${WORK_DIR}/${planted_file} "#include <QLineEdit>\nconst char * const pattern = \"*.cpp /* x\";\n${plant_${key}}\n")
   write_readme("")
   expect("planted bypass of `${key}`" FAIL "${planted_file}:${planted_line}: row `${key}`")
   write_readme("| `${key}` | `src/widgets/Planted*.cpp` | | planted |\n")
