@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 	int unitId = 0;
 	const int res = ccd ? ClimateDataLoader::readCCDFile(path, timePoints, values, comment, quantity, unitId, errorLine)
 						: ClimateDataLoader::readCSVTimeSeries(path, timePoints, values, quantity, unitId, errorLine);
+	// a refused file or number always says why
+	FuzzSupport::require(res != 5 || !errorLine.empty(), "a refusal names its reason");
 	if (res != 0)
 		return 0;
 	FuzzSupport::require(timePoints.size() == values.size(), "one value per time point");

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AbstractDatabaseItem</name>
+    <message>
+        <source>Names cannot hold the character U+%1: the database and project files cannot store it (control characters other than tab and line break).</source>
+        <translation>Namen können das Zeichen U+%1 nicht enthalten: Die Datenbank- und Projektdateien können es nicht speichern (Steuerzeichen außer Tabulator und Zeilenumbruch).</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsInputWidget</name>
     <message>
         <source>Advanced Calculation Settings</source>
@@ -66,60 +73,8 @@
 <context>
     <name>ButtonBar</name>
     <message>
-        <source>Shows information about the program.</source>
-        <translation>Zeigt Informationen über das Programm.</translation>
-    </message>
-    <message>
-        <source>Create a new default project (Ctrl + N).</source>
-        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
-    </message>
-    <message>
-        <source>Loads a project (Ctrl + O).</source>
-        <translation>Lädt ein Projekt (Strg + O).</translation>
-    </message>
-    <message>
-        <source>Saves current project (Ctrl + S).</source>
-        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
-    </message>
-    <message>
-        <source>Triggers a recalculation (Ctrl + R).</source>
-        <translation>Startet eine Neuberechnung (Strg + R).</translation>
-    </message>
-    <message>
-        <source>Exports calculation results.</source>
-        <translation>Exportiert die Berechnungsergebnisse.</translation>
-    </message>
-    <message>
-        <source>Generates calculation report (Alt + R).</source>
-        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
-    </message>
-    <message>
-        <source>Switches to room edit mode.</source>
-        <translation>Wechselt zur Bearbeitung des Raumes.</translation>
-    </message>
-    <message>
-        <source>Switches to material database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to construction database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to window database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
-    </message>
-    <message>
-        <source>Switches to shading type database edit mode.</source>
-        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
-    </message>
-    <message>
         <source>Change currently used language.</source>
         <translation>Ändert die verwendete Sprache.</translation>
-    </message>
-    <message>
-        <source>Closes the program (asks for saving confirmation first).</source>
-        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
     </message>
     <message>
         <source>Language Changed</source>
@@ -809,10 +764,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
 </context>
 <context>
     <name>DBEditFieldHelpers</name>
-    <message>
-        <source>Names cannot hold the characters &apos;:&apos; and &apos;|&apos;.</source>
-        <translation>Namen dürfen die Zeichen &apos;:&apos; und &apos;|&apos; nicht enthalten.</translation>
-    </message>
     <message>
         <source>Name (English)</source>
         <translation>Name (Englisch)</translation>
@@ -1886,6 +1837,14 @@ Kommandozeile:
         <source>Start time must not be later than end time.</source>
         <translation>Die Anfangszeit darf nicht nach der Endzeit liegen.</translation>
     </message>
+    <message>
+        <source>Occupancy time, start</source>
+        <translation>Nutzungszeit, Beginn</translation>
+    </message>
+    <message>
+        <source>Occupancy time, end</source>
+        <translation>Nutzungszeit, Ende</translation>
+    </message>
 </context>
 <context>
     <name>OccupancyLoadModelInputWidget</name>
@@ -2302,6 +2261,29 @@ Kommandozeile:
     <message>
         <source>The window area cannot be negative.</source>
         <translation>Die Fensterfläche darf nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
+    <name>RM::RoomTexts</name>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>fixed temperature</source>
+        <translation>feste Temperatur</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>Surfaces without construction type (construction id 0), choose one for each or remove the surface; the run and the model export would leave them out:</source>
+        <translation>Flächen ohne Konstruktionstyp (Konstruktions-Id 0), wählen Sie für jede einen Typ oder entfernen Sie die Fläche; die Berechnung und der Modellexport würden sie auslassen:</translation>
+    </message>
+    <message>
+        <source>  surface Id %1: %2, %3/%4 Deg, wall %5 m2</source>
+        <translation>  Fläche Id %1: %2, %3/%4 Grad, Wand %5 m2</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3718,6 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Export model...</source>
-        <translation>Modell exportieren...</translation>
-    </message>
-    <message>
         <source>%1 - The Thermal Room Model - Version %2</source>
         <translation>%1 - Das thermische Raummodell - Version %2</translation>
     </message>
@@ -3890,6 +3868,22 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>The schedule &apos;%1&apos; holds values that Save does not keep: the file keeps only the values of its type &apos;%2&apos;, as written there.</source>
         <translation>Der Zeitplan &apos;%1&apos; enthält Werte, die Speichern nicht behält: die Datei behält nur die Werte seines Typs &apos;%2&apos;, so wie sie dort geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The initial relative humidity of %L1 % is a value that Save does not keep: the file holds it only with the moisture balance on, and a read of it gives %L2 %.</source>
+        <translation>Die Anfangsfeuchte von %L1 % ist ein Wert, den Speichern nicht behält: die Datei enthält ihn nur bei eingeschalteter Feuchtebilanz, und beim Lesen ergibt sich %L2 %.</translation>
+    </message>
+    <message>
+        <source>Surface without construction</source>
+        <translation>Fläche ohne Konstruktion</translation>
+    </message>
+    <message>
+        <source>Nothing was started: results without these surfaces would belong to another room.</source>
+        <translation>Nichts wurde gestartet: Ergebnisse ohne diese Flächen gehörten zu einem anderen Raum.</translation>
+    </message>
+    <message>
+        <source>Go to the surface</source>
+        <translation>Zur Fläche</translation>
     </message>
 </context>
 <context>
@@ -4739,6 +4733,117 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>Enter a value from %L1 to %L2.</source>
         <translation>Bitte einen Wert von %L1 bis %L2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Shows information about the program.</source>
+        <translation>Zeigt Informationen über das Programm.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create a new default project (Ctrl + N).</source>
+        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Loads a project (Ctrl + O).</source>
+        <translation>Lädt ein Projekt (Strg + O).</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Saves current project (Ctrl + S).</source>
+        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
+    </message>
+    <message>
+        <source>Run...</source>
+        <translation>Berechnen...</translation>
+    </message>
+    <message>
+        <source>Triggers a recalculation (Ctrl + R).</source>
+        <translation>Startet eine Neuberechnung (Strg + R).</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Ergebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>Exports calculation results.</source>
+        <translation>Exportiert die Berechnungsergebnisse.</translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation>Bericht...</translation>
+    </message>
+    <message>
+        <source>Generates calculation report (Alt + R).</source>
+        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
+    </message>
+    <message>
+        <source>Export model...</source>
+        <translation>Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Edit room</source>
+        <translation>Raum bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to room edit mode.</source>
+        <translation>Wechselt zur Bearbeitung des Raumes.</translation>
+    </message>
+    <message>
+        <source>Edit materials</source>
+        <translation>Materialien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to material database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit construction types</source>
+        <translation>Konstruktionstypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to construction database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit window types</source>
+        <translation>Fenstertypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to window database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
+    </message>
+    <message>
+        <source>Edit shading types</source>
+        <translation>Verschattungstypen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switches to shading type database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Closes the program (asks for saving confirmation first).</source>
+        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
     </message>
 </context>
 <context>

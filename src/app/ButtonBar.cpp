@@ -12,12 +12,15 @@
 #include <QtExt_LanguageHandler.h>
 
 #include "ToolButtonHelpers.h"
+#include "WindowCommands.h"
 
 namespace {
 
-QToolButton * addButton(QWidget * bar, QVBoxLayout * lay, const char * icon, const QString & toolTip) {
+/*! A button of the bar's look: 32 x 32 icon, auto-raise; what it shows comes from its command. */
+QToolButton * addButton(QWidget * bar, QVBoxLayout * lay) {
 	QToolButton * btn = new QToolButton(bar);
-	setToolButtonIconAndToolTip(btn, QString(":/gfx/") + icon, toolTip);
+	btn->setIconSize(QSize(32, 32));
+	btn->setAutoRaise(true);
 	lay->addWidget(btn);
 	return btn;
 }
@@ -35,31 +38,25 @@ ButtonBar::ButtonBar(QWidget * parent) :
 	QVBoxLayout * lay = new QVBoxLayout(this);
 	lay->setMargin(4);
 
-	toolButtonAbout = addButton(this, lay, "info_32x32.png", tr("Shows information about the program."));
-	toolButtonNew = addButton(this, lay, "filenew_32x32.png", tr("Create a new default project (Ctrl + N)."));
-	toolButtonNew->setShortcut(QKeySequence::New);
-	toolButtonLoad = addButton(this, lay, "fileopen_32x32.png", tr("Loads a project (Ctrl + O)."));
-	toolButtonLoad->setShortcut(QKeySequence::Open);
-	toolButtonSave = addButton(this, lay, "filesave_32x32.png", tr("Saves current project (Ctrl + S)."));
-	toolButtonSave->setShortcut(QKeySequence::Save);
+	toolButtonAbout = addButton(this, lay);
+	toolButtonNew = addButton(this, lay);
+	toolButtonLoad = addButton(this, lay);
+	toolButtonSave = addButton(this, lay);
 	addSpacer(lay);
-	toolButtonUpdate = addButton(this, lay, "business_32x32.png", tr("Triggers a recalculation (Ctrl + R)."));
-	toolButtonUpdate->setShortcut(Qt::CTRL + Qt::Key_R);
-	toolButtonExport = addButton(this, lay, "export_32x32.png", tr("Exports calculation results."));
-	toolButtonReport = addButton(this, lay, "print_preview_32x32.png", tr("Generates calculation report (Alt + R)."));
-	toolButtonReport->setShortcut(Qt::ALT + Qt::Key_R);
+	toolButtonUpdate = addButton(this, lay);
+	toolButtonExport = addButton(this, lay);
+	toolButtonReport = addButton(this, lay);
 	addSpacer(lay);
 	addSpacer(lay);
-	toolButtonEditRoom = addButton(this, lay, "edit_calculation_32x32.png", tr("Switches to room edit mode."));
-	toolButtonEditMaterials = addButton(this, lay, "edit_materials_32x32.png", tr("Switches to material database edit mode."));
-	toolButtonEditConstructions = addButton(this, lay, "edit_constructions_32x32.png", tr("Switches to construction database edit mode."));
-	toolButtonEditWindows = addButton(this, lay, "edit_windows_32x32.png", tr("Switches to window database edit mode."));
-	toolButtonEditShadingTypes = addButton(this, lay, "edit_shading_types_32x32.png", tr("Switches to shading type database edit mode."));
+	toolButtonEditRoom = addButton(this, lay);
+	toolButtonEditMaterials = addButton(this, lay);
+	toolButtonEditConstructions = addButton(this, lay);
+	toolButtonEditWindows = addButton(this, lay);
+	toolButtonEditShadingTypes = addButton(this, lay);
 	lay->addStretch(1);
-	toolButtonSwitchLanguage = addButton(this, lay, "switch_language_32x32.png", tr("Change currently used language."));
-	toolButtonQuit = addButton(this, lay, "exit_32x32.png", tr("Closes the program (asks for saving confirmation first)."));
-
-	toolButtonExport->setEnabled(false);
+	toolButtonSwitchLanguage = addButton(this, lay);
+	setToolButtonIconAndToolTip(toolButtonSwitchLanguage, ":/gfx/switch_language_32x32.png", tr("Change currently used language."));
+	toolButtonQuit = addButton(this, lay);
 
 	m_languageMenu = new QMenu(this);
 	QAction * english = m_languageMenu->addAction(QIcon(":/gfx/gb.png"), "English");
@@ -72,10 +69,17 @@ ButtonBar::ButtonBar(QWidget * parent) :
 }
 
 
-void ButtonBar::setButtonsEnabled(bool enabled) {
-	for (QToolButton * btn : {toolButtonNew, toolButtonLoad, toolButtonSave, toolButtonUpdate,
-							  toolButtonExport, toolButtonReport})
-		btn->setEnabled(enabled);
+void ButtonBar::showCommands(const WindowCommands & commands) {
+	using C = WindowCommands;
+	const std::pair<C::Command, QToolButton *> buttons[] = {
+		{ C::About, toolButtonAbout }, { C::New, toolButtonNew }, { C::Load, toolButtonLoad },
+		{ C::Save, toolButtonSave }, { C::Run, toolButtonUpdate }, { C::ExportResults, toolButtonExport },
+		{ C::Report, toolButtonReport }, { C::EditRoom, toolButtonEditRoom }, { C::EditMaterials, toolButtonEditMaterials },
+		{ C::EditConstructions, toolButtonEditConstructions }, { C::EditWindows, toolButtonEditWindows },
+		{ C::EditShadingTypes, toolButtonEditShadingTypes }, { C::Quit, toolButtonQuit }
+	};
+	for (const auto & b : buttons)
+		b.second->setDefaultAction(commands.action(b.first));
 }
 
 

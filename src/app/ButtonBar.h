@@ -6,18 +6,20 @@
 class QMenu;
 class QToolButton;
 
-/*! The vertical column of tool buttons at the side of the main window. The buttons hold
-	their keys; the main window connects each button to its command (WindowCommands), whose
-	enabled state it follows. The bar itself handles only the language switch, which stores
-	the chosen language for the next start.
+class WindowCommands;
+
+/*! The vertical column of tool buttons at the side of the main window. Each button but the
+	language switch shows a command of the window (showCommands()): its icon, tool tip and
+	enabled state, its click triggers it; the keys belong to the commands. The bar itself
+	handles only the language switch, which stores the chosen language for the next start.
 */
 class ButtonBar : public QWidget {
 	Q_OBJECT
 public:
 	explicit ButtonBar(QWidget * parent);
 
-	/*! Enables or disables New, Load, Save, Update, Export and Report together. */
-	void setButtonsEnabled(bool enabled);
+	/*! Each button shows its command's action (QToolButton::setDefaultAction). */
+	void showCommands(const WindowCommands & commands);
 
 	QToolButton * toolButtonAbout;
 	QToolButton * toolButtonNew;

@@ -61,17 +61,31 @@ ProjectDocument::~ProjectDocument() = default;
 
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
 	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
-	// a pipe or device is not opened here (the open would wait): the reader refuses it with its reason
-	const QFileInfo info(fileName);
-	if (!info.exists() || (info.isFile() && !QFile(fileName).open(QIODevice::ReadOnly)))
-		return CannotOpen;
+	// opened once, without waiting for a pipe: a pipe or device is refused with its reason
+	QByteArray bytes;
+	try {
+		int openError = 0;
+		try {
+			bytes = RM::Room::readProjectBytes(fileName, &openError);
+		}
+		catch (BVX::Exception &) {
+			if (openError != 0)
+				return CannotOpen;
+			throw;
+		}
+	}
+	catch (BVX::Exception & ex) {
+		ex.writeMsgStackToError();
+		errorText = QString::fromStdString(ex.msgStack());
+		return ReadFailed;
+	}
 	m_userFilesAtRead = RM::UserDatabaseFiles(*m_db).refresh();
 	RM::Room room;
 	QStringList copies;
 	QByteArray parsed;
 	try {
 		// the reader of the command line: XML errors and bad bytes with their line and column
-		room.readProjectFile(fileName, *m_db, &copies, &parsed);
+		room.readProjectContent(fileName, bytes, *m_db, &copies, &parsed);
 	}
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();
@@ -85,9 +99,11 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// the bytes parsed, not the file read again: another writer may have replaced it meanwhile
 	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	setClean();
 	removeStraySaveFiles(fileName);
+	emit fileChanged();
 	return Read;
 }
 
@@ -106,9 +122,11 @@ void ProjectDocument::reset() {
 	*m_room = RM::Room();
 	m_fileStamp = QtExt::FileStamp();
 	m_schedulesKeptAsWritten.clear();
+	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	m_addedCopies.clear();
 	setClean();
+	emit fileChanged();
 }
 
 
@@ -190,18 +208,17 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	m_fileStamp = QtExt::FileStamp::ofContent(bytes);
 	// the file keeps one type's values of a schedule: the window goes on as a fresh one that reads it
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
+	m_initialHumidityKeptAsWritten = m_room->keepWrittenInitialHumidity();
 	setClean();
 	removeStraySaveFiles(fileName);
+	emit fileChanged();
 	return Written;
 }
 
 
 std::vector<int> ProjectDocument::surfacesLeftOut() const {
-	std::vector<int> surfaces;
-	for (std::size_t i = 0; i < m_room->m_constructions.size(); ++i)
-		if (m_room->m_constructions[i].m_constructionId == 0)
-			surfaces.push_back(int(i));
-	return surfaces;
+	const std::vector<unsigned int> parked = m_room->surfacesWithoutConstruction();
+	return std::vector<int>(parked.begin(), parked.end());
 }
 
 

@@ -81,6 +81,9 @@ public:
 	/*! The schedules the last write() gave the values a read of the file gives (see
 		RM::Room::keepWrittenScheduleValues()): their editors show them again. */
 	const std::vector<const RM::Schedule *> & schedulesKeptAsWritten() const { return m_schedulesKeptAsWritten; }
+	/*! The last write() gave the initial relative humidity the value a read of the file gives
+		(see RM::Room::keepWrittenInitialHumidity()): its field shows it again. */
+	bool initialHumidityKeptAsWritten() const { return m_initialHumidityKeptAsWritten; }
 	/*! fileName is the project's file (under any name: a link counts as its target) and was
 		changed by another program or window since this document last read or wrote it. */
 	bool changedOnDisk(const QString & fileName) const;
@@ -114,6 +117,8 @@ public slots:
 
 signals:
 	void modifiedChanged(bool modified);
+	/*! Load, New or Save made another file (or none) the project's file. */
+	void fileChanged();
 	/*! setDinMode() switched the mode, with location and moisture balance. */
 	void dinModeChanged(bool din);
 
@@ -141,6 +146,7 @@ private:
 	QStringList						m_addedCopies;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
+	bool							m_initialHumidityKeptAsWritten = false;
 };
 
 #endif // ProjectDocumentH

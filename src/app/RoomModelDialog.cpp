@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <set>
-#include <tuple>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -105,7 +106,9 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_db = &m_document->database();
 	m_climate = &m_document->climate();
 	m_project = &m_document->room();
+	// the title names the project's file and marks a modified project
 	connect(m_document.get(), &ProjectDocument::modifiedChanged, this, &RoomModelDialog::setWindowTitleForProject);
+	connect(m_document.get(), &ProjectDocument::fileChanged, this, &RoomModelDialog::setWindowTitleForProject);
 	m_lastDirectory = QDir::homePath();
 
 	setWindowTitleForProject();
@@ -256,38 +259,44 @@ void RoomModelDialog::createButtonBar() {
 void RoomModelDialog::createCommands() {
 	using C = WindowCommands;
 	m_commands = new WindowCommands(this, [this](C::Gate gate) { return passGate(gate); });
-	// the buttons keep their keys; the model export has no button
-	QAction * exportModel = m_commands->action(C::ExportModel);
-	exportModel->setText(tr("Export model..."));
-	exportModel->setShortcut(Qt::CTRL + Qt::Key_E);
-	m_commands->setSlot(C::ExportModel, [this]() { onToolButtonExportModelClicked(); });
-	const std::tuple<C::Command, QToolButton *, void (RoomModelDialog::*)()> commands[] = {
-		std::make_tuple(C::About, m_buttonBar->toolButtonAbout, &RoomModelDialog::onToolButtonAboutClicked),
-		std::make_tuple(C::New, m_buttonBar->toolButtonNew, &RoomModelDialog::onToolButtonNewClicked),
-		std::make_tuple(C::Save, m_buttonBar->toolButtonSave, &RoomModelDialog::onToolButtonSaveClicked),
-		std::make_tuple(C::Load, m_buttonBar->toolButtonLoad, &RoomModelDialog::onToolButtonLoadClicked),
-		std::make_tuple(C::Run, m_buttonBar->toolButtonUpdate, &RoomModelDialog::onToolButtonUpdateClicked),
-		std::make_tuple(C::ExportResults, m_buttonBar->toolButtonExport, &RoomModelDialog::onToolButtonExportClicked),
-		std::make_tuple(C::Report, m_buttonBar->toolButtonReport, &RoomModelDialog::onToolButtonReportClicked),
-		std::make_tuple(C::EditRoom, m_buttonBar->toolButtonEditRoom, &RoomModelDialog::onToolButtonEditRoomClicked),
-		std::make_tuple(C::EditMaterials, m_buttonBar->toolButtonEditMaterials, &RoomModelDialog::onToolButtonEditMaterialsClicked),
-		std::make_tuple(C::EditConstructions, m_buttonBar->toolButtonEditConstructions,
-						&RoomModelDialog::onToolButtonEditConstructionsClicked),
-		std::make_tuple(C::EditWindows, m_buttonBar->toolButtonEditWindows, &RoomModelDialog::onToolButtonEditWindowsClicked),
-		std::make_tuple(C::EditShadingTypes, m_buttonBar->toolButtonEditShadingTypes,
-						&RoomModelDialog::onToolButtonEditShadingTypesClicked)
+	const std::pair<C::Command, void (RoomModelDialog::*)()> commands[] = {
+		{ C::About, &RoomModelDialog::onAbout },
+		{ C::New, &RoomModelDialog::onNewProject },
+		{ C::Load, &RoomModelDialog::onLoadProject },
+		{ C::Save, &RoomModelDialog::onSaveProject },
+		{ C::Run, &RoomModelDialog::onRun },
+		{ C::ExportResults, &RoomModelDialog::onExportResults },
+		{ C::Report, &RoomModelDialog::onReport },
+		{ C::ExportModel, &RoomModelDialog::onExportModel },
+		{ C::EditRoom, &RoomModelDialog::onEditRoom },
+		{ C::EditMaterials, &RoomModelDialog::onEditMaterials },
+		{ C::EditConstructions, &RoomModelDialog::onEditConstructions },
+		{ C::EditWindows, &RoomModelDialog::onEditWindows },
+		{ C::EditShadingTypes, &RoomModelDialog::onEditShadingTypes },
+		{ C::Quit, &RoomModelDialog::onQuit }
 	};
 	for (const auto & c : commands) {
-		const auto slot = std::get<2>(c);
-		m_commands->setSlot(std::get<0>(c), [this, slot]() { (this->*slot)(); });
-		m_commands->bindButton(std::get<0>(c), std::get<1>(c));
+		const auto slot = c.second;
+		m_commands->setSlot(c.first, [this, slot]() {
+			(this->*slot)();
+			// texts named by a command that stopped at its own question or dialog stay
+			m_textsNamed = false;
+		});
 	}
-	m_commands->setSlot(C::Quit, [this]() { close(); });
-	m_commands->bindButton(C::Quit, m_buttonBar->toolButtonQuit);
+	m_buttonBar->showCommands(*m_commands);
 }
 
 
 bool RoomModelDialog::passGate(WindowCommands::Gate gate) {
+	const bool goesOn = passGateOf(gate);
+	// a command stopped by its gate runs no slot: texts named on the way stay named by the next
+	if (!goesOn)
+		m_textsNamed = false;
+	return goesOn;
+}
+
+
+bool RoomModelDialog::passGateOf(WindowCommands::Gate gate) {
 	switch (gate) {
 		case WindowCommands::CommitEdit:
 			commitPendingEdit();
@@ -296,6 +305,9 @@ bool RoomModelDialog::passGate(WindowCommands::Gate gate) {
 			return goOnDespiteUnkeptInput(false);
 		case WindowCommands::AskUnkeptAndLeftOut:
 			return goOnDespiteUnkeptInput(true);
+		case WindowCommands::AskUnkeptRefuseLeftOut:
+			// after the commit: an open construction cell may just have chosen a type
+			return goOnDespiteUnkeptInput(false) && !refuseSurfacesLeftOut();
 		case WindowCommands::OwnGate:
 			break;
 	}
@@ -452,7 +464,6 @@ bool RoomModelDialog::loadProject(const QString & fileName, bool silent) {
 		return false;
 	// the results of the last run belong to the project replaced only now
 	showReplacedProject(silent);
-	setWindowTitleForProject();
 	return true;
 }
 
@@ -524,14 +535,20 @@ QString RoomModelDialog::dinLockText() {
 }
 
 
-void RoomModelDialog::onToolButtonAboutClicked() {
+void RoomModelDialog::onQuit() {
+	// the window system closes the window too: the close asks itself (closeEvent)
+	close();
+}
+
+
+void RoomModelDialog::onAbout() {
 	if (m_aboutDialog == nullptr)
 		m_aboutDialog = new AboutDialog(this);
 	m_aboutDialog->exec();
 }
 
 
-void RoomModelDialog::onToolButtonNewClicked() {
+void RoomModelDialog::onNewProject() {
 	QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 	settings.setValue("LastOpenedProject", m_project->m_projectFilePath);
 	ReportSettings::instance().write(settings);
@@ -543,11 +560,17 @@ void RoomModelDialog::onToolButtonNewClicked() {
 
 void RoomModelDialog::newProject() {
 	m_document->reset();
+	// an untitled project: the dialogs start in the folder of the last file, offering no name
+	const QFileInfo last(m_lastDirectory);
+	if (!last.isDir())
+		m_lastDirectory = last.absolutePath();
 	showReplacedProject(false);
 }
 
 
 void RoomModelDialog::showReplacedProject(bool silent) {
+	// the texts the user went on past go with the project they were typed into
+	dropNamedTexts();
 	showRoomPage();
 	resetDatabasePages();
 	updateInputWidgets();
@@ -617,14 +640,24 @@ bool RoomModelDialog::askSaveProject() {
 }
 
 
-void RoomModelDialog::onToolButtonSaveClicked() {
+void RoomModelDialog::onSaveProject() {
 	// the command's gate named what Save does not keep
 	saveProject(false);
 }
 
 
+QString RoomModelDialog::saveDialogStart() const {
+	// an untitled project offers no file name: one "Yes" to the overwrite question would
+	// replace the file of the project before it
+	const QFileInfo last(m_lastDirectory);
+	if (m_project->m_projectFilePath.isEmpty() && !last.isDir())
+		return last.absolutePath();
+	return m_lastDirectory;
+}
+
+
 QString RoomModelDialog::askSaveFileName() {
-	QFileDialog dlg(this, tr("Select Room-Model Project File"), m_lastDirectory, tr(PROJECT_FILTER));
+	QFileDialog dlg(this, tr("Select Room-Model Project File"), saveDialogStart(), tr(PROJECT_FILTER));
 	dlg.setAcceptMode(QFileDialog::AcceptSave);
 	// a name typed without suffix gets it inside the dialog, so its overwrite question names the real file
 	dlg.setDefaultSuffix("rmxml");
@@ -682,6 +715,10 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	for (ScheduleInputWidget * editor : findChildren<ScheduleInputWidget *>())
 		if (std::find(kept.begin(), kept.end(), editor->schedule()) != kept.end())
 			editor->updateInput();
+	// the stored values were written: the texts the user went on past go
+	dropNamedTexts();
+	if (m_document->initialHumidityKeptAsWritten())
+		m_advancedSettingsInputWidget->updateInput();
 	setWindowTitleForProject();
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 	return Saved;
@@ -715,7 +752,7 @@ ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileN
 }
 
 
-void RoomModelDialog::onToolButtonLoadClicked() {
+void RoomModelDialog::onLoadProject() {
 	if (!askSaveProject())
 		return;
 	const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Room-Model Project"), m_lastDirectory,
@@ -725,7 +762,7 @@ void RoomModelDialog::onToolButtonLoadClicked() {
 }
 
 
-void RoomModelDialog::onToolButtonUpdateClicked() {
+void RoomModelDialog::onRun() {
 	RunDialog dlg(this);
 	if (dlg.exec() != QDialog::Accepted)
 		return;
@@ -735,6 +772,7 @@ void RoomModelDialog::onToolButtonUpdateClicked() {
 			tr("Please save the project at least once before running the simulation (otherwise the output directory is undefined)!"));
 		return;
 	}
+	dropNamedTexts();
 	runSimulation();
 }
 
@@ -750,7 +788,7 @@ bool RoomModelDialog::runSimulation() {
 }
 
 
-void RoomModelDialog::onToolButtonExportClicked() {
+void RoomModelDialog::onExportResults() {
 	const QString dir = QFileDialog::getExistingDirectory(this, tr("Select target directory"), m_lastDirectory,
 														  QFileDialog::ShowDirsOnly);
 	if (dir.isEmpty())
@@ -787,36 +825,38 @@ void RoomModelDialog::toggleDatabasePage(Page page, QToolButton * button) {
 }
 
 
-void RoomModelDialog::onToolButtonEditRoomClicked() {
+void RoomModelDialog::onEditRoom() {
 	showRoomPage();
 }
 
 
-void RoomModelDialog::onToolButtonEditMaterialsClicked() {
+void RoomModelDialog::onEditMaterials() {
 	toggleDatabasePage(PageMaterials, m_buttonBar->toolButtonEditMaterials);
 }
 
 
-void RoomModelDialog::onToolButtonEditConstructionsClicked() {
+void RoomModelDialog::onEditConstructions() {
 	toggleDatabasePage(PageConstructions, m_buttonBar->toolButtonEditConstructions);
 }
 
 
-void RoomModelDialog::onToolButtonEditWindowsClicked() {
+void RoomModelDialog::onEditWindows() {
 	toggleDatabasePage(PageWindows, m_buttonBar->toolButtonEditWindows);
 }
 
 
-void RoomModelDialog::onToolButtonEditShadingTypesClicked() {
+void RoomModelDialog::onEditShadingTypes() {
 	toggleDatabasePage(PageShadingTypes, m_buttonBar->toolButtonEditShadingTypes);
 }
 
 
-void RoomModelDialog::onToolButtonExportModelClicked() {
+void RoomModelDialog::onExportModel() {
+	// the gate named the refused texts; the save names the surfaces it leaves out
 	if (m_project->m_projectFilePath.isEmpty())
 		saveProject();
 	if (m_project->m_projectFilePath.isEmpty())
 		return;
+	dropNamedTexts();
 	ExportModelDialog dlg(this);
 	dlg.init(m_project, m_db, m_climate->locationData(m_project->m_climateDataPath), solverExecutable());
 	dlg.exec();
@@ -825,7 +865,7 @@ void RoomModelDialog::onToolButtonExportModelClicked() {
 }
 
 
-void RoomModelDialog::onToolButtonReportClicked() {
+void RoomModelDialog::onReport() {
 	// results come from a run of the loaded project (Load and New discard the last run),
 	// with the run's copies of room and database; without them the report describes the
 	// project and database as they are now
@@ -837,6 +877,7 @@ void RoomModelDialog::onToolButtonReportClicked() {
 		project = &description;
 		db = m_db;
 	}
+	dropNamedTexts();
 	// modal: the next run deletes the model the preview reads
 	ReportPreview preview(project, db, this);
 	preview.setPdfDirectory(m_project->m_projectFilePath.isEmpty() ? QDir::homePath()
@@ -922,9 +963,15 @@ bool RoomModelDialog::isReachable(QWidget * page) const {
 
 
 UnkeptInput RoomModelDialog::unkeptInput(bool rows) const {
+	return collectUnkeptInput(true, rows);
+}
+
+
+UnkeptInput RoomModelDialog::collectUnkeptInput(bool texts, bool rows) const {
 	UnkeptInput unkept;
-	for (QWidget * page : editPages())
-		unkept.addRefusedTexts(page, isReachable(page));
+	if (texts)
+		for (QWidget * page : editPages())
+			unkept.addRefusedTexts(page, isReachable(page));
 	if (!rows)
 		return unkept;
 	QTableView * table = m_calculationInputWidget->constructionTableView();
@@ -942,17 +989,29 @@ UnkeptInput RoomModelDialog::unkeptInput(bool rows) const {
 									"the values of its type '%2', as written there.").arg(editor->caption(), type->currentText()),
 						   isReachable(page) && UnkeptInput::canEdit(type, page));
 		}
+	// the file holds the initial relative humidity only with the moisture balance on: the
+	// way back is the switch
+	if (m_project->initialHumidityNotWritten()) {
+		QWidget * page = m_advancedSettingsInputWidget;
+		QCheckBox * balance = page->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+		unkept.addNote(balance, tr("The initial relative humidity of %L1 % is a value that Save does not keep: the file "
+								   "holds it only with the moisture balance on, and a read of it gives %L2 %.")
+							.arg(m_project->m_RHInitial*100).arg(RM::Room().m_RHInitial*100),
+					   isReachable(page) && UnkeptInput::canEdit(balance, page));
+	}
 	return unkept;
 }
 
 
 bool RoomModelDialog::goOnDespiteUnkeptInput(bool rows) {
+	// texts the user went on past earlier in this command are not asked about again
+	const bool texts = !m_textsNamed;
 	// an open cell editor is read before the commit closes it; the commit may turn the cell
 	// of another editor red, which is read after it
-	UnkeptInput unkept = unkeptInput(rows);
+	UnkeptInput unkept = collectUnkeptInput(texts, rows);
 	if (unkept.isEmpty()) {
 		commitPendingEdit();
-		unkept = unkeptInput(rows);
+		unkept = collectUnkeptInput(texts, rows);
 	}
 	if (!unkept.askGoOn(this)) {
 		const QWidget * first = unkept.backEntry() != nullptr ? unkept.backEntry()->m_widget.data() : nullptr;
@@ -962,10 +1021,49 @@ bool RoomModelDialog::goOnDespiteUnkeptInput(bool rows) {
 		unkept.goBack();
 		return false;
 	}
-	// going on drops the named texts: their fields and cells show the stored values again
-	unkept.drop();
+	// the texts stay shown and reported until the action goes on past its own questions
 	commitPendingEdit();
-	showStoredValues(unkept);
+	m_textsNamed = true;
+	return true;
+}
+
+
+void RoomModelDialog::dropNamedTexts() {
+	if (!m_textsNamed)
+		return;
+	m_textsNamed = false;
+	// as they are now: the commit after the question may have moved an open editor's text into its cell
+	const UnkeptInput named = collectUnkeptInput(true, false);
+	named.drop();
+	showStoredValues(named);
+}
+
+
+bool RoomModelDialog::refuseSurfacesLeftOut() {
+	const std::vector<unsigned int> surfaces = m_project->surfacesWithoutConstruction();
+	if (surfaces.empty())
+		return false;
+	// the words of the command line, in the window's language and number format
+	QMessageBox box(QMessageBox::Warning, tr("Surface without construction"),
+					m_project->surfacesWithoutConstructionText(QLocale()), QMessageBox::NoButton, this);
+	box.setObjectName("surfacesLeftOutRefusal");
+	box.setTextFormat(Qt::PlainText);
+	box.setInformativeText(tr("Nothing was started: results without these surfaces would belong to another room."));
+	QPushButton * go = box.addButton(tr("Go to the surface"), QMessageBox::AcceptRole);
+	go->setObjectName("goToSurface");
+	QPushButton * cancel = box.addButton(QMessageBox::Cancel);
+	cancel->setObjectName("cancel");
+	box.setDefaultButton(go);
+	box.setEscapeButton(cancel);
+	box.exec();
+	if (box.clickedButton() != go)
+		return true;
+	showPageOf(m_calculationInputWidget);
+	QTableView * table = m_calculationInputWidget->constructionTableView();
+	const QModelIndex cell = table->model()->index(int(surfaces.front()), ConstructionTableModel::ColConstruction);
+	table->setCurrentIndex(cell);
+	table->scrollTo(cell);
+	table->setFocus(Qt::OtherFocusReason);
 	return true;
 }
 
@@ -1028,6 +1126,11 @@ bool RoomModelDialog::writeUserDatabase() {
 
 
 void RoomModelDialog::closeEvent(QCloseEvent * event) {
+	// the window system closes the window without a command: its texts are kept when the close stops
+	struct KeepTexts {
+		bool & m_named;
+		~KeepTexts() { m_named = false; }
+	} keepTexts{ m_textsNamed };
 	if (!goOnDespiteUnkeptInput(true)) {
 		event->ignore();
 		return;

@@ -140,22 +140,25 @@ public slots:
 	void onLoadsChanged();
 	/*! The pages show the mode the document switched to. */
 	void onCalculationModeChanged(bool isDIN);
-	// the commands: their actions (commands()) run them once they passed their gates
-	void onToolButtonAboutClicked();
-	void onToolButtonNewClicked();
-	void onToolButtonSaveClicked();
-	void onToolButtonLoadClicked();
-	void onToolButtonUpdateClicked();
-	void onToolButtonExportClicked();
-	void onToolButtonEditRoomClicked();
-	void onToolButtonEditMaterialsClicked();
-	void onToolButtonEditConstructionsClicked();
-	void onToolButtonEditWindowsClicked();
-	void onToolButtonEditShadingTypesClicked();
-	void onToolButtonExportModelClicked();
-	void onToolButtonReportClicked();
 	void onEnableMoistureBalanceInputs(bool enable);
 	void onUpdateInfoRetrieved(int result, QString newVersion);
+
+private slots:
+	// the commands: only their actions (commands()) run them, once they passed their gates
+	void onAbout();
+	void onNewProject();
+	void onLoadProject();
+	void onSaveProject();
+	void onRun();
+	void onExportResults();
+	void onReport();
+	void onExportModel();
+	void onEditRoom();
+	void onEditMaterials();
+	void onEditConstructions();
+	void onEditWindows();
+	void onEditShadingTypes();
+	void onQuit();
 
 protected:
 	/*! Accepts Escape and every other key without doing anything. */
@@ -177,6 +180,7 @@ private:
 	void createCommands();
 	/*! Passes the gate of a command; true when the command goes on. */
 	bool passGate(WindowCommands::Gate gate);
+	bool passGateOf(WindowCommands::Gate gate);
 	void createPageStack();
 	/*! Page 0 with Edit room down, or a database page toggled by its button. */
 	void showRoomPage();
@@ -208,8 +212,21 @@ private:
 	void commitPendingEdit();
 	/*! Names what Save would not keep (unkeptInput()) and commits the focused editor; true
 		when there is nothing or the user goes on, false when the user goes back to it
-		(its page shown, the field or cell focused). */
+		(its page shown, the field or cell focused). The refused texts stay until the action
+		goes on past its own questions and dialogs (dropNamedTexts()); within one command they
+		are named once. */
 	bool goOnDespiteUnkeptInput(bool rows);
+	/*! The refused texts the user went on past are dropped: the action goes on. Their fields
+		and cells show the stored values again. Nothing when none was named. */
+	void dropNamedTexts();
+	/*! What unkeptInput() holds, with or without the refused texts. */
+	UnkeptInput collectUnkeptInput(bool texts, bool rows) const;
+	/*! The folder of the last file, with the project's file name when it has one. */
+	QString saveDialogStart() const;
+	/*! Refuses a command that would leave the surfaces without construction type out (run,
+		model export): names each, and offers the way to the first one's construction cell.
+		True when it refused. */
+	bool refuseSurfacesLeftOut();
 	/*! The input pages (also those off the tab bar) and the database pages. */
 	std::vector<QWidget *> editPages() const;
 	/*! The user can show the page now: a database page, or an input page on an enabled tab. */
@@ -275,6 +292,9 @@ private:
 	QLabel *									m_dinLockLabel;
 	/*! Above the tabs after a Load that added items as copies. */
 	QLabel *									m_copiesLabel = nullptr;
+	/*! The user went on past the refused texts named in the running command; they are
+		dropped once it goes on (dropNamedTexts()), kept when it stops. */
+	bool										m_textsNamed = false;
 };
 
 #endif // RoomModelDialogH

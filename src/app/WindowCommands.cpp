@@ -1,15 +1,50 @@
 #include "WindowCommands.h"
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QIcon>
 #include <QWidget>
 
 namespace {
 
-const char * const OBJECT_NAMES[WindowCommands::NUM_COMMANDS] = {
-	"actionAbout", "actionNew", "actionLoad", "actionSave", "actionRun", "actionExportResults", "actionReport",
-	"actionExportModel", "actionEditRoom", "actionEditMaterials", "actionEditConstructions", "actionEditWindows",
-	"actionEditShadingTypes", "actionQuit"
+/*! What a command's action shows and its key. */
+struct Look {
+	const char *	m_objectName;
+	const char *	m_text;
+	/*! File below ":/gfx/"; nullptr: no icon (no button shows the command). */
+	const char *	m_icon;
+	/*! nullptr: the text. */
+	const char *	m_toolTip;
+	int				m_key;
+};
+
+const Look LOOKS[WindowCommands::NUM_COMMANDS] = {
+	{ "actionAbout", QT_TRANSLATE_NOOP("WindowCommands", "About..."), "info_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Shows information about the program."), 0 },
+	{ "actionNew", QT_TRANSLATE_NOOP("WindowCommands", "New"), "filenew_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Create a new default project (Ctrl + N)."), Qt::CTRL + Qt::Key_N },
+	{ "actionLoad", QT_TRANSLATE_NOOP("WindowCommands", "Load..."), "fileopen_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Loads a project (Ctrl + O)."), Qt::CTRL + Qt::Key_O },
+	{ "actionSave", QT_TRANSLATE_NOOP("WindowCommands", "Save..."), "filesave_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Saves current project (Ctrl + S)."), Qt::CTRL + Qt::Key_S },
+	{ "actionRun", QT_TRANSLATE_NOOP("WindowCommands", "Run..."), "business_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Triggers a recalculation (Ctrl + R)."), Qt::CTRL + Qt::Key_R },
+	{ "actionExportResults", QT_TRANSLATE_NOOP("WindowCommands", "Export results..."), "export_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Exports calculation results."), 0 },
+	{ "actionReport", QT_TRANSLATE_NOOP("WindowCommands", "Report..."), "print_preview_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Generates calculation report (Alt + R)."), Qt::ALT + Qt::Key_R },
+	{ "actionExportModel", QT_TRANSLATE_NOOP("WindowCommands", "Export model..."), nullptr, nullptr, Qt::CTRL + Qt::Key_E },
+	{ "actionEditRoom", QT_TRANSLATE_NOOP("WindowCommands", "Edit room"), "edit_calculation_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Switches to room edit mode."), 0 },
+	{ "actionEditMaterials", QT_TRANSLATE_NOOP("WindowCommands", "Edit materials"), "edit_materials_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Switches to material database edit mode."), 0 },
+	{ "actionEditConstructions", QT_TRANSLATE_NOOP("WindowCommands", "Edit construction types"), "edit_constructions_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Switches to construction database edit mode."), 0 },
+	{ "actionEditWindows", QT_TRANSLATE_NOOP("WindowCommands", "Edit window types"), "edit_windows_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Switches to window database edit mode."), 0 },
+	{ "actionEditShadingTypes", QT_TRANSLATE_NOOP("WindowCommands", "Edit shading types"), "edit_shading_types_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Switches to shading type database edit mode."), 0 },
+	{ "actionQuit", QT_TRANSLATE_NOOP("WindowCommands", "Quit"), "exit_32x32.png",
+	  QT_TRANSLATE_NOOP("WindowCommands", "Closes the program (asks for saving confirmation first)."), 0 },
 };
 
 } // namespace
@@ -20,8 +55,15 @@ WindowCommands::WindowCommands(QWidget * window, std::function<bool(Gate)> passG
 	m_passGate(std::move(passGate))
 {
 	for (int c = 0; c < NUM_COMMANDS; ++c) {
-		QAction * a = new QAction(this);
-		a->setObjectName(OBJECT_NAMES[c]);
+		const Look & look = LOOKS[c];
+		QAction * a = new QAction(tr(look.m_text), this);
+		a->setObjectName(look.m_objectName);
+		if (look.m_icon != nullptr)
+			a->setIcon(QIcon(QString(":/gfx/") + look.m_icon));
+		if (look.m_toolTip != nullptr)
+			a->setToolTip(tr(look.m_toolTip));
+		if (look.m_key != 0)
+			a->setShortcut(QKeySequence(look.m_key));
 		window->addAction(a);
 		connect(a, &QAction::triggered, this, [this, c]() { trigger(Command(c)); });
 		m_actions[c] = a;
@@ -35,25 +77,17 @@ void WindowCommands::setSlot(Command command, std::function<void()> slot) {
 }
 
 
-void WindowCommands::bindButton(Command command, QAbstractButton * button) {
-	QAction * a = m_actions[command];
-	connect(button, &QAbstractButton::clicked, a, &QAction::trigger);
-	connect(a, &QAction::changed, button, [a, button]() { button->setEnabled(a->isEnabled()); });
-	button->setEnabled(a->isEnabled());
-}
-
-
 WindowCommands::Gate WindowCommands::gate(Command command) const {
 	switch (command) {
 		case New:
 		case Load:
 		case Save:
 			return AskUnkeptAndLeftOut;
-		// the run and the model export take the project as it is: what only Save leaves
-		// out is not theirs to name
+		// the run and the model export take the project as it is: a surface they would leave
+		// out gives results of another room, so they refuse it
 		case Run:
 		case ExportModel:
-			return AskUnkept;
+			return AskUnkeptRefuseLeftOut;
 		// without results the report shows the stored values of the project
 		case Report:
 			return m_resultsPresent ? CommitEdit : AskUnkept;

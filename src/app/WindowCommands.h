@@ -5,15 +5,14 @@
 
 #include <QObject>
 
-class QAbstractButton;
 class QAction;
 class QWidget;
 
-/*! The main window's commands, one action each. A button's click and a key trigger the
-	action; the action passes its gate (the focused editor's text taken, or the texts that
+/*! The main window's commands, one action each, with its text, icon, tool tip and key; the
+	tool buttons show their actions (QToolButton::setDefaultAction). A click and a key trigger
+	the action; the action passes its gate (the focused editor's text taken, or the texts that
 	the project would not keep named first) and then runs the command. Which commands are
-	enabled is decided in one place, from the run state and the results of the last run;
-	the buttons follow their actions.
+	enabled is decided here only, from the run state and the results of the last run.
 */
 class WindowCommands : public QObject {
 	Q_OBJECT
@@ -44,6 +43,9 @@ public:
 		AskUnkept,
 		/*! As AskUnkept, with the surfaces and schedule values that Save does not keep. */
 		AskUnkeptAndLeftOut,
+		/*! As AskUnkept; surfaces without construction type then stop the command, named with
+			a way to the first: the run and the model export would leave them out. */
+		AskUnkeptRefuseLeftOut,
 		/*! The command asks itself: the window's close, which the window system starts too. */
 		OwnGate
 	};
@@ -53,10 +55,8 @@ public:
 	WindowCommands(QWidget * window, std::function<bool(Gate)> passGate);
 
 	QAction * action(Command command) const { return m_actions[command]; }
-	/*! What the command does once it passed its gate. */
+	/*! What the command does once it passed its gate: the only way to it. */
 	void setSlot(Command command, std::function<void()> slot);
-	/*! A click of the button triggers the command; the button is enabled with it. */
-	void bindButton(Command command, QAbstractButton * button);
 
 	/*! The gate of the command now: the report describes the project as it is, like a run,
 		unless results of a run are present. */

@@ -34,7 +34,6 @@
 namespace {
 
 	const QColor READONLY_BACKGROUND("#d6e9ff");
-	const QColor INVALID_BACKGROUND("#ff7777");
 	const double DEFAULT_WIDTH = 0.1; // m
 	const double MIN_WIDTH = 0.001; // m
 	const char * const LAST_EXPORT_DIR_KEY = "LastConstructionExportDirectory";
@@ -57,6 +56,12 @@ namespace {
 			item->setBackground(READONLY_BACKGROUND);
 		}
 		return item;
+	}
+
+	/*! A layer width in the cell's three decimals, which the cell takes back (more digits
+		where they would round it below the least width). */
+	QString widthText(double width) {
+		return QtExt::formatUserNumberWithin(width, 'f', 3, [](double w) { return w >= MIN_WIDTH; });
 	}
 
 	BVX::Path toPath(const QString & path) {
@@ -253,7 +258,7 @@ void ConstructionEditWidget::onMaterialChanged(unsigned int materialId, int row)
 	QSignalBlocker block(m_ui->tableWidget);
 	// another material leaves a width the user typed and the program refused as it stands
 	const std::vector<UnkeptInput::RefusedCell> refused = UnkeptInput::refusedCells(m_ui->tableWidget);
-	m_ui->tableWidget->setItem(row, 1, numberItem(QtExt::formatUserNumber(con->m_d[std::size_t(row)], 'f', 3), true));
+	m_ui->tableWidget->setItem(row, 1, numberItem(widthText(con->m_d[std::size_t(row)]), true));
 	UnkeptInput::restoreRefusedCells(m_ui->tableWidget, refused);
 	fillValueCells(row, m_db->material(materialId));
 	if (m_db->material(materialId) != nullptr) {
@@ -275,28 +280,20 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 	QSignalBlocker block(m_ui->tableWidget);
 	double width = 0;
 	const QtExt::UserNumberStatus status = QtExt::parseUserNumber(item->text(), width);
-	if (status != QtExt::UserNumberStatus::Valid) {
-		item->setBackground(INVALID_BACKGROUND);
-		item->setToolTip(QtExt::refusedNumberMessage(item->text()));
+	QString reason;
+	if (status != QtExt::UserNumberStatus::Valid)
+		reason = QtExt::refusedNumberMessage(item->text());
+	else if (width < MIN_WIDTH)
+		reason = tr("Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!");
+	// red with the reason while refused, the cell's own look again once taken
+	UnkeptInput::markCell(item, reason);
+	if (reason.isEmpty() && width != con->m_d[std::size_t(row)]) {
+		con->m_d[std::size_t(row)] = width;
+		commitItemEdit(m_db, m_dbModel, m_current->m_id);
 	}
-	else if (width < MIN_WIDTH) {
-		item->setBackground(INVALID_BACKGROUND);
-		item->setToolTip(tr("Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!"));
-	}
-	else {
-		item->setBackground(QBrush());
-		item->setToolTip(QString());
-		UnkeptInput::markCell(item, QString());
-		if (width != con->m_d[std::size_t(row)]) {
-			con->m_d[std::size_t(row)] = width;
-			commitItemEdit(m_db, m_dbModel, m_current->m_id);
-		}
-		updateUValue();
-		updateConstructionView();
-		return;
-	}
-	UnkeptInput::markCell(item, item->toolTip());
 	updateUValue();
+	if (reason.isEmpty())
+		updateConstructionView();
 }
 
 
@@ -320,7 +317,7 @@ void ConstructionEditWidget::updateTable() {
 	for (std::size_t i = 0; i < m_current->m_d.size(); ++i) {
 		const int row = int(i);
 		const bool readOnly = m_current->m_builtin;
-		table->setItem(row, 1, numberItem(QtExt::formatUserNumber(m_current->m_d[i], 'f', 3), !readOnly));
+		table->setItem(row, 1, numberItem(widthText(m_current->m_d[i]), !readOnly));
 		fillMaterialCells(row, m_current->m_materialIds[i], readOnly);
 	}
 	UnkeptInput::restoreRefusedCells(table, refused);
@@ -463,6 +460,14 @@ void ConstructionEditWidget::commitTableEdit() {
 }
 
 
+void ConstructionEditWidget::showStoredType() {
+	m_ui->lineEditNameEn->setText(m_current->nameForLanguage("en"));
+	m_ui->lineEditNameDe->setText(m_current->nameForLanguage("de"));
+	updateTable();
+	updateConstructionView();
+}
+
+
 void ConstructionEditWidget::layersChanged() {
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 	showLayerCount(int(m_current->m_d.size()));
@@ -518,6 +523,11 @@ void ConstructionEditWidget::on_pushButtonH6Export_clicked() {
 	const char * const FUNC_ID = "[ConstructionEditWidget::on_pushButtonH6Export_clicked]";
 	if (m_current == nullptr)
 		return;
+	// the export writes the stored type: a text typed without Return is taken, and what the
+	// panel refused is named first
+	PendingEdit::commitIn(this);
+	if (m_current == nullptr || !UnkeptInput::goOnDespiteRefusedTextsIn(this, this))
+		return;
 	const unsigned int id = m_current->m_id;
 	QString defaultName;
 	try {
@@ -528,8 +538,12 @@ void ConstructionEditWidget::on_pushButtonH6Export_clicked() {
 		return;
 	}
 	const QString fname = chooseExportFile(defaultName);
+	// cancelled: the named texts stay
 	if (fname.isEmpty())
 		return;
+	// the export goes on with the stored values: the panel shows them
+	UnkeptInput::dropIn(this);
+	showStoredType();
 	QDir dir = QFileInfo(fname).absoluteDir();
 	// a file named "materials" in the way counts as failure
 	if (!QFileInfo(dir.filePath("materials")).isDir() && !dir.mkdir("materials")) {

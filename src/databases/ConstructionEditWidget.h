@@ -71,7 +71,9 @@ private:
 	void setLayerCount(unsigned int count);
 	/*! Sets the spin box without calling the count slot; its maximum grows for longer types. */
 	void showLayerCount(int count);
-	/*! Commit, then refresh table and view. */
+	/*! Names, layers and view show the stored type (after its refused texts were dropped). */
+	void showStoredType();
+		/*! Commit, then refresh table and view. */
 	void layersChanged();
 	/*! Stores the text of an open cell editor of the layer table. */
 	void commitTableEdit();

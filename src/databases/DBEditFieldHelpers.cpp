@@ -14,6 +14,7 @@
 
 #include <QtExt_ValidatingLineEdit.h>
 
+#include <RM_AbstractDatabaseItem.h>
 #include <RM_Database.h>
 
 #include "DBTableModel.h"
@@ -23,31 +24,21 @@ void watchNameField(QLineEdit * field, const QString & langId) {
 	const QString label = langId == "de" ? QCoreApplication::translate("DBEditFieldHelpers", "Name (German)")
 										 : QCoreApplication::translate("DBEditFieldHelpers", "Name (English)");
 	QObject::connect(field, &QLineEdit::textChanged, field, [field, label](const QString & text) {
-		QPalette pal;
-		if (text.contains(':') || text.contains('|')) {
-			pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(QtExt::ValidatingLineEdit::INVALID_COLOR)));
-			field->setPalette(pal);
-			const QString reason = QCoreApplication::translate("DBEditFieldHelpers",
-				"Names cannot hold the characters ':' and '|'.");
-			field->setToolTip(reason);
-			// a text typed by the user (not one shown for an item) is named before it is lost
-			if (field->isModified())
-				QtExt::RefusedInput::report(field, text, reason, QModelIndex(), label);
-		}
-		else {
-			if (!field->toolTip().isEmpty()) {
-				field->setPalette(pal);
-				field->setToolTip(QString());
-			}
+		const QString reason = RM::AbstractDatabaseItem::nameRefusal(text);
+		if (reason.isEmpty())
 			QtExt::RefusedInput::withdraw(field);
-		}
+		// a text typed by the user (not one shown for an item) is named before it is lost
+		else if (field->isModified())
+			QtExt::RefusedInput::report(field, text, reason, QModelIndex(), label);
+		else
+			QtExt::RefusedInput::showRefused(field, text, reason);
 	});
 }
 
 
 bool storableName(const QLineEdit * field, QString & name) {
 	name = field->text().trimmed();
-	return !name.contains(':') && !name.contains('|');
+	return RM::AbstractDatabaseItem::nameRefusal(name).isEmpty();
 }
 
 
@@ -67,11 +58,12 @@ void commitItemEdit(RM::Database * db, DBTableModel * model, unsigned int id) {
 
 
 void setBuiltinPalette(std::initializer_list<QWidget *> widgets, bool readOnlyLook) {
-	QPalette pal;
-	if (readOnlyLook)
-		pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(QtExt::ValidatingLineEdit::READONLY_COLOR)));
-	for (QWidget * w : widgets)
-		w->setPalette(pal);
+	for (QWidget * w : widgets) {
+		if (readOnlyLook)
+			QtExt::ValidatingLineEdit::setBaseColor(w, QColor(QtExt::ValidatingLineEdit::READONLY_COLOR));
+		else
+			w->setPalette(QPalette());
+	}
 }
 
 

@@ -19,16 +19,16 @@ namespace RM {
 	class Database;
 }
 
-/*! Marks a name field red, with a tool tip naming the two characters, while its text holds
-	':' or '|': the encoded name in the files cannot keep them. A name the user typed so is
-	reported as refused (named as the langId name). */
+/*! Reports the text of a name field to QtExt::RefusedInput while the name rule of the items
+	(RM::AbstractDatabaseItem::nameRefusal()) refuses it; a name the user typed so is named as
+	the langId name by the actions that would drop it. */
 void watchNameField(QLineEdit * field, const QString & langId);
 
-/*! The name typed into a field, blanks trimmed as the files read them back; false while it
-	holds ':' or '|'. */
+/*! The name typed into a field, blanks trimmed as the files read them back; false while the
+	name rule refuses it. */
 bool storableName(const QLineEdit * field, QString & name);
 
-/*! The storable name of a field, shown trimmed in the field; false while it holds ':' or '|'. */
+/*! The storable name of a field, shown trimmed in the field; false while the name rule refuses it. */
 bool takeStorableName(QLineEdit * field, QString & name);
 
 /*! Stores the name typed into field as the langId name of item; nothing for no item or a

@@ -140,14 +140,10 @@ bool DBPageBase::eventFilter(QObject * watched, QEvent * event) {
 
 
 bool DBPageBase::goOnDespiteUnkeptInput() {
-	UnkeptInput unkept;
-	unkept.addRefusedTexts(m_setup.m_editWidget);
-	if (unkept.askGoOn(this)) {
-		unkept.drop();
-		return true;
-	}
-	unkept.goBack();
-	return false;
+	if (!UnkeptInput::goOnDespiteRefusedTextsIn(m_setup.m_editWidget, this))
+		return false;
+	UnkeptInput::dropIn(m_setup.m_editWidget);
+	return true;
 }
 
 

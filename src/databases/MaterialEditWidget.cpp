@@ -148,5 +148,5 @@ void MaterialEditWidget::storeValue(QtExt::ValidatingLineEdit * field, double RM
 		return;
 	m_current->*member = value;
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
-	field->setText(QtExt::formatUserNumber(value / unitFactor, 'f', decimals));
+	field->setText(field->formatValue(value / unitFactor, 'f', decimals));
 }

@@ -313,14 +313,12 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 	const bool accepted = item->column() == 1 ? storeRelativeValue(row, text) : storeAngle(row, text);
 	if (accepted)
 		return; // the table was filled anew
-	// red only on rejection; the text stays and the tool tip says why
+	// refused: the text stays, red, and the tool tip says why
 	QSignalBlocker block(m_ui->tableWidget);
-	item->setBackground(Qt::red);
 	QString reason = QtExt::refusedNumberMessage(text);
 	if (reason.isEmpty())
 		reason = item->column() == 1 ? tr("Relative values lie between 0 and 1.")
 			: tr("Angles increase strictly from 0 to 90 degrees; the first angle is 0, the last 90.");
-	item->setToolTip(reason);
 	UnkeptInput::markCell(item, reason);
 }
 

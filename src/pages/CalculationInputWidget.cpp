@@ -17,6 +17,7 @@
 #include <BVX_MultiLanguageString.h>
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 
 #include <RM_Climate.h>
@@ -28,6 +29,7 @@
 #include "ConstructionTableModel.h"
 #include "DIN4108_2SettingsWidget.h"
 #include "TypedNumber.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -133,6 +135,12 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 	connect(m_ui->comboBoxLocation, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &CalculationInputWidget::climateLocationChanged);
 
+	// the advanced rows are collapsed, their saved values one click away
+	for (QWidget * w : { static_cast<QWidget *>(m_ui->lineEditCapacity), static_cast<QWidget *>(m_ui->lineEditExtraMass) })
+		UnkeptInput::setExpander(w, m_ui->toolButtonToggleAdvancedRoomProperties);
+	UnkeptInput::setExpander(m_ui->lineEditAlbedo, m_ui->toolButtonToggleAdvancedClimateProperties);
+	// the label stands after the field: the buddy names the field in questions
+	m_ui->labelAlbedo->setBuddy(m_ui->lineEditAlbedo);
 	showMassRows(true);
 	showAlbedoRow(false);
 }
@@ -171,8 +179,32 @@ void CalculationInputWidget::updateInput() {
 	setLocationIndexSilently(index);
 	climateLocationChanged(index);
 
-	m_constructionTableModel->resetModel();
+	refillConstructionTable();
 	TypedNumber::show(m_ui->lineEditAlbedo, m_room->m_albedo);
+}
+
+
+void CalculationInputWidget::refillConstructionTable() {
+	QTableView * view = m_ui->tableViewConstruction;
+	// the refill closes an open editor without taking its text: a refused one stays in its cell
+	QWidget * editor = view->indexWidget(view->currentIndex());
+	if (editor != nullptr)
+		ConstructionTableDelegate::keepRefusedText(editor, view->currentIndex());
+	struct Kept {
+		int		m_row;
+		int		m_column;
+		QString	m_text;
+		QString	m_reason;
+	};
+	std::vector<Kept> kept;
+	for (const QtExt::RefusedInput::Report & r : QtExt::RefusedInput::cellsOf(view))
+		kept.push_back(Kept{ r.m_index.row(), r.m_index.column(), r.m_text, r.m_reason });
+	m_constructionTableModel->resetModel();
+	// the texts the user typed and the program refused stay until taken or dropped
+	for (const Kept & k : kept)
+		if (k.m_row < m_constructionTableModel->rowCount())
+			m_constructionTableModel->showRefusedText(view, m_constructionTableModel->index(k.m_row, k.m_column),
+													  k.m_text, k.m_reason);
 }
 
 

@@ -75,6 +75,9 @@ public slots:
 	void on_radioButtonUserCalculation_toggled(bool checked);
 
 private:
+	/*! Fills the construction table anew from the room; the refused texts its cells and its
+		open editor show stay. */
+	void refillConstructionTable();
 	void showMassRows(bool visible);
 	void showAlbedoRow(bool visible);
 	/*! List index of the project's location, -1 when it is not listed. */

@@ -59,17 +59,24 @@ QString angleRefusal(const QComboBox * combo, const QString & text) {
 	return ConstructionTableDelegate::tr("Enter an angle from %L1 to %L2 degrees.").arg(minimum.toDouble()).arg(maximum.toDouble());
 }
 
-/*! Marks an editor's line edit red with the reason while its text is refused, and reports
-	the text as refused for the cell. */
-void showRefusal(QWidget * editor, QLineEdit * edit, const QPalette & normal, const QString & text,
-				 const QString & reason, const QModelIndex & index)
-{
-	QPalette pal = normal;
-	if (!reason.isEmpty())
-		pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
-	edit->setPalette(pal);
-	edit->setToolTip(reason);
+/*! The refused text the cell of an editor keeps; empty when it shows its value. */
+QString keptText(const QModelIndex & index) {
+	const ConstructionTableModel * model = qobject_cast<const ConstructionTableModel *>(index.model());
+	return model != nullptr ? model->refusedText(index) : QString();
+}
+
+/*! An editor opened on a cell that keeps a refused text shows that text: the cell names it,
+	the editor does not name it twice. */
+void withdrawKeptText(QWidget * editor, const QString & text, const QModelIndex & index) {
+	if (index.isValid() && !text.isEmpty() && text == keptText(index))
+		QtExt::RefusedInput::withdraw(editor);
+}
+
+/*! Reports an editor's text as refused for the cell while it is (the report gives the editor,
+	and its line edit with it, the refused look), withdraws it when it is accepted. */
+void showRefusal(QWidget * editor, const QString & text, const QString & reason, const QModelIndex & index) {
 	QtExt::RefusedInput::set(editor, text, reason, index);
+	withdrawKeptText(editor, text, index);
 }
 
 QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::vector<int> & angles,
@@ -90,10 +97,9 @@ QComboBox * angleCombo(QWidget * parent, const QModelIndex & index, const std::v
 	}
 	// a typed angle is read as every number: a refused text turns red and says why
 	QLineEdit * edit = combo->lineEdit();
-	const QPalette normal = edit->palette();
 	const QPersistentModelIndex cell(index);
-	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, edit, normal, cell](const QString & text) {
-		showRefusal(combo, edit, normal, text, angleRefusal(combo, text), cell);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [combo, cell](const QString & text) {
+		showRefusal(combo, text, angleRefusal(combo, text), cell);
 	});
 	return combo;
 }
@@ -105,10 +111,9 @@ QLineEdit * oppositeTemperatureEditor(QWidget * parent, const QModelIndex & inde
 	edit->setFrame(false);
 	edit->setAutoFillBackground(true);
 	const ConstructionTableModel * model = qobject_cast<const ConstructionTableModel *>(index.model());
-	const QPalette normal = edit->palette();
 	const QPersistentModelIndex cell(index);
-	QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, normal, cell, model](const QString & text) {
-		showRefusal(edit, edit, normal, text, model != nullptr ? model->oppositeTemperatureRefusal(text) : QString(), cell);
+	QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, cell, model](const QString & text) {
+		showRefusal(edit, text, model != nullptr ? model->oppositeTemperatureRefusal(text) : QString(), cell);
 	});
 	return edit;
 }
@@ -121,6 +126,10 @@ QString refusedText(QObject * editor) {
 
 const char * const INITIAL_VALUE = "initialValue";
 const char * const INITIAL_TEXT = "initialText";
+/*! The cell an editor edits. */
+const char * const KEPT_CELL = "keptCell";
+/*! The last text typed into a number editor (or put there as the cell's refused text). */
+const char * const TYPED_TEXT = "typedText";
 
 /*! The text of a number editor; empty for the editors of a choice. */
 QString numberText(QWidget * editor) {
@@ -129,6 +138,33 @@ QString numberText(QWidget * editor) {
 	if (QAbstractSpinBox * spin = qobject_cast<QAbstractSpinBox *>(editor))
 		return spin->text();
 	return QString();
+}
+
+/*! The text the user typed into an editor, else the text it shows. */
+QString typedText(QWidget * editor) {
+	const QVariant typed = editor->property(TYPED_TEXT);
+	if (typed.isValid())
+		return typed.toString();
+	if (QLineEdit * edit = qobject_cast<QLineEdit *>(editor))
+		return edit->text();
+	return numberText(editor);
+}
+
+/*! The line edit a number editor is typed into, nullptr for the editors of a choice. */
+QLineEdit * typedLine(QWidget * editor) {
+	if (QLineEdit * edit = qobject_cast<QLineEdit *>(editor))
+		return edit;
+	QComboBox * combo = qobject_cast<QComboBox *>(editor);
+	if (combo != nullptr)
+		return combo->isEditable() ? combo->lineEdit() : nullptr;
+	// the spin box's own line edit, its only one
+	return qobject_cast<QAbstractSpinBox *>(editor) != nullptr ? editor->findChild<QLineEdit *>() : nullptr;
+}
+
+/*! The view whose viewport holds the editor. */
+QWidget * viewOf(const QWidget * editor) {
+	const QWidget * viewport = editor->parentWidget();
+	return viewport != nullptr ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
 }
 
 const std::vector<int> ORIENTATIONS = { 0, 90, 180, 270 };
@@ -186,6 +222,17 @@ bool ConstructionTableDelegate::editorNumber(QWidget * editor, double & number) 
 QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyleOptionViewItem & option,
 	const QModelIndex & index) const
 {
+	QWidget * editor = newEditor(parent, option, index);
+	// what the user typed: a spin box hidden with its page shows its value again, unannounced
+	if (QLineEdit * line = typedLine(editor))
+		connect(line, &QLineEdit::textChanged, editor, [editor](const QString & text) { editor->setProperty(TYPED_TEXT, text); });
+	return editor;
+}
+
+
+QWidget * ConstructionTableDelegate::newEditor(QWidget * parent, const QStyleOptionViewItem & option,
+	const QModelIndex & index) const
+{
 	const RM::Database & db = *m_db;
 	switch (index.column()) {
 		case ConstructionTableModel::ColConstruction:
@@ -234,6 +281,11 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			if (index.column() == ConstructionTableModel::ColAbsorption)
 				spin->setMaximum(RM::FRACTION.m_max);
 			spin->setEditedCell(index);
+			// after the box's own check: a text the cell keeps is named by the cell
+			const QPersistentModelIndex cell(index);
+			connect(typedLine(spin), &QLineEdit::textChanged, spin, [spin, cell](const QString & text) {
+				withdrawKeptText(spin, text, cell);
+			});
 			return spin;
 		}
 		default:
@@ -249,7 +301,22 @@ void ConstructionTableDelegate::setEditorData(QWidget * editor, const QModelInde
 }
 
 
+bool ConstructionTableDelegate::showKeptText(QWidget * editor) {
+	const QString kept = keptText(editor->property(KEPT_CELL).value<QPersistentModelIndex>());
+	QLineEdit * line = typedLine(editor);
+	if (kept.isEmpty() || line == nullptr)
+		return false;
+	line->setText(kept);
+	line->selectAll();
+	return true;
+}
+
+
 void ConstructionTableDelegate::fillEditor(QWidget * editor, const QModelIndex & index) const {
+	// the refused text the cell keeps, to be corrected where it stands
+	editor->setProperty(KEPT_CELL, QVariant::fromValue(QPersistentModelIndex(index)));
+	if (showKeptText(editor))
+		return;
 	const QVariant v = index.data(Qt::EditRole);
 	QComboBox * combo = qobject_cast<QComboBox *>(editor);
 	if (combo != nullptr && !combo->isEditable()) {
@@ -279,6 +346,38 @@ void ConstructionTableDelegate::fillEditor(QWidget * editor, const QModelIndex &
 void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
 	if (m_writing)
 		return;
+	if (keepRefusedText(editor, index))
+		return;
+	ConstructionTableModel * table = qobject_cast<ConstructionTableModel *>(model);
+	const QString kept = table != nullptr ? table->refusedText(index) : QString();
+	if (kept.isEmpty()) {
+		writeValue(editor, model, index);
+		return;
+	}
+	// left as the cell keeps it
+	if (typedText(editor) == kept)
+		return;
+	writeValue(editor, model, index);
+	// an accepted text takes the place of the refused one (after the value is read: the cell's
+	// change refills its open editor)
+	table->showRefusedText(viewOf(editor), index, QString(), QString());
+}
+
+
+bool ConstructionTableDelegate::keepRefusedText(QWidget * editor, const QModelIndex & index) {
+	ConstructionTableModel * table = qobject_cast<ConstructionTableModel *>(const_cast<QAbstractItemModel *>(index.model()));
+	const QString reason = refusedText(editor);
+	if (table == nullptr || reason.isEmpty())
+		return false;
+	// the cell keeps the refused text where the user typed it, as the other tables do; the
+	// stored value stays behind it
+	table->showRefusedText(viewOf(editor), index, typedText(editor), reason);
+	QtExt::RefusedInput::withdraw(editor);
+	return true;
+}
+
+
+void ConstructionTableDelegate::writeValue(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
 	const QString initialText = editor->property(INITIAL_TEXT).toString();
 	double number = 0;
 	if (!initialText.isEmpty()) {
@@ -319,6 +418,12 @@ bool ConstructionTableDelegate::eventFilter(QObject * object, QEvent * event) {
 	// Return or Tab on a refused number keeps the editor open, red and with its reason:
 	// the user sees why nothing was taken (Esc or a click elsewhere leaves it unchanged)
 	QWidget * editor = qobject_cast<QWidget *>(object);
+	// a spin box shows its value when it is shown: the refused text its cell keeps comes after
+	if (editor != nullptr && event->type() == QEvent::ShowToParent && qobject_cast<QAbstractSpinBox *>(editor) != nullptr) {
+		showKeptText(editor);
+		// once: shown again after a scroll, it keeps what the user typed since
+		editor->setProperty(KEPT_CELL, QVariant());
+	}
 	// a box over the window (the question naming this text) leaves a refused editor open
 	if (editor != nullptr && event->type() == QEvent::FocusOut
 			&& static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason

@@ -10,7 +10,8 @@ class Database;
 }
 
 /*! Editors of the construction table: combo boxes for database items, kind, orientation
-	and inclination, spin boxes for numbers; editable cells get a tinted background. */
+	and inclination, spin boxes for numbers; editable cells get a tinted background. A number
+	editor that closes on a refused text leaves it in its cell; opened again, it shows it. */
 class ConstructionTableDelegate : public QItemDelegate {
 	Q_OBJECT
 public:
@@ -33,10 +34,19 @@ public:
 		text and for the editors of a choice. */
 	static bool editorNumber(QWidget * editor, double & number);
 
+	/*! The cell of an open editor that holds a refused text keeps that text (red, with its
+		reason, reported) in place of the editor's report; false when the text is accepted. */
+	static bool keepRefusedText(QWidget * editor, const QModelIndex & index);
+
 protected:
 	bool eventFilter(QObject * object, QEvent * event) override;
 
 private:
+	QWidget * newEditor(QWidget * parent, const QStyleOptionViewItem & option, const QModelIndex & index) const;
+	/*! An editor of a cell that keeps a refused text shows that text; false for other cells. */
+	static bool showKeptText(QWidget * editor);
+	/*! Writes the value of an editor whose text is accepted, unless it shows the stored one. */
+	void writeValue(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const;
 	void fillEditor(QWidget * editor, const QModelIndex & index) const;
 
 	RM::Database *	m_db;

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include <QBrush>
+#include <QColor>
 #include <QFontMetrics>
 #include <QIcon>
 
 #include <BVX_Path.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
+#include <QtExt_ValidatingLineEdit.h>
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_RoomConstruction.h>
@@ -155,7 +159,13 @@ double ConstructionTableModel::normalisedOrientation(double orientation) {
 }
 
 QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const {
-	if (!index.isValid() || !isCellActive(index))
+	if (!index.isValid())
+		return QVariant();
+	// shown also where the cell no longer applies: the text is dropped only by the user
+	const auto refused = m_refused.find(std::make_pair(index.row(), index.column()));
+	if (refused != m_refused.end() && !refused->second.m_reason.isEmpty())
+		return refusedCellData(index.column(), role, refused->second.m_text, refused->second.m_reason);
+	if (!isCellActive(index))
 		return QVariant();
 	const int row = index.row();
 	const int col = index.column();
@@ -196,6 +206,63 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 			return QVariant();
 	}
 }
+
+QVariant ConstructionTableModel::refusedCellData(int col, int role, const QString & text, const QString & reason) const {
+	switch (role) {
+		case Qt::DisplayRole:
+		case Qt::EditRole:
+			return text;
+		case Qt::ToolTipRole:
+		case Qt::BackgroundRole:
+			return QtExt::RefusedInput::cellLook(role, reason);
+		case QtExt::RefusedInput::RefusedTextRole:
+			return reason;
+		case Qt::TextAlignmentRole:
+			return isRightAligned(col) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+		default:
+			return QVariant();
+	}
+}
+
+
+void ConstructionTableModel::showRefusedText(QWidget * view, const QModelIndex & index, const QString & text,
+											 const QString & reason)
+{
+	// a text the owner of refused input would not know is never shown
+	if (view == nullptr || !index.isValid() || index.model() != this)
+		return;
+	if (!reason.isEmpty())
+		m_refused[std::make_pair(index.row(), index.column())] = RefusedText{ text, QString() };
+	// the owner of refused input marks the cell through RefusedTextRole
+	QtExt::RefusedInput::setCell(view, index, text, reason);
+}
+
+
+QString ConstructionTableModel::refusedText(const QModelIndex & index) const {
+	const auto it = m_refused.find(std::make_pair(index.row(), index.column()));
+	return it != m_refused.end() && !it->second.m_reason.isEmpty() ? it->second.m_text : QString();
+}
+
+
+bool ConstructionTableModel::setRefusedReason(const QModelIndex & index, const QString & reason) {
+	const auto key = std::make_pair(index.row(), index.column());
+	const auto it = m_refused.find(key);
+	if (reason.isEmpty()) {
+		if (it == m_refused.end())
+			return false;
+		m_refused.erase(it);
+	}
+	else if (it != m_refused.end()) {
+		it->second.m_reason = reason;
+	}
+	else {
+		// a reason without a text: the text is given by showRefusedText
+		return false;
+	}
+	emit dataChanged(index, index);
+	return true;
+}
+
 
 QVariant ConstructionTableModel::missingTypeData(int row, int col, int role) const {
 	const unsigned int id = m_room->m_constructions[size_t(row)].m_constructionId;
@@ -305,6 +372,8 @@ QVariant ConstructionTableModel::headerData(int section, Qt::Orientation orienta
 bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant & value, int role) {
 	if (!index.isValid())
 		return false;
+	if (role == QtExt::RefusedInput::RefusedTextRole)
+		return setRefusedReason(index, value.toString());
 	const int row = index.row();
 	if (row >= int(m_room->m_constructions.size())) {
 		if (index.column() != ColConstruction)
@@ -479,5 +548,7 @@ bool ConstructionTableModel::setOppositeTemperature(int row, const QString & s) 
 
 void ConstructionTableModel::resetModel() {
 	beginResetModel();
+	// a fresh table: the page shows again the refused texts the owner of refused input knows
+	m_refused.clear();
 	endResetModel();
 }

@@ -1,6 +1,9 @@
 #ifndef ConstructionTableModelH
 #define ConstructionTableModelH
 
+#include <map>
+#include <utility>
+
 #include <QAbstractTableModel>
 
 class QFontMetrics;
@@ -15,7 +18,9 @@ class Room;
 }
 
 /*! Shows and edits the room's construction list in place: one row per construction and
-	empty rows below for adding. Holds no copy of the room; every query reads it. */
+	empty rows below for adding. Holds no copy of the room; every query reads it. A cell may
+	show a text the user typed and the program refused, in place of the stored value, until
+	it is typed over or dropped. */
 class ConstructionTableModel : public QAbstractTableModel {
 	Q_OBJECT
 public:
@@ -50,6 +55,14 @@ public:
 	static QString inclinationHint();
 	/*! Width of the kind column: its longest text with the editor's arrow, at least 150. */
 	static int kindColumnWidth(const QFontMetrics & fm);
+	/*! The cell shows text, refused for reason, in place of its value (red, the reason as
+		tool tip), reported to QtExt::RefusedInput for view; an empty reason takes it away.
+		It stays until the user types an accepted value or the text is dropped, also while
+		the cell does not apply to the row (the question then says it no longer applies). */
+	void showRefusedText(QWidget * view, const QModelIndex & index, const QString & text, const QString & reason);
+	/*! The refused text the cell shows; empty when it shows its value. */
+	QString refusedText(const QModelIndex & index) const;
+
 	/*! Why a text typed as opposite room temperature is refused (no temperature in range,
 		no existing file beside the project or at an absolute path); empty when it is taken. */
 	QString oppositeTemperatureRefusal(const QString & s) const;
@@ -64,9 +77,21 @@ private:
 	/*! The file a typed zone name stands for: as typed when absolute, else beside the project. */
 	BVX::Path zoneFilePath(const QString & s) const;
 	bool appendConstruction(int row, unsigned int id);
+	/*! What a cell that shows a refused text gives for role. */
+	QVariant refusedCellData(int col, int role, const QString & text, const QString & reason) const;
+	/*! The reason arrives through QtExt::RefusedInput (RefusedTextRole); empty: taken. */
+	bool setRefusedReason(const QModelIndex & index, const QString & reason);
+
+	/*! A refused text the user typed and its reason. */
+	struct RefusedText {
+		QString m_text;
+		QString m_reason;
+	};
 
 	RM::Database *	m_db;
 	RM::Room *		m_room;
+	/*! Refused texts by row and column: rows are never removed or moved. */
+	std::map<std::pair<int, int>, RefusedText>	m_refused;
 };
 
 #endif // ConstructionTableModelH

@@ -5,22 +5,13 @@
 
 #include "FieldRange.h"
 
-#include <QPalette>
+#include <QtExt_RefusedInput.h>
+#include <QtExt_ValidatingLineEdit.h>
 
 #include <RM_NaturalVentilationModel.h>
 #include <RM_Room.h>
 
 #include "TypedNumber.h"
-
-namespace {
-
-void setBaseColor(QWidget * w, const char * color) {
-	QPalette pal = w->palette();
-	pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(color), Qt::SolidPattern));
-	w->setPalette(pal);
-}
-
-} // namespace
 
 
 NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget * parent,
@@ -76,8 +67,13 @@ void NaturalVentilationModelInputWidget::updateInput() {
 	TypedNumber::show(m_ui->lineEditTemperatureDifferenceDay, m_model->m_TRoomDifference);
 	TypedNumber::show(m_ui->lineEditTemperatureDifferenceNight, m_model->m_TRoomDifferenceNight);
 
-	m_ui->timeEditStart->setTime(m_model->m_occupancyStartTime);
-	m_ui->timeEditEnd->setTime(m_model->m_occupancyEndTime);
+	// a refused time the user typed stays until it is taken or dropped, as in the number fields
+	if (QtExt::RefusedInput::reasonOf(m_ui->timeEditStart).isEmpty()
+		&& QtExt::RefusedInput::reasonOf(m_ui->timeEditEnd).isEmpty())
+	{
+		m_ui->timeEditStart->setTime(m_model->m_occupancyStartTime);
+		m_ui->timeEditEnd->setTime(m_model->m_occupancyEndTime);
+	}
 	checkOccupancyTime();
 
 	m_ui->scheduleWidget->updateInput();
@@ -155,16 +151,31 @@ void NaturalVentilationModelInputWidget::on_timeEditEnd_editingFinished() {
 void NaturalVentilationModelInputWidget::checkOccupancyTime() {
 	const QTime start = m_ui->timeEditStart->time();
 	const QTime end = m_ui->timeEditEnd->time();
-	const bool valid = start < end;
-	for (QWidget * w : { static_cast<QWidget *>(m_ui->timeEditStart), static_cast<QWidget *>(m_ui->timeEditEnd) })
-		setBaseColor(w, valid ? "#f9f6c8" : "#ff7777");
-	if (!valid) {
-		setToolTip(tr("Start time must not be later than end time."));
+	const std::pair<QTimeEdit *, QTime> edits[] = {
+		{ m_ui->timeEditStart, m_model->m_occupancyStartTime }, { m_ui->timeEditEnd, m_model->m_occupancyEndTime }
+	};
+	if (start < end) {
+		for (const auto & e : edits) {
+			QtExt::RefusedInput::withdraw(e.first);
+			QtExt::ValidatingLineEdit::setBaseColor(e.first, QColor(QtExt::ValidatingLineEdit::VALID_COLOR));
+		}
+		setToolTip(QString());
+		m_model->m_occupancyStartTime = start;
+		m_model->m_occupancyEndTime = end;
 		return;
 	}
-	setToolTip(QString());
-	m_model->m_occupancyStartTime = start;
-	m_model->m_occupancyEndTime = end;
+	const QString reason = tr("Start time must not be later than end time.");
+	setToolTip(reason);
+	const QString labels[] = { tr("Occupancy time, start"), tr("Occupancy time, end") };
+	for (int i = 0; i < 2; ++i) {
+		QTimeEdit * edit = edits[i].first;
+		// a time the user changed is named by the actions that would drop it; the stored one
+		// (a refused pair read from a file) only shows that it is refused
+		if (edit->time() != edits[i].second)
+			QtExt::RefusedInput::report(edit, edit->text(), reason, QModelIndex(), labels[i]);
+		else
+			QtExt::RefusedInput::showRefused(edit, edit->text(), reason);
+	}
 }
 
 

@@ -47,7 +47,9 @@ private slots:
 private:
 	/*! Stores a typed value of edit in member and shows it in partner (if any). */
 	void storeValue(QtExt::ValidatingLineEdit * edit, double & member, QtExt::ValidatingLineEdit * partner);
-	/*! Stores the occupancy time when it starts before it ends, else marks both edits red. */
+	/*! Stores the occupancy time when it starts before it ends; else the pair is refused:
+		reported to QtExt::RefusedInput (red, the reason as tool tip), a time that differs from
+		the stored one as typed by the user. The page's tool tip says why. */
 	void checkOccupancyTime();
 	/*! Writes the default values and the air change profile (3 1/h from firstDayHour to
 		lastDayHour, 5 1/h outside) as week schedule; the model type stays. */

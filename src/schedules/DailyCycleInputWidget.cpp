@@ -202,14 +202,7 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 
 void DailyCycleInputWidget::markRefused(QTableWidgetItem * item, const QString & message) {
 	const QSignalBlocker block(m_table);
-	if (message.isEmpty()) {
-		item->setData(Qt::BackgroundRole, QVariant());
-		item->setData(Qt::ToolTipRole, QVariant());
-	}
-	else {
-		item->setBackground(QColor("#ff7777"));
-		item->setToolTip(message);
-	}
+	// the report gives the cell the refused look and its withdrawal the cell's own
 	UnkeptInput::markCell(item, message);
 }
 

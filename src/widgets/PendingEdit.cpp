@@ -23,10 +23,27 @@ void PendingEdit::commitIn(QWidget * area) {
 }
 
 
+namespace {
+
+/*! A label's text without the colon that ends it. */
+QString plainLabel(const QString & labelText) {
+	QString text = labelText.trimmed();
+	if (text.endsWith(':'))
+		text.chop(1);
+	return text;
+}
+
+} // namespace
+
+
 QString PendingEdit::fieldLabel(const QWidget * field) {
 	const QWidget * parent = field->parentWidget();
 	if (parent == nullptr)
 		return QString();
+	// a label that names the field as its buddy, wherever it stands (after the field in a row)
+	for (const QLabel * label : parent->findChildren<QLabel *>())
+		if (label->buddy() == field && !label->text().isEmpty())
+			return plainLabel(label->text());
 	for (const QGridLayout * grid : parent->findChildren<QGridLayout *>()) {
 		const int index = grid->indexOf(const_cast<QWidget *>(field));
 		if (index == -1)
@@ -36,12 +53,8 @@ QString PendingEdit::fieldLabel(const QWidget * field) {
 		for (int c = column - 1; c >= 0; --c) {
 			QLayoutItem * item = grid->itemAtPosition(row, c);
 			const QLabel * label = item != nullptr ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-			if (label != nullptr && !label->text().isEmpty()) {
-				QString text = label->text().trimmed();
-				if (text.endsWith(':'))
-					text.chop(1);
-				return text;
-			}
+			if (label != nullptr && !label->text().isEmpty())
+				return plainLabel(label->text());
 		}
 	}
 	return QString();

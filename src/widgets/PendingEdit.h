@@ -17,8 +17,8 @@ public:
 	/*! Commits the focused editor when it lies inside area (a table whose rows an action
 		is about to change, an edit panel whose item changes); else nothing. */
 	static void commitIn(QWidget * area);
-	/*! Text of the label beside the field in its grid (without a trailing colon), else its
-		empty. */
+	/*! Text of the label that has the field as buddy, else of the label beside it in its
+		grid (without a trailing colon); else empty. */
 	static QString fieldLabel(const QWidget * field);
 };
 

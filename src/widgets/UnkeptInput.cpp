@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -37,16 +38,29 @@ QTabWidget * tabsOfPage(const QWidget * p) {
 			? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
 }
 
-/*! w is shown on page, or is once the user chooses the tabs it lies on (not hidden by a
-	choice of type or mode). */
+/*! Property of a widget hidden in a collapsed row: the button that expands it. */
+const char * const EXPANDER = "unkeptInputExpander";
+
+QAbstractButton * expanderOf(const QWidget * w) {
+	return qobject_cast<QAbstractButton *>(w->property(EXPANDER).value<QObject *>());
+}
+
+bool shownOrOnATab(const QWidget * w, const QWidget * page);
+
+/*! The hidden widget p is shown once the user chooses its tab or expands its row. */
+bool oneClickAway(const QWidget * p, const QWidget * page) {
+	if (const QTabWidget * tabs = tabsOfPage(p))
+		return tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget *>(p)));
+	const QAbstractButton * expander = expanderOf(p);
+	return expander != nullptr && expander->isEnabled() && shownOrOnATab(expander, page);
+}
+
+/*! w is shown on page, or is once the user chooses the tabs it lies on or expands the rows it
+	lies in (not hidden by a choice of type or mode). */
 bool shownOrOnATab(const QWidget * w, const QWidget * page) {
-	for (const QWidget * p = w; p != nullptr && p != page; p = p->parentWidget()) {
-		if (!p->isHidden())
-			continue;
-		const QTabWidget * tabs = tabsOfPage(p);
-		if (tabs == nullptr || !tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget *>(p))))
+	for (const QWidget * p = w; p != nullptr && p != page; p = p->parentWidget())
+		if (p->isHidden() && !oneClickAway(p, page))
 			return false;
-	}
 	return true;
 }
 
@@ -89,6 +103,11 @@ QString cellName(const QAbstractItemView * view, const QModelIndex & index) {
 bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
 	const QLineEdit * edit = qobject_cast<const QLineEdit *>(w);
 	return w->isEnabled() && shownOrOnATab(w, page) && (edit == nullptr || !edit->isReadOnly());
+}
+
+
+void UnkeptInput::setExpander(QWidget * widget, QAbstractButton * expander) {
+	widget->setProperty(EXPANDER, QVariant::fromValue<QObject *>(expander));
 }
 
 
@@ -234,10 +253,18 @@ void UnkeptInput::goBack() const {
 	const Entry * e = backEntry();
 	if (e == nullptr)
 		return;
-	// the tabs it lies on
+	// the tabs it lies on, outermost first, then the collapsed rows it lies in
+	std::vector<QWidget *> chain;
 	for (QWidget * p = e->m_widget; p != nullptr; p = p->parentWidget())
+		chain.insert(chain.begin(), p);
+	for (QWidget * p : chain)
 		if (QTabWidget * tabs = tabsOfPage(p))
 			tabs->setCurrentWidget(p);
+	for (QWidget * p : chain) {
+		QAbstractButton * expander = expanderOf(p);
+		if (expander != nullptr && p->isHidden() && expander->isEnabled())
+			expander->click();
+	}
 	QAbstractItemView * view = qobject_cast<QAbstractItemView *>(e->m_widget.data());
 	if (view != nullptr && e->m_index.isValid()) {
 		view->setCurrentIndex(e->m_index);
@@ -274,6 +301,16 @@ void UnkeptInput::dropIn(QWidget * area) {
 }
 
 
+bool UnkeptInput::goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent) {
+	UnkeptInput unkept;
+	unkept.addRefusedTexts(area);
+	if (unkept.askGoOn(parent))
+		return true;
+	unkept.goBack();
+	return false;
+}
+
+
 void UnkeptInput::markCell(QTableWidgetItem * item, const QString & reason) {
 	QTableWidget * table = item != nullptr ? item->tableWidget() : nullptr;
 	if (table != nullptr)
@@ -284,9 +321,7 @@ void UnkeptInput::markCell(QTableWidgetItem * item, const QString & reason) {
 std::vector<UnkeptInput::RefusedCell> UnkeptInput::refusedCells(const QTableWidget * table) {
 	std::vector<RefusedCell> cells;
 	for (const QtExt::RefusedInput::Report & r : QtExt::RefusedInput::cellsOf(table)) {
-		const QTableWidgetItem * item = table->item(r.m_index.row(), r.m_index.column());
-		cells.push_back(RefusedCell{ r.m_index.row(), r.m_index.column(), r.m_text, r.m_reason,
-									 item != nullptr ? item->background() : QBrush() });
+		cells.push_back(RefusedCell{ r.m_index.row(), r.m_index.column(), r.m_text, r.m_reason });
 	}
 	// in the order of the table, as "Go back" leads to the first
 	std::sort(cells.begin(), cells.end(), [](const RefusedCell & a, const RefusedCell & b) {
@@ -303,8 +338,6 @@ void UnkeptInput::restoreRefusedCells(QTableWidget * table, const std::vector<Re
 		if (item == nullptr)
 			continue;
 		item->setText(c.m_text);
-		item->setBackground(c.m_background);
-		item->setToolTip(c.m_reason);
 		markCell(item, c.m_reason);
 	}
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include <QBrush>
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -12,6 +11,7 @@
 
 #include <QtExt_RefusedInput.h>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QTableWidget;
 class QTableWidgetItem;
@@ -56,8 +56,13 @@ public:
 		(fields, open cell editors, cells). pageReachable: the user can show the page now. */
 	void addRefusedTexts(QWidget * page, bool pageReachable = true);
 	/*! The user can type into w on page: shown there, or once the tabs it lies on are chosen
-		(not hidden by a choice of type or mode), enabled and not read-only. */
+		or the rows it lies in expanded (not hidden by a choice of type or mode), enabled and
+		not read-only. */
 	static bool canEdit(const QWidget * w, const QWidget * page);
+	/*! The widget is a row (or a field of one) that the user shows and hides with the
+		checkable button expander (a collapsed row of advanced values): hidden, it holds saved
+		values one click away, and "Go back" expands it. */
+	static void setExpander(QWidget * widget, QAbstractButton * expander);
 	/*! Adds a note on something Save does not keep, shown at widget (the place to change it). */
 	void addNote(QWidget * widget, const QString & text, bool reachable);
 	/*! Adds a row Save leaves out, named and shown at the given cell of view. */
@@ -71,7 +76,8 @@ public:
 		of "Go back" when no entry can be edited now); true when the user goes on. */
 	bool askGoOn(QWidget * parent) const;
 	/*! Gives the first reachable entry the focus: the field with its text selected, the open
-		editor, or the cell of the view (the caller shows its page first). */
+		editor, or the cell of the view (the caller shows its page first; the tabs and the
+		collapsed rows it lies in are shown here). */
 	void goBack() const;
 	/*! The first entry "Go back" leads to, nullptr when there is none. */
 	const Entry * backEntry() const;
@@ -81,6 +87,11 @@ public:
 	void drop() const;
 	/*! Drops every refused text inside area (an item's edit panel before another item shows). */
 	static void dropIn(QWidget * area);
+	/*! The gate of an edit panel's command that writes or replaces what the panel shows (an
+		export, another item): names the refused texts inside area; true when there are none
+		or the user goes on, false when the user goes back to the first. The texts stay until
+		the command goes on past its own dialogs and drops them (dropIn()). */
+	static bool goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent);
 
 	/*! A refused text of a table cell (RefusedTextRole holds the reason). */
 	struct RefusedCell {
@@ -88,15 +99,14 @@ public:
 		int			m_column;
 		QString		m_text;
 		QString		m_reason;
-		/*! The red of its table. */
-		QBrush		m_background;
 	};
-	/*! The cell of item shows a refused text (red, the reason as tool tip, set by the caller):
-		reported to QtExt::RefusedInput; an empty reason withdraws it. */
+	/*! The cell of item shows a refused text: reported to QtExt::RefusedInput, which gives it
+		the refused look (red, the reason as tool tip); an empty reason withdraws it and gives
+		the cell its own look back. */
 	static void markCell(QTableWidgetItem * item, const QString & reason);
 	/*! The refused cells of a table before it is filled anew. */
 	static std::vector<RefusedCell> refusedCells(const QTableWidget * table);
-	/*! Shows the refused texts again after a refill that kept the rows: red, with the reason. */
+	/*! Shows the refused texts again after a refill that kept the rows, reported again. */
 	static void restoreRefusedCells(QTableWidget * table, const std::vector<RefusedCell> & cells);
 	/*! Before rows of a table go (a point or layer count lowered, a layer removed): names the
 		refused texts in the rows for which goes() is true. True when there are none or the

@@ -8,7 +8,6 @@
 
 #include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
-#include <QtExt_ValidatingLineEdit.h>
 
 namespace {
 const int MAX_DECIMALS = 10;
@@ -18,7 +17,6 @@ const int MAX_DECIMALS = 10;
 UserNumberSpinBox::UserNumberSpinBox(QWidget * parent) :
 	QDoubleSpinBox(parent)
 {
-	m_normalPalette = palette();
 	setKeyboardTracking(false);
 	connect(lineEdit(), &QLineEdit::textChanged, this, &UserNumberSpinBox::updateState);
 }
@@ -105,15 +103,6 @@ void UserNumberSpinBox::keyPressEvent(QKeyEvent * event) {
 
 
 void UserNumberSpinBox::updateState() {
-	const QString message = refusal();
-	if (message.isEmpty()) {
-		setPalette(m_normalPalette);
-	}
-	else {
-		QPalette pal = m_normalPalette;
-		pal.setBrush(QPalette::All, QPalette::Base, QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
-		setPalette(pal);
-	}
-	setToolTip(message);
-	QtExt::RefusedInput::set(this, text(), message, m_cell);
+	// the report gives the box (and its line edit) the refused look, the withdrawal takes it back
+	QtExt::RefusedInput::set(this, text(), refusal(), m_cell);
 }

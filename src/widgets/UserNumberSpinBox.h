@@ -7,8 +7,8 @@
 /*! A double spin box that reads typed numbers as every input field does, through the shared
 	number reader: the locale first, then '.' as decimal point; a text that a '.'-grouping
 	locale could read either way is refused. The text is never corrected: a refused text
-	(no number, ambiguous or out of range) stays as typed, the box turns red and its tool tip
-	says why, it is reported to QtExt::RefusedInput, and the value stays the last accepted one. Keyboard tracking is off, so a text
+	(no number, ambiguous or out of range) stays as typed and is reported to QtExt::RefusedInput,
+	which turns the box red with the reason as tool tip; the value stays the last accepted one. Keyboard tracking is off, so a text
 	on its way to a refused one ("1.00" before "1.000") never becomes the value. */
 class UserNumberSpinBox : public QDoubleSpinBox {
 	Q_OBJECT
@@ -43,7 +43,6 @@ private:
 
 	QString m_rangeMessage;
 	QPersistentModelIndex m_cell;
-	QPalette m_normalPalette;
 };
 
 #endif // UserNumberSpinBoxH

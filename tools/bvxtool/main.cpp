@@ -301,7 +301,7 @@ void addFormatArg(BVX::FormatText & text, const std::string & a) {
 		const std::string fmt = field(fields, 2);
 		const std::string prec = field(fields, 3);
 		const std::string fill = field(fields, 4);
-		text.arg(BVX::string2val<double>(v), width, fmt.empty() ? 'g' : fmt[0],
+		text.arg(BVX::commandLineValue<double>(v), width, fmt.empty() ? 'g' : fmt[0],
 				 prec.empty() ? -1 : static_cast<int>(parseInteger(prec, "precision")),
 				 fill.empty() ? ' ' : fill[0]);
 	}
@@ -309,7 +309,7 @@ void addFormatArg(BVX::FormatText & text, const std::string & a) {
 		text.arg(parseInteger(a, "integer"));
 	}
 	else if (isDouble(a)) {
-		text.arg(BVX::string2val<double>(a));
+		text.arg(BVX::commandLineValue<double>(a));
 	}
 	else {
 		text.arg(a);

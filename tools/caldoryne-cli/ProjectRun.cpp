@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include <BVX_Exception.h>
@@ -227,18 +228,10 @@ void ProjectRun::readProject() {
 		throw BVX::Exception(ex, BVX::FormatText("Error reading project file '%1'.")
 							 .arg(m_settings.m_projectFile.toStdString()), FUNC_ID);
 	}
-	// the window asks before it leaves a surface without construction type out of the run; a run
-	// without a window cannot ask, so it refuses, as the check counts such a surface a problem
-	std::string leftOut;
-	for (std::size_t i = 0; i < m_room.m_constructions.size(); ++i)
-		if (m_room.m_constructions[i].m_constructionId == 0)
-			leftOut += BVX::FormatText("\n  surface #%1 (%2, %3/%4 Deg, wall %5 m2)").arg(static_cast<unsigned long>(i + 1))
-					.arg(RM::RoomConstruction::kindKeyword(m_room.m_constructions[i].m_type).toStdString())
-					.arg(m_room.m_constructions[i].m_orientation).arg(m_room.m_constructions[i].m_inclination)
-					.arg(m_room.m_constructions[i].m_AW).str();
-	if (!leftOut.empty())
-		throw BVX::Exception("Surfaces without construction type (construction id 0), choose one for each or remove "
-							 "the surface; the run would leave them out:" + leftOut, FUNC_ID);
+	// a run would leave a surface without construction type out: refused, in the window's words
+	const QString leftOut = m_room.surfacesWithoutConstructionText(QLocale::c());
+	if (!leftOut.isEmpty())
+		throw BVX::Exception(leftOut.toStdString(), FUNC_ID);
 	// the flag asks for the two-year run; without it the project's own setting holds
 	if (m_settings.m_twoYears)
 		m_room.m_cyclicTwoYearSimulation = true;

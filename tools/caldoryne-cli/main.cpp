@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <BVX_ArgParser.h>
 #include <BVX_Exception.h>
@@ -237,7 +238,7 @@ int runExportConstruction(Context & ctx, const Args & args) {
 	requireArgs(args, 2, "export-construction ID OUTDIR");
 	unsigned int id = 0;
 	try {
-		id = BVX::string2val<unsigned int>(args[0]);
+		id = BVX::commandLineValue<unsigned int>(args[0]);
 	}
 	catch (BVX::Exception &) {
 		throw UsageError("Invalid construction type id '" + args[0] + "'.");
@@ -266,6 +267,10 @@ int runExportZone(Context & ctx, const Args & args) {
 	const QString projectFile = QString::fromStdString(args[0]);
 	RM::Room room;
 	room.readProjectFile(projectFile, ctx.m_db);
+	// the export would leave a surface without construction type out, as a run would
+	const QString leftOut = room.surfacesWithoutConstructionText(QLocale::c());
+	if (!leftOut.isEmpty())
+		throw BVX::Exception(leftOut.toStdString(), "[caldoryne-cli]");
 	RM::Climate climate;
 	climate.parseClimateDataDir(ctx.m_db.builtinDir() + "/DB_climate", ctx.m_db.userDir() + "/DB_climate");
 

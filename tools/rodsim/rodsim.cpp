@@ -61,24 +61,24 @@ void defineOptions(BVX::ArgParser & args) {
 
 RodModel::Parameters parameters(const BVX::ArgParser & args) {
 	RodModel::Parameters p;
-	p.m_nodes = BVX::string2val<unsigned int>(args.option("nodes"));
+	p.m_nodes = BVX::commandLineValue<unsigned int>(args.option("nodes"));
 	p.m_unknownsPerNode = args.flagEnabled("two-unknowns") ? 2 : 1;
 	p.m_les = args.option("les") == "none" ? std::string() : args.option("les");
 	p.m_integrator = args.option("integrator");
 	p.m_precond = args.option("precond") == "none" ? std::string() : args.option("precond");
-	p.m_precondMu = BVX::string2val<int>(args.option("precond-mu"));
-	p.m_precondMl = BVX::string2val<int>(args.option("precond-ml"));
+	p.m_precondMu = BVX::commandLineValue<int>(args.option("precond-mu"));
+	p.m_precondMl = BVX::commandLineValue<int>(args.option("precond-ml"));
 	p.m_krylovJacobian = args.flagEnabled("jacobian");
-	p.m_tEnd = BVX::string2val<double>(args.option("end-time"));
-	p.m_outputStep = BVX::string2val<double>(args.option("output-step"));
+	p.m_tEnd = BVX::commandLineValue<double>(args.option("end-time"));
+	p.m_outputStep = BVX::commandLineValue<double>(args.option("output-step"));
 	p.m_badScheduler = args.flagEnabled("bad-scheduler");
-	p.m_tLeft = BVX::string2val<double>(args.option("t-left"));
-	p.m_tRight = BVX::string2val<double>(args.option("t-right"));
-	p.m_tInit = BVX::string2val<double>(args.option("t-init"));
-	p.m_abortAt = BVX::string2val<double>(args.option("abort-at"));
-	p.m_recoverableAt = BVX::string2val<double>(args.option("recoverable-at"));
+	p.m_tLeft = BVX::commandLineValue<double>(args.option("t-left"));
+	p.m_tRight = BVX::commandLineValue<double>(args.option("t-right"));
+	p.m_tInit = BVX::commandLineValue<double>(args.option("t-init"));
+	p.m_abortAt = BVX::commandLineValue<double>(args.option("abort-at"));
+	p.m_recoverableAt = BVX::commandLineValue<double>(args.option("recoverable-at"));
 	p.m_outputFile = args.option("output");
-	p.m_checkpointAt = BVX::string2val<double>(args.option("checkpoint-at"));
+	p.m_checkpointAt = BVX::commandLineValue<double>(args.option("checkpoint-at"));
 	p.m_logDirectory = args.option("log-dir");
 	if (p.m_outputStep <= 0)
 		throw BVX::Exception("Output step must be positive.", "[rodsim]");
@@ -89,8 +89,8 @@ RodModel::Parameters parameters(const BVX::ArgParser & args) {
 void configureFramework(VUREDO::SolverControlFramework & fw, const BVX::ArgParser & args) {
 	fw.m_logDirectory = args.option("log-dir");
 	fw.m_restartFilename = BVX::Path(args.option("restart-file"));
-	fw.m_restartFileMode = BVX::string2val<int>(args.option("restart-mode"));
-	fw.m_restartIntervalSimTime = BVX::string2val<double>(args.option("restart-interval"));
+	fw.m_restartFileMode = BVX::commandLineValue<int>(args.option("restart-mode"));
+	fw.m_restartIntervalSimTime = BVX::commandLineValue<double>(args.option("restart-interval"));
 	fw.m_stopAfterInit = args.flagEnabled("stop-after-init");
 	fw.m_writeStatsEveryStep = args.flagEnabled("stats-every-step");
 }
@@ -127,28 +127,28 @@ double maxOutputDifference(const std::string & fileA, const std::string & fileB)
 bool runChecks(RodModel & model, const BVX::ArgParser & args) {
 	bool ok = true;
 	if (args.hasOption("check-steady")) {
-		double tol = BVX::string2val<double>(args.option("check-steady"));
+		double tol = BVX::commandLineValue<double>(args.option("check-steady"));
 		double dev = model.lastOutput().empty() ? 1e300 : model.maxSteadyStateDeviation(model.lastOutput().data());
 		BVX::BVX_Message(BVX::FormatText("Largest deviation from the linear steady state: %1\n").arg(dev),
 						 BVX::MSG_PROGRESS, "[rodsim]", 0);
 		ok = ok && dev <= tol;
 	}
 	if (args.hasOption("check-cooling")) {
-		double tol = BVX::string2val<double>(args.option("check-cooling"));
+		double tol = BVX::commandLineValue<double>(args.option("check-cooling"));
 		double dev = model.outputCount() == 0 ? 1e300 : model.maxCoolingDeviation();
 		BVX::BVX_Message(BVX::FormatText("Largest deviation from exponential cooling: %1\n").arg(dev),
 						 BVX::MSG_PROGRESS, "[rodsim]", 0);
 		ok = ok && dev <= tol;
 	}
 	if (args.hasOption("check-reference")) {
-		double tol = BVX::string2val<double>(args.option("check-reference"));
+		double tol = BVX::commandLineValue<double>(args.option("check-reference"));
 		model.flushOutputs();
 		double dev = maxOutputDifference(args.option("output"), args.option("reference"));
 		BVX::BVX_Message(BVX::FormatText("Largest deviation from the reference outputs: %1\n").arg(dev),
 						 BVX::MSG_PROGRESS, "[rodsim]", 0);
 		ok = ok && dev <= tol;
 	}
-	if (BVX::string2val<double>(args.option("checkpoint-at")) >= 0 && !model.checkpointDone()) {
+	if (BVX::commandLineValue<double>(args.option("checkpoint-at")) >= 0 && !model.checkpointDone()) {
 		BVX::BVX_Message("The run ended before the checkpoint time.", BVX::MSG_ERROR, "[rodsim]", 0);
 		ok = false;
 	}
@@ -160,9 +160,9 @@ bool runChecks(RodModel & model, const BVX::ArgParser & args) {
 
 int simulate(const BVX::ArgParser & args) {
 	RodModel model(parameters(args));
-	model.m_integrator.m_relTol = BVX::string2val<double>(args.option("reltol"));
-	model.m_integrator.m_absTol = BVX::string2val<double>(args.option("abstol"));
-	model.m_integrator.m_maxStep = BVX::string2val<double>(args.option("max-step"));
+	model.m_integrator.m_relTol = BVX::commandLineValue<double>(args.option("reltol"));
+	model.m_integrator.m_absTol = BVX::commandLineValue<double>(args.option("abstol"));
+	model.m_integrator.m_maxStep = BVX::commandLineValue<double>(args.option("max-step"));
 	model.m_implicitEuler.m_relTol = model.m_integrator.m_relTol;
 	model.m_implicitEuler.m_absTol = model.m_integrator.m_absTol;
 	model.m_implicitEuler.m_maxStep = model.m_integrator.m_maxStep;
@@ -171,7 +171,7 @@ int simulate(const BVX::ArgParser & args) {
 	configureFramework(fw, args);
 	fw.setModel(&model);
 	try {
-		fw.restart(BVX::string2val<int>(args.option("restart-step")));
+		fw.restart(BVX::commandLineValue<int>(args.option("restart-step")));
 	}
 	catch (BVX::Exception &) {
 		// the statistics of a failed run still tell where it stopped

@@ -235,7 +235,7 @@ void mainWindowShots(Screenshots & shots) {
 	bar->toolButtonEditRoom->click();
 	shots.save(bar, "buttonbar");
 
-	shots.saveModal("about-dialog", [&]() { w.onToolButtonAboutClicked(); });
+	shots.saveModal("about-dialog", [&]() { bar->toolButtonAbout->click(); });
 	{
 		// the question before Save: a refused field and a surface without construction
 		QtExt::ValidatingLineEdit * power = w.inputPage(RoomModelDialog::TabHeating)->findChild<QtExt::ValidatingLineEdit *>("lineEditMaxLoad");
@@ -243,10 +243,23 @@ void mainWindowShots(Screenshots & shots) {
 		power->setText("3,5x");
 		power->setModified(true);
 		const unsigned int construction = w.project()->m_constructions[0].m_constructionId;
+		const unsigned int construction3 = w.project()->m_constructions[3].m_constructionId;
 		w.project()->m_constructions[0].m_constructionId = 0;
+		// and an initial humidity the file does not hold with the moisture balance off
+		const double humidity = w.project()->m_RHInitial;
+		const bool balance = w.project()->m_moistureBalanceEnabled;
+		w.project()->m_RHInitial = 0.355;
+		w.project()->m_moistureBalanceEnabled = false;
 		shots.saveModal("unkept-input-question", [&]() { w.unkeptInput(true).askGoOn(&w); });
-		w.project()->m_constructions[0].m_constructionId = construction;
+		w.project()->m_RHInitial = humidity;
+		w.project()->m_moistureBalanceEnabled = balance;
 		power->setText(shown);
+		power->setModified(false);
+		// the run refused for the surface without construction
+		w.project()->m_constructions[3].m_constructionId = 0;
+		shots.saveModal("run-refused-surfaces-left-out", [&]() { w.commands()->action(WindowCommands::Run)->trigger(); });
+		w.project()->m_constructions[0].m_constructionId = construction;
+		w.project()->m_constructions[3].m_constructionId = construction3;
 	}
 	// the language switch message, shown in the chosen language
 	const QString lang = QtExt::LanguageHandler::langId();

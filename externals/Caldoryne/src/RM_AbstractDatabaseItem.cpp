@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -161,6 +162,27 @@ void AbstractDatabaseItem::setEncodedName(const QString & encoded) {
 			return;
 		}
 	}
+}
+
+
+QString AbstractDatabaseItem::nameRefusal(const QString & name) {
+	for (int i = 0; i < name.size(); ++i) {
+		const QChar c = name[i];
+		const bool pair = c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+		if (pair) {
+			++i;
+			continue;
+		}
+		// what XML 1.0 holds of the basic plane
+		const ushort u = c.unicode();
+		const bool xml = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF);
+		if (!xml)
+			return QCoreApplication::translate("AbstractDatabaseItem",
+				"Names cannot hold the character U+%1: the database and project files cannot store it "
+				"(control characters other than tab and line break).")
+					.arg(QString("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper());
+	}
+	return QString();
 }
 
 

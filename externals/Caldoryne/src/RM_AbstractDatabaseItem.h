@@ -35,6 +35,13 @@ public:
 	/*! Replaces all names by those of the encoded string; never leaves the names empty. */
 	void setEncodedName(const QString & encoded);
 
+	/*! The one rule for names the user gives an item: empty when name can be stored, else
+		why not (translated). The encoding escapes its own characters (':', '|', '\\'), so
+		only the characters that the XML of the files cannot hold are refused: control
+		characters other than tab, line feed and carriage return, U+FFFE, U+FFFF and halves
+		of surrogate pairs that stand alone. */
+	static QString nameRefusal(const QString & name);
+
 	/*! Unique id within the entry's table; 0 means no id yet. */
 	unsigned int				m_id;
 	/*! Entry of the built-in database (read-only); never stored in files. */

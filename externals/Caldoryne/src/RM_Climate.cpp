@@ -115,11 +115,7 @@ QString Climate::unreadableReason(const QString & climateDataFile) const {
 	const QFileInfo info(path);
 	if (!info.exists())
 		return QString();
-	if (info.isFile()) {
-		QFile f(path);
-		if (!f.open(QIODevice::ReadOnly))
-			return f.errorString();
-	}
+	// the loader opens the file once, without waiting for a pipe, and tells why it cannot read it
 	try {
 		ClimateDataLoader loader;
 		loader.readClimateData(path.toStdString(), true);

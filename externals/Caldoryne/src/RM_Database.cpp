@@ -1,6 +1,7 @@
 #include "RM_Database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <set>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
+#include <BVX_PlatformFiles.h>
 
 #include <QtExt_Directories.h>
 #include "RM_UserDatabaseFiles.h"
@@ -55,17 +57,19 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 							std::map<unsigned int, T> & table, bool userFile)
 {
 	FileReadResult res;
-	QFile file(fileName);
-	if (!file.exists())
-		return res;
-	if (!file.open(QIODevice::ReadOnly)) {
-		BVX::BVX_Message(BVX::FormatText("Cannot open database file '%1'.").arg(fileName.toStdString()),
-						 BVX::MSG_ERROR, info.m_functionID, 1);
+	QByteArray bytes;
+	QString reason;
+	bool missing = false;
+	if (!Database::readFileBytes(fileName, bytes, reason, missing)) {
+		if (missing)
+			return res;
+		BVX::BVX_Message(BVX::FormatText("Cannot open database file '%1': %2").arg(fileName.toStdString())
+						 .arg(reason.toStdString()), BVX::MSG_ERROR, info.m_functionID, 1);
 		res.m_incomplete = true;
 		return res;
 	}
 
-	QXmlStreamReader reader(&file);
+	QXmlStreamReader reader(bytes);
 	while (!reader.atEnd()) {
 		reader.readNext();
 		if (!reader.isStartElement() || reader.name() != info.m_elementName)
@@ -199,6 +203,18 @@ bool readUserItems(const QString & fileName, const TableFileInfo & info, const s
 }
 
 } // namespace
+
+
+bool Database::readFileBytes(const QString & fileName, QByteArray & bytes, QString & reason, bool & missing) {
+	std::string content;
+	int openError = 0;
+	const std::string problem = BVX::read_input_file(QFile::encodeName(fileName).toStdString(), MAX_FILE_BYTES,
+													 content, &openError);
+	missing = openError == ENOENT;
+	bytes = QByteArray::fromStdString(content);
+	reason = QString::fromStdString(problem);
+	return problem.empty();
+}
 
 
 Database::Database() {

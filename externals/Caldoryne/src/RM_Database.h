@@ -37,6 +37,13 @@ public:
 	static const unsigned int USER_ID_START = 10000;
 	/*! Largest id of any entry: ids pass through int in Qt item data and spin boxes. */
 	static constexpr unsigned int MAX_ID = 2147483647;
+	/*! Largest database file read: thousands of entries take a few MB. */
+	static constexpr unsigned long long MAX_FILE_BYTES = 64ull*1024*1024;
+
+	/*! Reads a database file (built-in or user) whole through the one opener of input files:
+		no wait for a named pipe, no device, nothing beyond MAX_FILE_BYTES. True with the bytes;
+		false with the reason, and missing set when there is no such file. */
+	static bool readFileBytes(const QString & fileName, QByteArray & bytes, QString & reason, bool & missing);
 
 	Database();
 

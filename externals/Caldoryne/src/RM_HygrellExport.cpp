@@ -16,6 +16,7 @@
 #include <BVX_Conversions.h>
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
+#include <BVX_PlatformFiles.h>
 
 #include <QtExt_StagedInstall.h>
 
@@ -410,11 +411,14 @@ void HygrellExport::copyClimateFile(const QString & climateDataPath, const BVX::
 		throw BVX::Exception(BVX::FormatText("Climate data file '%1' not found.").arg(source.toStdString()), FUNC_ID);
 	const BVX::Path target = climateDir / BVX::Path(climateDataPath.toStdString()).filename();
 	const QString targetText = QString::fromStdString(target.str());
-	QFile in(source);
-	if (!in.open(QIODevice::ReadOnly))
-		throw BVX::Exception(BVX::FormatText("Cannot read climate data file '%1'.").arg(source.toStdString()), FUNC_ID);
+	// the one opener: a pipe swapped in is refused, not waited for; climate files stay below 512 MB
+	std::string content;
+	const std::string problem = BVX::read_input_file(QFile::encodeName(source).toStdString(), 512ull*1024*1024, content);
+	if (!problem.empty())
+		throw BVX::Exception(BVX::FormatText("Cannot read climate data file '%1': %2.").arg(source.toStdString())
+							 .arg(problem), FUNC_ID);
 	// an earlier copy is replaced only by a complete one
-	writeBinaryFile(target, in.readAll(), FUNC_ID);
+	writeBinaryFile(target, QByteArray::fromStdString(content), FUNC_ID);
 }
 
 } // namespace RM

@@ -1,8 +1,10 @@
 #include "RM_Room.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,6 +36,23 @@ const int PROJECT_LOCK_WAIT_MS = 5000;
 
 const char * const PROJECT_VERSION = "3.2.2";
 const char * const SIMPARA_FUNC_ID = "[Room::readSimulationParametersSection]";
+
+/*! Context of the room's texts for the user: the program's language, English without a
+	translation (the command line). */
+class RoomTexts {
+public:
+	static QString tr(const char * text) {
+		return QCoreApplication::translate("RM::RoomTexts", text);
+	}
+};
+
+QString kindName(int kind) {
+	switch (kind) {
+		case RoomConstruction::Inside				: return RoomTexts::tr("inside");
+		case RoomConstruction::FixedTemperature		: return RoomTexts::tr("fixed temperature");
+		default										: return RoomTexts::tr("outside");
+	}
+}
 
 RoomConstruction defaultSurface(unsigned int constructionId, unsigned int windowId, unsigned int shadingId,
 								int kind, double AW, double AF)
@@ -142,6 +161,44 @@ std::vector<const Schedule *> Room::keepWrittenScheduleValues() {
 		}
 	}
 	return changed;
+}
+
+
+bool Room::initialHumidityNotWritten() const {
+	return !m_moistureBalanceEnabled && m_RHInitial != Room().m_RHInitial;
+}
+
+
+bool Room::keepWrittenInitialHumidity() {
+	if (!initialHumidityNotWritten())
+		return false;
+	m_RHInitial = Room().m_RHInitial;
+	return true;
+}
+
+
+std::vector<unsigned int> Room::surfacesWithoutConstruction() const {
+	std::vector<unsigned int> surfaces;
+	for (std::size_t i = 0; i < m_constructions.size(); ++i)
+		if (m_constructions[i].m_constructionId == 0)
+			surfaces.push_back(static_cast<unsigned int>(i));
+	return surfaces;
+}
+
+
+QString Room::surfacesWithoutConstructionText(const QLocale & locale) const {
+	const std::vector<unsigned int> surfaces = surfacesWithoutConstruction();
+	if (surfaces.empty())
+		return QString();
+	QString text = RoomTexts::tr("Surfaces without construction type (construction id 0), choose one for each or "
+								 "remove the surface; the run and the model export would leave them out:");
+	for (unsigned int i : surfaces) {
+		const RoomConstruction & rc = m_constructions[i];
+		text += "\n" + RoomTexts::tr("  surface Id %1: %2, %3/%4 Deg, wall %5 m2").arg(i).arg(kindName(rc.m_type))
+				.arg(locale.toString(rc.m_orientation, 'g', 6)).arg(locale.toString(rc.m_inclination, 'g', 6))
+				.arg(locale.toString(rc.m_AW, 'g', 6));
+	}
+	return text;
 }
 
 
@@ -371,13 +428,25 @@ void Room::readProjectFile(const QString & fileName, Database & db, QStringList 
 	const char * const FUNC_ID = "[Room::readProjectFile]";
 	if (!QFileInfo::exists(fileName))
 		throw BVX::Exception(BVX::FormatText("Cannot open project file '%1'.").arg(fileName.toStdString()), FUNC_ID);
+	readProjectContent(fileName, readProjectBytes(fileName), db, copies, parsed);
+}
+
+
+QByteArray Room::readProjectBytes(const QString & fileName, int * openError) {
 	// no wait for a named pipe, and never more than the bound, whatever size the system claims
 	std::string whole;
-	const std::string problem = BVX::read_input_file(fileName.toStdString(), MAX_PROJECT_FILE_BYTES, whole);
+	const std::string problem = BVX::read_input_file(QFile::encodeName(fileName).toStdString(), MAX_PROJECT_FILE_BYTES,
+													 whole, openError);
 	if (!problem.empty())
-		throw BVX::Exception(BVX::FormatText("Cannot read project file: %1.").arg(problem), FUNC_ID);
-	const QByteArray bytes = QByteArray::fromStdString(whole);
-	whole = std::string();
+		throw BVX::Exception(BVX::FormatText("Cannot read project file: %1.").arg(problem), "[Room::readProjectFile]");
+	return QByteArray::fromStdString(whole);
+}
+
+
+void Room::readProjectContent(const QString & fileName, const QByteArray & bytes, Database & db, QStringList * copies,
+							  QByteArray * parsed)
+{
+	const char * const FUNC_ID = "[Room::readProjectFile]";
 	if (parsed != nullptr)
 		*parsed = bytes;
 	long long badLine = 0;

@@ -18,6 +18,7 @@
 #include "RM_ShadingControlModel.h"
 #include "RM_UserLoads.h"
 
+class QLocale;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -69,6 +70,14 @@ public:
 		read and parsed to *parsed (what a later Save compares the file with). */
 	void readProjectFile(const QString & fileName, Database & db, QStringList * copies = nullptr,
 						 QByteArray * parsed = nullptr);
+	/*! The bytes of a project file, read by the one opener of input files (opened once, no wait
+		for a named pipe, nothing beyond the bound). Throws BVX::Exception with the reason; when
+		the file could not be opened at all (missing, no permission) *openError (if given) holds
+		the system's error number, else 0. */
+	static QByteArray readProjectBytes(const QString & fileName, int * openError = nullptr);
+	/*! Reads the project from bytes readProjectBytes() gave for the file; as readProjectFile(). */
+	void readProjectContent(const QString & fileName, const QByteArray & bytes, Database & db,
+							QStringList * copies = nullptr, QByteArray * parsed = nullptr);
 	/*! Writes the project file (replaced only when written completely); false on failure,
 		with the system's reason in *reason. */
 	bool writeProjectFile(const QString & fileName, const Database & db, QString * reason = nullptr) const;
@@ -81,6 +90,21 @@ public:
 		the default room): the values of the types not chosen become the default room's, the
 		chosen ones take the file's precision. Returns the schedules that changed. */
 	std::vector<const Schedule *> keepWrittenScheduleValues();
+	/*! The initial relative humidity is written only with the moisture balance on: without it a
+		read of the file gives the default room's, which differs from the one held. */
+	bool initialHumidityNotWritten() const;
+	/*! Gives the initial relative humidity the value a read of the written project gives;
+		true when it changed. */
+	bool keepWrittenInitialHumidity();
+
+	/*! Indexes of the surfaces without construction type (id 0): Save does not write them,
+		a run and the model export would leave them out. */
+	std::vector<unsigned int> surfacesWithoutConstruction() const;
+	/*! Why a run or a model export of this room is refused: every surface without construction
+		type by its index (the Id the construction table shows), kind, orientation, inclination
+		and wall area, numbers in locale; empty when there is none. Every front end says this
+		same text (in the program's language; English without a translation). */
+	QString surfacesWithoutConstructionText(const QLocale & locale) const;
 
 	/*! Checks what a run relies on: end time and output step in range, DIN 4108-2 ventilation
 		within its limits. Throws BVX::Exception. */

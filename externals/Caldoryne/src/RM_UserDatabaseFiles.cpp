@@ -386,9 +386,13 @@ std::vector<SetStep> setSteps(const QString files[], const MergedTable<Material>
 bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome & out) {
 	std::map<QString, QByteArray> current;
 	for (const SetStep & s : steps) {
-		QFile file(s.m_fileName);
-		if (current.count(s.m_fileName) == 0)
-			current[s.m_fileName] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+		if (current.count(s.m_fileName) == 0) {
+			// a pipe or device planted at the name reads as no content, never waits or grows without end
+			QByteArray bytes;
+			QString reason;
+			bool missing = false;
+			current[s.m_fileName] = Database::readFileBytes(s.m_fileName, bytes, reason, missing) ? bytes : QByteArray();
+		}
 	}
 	std::vector<std::unique_ptr<QtExt::WholeFileWriter>> writers;
 	bool ok = true;
@@ -471,10 +475,11 @@ UserDatabaseFiles::UserDatabaseFiles(Database & db) :
 
 QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName) {
 	const QString backup = fileName + ".bak";
-	QFile file(fileName);
+	// read by the one opener: a pipe, device or endless file at the name is no file to copy
+	QByteArray bytes;
 	QString reason;
-	if (file.open(QIODevice::ReadOnly)) {
-		const QByteArray bytes = file.readAll();
+	bool missing = false;
+	if (Database::readFileBytes(fileName, bytes, reason, missing)) {
 		if (QtExt::WholeFileWriter::writeFile(backup, bytes, &reason, QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {
 			BVX::BVX_Message(BVX::FormatText("Database file '%1' was not read completely, a copy is kept as '%2'.")
 							 .arg(fileName.toStdString()).arg(backup.toStdString()),
@@ -482,8 +487,6 @@ QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName) {
 			return backup;
 		}
 	}
-	else
-		reason = file.errorString();
 	BVX::BVX_Message(BVX::FormatText("Cannot create backup copy '%1' of database file: %2").arg(backup.toStdString())
 					 .arg(reason.toStdString()), BVX::MSG_ERROR, "Database::readDatabase()", 1);
 	return QString();
@@ -609,10 +612,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
 		return out;
 
-	const bool changed = takeItems(m_db.m_materials, materials.m_items)
-			| takeItems(m_db.m_constructions, constructions.m_items)
-			| takeItems(m_db.m_windows, windows.m_items)
-			| takeItems(m_db.m_shadingTypes, shadingTypes.m_items);
+	// every table takes its items, changed or not: no short-circuit
+	bool changed = takeItems(m_db.m_materials, materials.m_items);
+	changed = takeItems(m_db.m_constructions, constructions.m_items) || changed;
+	changed = takeItems(m_db.m_windows, windows.m_items) || changed;
+	changed = takeItems(m_db.m_shadingTypes, shadingTypes.m_items) || changed;
 	out.m_tablesChanged = changed;
 	if (changed)
 		m_db.m_modified = true;

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -412,4 +416,104 @@ TEST_F(RoomFile, schedulesKeepWhatTheFileKeeps) {
 	// the default room's schedules hold nothing the file does not keep
 	RM::Room defaults;
 	EXPECT_TRUE(defaults.keepWrittenScheduleValues().empty());
+}
+
+
+// Every value the writer writes only under a condition: a read of the file gives it back, or the
+// room names it as not written (Save asks), and after keeping what was written the room equals
+// the read one.
+TEST_F(RoomFile, conditionalWritesComeBackOrAreNamed) {
+	struct Case {
+		const char *								m_name;
+		std::function<void(RM::Room &)>				m_set;
+		std::function<bool(const RM::Room &, const RM::Room &)>	m_same;
+		/*! The room names the value as not written. */
+		std::function<bool(const RM::Room &)>		m_named;
+	};
+	const auto notNamed = [](const RM::Room &) { return false; };
+	const std::vector<Case> cases = {
+		{ "initial humidity, balance on", [](RM::Room & r) { r.m_moistureBalanceEnabled = true; r.m_RHInitial = 0.355; },
+		  [](const RM::Room & a, const RM::Room & b) {
+			  return a.m_moistureBalanceEnabled == b.m_moistureBalanceEnabled && std::fabs(a.m_RHInitial - b.m_RHInitial) < 1e-12; },
+		  notNamed },
+		{ "initial humidity, balance off", [](RM::Room & r) { r.m_moistureBalanceEnabled = false; r.m_RHInitial = 0.355; },
+		  [](const RM::Room & a, const RM::Room & b) {
+			  return a.m_moistureBalanceEnabled == b.m_moistureBalanceEnabled && a.m_RHInitial == b.m_RHInitial; },
+		  [](const RM::Room & r) { return r.initialHumidityNotWritten(); } },
+		{ "end time", [](RM::Room & r) { r.m_simulationEndTime = 2*86400.0; },
+		  [](const RM::Room & a, const RM::Room & b) { return a.m_simulationEndTime == b.m_simulationEndTime; }, notNamed },
+		{ "interface definition", [](RM::Room & r) { r.m_interfaceDefinition = 16 | 32; },
+		  [](const RM::Room & a, const RM::Room & b) { return a.m_interfaceDefinition == b.m_interfaceDefinition; }, notNamed },
+		{ "zone temperature file", [](RM::Room & r) {
+			  r.m_constructions[1].m_type = RM::RoomConstruction::FixedTemperature;
+			  r.m_constructions[1].m_zoneTCCD = BVX::Path("climate/zone.ccd"); },
+		  [](const RM::Room & a, const RM::Room & b) {
+			  return a.m_constructions[1].m_zoneTCCD.str() == b.m_constructions[1].m_zoneTCCD.str(); }, notNamed },
+		{ "DIN 4108-2 flags", [](RM::Room & r) {
+			  r.m_din4108_2Assessment.m_active = true;
+			  r.m_din4108_2Assessment.m_enhancedDayVentilation = true;
+			  r.m_din4108_2Assessment.m_enhancedNightVentilation = true; },
+		  [](const RM::Room & a, const RM::Room & b) {
+			  const RM::DIN4108_2Assessment & x = a.m_din4108_2Assessment;
+			  const RM::DIN4108_2Assessment & y = b.m_din4108_2Assessment;
+			  return x.m_active == y.m_active && x.m_enhancedDayVentilation == y.m_enhancedDayVentilation
+					  && x.m_enhancedNightVentilation == y.m_enhancedNightVentilation; }, notNamed },
+		{ "cooling power curve", [](RM::Room & r) { r.m_coolingModel.m_maxPowerCurve.setValues({ 293.15, 303.15 }, { 1000, 2500 }); },
+		  [](const RM::Room & a, const RM::Room & b) {
+			  const BVX::LinearSpline & x = a.m_coolingModel.m_maxPowerCurve;
+			  const BVX::LinearSpline & y = b.m_coolingModel.m_maxPowerCurve;
+			  if (x.x().size() != y.x().size())
+				  return false;
+			  for (std::size_t i = 0; i < x.x().size(); ++i)
+				  if (std::fabs(x.x()[i] - y.x()[i]) > 1e-9 || std::fabs(x.y()[i] - y.y()[i]) > 1e-6)
+					  return false;
+			  return true; }, notNamed },
+		{ "surface without construction type", [](RM::Room & r) { r.m_constructions[2].m_constructionId = 0; },
+		  [](const RM::Room & a, const RM::Room & b) { return a.m_constructions.size() == b.m_constructions.size(); },
+		  [](const RM::Room & r) { return !r.surfacesWithoutConstruction().empty(); } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		RM::Room room;
+		c.m_set(room);
+		RM::Room read;
+		ASSERT_EQ(this->read(write(room), read), QString());
+		if (c.m_same(room, read)) {
+			EXPECT_FALSE(c.m_named(room)) << "named, but the file keeps it";
+			continue;
+		}
+		EXPECT_TRUE(c.m_named(room)) << "lost without a word";
+	}
+	// the humidity not written: keeping what was written gives the read value, once
+	RM::Room room;
+	room.m_RHInitial = 0.355;
+	RM::Room read;
+	ASSERT_EQ(this->read(write(room), read), QString());
+	EXPECT_TRUE(room.keepWrittenInitialHumidity());
+	EXPECT_EQ(room.m_RHInitial, read.m_RHInitial);
+	EXPECT_FALSE(room.initialHumidityNotWritten());
+	EXPECT_FALSE(room.keepWrittenInitialHumidity());
+	EXPECT_EQ(write(room), write(read));
+}
+
+
+// The refusal of a run or model export names every surface without construction type by its
+// index, with its kind, angles and wall area, numbers in the locale asked for.
+TEST_F(RoomFile, surfacesWithoutConstructionAreNamedEach) {
+	RM::Room room;
+	EXPECT_TRUE(room.surfacesWithoutConstruction().empty());
+	EXPECT_TRUE(room.surfacesWithoutConstructionText(QLocale::c()).isEmpty());
+	room.m_constructions[0].m_constructionId = 0;
+	room.m_constructions[0].m_AW = 6.5;
+	room.m_constructions[3].m_constructionId = 0;
+	room.m_constructions[3].m_type = RM::RoomConstruction::FixedTemperature;
+	room.m_constructions[3].m_orientation = 180;
+	room.m_constructions[3].m_inclination = 0;
+	room.m_constructions[3].m_AW = 12.25;
+	EXPECT_EQ(room.surfacesWithoutConstruction(), std::vector<unsigned int>({ 0, 3 }));
+	const QString text = room.surfacesWithoutConstructionText(QLocale::c());
+	EXPECT_TRUE(text.startsWith("Surfaces without construction type (construction id 0)")) << text.toStdString();
+	EXPECT_TRUE(text.endsWith(":\n  surface Id 0: outside, 270/90 Deg, wall 6.5 m2\n"
+							  "  surface Id 3: fixed temperature, 180/0 Deg, wall 12.25 m2")) << text.toStdString();
+	EXPECT_TRUE(room.surfacesWithoutConstructionText(QLocale(QLocale::German)).endsWith("wall 12,25 m2"));
 }

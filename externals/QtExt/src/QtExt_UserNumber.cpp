@@ -1,6 +1,8 @@
 #include "QtExt_UserNumber.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -67,6 +69,24 @@ QString formatUserNumber(double value, char format, int precision, const QLocale
 	if (std::signbit(value) && shown == 0)
 		return plain.toString(0.0, format, precision);
 	return text;
+}
+
+
+QString formatUserNumberWithin(double value, char format, int precision, const std::function<bool(double)> & takes,
+							   const QLocale & locale)
+{
+	const QString text = formatUserNumber(value, format, precision, locale);
+	double shown;
+	if (!takes(value) || (readUserNumber(text, shown, locale) && takes(shown)))
+		return text;
+	// 17 significant digits give the double back exactly
+	const int most = format == 'f' ? std::numeric_limits<double>::max_digits10 + 3 : std::numeric_limits<double>::max_digits10;
+	for (int p = std::max(precision, 0) + 1; p <= most; ++p) {
+		const QString more = formatUserNumber(value, format, p, locale);
+		if (readUserNumber(more, shown, locale) && takes(shown))
+			return more;
+	}
+	return formatUserNumber(value, 'g', std::numeric_limits<double>::max_digits10, locale);
 }
 
 

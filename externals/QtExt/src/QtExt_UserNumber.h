@@ -1,6 +1,8 @@
 #ifndef QtExt_UserNumberH
 #define QtExt_UserNumberH
 
+#include <functional>
+
 #include <QLocale>
 #include <QString>
 
@@ -23,6 +25,14 @@ enum class UserNumberStatus {
 	\a precision decimals. Never a group separator, whatever the locale's options; a value that
 	rounds to zero shows no sign ("0", not "-0"); a value that is not finite gives an empty text. */
 QString formatUserNumber(double value, char format = 'g', int precision = 6, const QLocale & locale = QLocale());
+
+/*! As formatUserNumber(), for a field that takes the values for which \a takes is true: when
+	it takes \a value but not the number its text reads back as (a density of 1.04 above a
+	minimum of 1.00000001, shown with one decimal as "1.0"; a conductivity of 4e-5 shown with
+	four decimals as "0.0000"), the text gets as many more digits as it needs (at most all
+	digits of the value), so that a field never shows a value it holds in a form it refuses. */
+QString formatUserNumberWithin(double value, char format, int precision, const std::function<bool(double)> & takes,
+							   const QLocale & locale = QLocale());
 
 /*! Reads a number typed by the user: first in \a locale, then with '.' as decimal point
 	(so "12.5" also works under German). A text that a locale grouping with '.' could read as

@@ -25,20 +25,23 @@ void ValidatingInputBase::setup(double minVal, double maxVal, const QString & to
 
 
 bool ValidatingInputBase::isValid(double value) {
+	if (!takes(value))
+		return false;
+	m_value = value;
+	return true;
+}
+
+
+bool ValidatingInputBase::takes(double value) const {
 	// NaN fails no comparison and would slip through the range test
 	if (!std::isfinite(value))
 		return false;
-	if (m_validator) {
-		if (!m_validator->isValid(value))
-			return false;
-	}
-	else {
-		if (value < m_minVal || (value == m_minVal && !m_minValueAllowed))
-			return false;
-		if (value > m_maxVal || (value == m_maxVal && !m_maxValueAllowed))
-			return false;
-	}
-	m_value = value;
+	if (m_validator)
+		return m_validator->isValid(value);
+	if (value < m_minVal || (value == m_minVal && !m_minValueAllowed))
+		return false;
+	if (value > m_maxVal || (value == m_maxVal && !m_maxValueAllowed))
+		return false;
 	return true;
 }
 
@@ -57,8 +60,13 @@ QString ValidatingInputBase::formatValue(double value) const {
 	if (m_formatter)
 		return m_formatter->formatted(value);
 	if (m_format == 'a')
-		return formatUserNumber(value);
-	return formatUserNumber(value, m_format, m_precision);
+		return formatValue(value, 'g', 6);
+	return formatValue(value, m_format, m_precision);
+}
+
+
+QString ValidatingInputBase::formatValue(double value, char format, int precision) const {
+	return formatUserNumberWithin(value, format, precision, [this](double v) { return takes(v); });
 }
 
 } // namespace QtExt

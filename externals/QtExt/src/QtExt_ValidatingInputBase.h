@@ -30,6 +30,8 @@ public:
 
 	/*! Range (or validator) test; on success value becomes m_value. */
 	bool isValid(double value);
+	/*! The range (or validator) test alone; m_value stays. */
+	bool takes(double value) const;
 
 	/*! Blank text counts as valid (m_value is then kept). */
 	void setAcceptEmptyInput(bool accept) { m_acceptEmptyInput = accept; }
@@ -42,8 +44,13 @@ public:
 	/*! Installs a formatter (takes ownership); nullptr removes it. */
 	void installFormatter(FormatterBase * formatter);
 
-	/*! The text for value: formatter, else the default locale with m_format. */
+	/*! The text for value: formatter, else the default locale with m_format. A value the
+		field takes is shown in a text that it takes back: with more digits where the format's
+		would round it out of the range (formatUserNumberWithin()). */
 	QString formatValue(double value) const;
+	/*! The same in the given format (not the formatter's), as an editor shows a value after
+		an edit in a form of its own. */
+	QString formatValue(double value, char format, int precision) const;
 
 	double		m_minVal = std::numeric_limits<double>::lowest();
 	double		m_maxVal = std::numeric_limits<double>::max();

@@ -5,8 +5,6 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPalette>
-#include <QRegularExpression>
-#include <QTextDocument>
 #include <QSignalBlocker>
 
 #include "QtExt_RefusedInput.h"
@@ -16,14 +14,13 @@
 namespace QtExt {
 
 const char * const ValidatingLineEdit::VALID_COLOR = "#f9f6c8";
-const char * const ValidatingLineEdit::INVALID_COLOR = "#ff7777";
 const char * const ValidatingLineEdit::READONLY_COLOR = "#d6e9ff";
 
 
 ValidatingLineEdit::ValidatingLineEdit(QWidget * parent) :
 	QLineEdit(parent)
 {
-	setBackground(QColor(VALID_COLOR));
+	setBaseColor(this, QColor(VALID_COLOR));
 	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);
 	connect(this, &QLineEdit::editingFinished, this, &ValidatingLineEdit::onEditingFinished);
@@ -98,28 +95,13 @@ void ValidatingLineEdit::setEnabled(bool enabled) {
 
 void ValidatingLineEdit::setModified(bool modified) {
 	QLineEdit::setModified(modified);
-	reportRefusal();
+	updateColor();
 }
 
 
 void ValidatingLineEdit::onEditingFinished() {
 	if (isValid())
 		emit editingFinishedSuccessfully();
-}
-
-
-QString ValidatingLineEdit::richToolTip(const QString & text) {
-	const QString tags = "sup|sub|b|i|u|br|small|big";
-	static const QRegularExpression markup(QString("<(/?)(%1)\\s*/?>").arg(tags), QRegularExpression::CaseInsensitiveOption);
-	if (Qt::mightBeRichText(text) || !markup.match(text).hasMatch())
-		return text;
-	// everything escaped, then the tags and entities made markup again
-	QString html = text.toHtmlEscaped();
-	static const QRegularExpression escapedTag(QString("&lt;(/?(?:%1)\\s*/?)&gt;").arg(tags), QRegularExpression::CaseInsensitiveOption);
-	static const QRegularExpression escapedEntity("&amp;(#?\\w+;)");
-	html.replace(escapedTag, "<\\1>");
-	html.replace(escapedEntity, "&\\1");
-	return "<qt>" + html + "</qt>";
 }
 
 
@@ -135,44 +117,34 @@ void ValidatingLineEdit::changeEvent(QEvent * event) {
 }
 
 
-void ValidatingLineEdit::setBackground(const QColor & color) {
+void ValidatingLineEdit::setBaseColor(QWidget * widget, const QColor & color) {
 	QPalette pal;
 	pal.setBrush(QPalette::All, QPalette::Base, QBrush(color, Qt::SolidPattern));
-	setPalette(pal);
+	widget->setPalette(pal);
 }
 
 
 void ValidatingLineEdit::updateColor() {
-	if (!isEnabled()) {
-		setPalette(QPalette());
-		setToolTip(QString());
-	}
-	else if (isReadOnly()) {
-		setBackground(QColor(READONLY_COLOR));
-		setToolTip(QString());
-	}
-	else if (isValid()) {
-		setBackground(QColor(VALID_COLOR));
-		setToolTip(QString());
-	}
-	else {
-		setBackground(QColor(INVALID_COLOR));
-		setToolTip(richToolTip(refusalReason()));
-	}
-	reportRefusal();
-}
-
-
-void ValidatingLineEdit::reportRefusal() {
-	// a field disabled or hidden since (another type, balance off) still holds what was typed;
-	// a stored value out of range is no typed text, and a view setting no part of the project
-	const bool refused = isModified() && !isReadOnly() && !property(RefusedInput::VIEW_SETTING).toBool() && !isValid();
-	if (!refused) {
-		RefusedInput::withdraw(this);
+	// a stored value out of range is no typed text, and a view setting no part of the project:
+	// refused, but named by no action. A field disabled or hidden since (another type, balance
+	// off) still holds what was typed.
+	const bool refused = !isReadOnly() && !isValid();
+	const bool typed = refused && isModified() && !property(RefusedInput::VIEW_SETTING).toBool();
+	if (typed) {
+		const QString reason = refusalReason();
+		RefusedInput::report(this, text(), reason.isEmpty() ? text() : reason);
 		return;
 	}
-	const QString reason = refusalReason();
-	RefusedInput::report(this, text(), reason.isEmpty() ? text() : reason);
+	if (refused && isEnabled()) {
+		RefusedInput::showRefused(this, text(), refusalReason());
+		return;
+	}
+	RefusedInput::withdraw(this);
+	if (!isEnabled())
+		setPalette(QPalette());
+	else
+		setBaseColor(this, QColor(isReadOnly() ? READONLY_COLOR : VALID_COLOR));
+	setToolTip(QString());
 }
 
 

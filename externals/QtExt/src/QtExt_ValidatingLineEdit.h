@@ -9,8 +9,8 @@
 namespace QtExt {
 
 /*! Numeric input field. Checks its text on every change against the range (or the
-	installed validator), colours its background by the result and shows the reason
-	in its tool tip. Invalid text is never corrected; editingFinishedSuccessfully()
+	installed validator); a refused text is reported to RefusedInput, which colours the
+	background and shows the reason in the tool tip. Invalid text is never corrected; editingFinishedSuccessfully()
 	is emitted only when editing ends on a valid value.
 
 	A text the user typed that is refused is reported to RefusedInput until it is
@@ -24,9 +24,9 @@ namespace QtExt {
 class ValidatingLineEdit : public QLineEdit, public ValidatingInputBase {
 	Q_OBJECT
 public:
-	/*! Background of a valid, an invalid and a read-only field. */
+	/*! Background of a valid and a read-only field; a refused text gets the look of
+		RefusedInput. */
 	static const char * const VALID_COLOR;
-	static const char * const INVALID_COLOR;
 	static const char * const READONLY_COLOR;
 
 	explicit ValidatingLineEdit(QWidget * parent = nullptr);
@@ -36,6 +36,10 @@ public:
 	bool isValidNumber(double & value) const;
 	/*! Validity of the current text: empty-input rule, parsing and range test. */
 	bool isValid();
+
+	/*! Gives widget the background color (a field's valid or read-only look; the refused
+		look is given by RefusedInput only). For the fields beside number fields as well. */
+	static void setBaseColor(QWidget * widget, const QColor & color);
 
 	/*! Sets the text without emitting signals, then re-colours. A refused text the user
 		typed stays (see setModified()). */
@@ -49,11 +53,6 @@ public:
 	/*! Marks the text as typed by the user or not; a typed text that is refused is reported
 		to RefusedInput, one that is no longer typed withdrawn. */
 	void setModified(bool modified);
-
-	/*! A tool tip holding markup (a unit with <sup>) as rich text, so that it shows as
-		formatted text and not as raw html: Qt takes a text with a stray '<' before its
-		first tag ("... <= 3 h<sup>-1</sup>") for plain text. Other texts are returned unchanged. */
-	static QString richToolTip(const QString & text);
 
 signals:
 	/*! Editing ended with valid text. */
@@ -69,10 +68,9 @@ protected:
 private:
 	/*! Reads the text as the field's mode (integer or not) demands. */
 	UserNumberStatus readNumber(double & value) const;
-	void setBackground(const QColor & color);
+	/*! The look of the field; a refused text is reported to RefusedInput, which gives the
+		refused look (a typed one named by the actions that would drop it). */
 	void updateColor();
-	/*! Tells RefusedInput whether the field holds a text the user typed that is refused. */
-	void reportRefusal();
 	/*! Why the text is refused: the reader's reason, else the range. */
 	QString refusalReason() const;
 };

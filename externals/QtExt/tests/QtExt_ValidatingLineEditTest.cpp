@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <QtExt_FormatterBase.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <QtExt_ValidatorBase.h>
@@ -120,7 +121,7 @@ TEST(ValidatingLineEdit, textValidityAndParsedValue) {
 		SCOPED_TRACE(where.toStdString());
 		EXPECT_EQ(edit.isValid(), c.valid);
 		EXPECT_DOUBLE_EQ(edit.m_value, c.value);
-		EXPECT_EQ(baseColor(edit), QColor(c.valid ? "#f9f6c8" : "#ff7777"));
+		EXPECT_EQ(baseColor(edit), QColor(c.valid ? "#f9f6c8" : QtExt::RefusedInput::REFUSED_COLOR));
 	}
 }
 
@@ -194,7 +195,7 @@ TEST(ValidatingLineEdit, coloursFollowState) {
 	ValidatingLineEdit edit;
 	edit.setup(0, 1, "tip", true, true);
 	edit.setText("5");
-	ASSERT_EQ(baseColor(edit), QColor("#ff7777"));
+	ASSERT_EQ(baseColor(edit), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 
 	// read-only is blue whatever the text, with no tool tip
 	edit.setReadOnly(true);
@@ -220,7 +221,7 @@ TEST(ValidatingLineEdit, coloursFollowState) {
 	// typing re-colours
 	edit.clear();
 	QTest::keyClicks(&edit, "7");
-	EXPECT_EQ(baseColor(edit), QColor("#ff7777"));
+	EXPECT_EQ(baseColor(edit), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 	EXPECT_EQ(edit.toolTip(), QString("tip"));
 }
 
@@ -335,7 +336,7 @@ TEST(ValidatingLineEdit, typedNumbersReadAsMeantOrRefused) {
 				EXPECT_FALSE(edit.isValidNumber(v));
 				EXPECT_FALSE(edit.isValid());
 				EXPECT_EQ(finished.count(), 0);
-				EXPECT_EQ(baseColor(edit), QColor("#ff7777"));
+				EXPECT_EQ(baseColor(edit), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 			}
 			else {
 				EXPECT_TRUE(edit.isValidNumber(v));

@@ -49,9 +49,6 @@ const int LINE_CHART = 1;
 const int COLOR_GRID_CHART = 4;
 const int BAR_CHART = 5;
 
-/*! Qwt axis ids of the model axis positions 0 x, 1 left y, 2 right y. */
-const int AXIS_OF_POSITION[3] = { QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight };
-
 /*! The three axes whose scale draws show ticks and take the printing pen. */
 const int SCALE_AXES[3] = { QwtPlot::yLeft, QwtPlot::yRight, QwtPlot::xBottom };
 

@@ -12,7 +12,10 @@ class Path;
 
 	Set the separator before calling read(). Empty fields are dropped when a line is
 	split, so every data line must hold exactly as many non-empty fields as there are
-	captions. Blank lines are skipped; carriage returns of CRLF files are removed.
+	captions. Blank lines are skipped; carriage returns of CRLF files are removed. Every value
+	is read by the number reader of files (C notation, "1.#QNAN" for NaN): a field such as
+	"20,5" is refused with its line and column, never read as 20. The file is read by the
+	one opener of input files (no pipe, device or file beyond a bound).
 */
 class CSVReader {
 public:

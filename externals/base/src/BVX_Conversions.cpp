@@ -35,6 +35,40 @@ std::size_t skipDigits(const std::string & s, std::size_t & pos) {
 } // namespace
 
 
+bool readWholeNumber(const std::string & text, long long & value) {
+	std::size_t begin = 0;
+	std::size_t end = text.size();
+	while (begin < end && isBlank(text[begin]))
+		++begin;
+	while (end > begin && isBlank(text[end - 1]))
+		--end;
+	std::size_t pos = begin;
+	const bool negative = pos < end && text[pos] == '-';
+	if (pos < end && (text[pos] == '+' || text[pos] == '-'))
+		++pos;
+	if (pos == end)
+		return false;
+	// accumulated negatively: the smallest long long has no positive counterpart
+	long long v = 0;
+	const long long lowest = std::numeric_limits<long long>::min();
+	for (; pos < end; ++pos) {
+		if (!isDigit(text[pos]))
+			return false;
+		const int digit = text[pos] - '0';
+		if (v < (lowest + digit) / 10)
+			return false;
+		v = v * 10 - digit;
+	}
+	if (!negative) {
+		if (v == lowest)
+			return false;
+		v = -v;
+	}
+	value = v;
+	return true;
+}
+
+
 bool readDecimalNumber(const std::string & text, double & value) {
 	std::size_t begin = 0;
 	std::size_t end = text.size();

@@ -304,17 +304,9 @@ Path operator/(const char * lhs, const Path & rhs) {
 
 
 std::string read_file_to_string(const Path & fname) {
-	try {
-		std::ifstream in(fname.str());
-		if (!in)
-			return "";
-		std::ostringstream content;
-		content << in.rdbuf();
-		return content.str();
-	}
-	catch (...) {
-		return "";
-	}
+	// the one opener of input files: no wait for a pipe, no device, nothing beyond the bound
+	std::string content;
+	return read_input_file(fname.str(), 256ull*1024*1024, content).empty() ? content : std::string();
 }
 
 

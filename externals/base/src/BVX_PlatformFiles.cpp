@@ -82,27 +82,70 @@ std::string systemText(int err) {
 	return system_error_text(err, text) ? text : "error " + std::to_string(err);
 }
 
+
+/*! Why the opened file is no input file to read, from what fstat told of it; empty for a
+	regular file within the bound. */
+std::string openedFileProblem(const std::string & path, const struct stat & st, unsigned long long maxBytes) {
+	const char * kind = nullptr;
+	if (S_ISDIR(st.st_mode))
+		kind = "a folder";
+	else if (S_ISFIFO(st.st_mode))
+		kind = "a named pipe";
+	else if (S_ISSOCK(st.st_mode))
+		kind = "a socket";
+	else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+		kind = "a device";
+	else if (!S_ISREG(st.st_mode))
+		kind = "no regular file";
+	if (kind != nullptr)
+		return "'" + path + "' is " + kind + ", not a regular file";
+	const unsigned long long size = static_cast<unsigned long long>(st.st_size);
+	if (size > maxBytes)
+		return "'" + path + "' holds " + std::to_string(size/(1024*1024)) + " MB, more than the "
+				+ std::to_string(maxBytes/(1024*1024)) + " MB such a file can have";
+	return std::string();
+}
+
 } // namespace
 
 
-std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content) {
+std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content,
+							int * openError)
+{
 	content.clear();
-	std::string problem = input_file_problem(path, maxBytes);
-	if (!problem.empty())
-		return problem;
-	const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-	if (fd < 0)
-		return "cannot open '" + path + "': " + systemText(errno);
+	if (openError != nullptr)
+		*openError = 0;
+	// a device or pipe the name shows is not even opened (opening a device may act on it)
+	struct stat named;
+	if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode))
+		return openedFileProblem(path, named, maxBytes);
+	// opened once, without waiting for the writer of a pipe; every check below is of this
+	// descriptor, so a file swapped in after the look at the name is never read
+	int fd;
+	do {
+		fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+	} while (fd < 0 && errno == EINTR);
+	if (fd < 0) {
+		const int err = errno;
+		if (openError != nullptr)
+			*openError = err;
+		return "cannot open '" + path + "': " + systemText(err);
+	}
 	struct stat st;
-	if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+	std::string problem;
+	if (::fstat(fd, &st) != 0)
+		problem = "cannot read '" + path + "': " + systemText(errno);
+	else
+		problem = openedFileProblem(path, st, maxBytes);
+	if (!problem.empty()) {
 		::close(fd);
-		return "'" + path + "' is no regular file";
+		return problem;
 	}
 	::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 	// never more than the size the system gives, and one block more to see a file that gives
 	// more (/proc/self/pagemap tells 0 and gives gigabytes, in whole entries of 8 bytes only; a
 	// file being written grows)
-	const unsigned long long limit = std::min(static_cast<unsigned long long>(st.st_size), maxBytes);
+	const unsigned long long limit = static_cast<unsigned long long>(st.st_size);
 	try {
 		content.resize(static_cast<std::size_t>(limit + 4096));
 		std::size_t done = 0;

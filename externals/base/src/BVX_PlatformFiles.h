@@ -39,11 +39,15 @@ FileStatus file_status(const std::string & path);
 	Empty for a regular file within the bound, and for a missing one (its reader says so). */
 std::string input_file_problem(const std::string & path, unsigned long long maxBytes);
 
-/*! Reads the regular file at path whole into content: a file of more than maxBytes is refused,
-	and so is one that gives more bytes than the size the system tells for it (such as
-	/proc/self/pagemap, size 0, or a file growing while read), after one byte beyond that size.
-	The open does not wait for a named pipe. Empty on success, else why the file was not read. */
-std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content);
+/*! The one opener of input files: reads the regular file at path whole into content. The file
+	is opened once, without waiting for the writer of a named pipe, and only the opened descriptor
+	is checked: a pipe, device, socket or folder is refused, so is a file of more than maxBytes and
+	one that gives more bytes than the size the system tells for it (such as /proc/self/pagemap,
+	size 0, or a file growing while read), after one block beyond that size. Empty on success, else
+	why the file was not read; openError (if given) receives the system's error number when the
+	open itself failed (ENOENT for a missing file), else 0. */
+std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content,
+							int * openError = nullptr);
 
 /*! True when the permission bits that apply to this process (owner, group or others) allow
 	writing. Unlike access(), also for root: a file made read-only stays so for the program. */

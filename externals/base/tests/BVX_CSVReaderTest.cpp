@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "BVX_CSVReader.h"
@@ -85,13 +86,31 @@ TEST_F(CSVReaderTest, CRLFAndCommaSeparator) {
 	EXPECT_EQ(r.m_values[1], (std::vector<double>{3, 4}));
 }
 
-TEST_F(CSVReaderTest, DecimalCommaReadsLeadingDigits) {
-	const std::string f = writeFile("comma.tsv", "x\n1,5\n");
+TEST_F(CSVReaderTest, ValuesAreReadInCNotationAndNaNText) {
+	const std::string f = writeFile("numbers.tsv", "a\tb\tc\n 1.5 \t-2e3\t1.#QNAN\n+.5\t7.\t0\r\n");
 	BVX::CSVReader r;
 	r.m_separationCharacter = '\t';
 	r.read(BVX::Path(f));
-	ASSERT_EQ(r.m_nRows, 1u);
-	EXPECT_EQ(r.m_values[0][0], 1.0);
+	ASSERT_EQ(r.m_nRows, 2u);
+	EXPECT_EQ(r.m_values[0][0], 1.5);
+	EXPECT_EQ(r.m_values[0][1], -2000.0);
+	EXPECT_TRUE(std::isnan(r.m_values[0][2]));
+	EXPECT_EQ(r.m_values[1], (std::vector<double>{0.5, 7, 0}));
+}
+
+TEST_F(CSVReaderTest, NumbersASpreadsheetOrAHandWritesAreRefusedWithTheirPlace) {
+	// a decimal comma, text after the number, hexadecimal, infinity, a minus sign U+2212:
+	// each once was read as another number (1, 35, 0) or refused without its place
+	const struct { const char * m_field; } cases[] = {
+		{ "1,5" }, { "35abc" }, { "0x10" }, { "inf" }, { "nan" }, { "\xe2\x88\x92" "4" }, { "1.5.2" }, { "-" }
+	};
+	for (const auto & c : cases) {
+		const std::string f = writeFile("refused.tsv", std::string("a\tb\n1\t2\n3\t") + c.m_field + "\n");
+		EXPECT_EQ(messagesOf(f, '\t'), (std::vector<std::string>{
+			std::string("Invalid value '") + c.m_field + "' in line 3, column 3, must be a number "
+				"(C notation: a decimal point, no other text).",
+			"Error reading file '" + f + "'."})) << c.m_field;
+	}
 }
 
 TEST_F(CSVReaderTest, Errors) {
@@ -108,7 +127,7 @@ TEST_F(CSVReaderTest, Errors) {
 		{"gap.tsv", "a\tb\tc\n1\t\t3\n", {"Wrong number of columns in line #2!"}},
 		{"crlf.tsv", "a\tb\r\n1\t2\r\n1\r\n", {"Wrong number of columns in line #3!"}},
 		{"value.tsv", "a\tb\tc\n1\t2\t3\n4\tx5\t6\n",
-			{"Could not convert 'x5' into value.", "Error reading value in column 1 in line #3."}},
+			{"Invalid value 'x5' in line 3, column 3, must be a number (C notation: a decimal point, no other text)."}},
 	};
 	for (const Case & c : cases) {
 		const std::string f = writeFile(c.name, c.content);
@@ -119,9 +138,32 @@ TEST_F(CSVReaderTest, Errors) {
 }
 
 TEST_F(CSVReaderTest, MissingFileOrDirectory) {
-	for (const std::string & f : {(m_dir / "missing.tsv").string(), m_dir.string()}) {
-		EXPECT_EQ(messagesOf(f, '\t'), (std::vector<std::string>{
-			"File doesn't exist or cannot open/access file.",
-			"Error reading file '" + f + "'."}));
+	const std::string missing = (m_dir / "missing.tsv").string();
+	EXPECT_EQ(messagesOf(missing, '\t'), (std::vector<std::string>{
+		"File doesn't exist or cannot open/access file.",
+		"Error reading file '" + missing + "'."}));
+	const std::string folder = m_dir.string();
+	EXPECT_EQ(messagesOf(folder, '\t'), (std::vector<std::string>{
+		"'" + folder + "' is a folder, not a regular file",
+		"Error reading file '" + folder + "'."}));
+}
+
+TEST_F(CSVReaderTest, PipesAndDevicesAreRefusedAtOnce) {
+	// a pipe without a writer would wait for good, /dev/zero and /proc/self/pagemap never end
+	const std::string pipe = (m_dir / "pipe.tsv").string();
+	ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+	const std::string zero = (m_dir / "zero.tsv").string();
+	std::filesystem::create_symlink("/dev/zero", zero);
+	const std::string endless = (m_dir / "endless.tsv").string();
+	std::filesystem::create_symlink("/proc/self/pagemap", endless);
+	const struct { std::string m_file; std::string m_reason; } cases[] = {
+		{ pipe, "is a named pipe, not a regular file" },
+		{ zero, "is a device, not a regular file" },
+		{ endless, "gives more bytes than the 0 its size tells" }
+	};
+	for (const auto & c : cases) {
+		const std::vector<std::string> messages = messagesOf(c.m_file, '\t');
+		ASSERT_EQ(messages.size(), 2u) << c.m_file;
+		EXPECT_NE(messages[0].find(c.m_reason), std::string::npos) << messages[0];
 	}
 }

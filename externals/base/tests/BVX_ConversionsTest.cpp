@@ -12,33 +12,50 @@ TEST(Conversions, NaNTextBothWays) {
 	EXPECT_EQ(BVX::string2val<int>("1.#QNAN"), 0);
 	EXPECT_EQ(BVX::string2val<unsigned int>("1.#QNAN"), 0u);
 	EXPECT_FALSE(BVX::string2val<bool>("1.#QNAN"));
+	EXPECT_TRUE(std::isnan(BVX::commandLineValue<double>("1.#QNAN")));
 	EXPECT_EQ(BVX::val2string(std::numeric_limits<double>::quiet_NaN()), "1.#QNAN");
-	// only the exact seven bytes stand for NaN; otherwise the leading "1." is read
-	EXPECT_EQ(BVX::string2val<double>(" 1.#QNAN "), 1.0);
-	EXPECT_EQ(BVX::string2val<double>("1.#QNAN\r"), 1.0);
+	// only the exact seven bytes stand for NaN; the command line reads the leading "1."
+	EXPECT_EQ(BVX::commandLineValue<double>(" 1.#QNAN "), 1.0);
+	EXPECT_THROW(BVX::string2val<double>(" 1.#QNAN "), BVX::Exception);
 }
 
-TEST(Conversions, ReadsLeadingValueAndIgnoresRest) {
+TEST(Conversions, CommandLineValueReadsLeadingValueAndIgnoresRest) {
 	struct Case { const char * text; double expected; };
 	const Case cases[] = {
 		{"3.5", 3.5},
 		{"   3.5", 3.5},
 		{"\t-2e3", -2000},
 		{"1,5", 1},			// decimal comma: only the 1 is read
-		{"7.25\r", 7.25},		// CR of a CRLF line end
+		{"7.25\r", 7.25},
 		{"12abc", 12},
 		{"0.1", 0.1},
 	};
 	for (const Case & c : cases)
-		EXPECT_DOUBLE_EQ(BVX::string2val<double>(c.text), c.expected) << c.text;
-	EXPECT_EQ(BVX::string2val<int>("-42 apples"), -42);
-	EXPECT_EQ(BVX::string2val<unsigned int>("4294967295"), 4294967295u);
-	EXPECT_TRUE(BVX::string2val<bool>("1"));
-	EXPECT_FALSE(BVX::string2val<bool>("0"));
+		EXPECT_DOUBLE_EQ(BVX::commandLineValue<double>(c.text), c.expected) << c.text;
+	EXPECT_EQ(BVX::commandLineValue<int>("-42 apples"), -42);
+	EXPECT_EQ(BVX::commandLineValue<unsigned int>("4294967295"), 4294967295u);
+	EXPECT_TRUE(BVX::commandLineValue<bool>("1"));
+	EXPECT_THROW(BVX::commandLineValue<unsigned int>("  -7"), BVX::Exception);
+	EXPECT_THROW(BVX::commandLineValue<double>("x1"), BVX::Exception);
 }
 
-TEST(Conversions, FailureThrowsWithText) {
-	const char * bad[] = {"abc", "", "   ", "x1"};
+TEST(Conversions, TextOfAFileIsReadInCNotationOrRefused) {
+	// what a file holds: a number in C notation with blanks around (a CR of a CRLF line end)
+	const struct { const char * text; double expected; } numbers[] = {
+		{"3.5", 3.5}, {"   3.5", 3.5}, {"\t-2e3", -2000}, {"7.25\r", 7.25}, {"+.5", 0.5}, {"0.1", 0.1}
+	};
+	for (const auto & c : numbers)
+		EXPECT_DOUBLE_EQ(BVX::string2val<double>(c.text), c.expected) << c.text;
+	EXPECT_EQ(BVX::string2val<int>(" -42 "), -42);
+	EXPECT_EQ(BVX::string2val<int>("+7"), 7);
+	EXPECT_EQ(BVX::string2val<unsigned int>("4294967295"), 4294967295u);
+	EXPECT_EQ(BVX::string2val<long long>("-9223372036854775808"), std::numeric_limits<long long>::min());
+	EXPECT_EQ(BVX::string2val<unsigned int>(" 42"), 42u);
+	EXPECT_TRUE(BVX::string2val<bool>("1"));
+	EXPECT_FALSE(BVX::string2val<bool>(" 0\r"));
+
+	// a decimal comma, text after the number, hexadecimal: never another number
+	const char * bad[] = {"abc", "", "   ", "x1", "1,5", "12abc", "0x10", "inf", "nan", "1e999"};
 	for (const char * t : bad) {
 		try {
 			BVX::string2val<double>(t);
@@ -49,13 +66,15 @@ TEST(Conversions, FailureThrowsWithText) {
 			EXPECT_EQ(ex.messages().back().m_functionID, "[string2val]");
 		}
 	}
-	EXPECT_THROW(BVX::string2val<int>("nine"), BVX::Exception);
+	const char * badWhole[] = {"nine", "-42 apples", "1.5", "1e3", "2147483648", "-2147483649", "4 2", "--1", "+", ""};
+	for (const char * t : badWhole)
+		EXPECT_THROW(BVX::string2val<int>(t), BVX::Exception) << t;
+	EXPECT_THROW(BVX::string2val<long long>("9223372036854775808"), BVX::Exception);
 	EXPECT_THROW(BVX::string2val<bool>("true"), BVX::Exception);	// bool reads 0 or 1 only
 	EXPECT_THROW(BVX::string2val<bool>("2"), BVX::Exception);
 	// a negative number never wraps into an unsigned value
-	EXPECT_THROW(BVX::string2val<unsigned int>("-1"), BVX::Exception);
-	EXPECT_THROW(BVX::string2val<unsigned int>("  -7"), BVX::Exception);
-	EXPECT_EQ(BVX::string2val<unsigned int>(" 42"), 42u);
+	for (const char * t : {"-1", "  -7", "-0", "4294967296"})
+		EXPECT_THROW(BVX::string2val<unsigned int>(t), BVX::Exception) << t;
 }
 
 TEST(Conversions, WritesDefaultStreamFormat) {

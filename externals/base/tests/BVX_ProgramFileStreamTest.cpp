@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,17 +142,22 @@ TEST_F(ProgramFileStreamTest, readInputFileReadsAtMostTheBoundAndTheSizeTheSyste
 	ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 	const std::string endless = m_dir + "/endless.rmxml";
 	fs::create_symlink("/proc/self/pagemap", endless);
+	const std::string zero = m_dir + "/zero.rmxml";
+	fs::create_symlink("/dev/zero", zero);
 
 	const struct { std::string m_path; unsigned long long m_max; std::string m_problem; } cases[] = {
 		{ project, 1ull << 20, "" },
 		{ project, 2999, "holds 0 MB, more than the 0 MB such a file can have" },
 		{ pipe, 1ull << 20, "is a named pipe, not a regular file" },
 		{ endless, 1ull << 20, "gives more bytes than the 0 its size tells" },
+		{ zero, 1ull << 20, "is a device, not a regular file" },
 		{ m_dir, 1ull << 20, "is a folder, not a regular file" }
 	};
 	for (const auto & c : cases) {
 		std::string content = "stale";
-		const std::string problem = BVX::read_input_file(c.m_path, c.m_max, content);
+		int openError = -1;
+		const std::string problem = BVX::read_input_file(c.m_path, c.m_max, content, &openError);
+		EXPECT_EQ(openError, 0) << c.m_path;
 		if (c.m_problem.empty()) {
 			EXPECT_EQ(problem, "") << c.m_path;
 			EXPECT_EQ(content, std::string(3000, 'x'));
@@ -161,6 +167,16 @@ TEST_F(ProgramFileStreamTest, readInputFileReadsAtMostTheBoundAndTheSizeTheSyste
 			EXPECT_TRUE(content.empty()) << c.m_path;
 		}
 	}
+}
+
+
+TEST_F(ProgramFileStreamTest, readInputFileTellsAMissingFileByTheSystemsErrorNumber) {
+	std::string content = "stale";
+	int openError = 0;
+	const std::string problem = BVX::read_input_file(m_dir + "/missing.rmxml", 1ull << 20, content, &openError);
+	EXPECT_EQ(openError, ENOENT);
+	EXPECT_NE(problem.find("No such file or directory"), std::string::npos) << problem;
+	EXPECT_TRUE(content.empty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "CLM_ClimateDataLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -196,11 +198,17 @@ int timeZoneHours(const std::string & text, double low, double high, const Where
 /*! Climate files of minute values reach some 100 MB; what is larger is no climate file. */
 const unsigned long long MAX_CLIMATE_FILE_BYTES = 512ull*1024*1024;
 
-/*! Refuses what is no climate file before it is opened: a pipe would wait for a writer, a device never end. */
-void checkInputFile(const std::string & fname, const char * functionID) {
-	const std::string problem = BVX::input_file_problem(fname, MAX_CLIMATE_FILE_BYTES);
+/*! The whole climate file, read by the one opener: a pipe is refused without waiting for a
+	writer, a device or a system file without reading it endlessly. */
+std::string readInputFile(const std::string & fname, const char * functionID) {
+	std::string content;
+	int openError = 0;
+	const std::string problem = BVX::read_input_file(fname, MAX_CLIMATE_FILE_BYTES, content, &openError);
+	if (openError == ENOENT || openError == ENOTDIR)
+		throw BVX::Exception(BVX::FormatText("Climate data file '%1' does not exist or is not accessible.").arg(fname), functionID);
 	if (!problem.empty())
 		throw BVX::Exception(BVX::FormatText("Cannot read climate data file: %1.").arg(problem), functionID);
+	return content;
 }
 
 
@@ -305,10 +313,14 @@ void applyC6bHeaderString(ClimateDataLoader & loader, const std::string & str) {
 	else if (key == "SOURCE")		loader.m_source = value;
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataBVX]";
 	auto where = [&key]() { return BVX::FormatText("header entry %1").arg(key).str(); };
-	// the header's whole numbers are read as they always were: "81.5" as 81
+	// the header's whole numbers are read as they always were, "81.5" as 81, but by the number
+	// reader of files: "81,5" or "81abc" is no number
 	auto wholeNumber = [&]() {
 		try {
-			return BVX::string2val<int>(value);
+			const double v = BVX::string2val<double>(value);
+			if (!(v > INT_MIN - 1.0 && v < INT_MAX + 1.0))
+				BVX::throwConversionError(value);
+			return static_cast<int>(v);
 		}
 		catch (BVX::Exception & ex) {
 			throw BVX::Exception(ex, BVX::FormatText("Invalid value '%1' in %2, must be a whole number.").arg(value).arg(where()),
@@ -641,21 +653,62 @@ std::string ccdCommentText(const std::string & line) {
 	return pos == std::string::npos ? std::string() : line.substr(pos);
 }
 
-/*! Reads one CCD data line; false when it is malformed. */
-bool parseCCDDataLine(const std::string & line, long long & t, double & value) {
-	std::string s = line.substr(0, line.find('#'));
-	BVX::trim(s, TRIM_CHARS);
-	std::replace(s.begin(), s.end(), ':', ' ');
-	std::istringstream strm(s);
-	int day = 0, hour = 0, minute = 0, second = 0;
-	if (!(strm >> day >> hour >> minute >> second >> value))
-		return false;
-	strm >> std::ws;
-	if (!strm.eof())
-		return false;
-	t = day * 86400LL + hour * 3600LL + minute * 60LL + second;
-	return true;
+/*! A field of a line with the column (counted from 1) it starts at. */
+struct LineField {
+	std::string		m_text;
+	std::size_t		m_column;
+};
+
+/*! Splits the line at any of the separators; empty fields are dropped. */
+std::vector<LineField> lineFields(const std::string & line, const char * separators) {
+	std::vector<LineField> fields;
+	std::size_t pos = 0;
+	while (pos < line.size()) {
+		const std::size_t begin = line.find_first_not_of(separators, pos);
+		if (begin == std::string::npos)
+			break;
+		const std::size_t end = std::min(line.find_first_of(separators, begin), line.size());
+		fields.push_back(LineField{ line.substr(begin, end - begin), begin + 1 });
+		pos = end;
+	}
+	return fields;
 }
+
+/*! Text for a field of a series file that the number reader refused. */
+std::string refusedField(const LineField & field, unsigned int lineNr, const char * what) {
+	return BVX::FormatText("Invalid value '%1' in line %2, column %3, must be %4 (C notation: a decimal point, "
+						   "no other text).").arg(field.m_text).arg(lineNr).arg(field.m_column).arg(what).str();
+}
+
+/*! Reads one CCD data line "day hh:mm:ss value" (a comment may follow after '#'): 0, 4 when
+	it is malformed, 5 for a field that is no number (problem says which). Every number is
+	read by the one number reader of files. */
+int parseCCDDataLine(const std::string & line, unsigned int lineNr, long long & t, double & value,
+					 std::string & problem)
+{
+	const std::vector<LineField> fields = lineFields(line.substr(0, line.find('#')), " \t\r:");
+	if (fields.size() != 5)
+		return 4;
+	long long parts[4];
+	for (unsigned int i = 0; i < 4; ++i) {
+		double v = 0;
+		// a whole number of days, hours, minutes or seconds; a year's seconds fit many times
+		if (!BVX::readDecimalNumber(fields[i].m_text, v) || v != std::floor(v) || std::fabs(v) > 1e9) {
+			problem = refusedField(fields[i], lineNr, "a whole number");
+			return 5;
+		}
+		parts[i] = static_cast<long long>(v);
+	}
+	if (!BVX::readDecimalNumber(fields[4].m_text, value)) {
+		problem = refusedField(fields[4], lineNr, "a number");
+		return 5;
+	}
+	t = parts[0] * 86400LL + parts[1] * 3600LL + parts[2] * 60LL + parts[3];
+	return 0;
+}
+
+/*! Series files are small: a value per minute of a year is some 20 MB. */
+const unsigned long long MAX_SERIES_FILE_BYTES = 256ull*1024*1024;
 
 /*! Splits a caption "name [unit]" into the trimmed name and the unit.
 	Returns 0 on success, 1 when the brackets are missing, 2 for an unknown unit. */
@@ -708,10 +761,7 @@ void ClimateDataLoader::readClimateData(const std::string & fname, bool headerOn
 
 void ClimateDataLoader::readClimateDataEPW(const std::string & fname, bool headerOnly) {
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataEPW]";
-	checkInputFile(fname, FUNC_ID);
-	std::ifstream in(fname);
-	if (!in)
-		throw BVX::Exception(BVX::FormatText("Climate data file '%1' does not exist or is not accessible.").arg(fname), FUNC_ID);
+	std::istringstream in(readInputFile(fname, FUNC_ID));
 	try {
 		std::string line;
 		std::vector<std::string> fields;
@@ -807,10 +857,7 @@ void ClimateDataLoader::readClimateDataEPW(const std::string & fname, bool heade
 
 void ClimateDataLoader::readClimateDataBVX(const std::string & fname, bool headerOnly) {
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataBVX]";
-	checkInputFile(fname, FUNC_ID);
-	std::ifstream in(fname, std::ios::binary);
-	if (!in)
-		throw BVX::Exception(BVX::FormatText("Climate data file '%1' does not exist or is not accessible.").arg(fname), FUNC_ID);
+	std::istringstream in(readInputFile(fname, FUNC_ID));
 
 	// the binary readers' messages know no file name
 	try {
@@ -876,10 +923,7 @@ void ClimateDataLoader::readClimateDataBVX(const std::string & fname, bool heade
 
 void ClimateDataLoader::readClimateDataWAC(const std::string & fname, bool headerOnly) {
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataWAC]";
-	checkInputFile(fname, FUNC_ID);
-	std::ifstream in(fname);
-	if (!in)
-		throw BVX::Exception(BVX::FormatText("Climate data file '%1' does not exist or is not accessible.").arg(fname), FUNC_ID);
+	std::istringstream in(readInputFile(fname, FUNC_ID));
 	try {
 		WACLayout layout = readWACHeader(in, *this);
 		checkWACColumns(layout);
@@ -1086,9 +1130,18 @@ int ClimateDataLoader::readCCDFile(const std::string & fname, std::vector<double
 								   std::vector<double> & values, std::string & comment,
 								   std::string & quantity, int & unitId, std::string & errorLine)
 {
-	std::ifstream in(fname);
-	if (!in)
+	// the one opener: a pipe or device is refused, not waited for or read without end
+	std::string content;
+	int openError = 0;
+	const std::string problem = BVX::read_input_file(fname, MAX_SERIES_FILE_BYTES, content, &openError);
+	if (openError != 0)
 		return 1;
+	if (!problem.empty()) {
+		errorLine = problem;
+		return 5;
+	}
+	std::istringstream in(content);
+	content = std::string();
 	BVX::BVX_Message(fname + "\n", BVX::MSG_PROGRESS, "[ClimateDataLoader::readCCDFile]", 2);
 	comment.clear();
 
@@ -1131,9 +1184,11 @@ int ClimateDataLoader::readCCDFile(const std::string & fname, std::vector<double
 			continue;
 		long long t = 0;
 		double value = 0;
-		if (!parseCCDDataLine(line, t, value)) {
-			errorLine = ccdErrorLine(lineNr, line);
-			return 4;
+		std::string refused;
+		const int res = parseCCDDataLine(line, lineNr, t, value, refused);
+		if (res != 0) {
+			errorLine = res == 5 ? refused : ccdErrorLine(lineNr, line);
+			return res;
 		}
 		if (!timePoints.empty() && static_cast<double>(t) <= timePoints.back()) {
 			errorLine = ccdErrorLine(lineNr, line);
@@ -1159,8 +1214,9 @@ int ClimateDataLoader::readCSVTimeSeries(const std::string & fname, std::vector<
 			reader.read(BVX::Path(fname));
 		}
 		catch (BVX::Exception & ex) {
-			ex.writeMsgStackToError();
-			return 4;
+			// the first cause names line and column; the caller names the file
+			errorLine = ex.messages().empty() ? std::string(ex.what()) : ex.messages().front().m_what;
+			return 5;
 		}
 		errorLine.clear();
 		if (reader.m_nColumns != 2)
@@ -1217,6 +1273,7 @@ std::string ClimateDataLoader::ccdErrorMessage(int code, const std::string & fna
 		case 2: return BVX::FormatText("Bad header format in line %1").arg(errorLine).str();
 		case 3: return BVX::FormatText("Invalid time point (non monotonic increasing or duplicate time point in line %1").arg(errorLine).str();
 		case 4: return BVX::FormatText("Invalid format of line %1").arg(errorLine).str();
+		case 5: return BVX::FormatText("Error reading file '%1': %2").arg(fname).arg(errorLine).str();
 		default: return BVX::FormatText("Unknown error in line %1\n(VEZ developers should add error text here!)").arg(errorLine).str();
 	}
 }

@@ -89,16 +89,19 @@ public:
 
 	/*! Reads a CCD file. Returns 0 on success, 1 when the file cannot be opened, 2 for a bad
 		header, 3 for non-increasing time points, 4 for a malformed data line; errorLine then
-		holds "#<line number>: <line>". Time points in s, values in the file's unit,
-		unitId the unit's index in the unit table. Never throws.
+		holds "#<line number>: <line>". 5 when the file is no file to read (a pipe, a device, too
+		large) or a field is no number in C notation: errorLine then says why, with line and column.
+		Time points in s, values in the file's unit, unitId the unit's index in the unit table.
+		Never throws.
 	*/
 	static int readCCDFile(const std::string & fname, std::vector<double> & timePoints,
 						   std::vector<double> & values, std::string & comment,
 						   std::string & quantity, int & unitId, std::string & errorLine);
 
 	/*! Reads a two-column tab-separated series whose captions carry units in brackets,
-		e.g. "Time [h]" and "Temperature [C]". Returns 0, 1 (no such file), 2 (bad captions)
-		or 4 (unreadable file). Time points in s, values unconverted. Never throws.
+		e.g. "Time [h]" and "Temperature [C]". Returns 0, 1 (no such file), 2 (bad captions),
+		4 (a value that is not finite) or 5 (the file or a value refused, errorLine says why with
+		line and column). Time points in s, values unconverted. Never throws.
 	*/
 	static int readCSVTimeSeries(const std::string & fname, std::vector<double> & timePoints,
 								 std::vector<double> & values, std::string & quantity,

@@ -1,5 +1,8 @@
 #include <BVX_Unit.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLM_ClimateDataLoader.h>
 
 #include "CLM_TestHelpers.h"
@@ -47,6 +50,29 @@ TEST_F(CcdReader, ReadsCommentHeaderAndData) {
 	EXPECT_EQ(r.m_values, (std::vector<double>{ 4, 1, 5.3, -20 }));
 }
 
+TEST_F(CcdReader, FieldsThatAreNoNumbersAreRefusedWithLineAndColumn) {
+	// every field is read by the number reader of files: no "20,5" read as 20, no "1.5" days as 1
+	struct Case { const char * m_line; const char * m_field; int m_column; const char * m_what; } cases[] = {
+		{ "0 01:00:00 20,5", "20,5", 12, "a number" },
+		{ "0 01:00:00 35abc", "35abc", 12, "a number" },
+		{ "0 01:00:00 0x10", "0x10", 12, "a number" },
+		{ "0 01:00:00 x", "x", 12, "a number" },
+		{ "0 01:00:00 inf", "inf", 12, "a number" },
+		{ "1.5 01:00:00 1", "1.5", 1, "a whole number" },
+		{ "0 1,5:00:00 1", "1,5", 3, "a whole number" },
+		{ "\t0 01:00:1e99 1", "1e99", 10, "a whole number" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_line);
+		SeriesResult r = read(std::string("T C\n0 00:30:00 1\n") + c.m_line + "\n");
+		EXPECT_EQ(r.m_code, 5);
+		EXPECT_EQ(r.m_errorLine, std::string("Invalid value '") + c.m_field + "' in line 3, column "
+				  + std::to_string(c.m_column) + ", must be " + c.m_what + " (C notation: a decimal point, no other text).");
+		EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(r.m_code, "a.ccd", r.m_errorLine),
+				  "Error reading file 'a.ccd': " + r.m_errorLine);
+	}
+}
+
 TEST_F(CcdReader, FileWithoutHeaderIsEmpty) {
 	SeriesResult r = read("# only a comment\n\n");
 	EXPECT_EQ(r.m_code, 0);
@@ -62,8 +88,6 @@ TEST_F(CcdReader, ReportsErrorsWithLineNumberAndText) {
 		{ "T C\n0 02:00:00 1\n0 01:00:00 2\n", 3, "#  3: 0 01:00:00 2" },
 		{ "T C\n0 01:00:00 1 7\n", 4, "#  2: 0 01:00:00 1 7" },
 		{ "T C\n0 01:00 1\n", 4, "#  2: 0 01:00 1" },
-		{ "T C\n1.5 01:00:00 1\n", 4, "#  2: 1.5 01:00:00 1" },
-		{ "T C\n0 01:00:00 x\n", 4, "#  2: 0 01:00:00 x" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_content);
@@ -108,8 +132,7 @@ TEST_F(CsvSeriesReader, ReportsBadCaptionsAndFiles) {
 		{ "Length [m]\tA [C]\n1\t2\n", 2, "Length [m]" },		// not a time unit
 		{ "Time [h]\tA\n1\t2\n", 2, "" },
 		{ "Time [h]\tA [deg C]\n1\t2\n", 2, "A [deg C]" },
-		{ "Time [h]\tA [C]\n1\tx\n", 4, "untouched" },
-		{ "Time [h]\tA [C]\n1\t2\n3\n", 4, "untouched" },
+		{ "Time [h]\tA [C]\n1\t2\n3\n", 5, "Wrong number of columns in line #3!" },
 		// the table reader's NaN marker and values that overflow once converted to seconds
 		{ "Time [h]\tA [C]\n1\t2\n2\t1.#QNAN\n", 4, "#3: value is not a finite number" },
 		{ "Time [h]\tA [C]\n1e308\t2\n", 4, "#2: value is not a finite number" },
@@ -127,12 +150,60 @@ TEST_F(CsvSeriesReader, ReportsBadCaptionsAndFiles) {
 }
 
 
+TEST_F(CsvSeriesReader, NumbersASpreadsheetWritesAreRefusedWithLineAndColumn) {
+	// a series saved by a spreadsheet in German: each once ran as another temperature or time
+	struct Case { const char * m_content; const char * m_errorLine; } cases[] = {
+		{ "Time [h]\tT [C]\n1\t20,5\n", "Invalid value '20,5' in line 2, column 3" },
+		{ "Time [h]\tT [C]\n1\t20\n2\t35abc\n", "Invalid value '35abc' in line 3, column 3" },
+		{ "Time [h]\tT [C]\n1\t0x10\n", "Invalid value '0x10' in line 2, column 3" },
+		{ "Time [h]\tT [C]\n1,5\t20\n", "Invalid value '1,5' in line 2, column 1" },
+		{ "Time [h]\tT [C]\n1\tx\n", "Invalid value 'x' in line 2, column 3" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_content);
+		SeriesResult r = read(c.m_content);
+		EXPECT_EQ(r.m_code, 5);
+		EXPECT_EQ(r.m_errorLine, std::string(c.m_errorLine) + ", must be a number (C notation: a decimal point, no other text).");
+		EXPECT_TRUE(r.m_timePoints.empty());
+	}
+}
+
+
+/*! A named pipe without a writer, a link to /dev/zero and one to /proc/self/pagemap as series
+	file: each refused at once with the reason, by both readers. */
+TEST_F(CsvSeriesReader, SpecialFilesAreRefusedByBothReadersWithoutWaitingOrReadingWithoutEnd) {
+	const std::string pipe = path("pipe");
+	ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+	const std::string zero = path("zero");
+	ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+	const std::string endless = path("endless");
+	ASSERT_EQ(::symlink("/proc/self/pagemap", endless.c_str()), 0);
+	const struct { std::string m_file; const char * m_reason; } cases[] = {
+		{ pipe, "is a named pipe, not a regular file" },
+		{ zero, "is a device, not a regular file" },
+		{ endless, "gives more bytes than the 0 its size tells" }
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_file);
+		std::vector<double> tp, v;
+		std::string comment, quantity, errorLine;
+		int unitId = 0;
+		EXPECT_EQ(ClimateDataLoader::readCCDFile(c.m_file, tp, v, comment, quantity, unitId, errorLine), 5);
+		EXPECT_NE(errorLine.find(c.m_reason), std::string::npos) << errorLine;
+		errorLine.clear();
+		EXPECT_EQ(ClimateDataLoader::readCSVTimeSeries(c.m_file, tp, v, quantity, unitId, errorLine), 5);
+		EXPECT_NE(errorLine.find(c.m_reason), std::string::npos) << errorLine;
+	}
+}
+
+
 TEST(CcdErrorMessage, GivesTheTextOfEachCode) {
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(1, "a.ccd", "x"), "Cannot open file 'a.ccd'.");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(2, "a.ccd", "#  1: T"), "Bad header format in line #  1: T");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(3, "a.ccd", "#  4: l"),
 			  "Invalid time point (non monotonic increasing or duplicate time point in line #  4: l");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(4, "a.ccd", "#  5: l"), "Invalid format of line #  5: l");
+	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(5, "a.ccd", "why"), "Error reading file 'a.ccd': why");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(7, "a.ccd", "#  6: l"),
 			  "Unknown error in line #  6: l\n(VEZ developers should add error text here!)");
 }

@@ -1,4 +1,5 @@
-// Button bar: buttons, their order and settings, enabling during runs, and the language switch.
+// Button bar: buttons, their order and the commands they show, enabling during runs, and the
+// language switch.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 
 #include "ButtonBar.h"
 #include "GuiTestHarness.h"
+#include "WindowCommands.h"
 
 namespace {
 
@@ -35,28 +37,43 @@ QAction * languageAction(const ButtonBar & bar, const QString & langId) {
 } // namespace
 
 
-TEST(ButtonBarTest, FourteenButtonsInOrderWithIconToolTipAndShortcut) {
-	ButtonBar bar(nullptr);
+/*! A window's commands shown by its button bar. */
+struct BarOfCommands {
+	QWidget				m_window;
+	WindowCommands		m_commands{ &m_window, [](WindowCommands::Gate) { return true; } };
+	ButtonBar			m_bar{ &m_window };
+
+	BarOfCommands() { m_bar.showCommands(m_commands); }
+};
+
+
+TEST(ButtonBarTest, FourteenButtonsInOrderShowTheirCommandsWithIconToolTipAndKey) {
+	BarOfCommands w;
+	ButtonBar & bar = w.m_bar;
+	using C = WindowCommands;
 	struct Expected {
 		QToolButton *	m_button;
 		const char *	m_toolTip;
 		QKeySequence	m_shortcut;
+		/*! The command it shows; NUM_COMMANDS: none (the language switch). */
+		C::Command		m_command;
 	};
 	const Expected expected[] = {
-		{ bar.toolButtonAbout, "Shows information about the program.", QKeySequence() },
-		{ bar.toolButtonNew, "Create a new default project (Ctrl + N).", QKeySequence("Ctrl+N") },
-		{ bar.toolButtonLoad, "Loads a project (Ctrl + O).", QKeySequence("Ctrl+O") },
-		{ bar.toolButtonSave, "Saves current project (Ctrl + S).", QKeySequence("Ctrl+S") },
-		{ bar.toolButtonUpdate, "Triggers a recalculation (Ctrl + R).", QKeySequence("Ctrl+R") },
-		{ bar.toolButtonExport, "Exports calculation results.", QKeySequence() },
-		{ bar.toolButtonReport, "Generates calculation report (Alt + R).", QKeySequence("Alt+R") },
-		{ bar.toolButtonEditRoom, "Switches to room edit mode.", QKeySequence() },
-		{ bar.toolButtonEditMaterials, "Switches to material database edit mode.", QKeySequence() },
-		{ bar.toolButtonEditConstructions, "Switches to construction database edit mode.", QKeySequence() },
-		{ bar.toolButtonEditWindows, "Switches to window database edit mode.", QKeySequence() },
-		{ bar.toolButtonEditShadingTypes, "Switches to shading type database edit mode.", QKeySequence() },
-		{ bar.toolButtonSwitchLanguage, "Change currently used language.", QKeySequence() },
-		{ bar.toolButtonQuit, "Closes the program (asks for saving confirmation first).", QKeySequence() },
+		{ bar.toolButtonAbout, "Shows information about the program.", QKeySequence(), C::About },
+		{ bar.toolButtonNew, "Create a new default project (Ctrl + N).", QKeySequence("Ctrl+N"), C::New },
+		{ bar.toolButtonLoad, "Loads a project (Ctrl + O).", QKeySequence("Ctrl+O"), C::Load },
+		{ bar.toolButtonSave, "Saves current project (Ctrl + S).", QKeySequence("Ctrl+S"), C::Save },
+		{ bar.toolButtonUpdate, "Triggers a recalculation (Ctrl + R).", QKeySequence("Ctrl+R"), C::Run },
+		{ bar.toolButtonExport, "Exports calculation results.", QKeySequence(), C::ExportResults },
+		{ bar.toolButtonReport, "Generates calculation report (Alt + R).", QKeySequence("Alt+R"), C::Report },
+		{ bar.toolButtonEditRoom, "Switches to room edit mode.", QKeySequence(), C::EditRoom },
+		{ bar.toolButtonEditMaterials, "Switches to material database edit mode.", QKeySequence(), C::EditMaterials },
+		{ bar.toolButtonEditConstructions, "Switches to construction database edit mode.", QKeySequence(),
+		  C::EditConstructions },
+		{ bar.toolButtonEditWindows, "Switches to window database edit mode.", QKeySequence(), C::EditWindows },
+		{ bar.toolButtonEditShadingTypes, "Switches to shading type database edit mode.", QKeySequence(), C::EditShadingTypes },
+		{ bar.toolButtonSwitchLanguage, "Change currently used language.", QKeySequence(), C::NUM_COMMANDS },
+		{ bar.toolButtonQuit, "Closes the program (asks for saving confirmation first).", QKeySequence(), C::Quit },
 	};
 	const std::vector<QToolButton *> buttons = buttonsInLayoutOrder(bar);
 	ASSERT_EQ(buttons.size(), 14u);
@@ -64,26 +81,55 @@ TEST(ButtonBarTest, FourteenButtonsInOrderWithIconToolTipAndShortcut) {
 		const Expected & e = expected[i];
 		EXPECT_EQ(buttons[i], e.m_button) << "position " << i + 1;
 		EXPECT_EQ(e.m_button->toolTip(), e.m_toolTip);
-		EXPECT_EQ(e.m_button->shortcut(), e.m_shortcut) << e.m_toolTip;
+		// the key is the command's, reaching the window; the button has none of its own
+		EXPECT_TRUE(e.m_button->shortcut().isEmpty()) << e.m_toolTip;
+		if (e.m_command != C::NUM_COMMANDS) {
+			QAction * a = w.m_commands.action(e.m_command);
+			EXPECT_EQ(e.m_button->defaultAction(), a) << e.m_toolTip;
+			EXPECT_EQ(a->shortcut(), e.m_shortcut) << e.m_toolTip;
+			EXPECT_TRUE(w.m_window.actions().contains(a)) << e.m_toolTip;
+			EXPECT_FALSE(a->text().isEmpty()) << e.m_toolTip;
+		}
+		else {
+			EXPECT_EQ(e.m_button->defaultAction(), nullptr);
+		}
 		EXPECT_FALSE(e.m_button->icon().pixmap(32, 32).isNull()) << e.m_toolTip;
 		EXPECT_EQ(e.m_button->iconSize(), QSize(32, 32));
 		EXPECT_TRUE(e.m_button->autoRaise());
 	}
+	// the model export has a key and no button
+	EXPECT_EQ(w.m_commands.action(C::ExportModel)->shortcut(), QKeySequence("Ctrl+E"));
 	for (QAction * a : bar.m_languageMenu->actions())
 		EXPECT_FALSE(a->icon().pixmap(16, 16).isNull()) << a->text().toStdString();
 }
 
 
-TEST(ButtonBarTest, SetButtonsEnabledTogglesExactlySix) {
-	ButtonBar bar(nullptr);
-	EXPECT_FALSE(bar.toolButtonExport->isEnabled()) << "no results to export at the start";
-	const std::vector<QToolButton *> six = { bar.toolButtonNew, bar.toolButtonLoad, bar.toolButtonSave,
+// Only the commands enable the buttons: a run disables those on the project, results enable
+// their export.
+TEST(ButtonBarTest, ButtonsFollowTheirCommandsThroughRunsAndResults) {
+	BarOfCommands w;
+	ButtonBar & bar = w.m_bar;
+	const std::vector<QToolButton *> onProject = { bar.toolButtonNew, bar.toolButtonLoad, bar.toolButtonSave,
 		bar.toolButtonUpdate, bar.toolButtonExport, bar.toolButtonReport };
-	for (bool enabled : { false, true, false }) {
-		bar.setButtonsEnabled(enabled);
+	const auto check = [&](bool running, bool results) {
+		SCOPED_TRACE(QString("running %1, results %2").arg(running).arg(results).toStdString());
 		for (QToolButton * btn : buttonsInLayoutOrder(bar)) {
-			const bool inSix = std::find(six.begin(), six.end(), btn) != six.end();
-			EXPECT_EQ(btn->isEnabled(), inSix ? enabled : true) << btn->toolTip().toStdString();
+			const bool inSix = std::find(onProject.begin(), onProject.end(), btn) != onProject.end();
+			const bool enabled = !inSix || (!running && (btn != bar.toolButtonExport || results));
+			EXPECT_EQ(btn->isEnabled(), enabled) << btn->toolTip().toStdString();
+			if (btn->defaultAction() != nullptr) {
+				EXPECT_EQ(btn->defaultAction()->isEnabled(), enabled) << btn->toolTip().toStdString();
+			}
+		}
+		EXPECT_EQ(w.m_commands.action(WindowCommands::ExportModel)->isEnabled(), !running);
+	};
+	// no results to export at the start
+	check(false, false);
+	for (bool results : { false, true }) {
+		w.m_commands.setResultsPresent(results);
+		for (bool running : { true, false }) {
+			w.m_commands.setRunning(running);
+			check(running, results);
 		}
 	}
 }

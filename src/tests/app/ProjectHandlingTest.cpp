@@ -433,6 +433,56 @@ TEST_F(ProjectHandlingTest, NewThenCloseStoresEmptyPathAndDeletedLastProjectOpen
 }
 
 
+// New gives an untitled project: the title names no file and Save offers no file name (one
+// "Yes" to the overwrite question would replace the file of the project before), also when the
+// project before was unmodified, so that its modified mark does not change.
+TEST_F(ProjectHandlingTest, NewGivesAnUntitledProjectThatSaveOffersNoFileNameFor) {
+	const QString untitled = "Caldoryne - The Thermal Room Model - Version 3.2";
+	enum Before { Loaded, Saved, LoadedAndEdited };
+	for (Before before : { Loaded, Saved, LoadedAndEdited }) {
+		SCOPED_TRACE(before);
+		createWindow();
+		Driver driver;
+		if (before == Saved) {
+			driver.add(Driver::chooseFile(m_office));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			m_window->buttonBar()->toolButtonSave->click();
+		}
+		else {
+			driver.add(Driver::chooseFile(m_office));
+			m_window->buttonBar()->toolButtonLoad->click();
+		}
+		ASSERT_EQ(m_window->project()->m_projectFilePath, m_office);
+		ASSERT_TRUE(m_window->windowTitle().endsWith(" - office.rmxml")) << m_window->windowTitle().toStdString();
+		if (before == LoadedAndEdited) {
+			editArea("31");
+			driver.add(Driver::press(QDialogButtonBox::Discard));
+		}
+		m_window->buttonBar()->toolButtonNew->click();
+		EXPECT_EQ(driver.pending(), 0);
+		EXPECT_TRUE(m_window->project()->m_projectFilePath.isEmpty());
+		EXPECT_EQ(m_window->windowTitle(), untitled);
+
+		// Save starts in the folder of the last file, with no name chosen
+		QString offered = "unset";
+		QString folder;
+		driver.add(Driver::inspectThen([&](QWidget * w) {
+			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			QLineEdit * name = dlg->findChild<QLineEdit *>("fileNameEdit");
+			ASSERT_NE(name, nullptr);
+			offered = name->text();
+			folder = dlg->directory().absolutePath();
+		}, Driver::reject()));
+		m_window->buttonBar()->toolButtonSave->click();
+		EXPECT_EQ(driver.pending(), 0);
+		EXPECT_EQ(offered, QString());
+		EXPECT_EQ(folder, QDir(m_dir).absolutePath());
+		EXPECT_EQ(m_window->windowTitle(), untitled);
+	}
+}
+
+
 TEST_F(ProjectHandlingTest, SaveQuestionOnlyForAnEditedProjectAndCancelKeepsTheEdits) {
 	ASSERT_TRUE(m_window->loadProject(m_office, true));
 	QFile::remove(GuiTest::homeDir() + "/AppData/Roaming/Caldoryne/db_materials.xml");

@@ -4,6 +4,8 @@
 // the results export.
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTest>
 #include <QTextStream>
 #include <QTableView>
 #include <QTimer>
@@ -302,6 +305,57 @@ TEST_F(SimulationRunWindowTest, UnknownClimateFailsInitialisationThenGoodRunWork
 }
 
 
+/*! The temperatures of a neighbour zone from a series file beside the project: a named pipe
+	there once froze the window in the open of the run's start, a decimal comma of a spreadsheet
+	ran as another temperature. Both fail the run's start with the reason in the screen log. */
+TEST_F(SimulationRunWindowTest, ZoneSeriesThatIsAPipeOrHoldsADecimalCommaFailsTheRunStartWithItsReason) {
+	QByteArray project = readBytes(m_project);
+	ASSERT_TRUE(project.contains("<type>Inside</type>"));
+	const int at = project.indexOf("<type>Inside</type>");
+	project.replace(at, int(qstrlen("<type>Inside</type>")), "<type>FixedTemperature</type><zoneTCCD>zone.tsv</zoneTCCD>");
+	const QString zoneProject = m_dir + "/zone.rmxml";
+	ASSERT_TRUE(GuiTest::writeBytes(zoneProject, project));
+	const QString series = m_dir + "/zone.tsv";
+	const struct { bool m_pipe; QByteArray m_content; QString m_reason; } cases[] = {
+		{ true, QByteArray(), "zone.tsv' is a named pipe, not a regular file" },
+		{ false, "Time [h]\tZone temperature [C]\n1\t20,5\n8760\t20\n",
+		  "zone.tsv': Invalid value '20,5' in line 2, column 3, must be a number" },
+		{ false, "Time [h]\tZone temperature [C]\n1\t20.5\n8760\t20\n", QString() },
+	};
+	// a series file holds numbers in C notation whatever number format the program shows
+	for (const char * lang : { "en", "de" })
+	for (const auto & c : cases) {
+		SCOPED_TRACE(std::string(lang) + ": " + c.m_reason.toStdString());
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		QFile::remove(series);
+		if (c.m_pipe)
+			ASSERT_EQ(::mkfifo(QFile::encodeName(series).constData(), 0600), 0);
+		else
+			ASSERT_TRUE(GuiTest::writeBytes(series, c.m_content));
+		Driver driver;
+		driver.add(Driver::chooseFile(zoneProject));
+		m_window->buttonBar()->toolButtonLoad->click();
+		ASSERT_EQ(m_window->project()->m_projectFilePath, zoneProject);
+		driver.add(runDialog(false));
+		if (!c.m_reason.isEmpty())
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+		m_window->buttonBar()->toolButtonUpdate->click();
+		EXPECT_EQ(driver.pending(), 0);
+		EXPECT_TRUE(toolButtonsEnabled());
+		if (c.m_reason.isEmpty()) {
+			EXPECT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+			continue;
+		}
+		ASSERT_EQ(driver.m_seen.size(), 3u);
+		const QString screenLog = m_dir + "/zone/log/screenlog.txt";
+		// the box names the screen log in the program's language, the log holds the reader's reason
+		EXPECT_TRUE(driver.m_seen[2].m_text.endsWith("'" + screenLog + "'.")) << driver.m_seen[2].m_text.toStdString();
+		EXPECT_TRUE(readFile(screenLog).contains(c.m_reason)) << readFile(screenLog).toStdString();
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST_F(SimulationRunWindowTest, UnwritableScreenLogAndResultFilesAreNamedInTheBoxes) {
 	ASSERT_TRUE(m_window->loadProject(m_project, true));
 	const QString good = m_window->project()->m_climateDataPath;
@@ -342,7 +396,7 @@ TEST_F(SimulationRunWindowTest, UnwritableScreenLogAndResultFilesAreNamedInTheBo
 	// the results export into a directory that takes no files
 	driver.add(Driver::chooseFile("/proc"));
 	driver.add(Driver::press(QDialogButtonBox::Ok));
-	m_window->onToolButtonExportClicked();
+	QTest::mouseClick(m_window->buttonBar()->toolButtonExport, Qt::LeftButton);
 	ASSERT_EQ(driver.m_seen.size(), 6u);
 	EXPECT_EQ(driver.m_seen[5].m_title, "Write Error");
 	EXPECT_EQ(driver.m_seen[5].m_text, "Result files could not be written to '/proc':\n'/proc/states.tsv': No such file or directory.");

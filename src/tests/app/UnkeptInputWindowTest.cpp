@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
@@ -15,14 +18,22 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
+#include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <RM_ConstructionType.h>
 #include <RM_Database.h>
+#include <RM_NaturalVentilationModel.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
 
 #include "ButtonBar.h"
+#include "ConstructionDBModel.h"
+#include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
 #include "DailyCycleInputWidget.h"
 #include "GuiTestHarness.h"
@@ -99,6 +110,41 @@ protected:
 		QApplication::processEvents();
 		EXPECT_EQ(driver.m_seen.size(), 1u);
 		return driver.m_seen.empty() ? Driver::Seen() : driver.m_seen.front();
+	}
+
+	/*! Every widget and cell of the window that shows the refused colour got it from the
+		owner of refused input: no widget paints it by hand. */
+	void expectRefusedLooksGivenByTheOwner() {
+		for (QWidget * w : m_window->findChildren<QWidget *>()) {
+			EXPECT_TRUE(!QtExt::RefusedInput::looksRefused(w) || QtExt::RefusedInput::gaveLook(w))
+				<< w->metaObject()->className() << " " << w->objectName().toStdString();
+			QAbstractItemView * view = qobject_cast<QAbstractItemView *>(w);
+			if (view == nullptr || view->model() == nullptr)
+				continue;
+			const QAbstractItemModel * model = view->model();
+			for (int r = 0; r < model->rowCount(); ++r)
+				for (int c = 0; c < model->columnCount(); ++c) {
+					const QModelIndex cell = model->index(r, c);
+					EXPECT_TRUE(!QtExt::RefusedInput::looksRefused(cell) || QtExt::RefusedInput::gaveLook(view, cell))
+						<< w->objectName().toStdString() << " " << r << "," << c;
+				}
+		}
+	}
+
+	/*! Types a time into a time edit as a user does: tabbed into (which selects the hours),
+		the four digits, Return. */
+	static void typeTime(QTimeEdit * edit, const char * digits) {
+		// a modal dialog may have taken the activation
+		QApplication::setActiveWindow(edit->window());
+		QWidget * before = edit->previousInFocusChain();
+		while (before != edit && !(before->focusPolicy() & Qt::TabFocus && before->isVisible() && before->isEnabled()))
+			before = before->previousInFocusChain();
+		before->setFocus();
+		QTest::keyClick(before, Qt::Key_Tab);
+		ASSERT_EQ(QApplication::focusWidget(), edit);
+		QTest::keyClicks(edit, digits);
+		QTest::keyClick(edit, Qt::Key_Return);
+		QApplication::processEvents();
 	}
 
 	/*! Presses the button with the driver's answers; the first box it met. */
@@ -473,44 +519,57 @@ TEST_F(UnkeptInputWindowTest, ModelExportNamesARefusedField) {
 }
 
 
-// A database item name with ':' or '|' is refused; switching the item or closing names it.
+// An item name takes the characters of the encoding (':' and '|' are stored escaped); one the
+// files cannot hold (a pasted control character) is refused, and switching the item, closing
+// and removing the item name it.
 TEST_F(UnkeptInputWindowTest, RefusedItemNameIsNamedBeforeItIsLost) {
 	unsigned int other = 0, edited = 0;
 	MaterialDBWidget * materials = twoOwnMaterials(other, edited);
 	ASSERT_NE(materials, nullptr);
 	QTableView * table = materials->tableView();
 	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
-	GuiTest::typeAndReturn(name, "Probe one");
+	GuiTest::typeAndReturn(name, "Probe: one|a");
 	const QString stored = m_window->database()->material(edited)->nameForLanguage("en");
-	ASSERT_EQ(stored, "Probe one");
+	ASSERT_EQ(stored, "Probe: one|a");
+	EXPECT_FALSE(QtExt::RefusedInput::looksRefused(name));
+	const QString refused = QString("Probe") + QChar(0x1) + "two";
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe: two");
+	GuiTest::paste(name, refused);
+	EXPECT_TRUE(QtExt::RefusedInput::looksRefused(name));
+	EXPECT_TRUE(name->toolTip().contains("U+0001")) << name->toolTip().toStdString();
 	for (const char * answer : { "Go back", "Go on" }) {
 		SCOPED_TRACE(answer);
 		const bool back = QString(answer) == "Go back";
 		const Driver::Seen seen = clickItemAnswering(table, other, answer);
 		EXPECT_EQ(seen.m_title, "Text not accepted");
-		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text 'Probe: two'")) << seen.m_text.toStdString();
+		EXPECT_TRUE(seen.m_text.contains("'Name (English)' holds the text '" + refused + "'")) << seen.m_text.toStdString();
 		EXPECT_EQ(currentId(materials), back ? edited : other);
-		EXPECT_EQ(name->text() == "Probe: two", back);
+		EXPECT_EQ(name->text() == refused, back);
+		EXPECT_EQ(QtExt::RefusedInput::looksRefused(name), back);
 		EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), stored);
 	}
 	// the close names it as well
 	GuiTest::clickRowOfId(table, edited);
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe|three");
+	const QString three = QString("Probe") + QChar(0x1f) + "three";
+	GuiTest::paste(name, three);
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
 	EXPECT_EQ(seen.m_title, "Text not accepted");
-	EXPECT_TRUE(seen.m_text.contains("Probe|three")) << seen.m_text.toStdString();
+	EXPECT_TRUE(seen.m_text.contains(three)) << seen.m_text.toStdString();
 	EXPECT_TRUE(m_window->isVisible());
 	EXPECT_EQ(m_window->focusWidget(), name);
 	// and so does the removal of the item
 	const Driver::Seen removing = press(materials->removeButton(), "Go back");
 	EXPECT_EQ(removing.m_title, "Text not accepted");
 	EXPECT_NE(m_window->database()->material(edited), nullptr);
-	EXPECT_EQ(name->text(), "Probe|three");
+	EXPECT_EQ(name->text(), three);
+	// a name the files hold takes its place: stored, the refused look and the report gone
+	GuiTest::typeAndReturn(name, "Probe | three: \\ <&>");
+	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("en"), "Probe | three: \\ <&>");
+	EXPECT_FALSE(QtExt::RefusedInput::looksRefused(name));
+	EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
 }
 
 
@@ -625,6 +684,162 @@ TEST_F(UnkeptInputWindowTest, QuestionShowsPlainLinesAndSkipsViewSettings) {
 			  "The field 'Internal net height [m]' holds the text 'x', which is not accepted.");
 }
 
+// An occupancy time that ends before it starts is refused through the owner: both times red,
+// the reason on the page, the stored times kept; every action that would drop it names the
+// time the user changed and goes back to it; going on keeps the stored times, and a later
+// pair that starts before it ends is taken and withdraws the refusal.
+TEST_F(UnkeptInputWindowTest, ARefusedOccupancyTimeIsNamedByEveryActionAndTakenOnceValid) {
+	for (QLocale::Language lang : { QLocale::English, QLocale::German }) {
+		SCOPED_TRACE(lang == QLocale::German ? "German" : "English");
+		QLocale::setDefault(QLocale(lang));
+		createWindow();
+		QWidget * p = page(Tab::TabInfiltration);
+		m_window->inputTabs()->setCurrentWidget(p);
+		QWidget * schedule = named<QWidget>("scheduleWidget", p);
+		for (QComboBox * box : p->findChildren<QComboBox *>("comboBoxType"))
+			if (!schedule->isAncestorOf(box))
+				box->setCurrentIndex(3);	// usage time depending
+		QTimeEdit * start = named<QTimeEdit>("timeEditStart", p);
+		QTimeEdit * end = named<QTimeEdit>("timeEditEnd", p);
+		ASSERT_TRUE(end->isVisible());
+		const RM::NaturalVentilationModel & model = m_window->project()->m_naturalVentilationModel;
+		ASSERT_EQ(model.m_occupancyStartTime, QTime(6, 0));
+		ASSERT_EQ(model.m_occupancyEndTime, QTime(23, 0));
+
+		typeTime(end, "0500");
+		ASSERT_EQ(end->time(), QTime(5, 0));
+		EXPECT_TRUE(QtExt::RefusedInput::looksRefused(start));
+		EXPECT_TRUE(QtExt::RefusedInput::looksRefused(end));
+		EXPECT_EQ(p->toolTip(), "Start time must not be later than end time.");
+		EXPECT_EQ(model.m_occupancyEndTime, QTime(23, 0));
+		expectRefusedLooksGivenByTheOwner();
+		const QByteArray before = m_window->document()->content();
+		const QString file = m_dir + "/times.rmxml";
+		QFile::remove(file);
+		for (QToolButton * button : { m_window->buttonBar()->toolButtonSave, m_window->buttonBar()->toolButtonUpdate,
+									  m_window->buttonBar()->toolButtonNew, m_window->buttonBar()->toolButtonLoad,
+									  m_window->buttonBar()->toolButtonQuit }) {
+			SCOPED_TRACE(button->objectName().toStdString());
+			m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+			const Driver::Seen seen = press(button, "Go back");
+			EXPECT_EQ(seen.m_title, "Text not accepted");
+			// the time the user changed; the start shows the stored time
+			EXPECT_EQ(seen.m_text, "The field 'Occupancy time, end' holds the text '05:00', which is not accepted.");
+			EXPECT_TRUE(m_window->isVisible());
+			EXPECT_FALSE(QFileInfo::exists(file));
+			EXPECT_EQ(m_window->inputTabs()->currentWidget(), p);
+			EXPECT_EQ(m_window->focusWidget(), end);
+			EXPECT_EQ(end->time(), QTime(5, 0));
+			EXPECT_EQ(m_window->document()->content(), before);
+		}
+		{
+			// going on writes the stored times, which the window then shows
+			Driver driver;
+			driver.add(Driver::pressButton("Go on"));
+			driver.add(Driver::chooseFile(file));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			m_window->buttonBar()->toolButtonSave->click();
+			EXPECT_EQ(driver.pending(), 0);
+		}
+		RM::Room saved;
+		ASSERT_NO_THROW(saved.readProjectFile(file, *m_window->database()));
+		EXPECT_EQ(saved.m_naturalVentilationModel.m_occupancyEndTime, QTime(23, 0));
+		EXPECT_EQ(end->time(), QTime(23, 0));
+		EXPECT_FALSE(QtExt::RefusedInput::looksRefused(end));
+		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+
+		// refused again, then a start before the end: the pair is taken
+		typeTime(end, "0500");
+		EXPECT_TRUE(QtExt::RefusedInput::looksRefused(end));
+		typeTime(start, "0430");
+		EXPECT_EQ(model.m_occupancyStartTime, QTime(4, 30));
+		EXPECT_EQ(model.m_occupancyEndTime, QTime(5, 0));
+		for (QTimeEdit * e : { start, end }) {
+			EXPECT_FALSE(QtExt::RefusedInput::looksRefused(e));
+			EXPECT_EQ(e->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::VALID_COLOR));
+		}
+		EXPECT_TRUE(p->toolTip().isEmpty());
+		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+		expectRefusedLooksGivenByTheOwner();
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Discard));
+		m_window->close();
+	}
+}
+
+
+// A refused text in a collapsed row of advanced values (the albedo, the additional mass) is
+// one click away: Save names it as a field to go back to, and going back expands the row and
+// gives the field the focus with its text.
+TEST_F(UnkeptInputWindowTest, ARefusedTextInACollapsedRowIsReachable) {
+	const struct Case {
+		QLocale::Language	m_lang;
+		const char *		m_field;
+		const char *		m_toggle;
+		const char *		m_text;
+	} cases[] = {
+		{ QLocale::English, "lineEditAlbedo", "toolButtonToggleAdvancedClimateProperties", "0,5" },
+		{ QLocale::German, "lineEditAlbedo", "toolButtonToggleAdvancedClimateProperties", "1,5" },
+		{ QLocale::English, "lineEditExtraMass", "toolButtonToggleAdvancedRoomProperties", "-3" },
+		{ QLocale::German, "lineEditCapacity", "toolButtonToggleAdvancedRoomProperties", "1.000" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_field) + " " + c.m_text);
+		QLocale::setDefault(QLocale(c.m_lang));
+		createWindow();
+		QWidget * geometry = page(Tab::TabGeometry);
+		m_window->inputTabs()->setCurrentWidget(geometry);
+		QtExt::ValidatingLineEdit * field = named<QtExt::ValidatingLineEdit>(c.m_field, geometry);
+		QToolButton * toggle = named<QToolButton>(c.m_toggle, geometry);
+		const auto clickToggle = [toggle](bool shown, QWidget * f) {
+			for (int i = 0; i < 2 && f->isVisible() != shown; ++i)
+				QTest::mouseClick(toggle, Qt::LeftButton);
+			ASSERT_EQ(f->isVisible(), shown);
+		};
+		clickToggle(true, field);
+		GuiTest::typeAndReturn(field, c.m_text);
+		ASSERT_EQ(field->text(), c.m_text);
+		ASSERT_TRUE(QtExt::RefusedInput::looksRefused(field));
+		clickToggle(false, field);
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabHeating));
+
+		{
+			Driver driver;
+			bool backOffered = false;
+			driver.add(Driver::inspectThen([&backOffered](QWidget * box) {
+				backOffered = box->findChild<QPushButton *>("goBack") != nullptr;
+			}, Driver::pressButton("Go back")));
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			const QString text = driver.m_seen[0].m_text;
+			EXPECT_TRUE(text.startsWith("The field '")) << "named by its label: " << text.toStdString();
+			EXPECT_TRUE(text.contains(QString("'%1'").arg(c.m_text))) << text.toStdString();
+			EXPECT_FALSE(text.contains("It cannot be edited now")) << text.toStdString();
+			EXPECT_TRUE(backOffered);
+		}
+		EXPECT_EQ(m_window->inputTabs()->currentWidget(), geometry);
+		EXPECT_TRUE(field->isVisible());
+		EXPECT_EQ(m_window->focusWidget(), field);
+		EXPECT_EQ(field->text(), c.m_text);
+		expectRefusedLooksGivenByTheOwner();
+
+		// collapsed again, going on writes the stored value
+		clickToggle(false, field);
+		const QString file = m_dir + "/collapsed.rmxml";
+		Driver goOn;
+		goOn.add(Driver::pressButton("Go on"));
+		goOn.add(Driver::chooseFile(file));
+		goOn.add(Driver::press(QDialogButtonBox::Ok));
+		m_window->buttonBar()->toolButtonSave->click();
+		EXPECT_EQ(goOn.pending(), 0);
+		EXPECT_TRUE(QFileInfo::exists(file));
+		EXPECT_NE(field->text(), c.m_text);
+		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+	}
+}
+
 } // namespace
 
 
@@ -636,16 +851,215 @@ TEST_F(UnkeptInputWindowTest, RefusedItemNameStaysWhileOtherFieldsOfTheItemAreEd
 	QLineEdit * name = named<QLineEdit>("lineEditNameEn", materials);
 	name->setFocus();
 	name->selectAll();
-	GuiTest::typeKeys(name, "Probe: two");
-	GuiTest::typeAndReturn(named<QLineEdit>("lineEditNameDe", materials), "Zweite Probe");
+	const QString refused = QString("Probe") + QChar(0x2) + "two";
+	GuiTest::paste(name, refused);
+	GuiTest::typeAndReturn(named<QLineEdit>("lineEditNameDe", materials), "Zweite: Probe");
 	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditRho", materials), "1234");
 	QComboBox * category = named<QComboBox>("comboBoxCategories", materials);
 	category->setFocus();
 	QTest::keyClick(category, Qt::Key_Down);
 	QApplication::processEvents();
 	EXPECT_EQ(m_window->database()->material(edited)->m_rho, 1234);
-	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("de"), "Zweite Probe");
-	EXPECT_EQ(name->text(), "Probe: two");
+	EXPECT_EQ(m_window->database()->material(edited)->nameForLanguage("de"), "Zweite: Probe");
+	EXPECT_EQ(name->text(), refused);
+	EXPECT_TRUE(QtExt::RefusedInput::looksRefused(name));
 	const Driver::Seen seen = press(m_window->buttonBar()->toolButtonQuit, "Go back");
-	EXPECT_TRUE(seen.m_text.contains("Probe: two")) << seen.m_text.toStdString();
+	EXPECT_TRUE(seen.m_text.contains(refused)) << seen.m_text.toStdString();
+}
+
+
+// Going on past the named texts drops them only when the action goes on: an action that stops
+// at its own question or dialog keeps them shown and known as refused.
+TEST_F(UnkeptInputWindowTest, ARefusedTextStaysWhenTheActionStopsAtItsOwnQuestionOrDialog) {
+	ButtonBar * bar = m_window->buttonBar();
+	struct Case {
+		const char *					m_name;
+		QToolButton *					m_button;
+		/*! Answers after "Go on". */
+		std::vector<Driver::Action>		m_answers;
+		const char *					m_lastClass;
+	};
+	const Case cases[] = {
+		{ "New, Cancel", bar->toolButtonNew, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+		{ "New, Save, file dialog cancelled", bar->toolButtonNew,
+		  { Driver::press(QDialogButtonBox::Save), Driver::reject() }, "QFileDialog" },
+		{ "Load, Discard, file dialog cancelled", bar->toolButtonLoad,
+		  { Driver::press(QDialogButtonBox::Discard), Driver::reject() }, "QFileDialog" },
+		{ "Save, file dialog cancelled", bar->toolButtonSave, { Driver::reject() }, "QFileDialog" },
+		{ "Run, dialog cancelled", bar->toolButtonUpdate, { Driver::reject() }, "RunDialog" },
+		{ "Quit, Cancel", bar->toolButtonQuit, { Driver::press(QDialogButtonBox::Cancel) }, "QMessageBox" },
+	};
+	// a committed edit: New, Load and close ask whether to save
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+	GuiTest::typeAndReturn(named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry)), "31");
+	ASSERT_TRUE(m_window->isProjectModified());
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabHeating));
+	QtExt::ValidatingLineEdit * power = named<QtExt::ValidatingLineEdit>("lineEditMaxLoad", page(Tab::TabHeating));
+	const QString stored = power->text();
+	GuiTest::typeAndReturn(power, "3,5");
+	ASSERT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		Driver driver;
+		driver.add(Driver::pressButton("Go on"));
+		for (const Driver::Action & a : c.m_answers)
+			driver.add(a);
+		QTest::mouseClick(c.m_button, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), c.m_answers.size() + 1);
+		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+		EXPECT_EQ(driver.m_seen.back().m_className, c.m_lastClass);
+		EXPECT_TRUE(m_window->isVisible());
+		EXPECT_EQ(power->text(), "3,5");
+		EXPECT_FALSE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+		EXPECT_TRUE(m_window->isProjectModified());
+	}
+	// asked once per command: New that goes on drops the text with the project
+	Driver driver;
+	driver.add(Driver::pressButton("Go on"));
+	driver.add(Driver::press(QDialogButtonBox::Discard));
+	QTest::mouseClick(bar->toolButtonNew, Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(power->text(), stored);
+	EXPECT_TRUE(QtExt::RefusedInput::reasonOf(power).isEmpty());
+	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
+// The construction type page's export writes the stored type: a width the table refused is
+// named first. Go back leads to its cell; Go on exports the stored widths, which the table then
+// shows. In both languages, with their own questions.
+TEST_F(UnkeptInputWindowTest, ConstructionExportNamesARefusedWidth) {
+	const auto pressNamed = [](const char * name) {
+		return [name](QWidget * w) {
+			QPushButton * b = w->findChild<QPushButton *>(name);
+			if (b == nullptr) {
+				ADD_FAILURE() << "no button " << name;
+				Driver::reject()(w);
+				return;
+			}
+			b->click();
+		};
+	};
+	const struct { const char * m_lang; QLocale::Language m_locale; const char * m_text; } cases[] = {
+		{ "en", QLocale::English, "0,2" }, { "de", QLocale::German, "1.500" },
+	};
+	struct EnglishAfterwards {
+		~EnglishAfterwards() { QtExt::LanguageHandler::instance().installTranslator("en"); }
+	} english;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		createWindow();
+		QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+		ConstructionDBWidget * constructions = m_window->findChild<ConstructionDBWidget *>();
+		ASSERT_NE(constructions, nullptr);
+		// a type of the user's own, with its one default layer
+		QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+		const unsigned int id = constructions->dbModel()->itemId(constructions->tableView()->currentIndex());
+		const RM::ConstructionType * type = m_window->database()->constructionType(id);
+		ASSERT_NE(type, nullptr);
+		ASSERT_EQ(type->m_d.size(), 1u);
+		const double stored = type->m_d[0];
+		QTableWidget * layers = named<QTableWidget>("tableWidget", constructions);
+		const QModelIndex width = layers->model()->index(0, 1);
+		GuiTest::typeIntoCell(layers, width, c.m_text, Qt::Key_Return);
+		ASSERT_EQ(layers->item(0, 1)->text(), c.m_text);
+		ASSERT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QPushButton * exportButton = named<QPushButton>("pushButtonH6Export", constructions);
+		const QString question = QCoreApplication::translate("UnkeptInput", "Text not accepted");
+		if (QString(c.m_lang) == "de") {
+			EXPECT_NE(question, "Text not accepted");
+		}
+
+		// Go back: at the cell, nothing written
+		{
+			Driver driver;
+			driver.add(pressNamed("goBack"));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(c.m_text))) << driver.m_seen[0].m_text.toStdString();
+			EXPECT_EQ(m_window->focusWidget(), layers);
+			EXPECT_EQ(layers->currentIndex(), width);
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files).isEmpty());
+		}
+		// Go on, then the file dialog cancelled: the text stays
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_text);
+			EXPECT_FALSE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		}
+		// Go on: the stored width is exported and shown
+		{
+			Driver driver;
+			driver.add(pressNamed("goOn"));
+			driver.add(Driver::chooseFile(m_dir + "/wall.h6p"));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			QTest::mouseClick(exportButton, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 3u);
+			EXPECT_EQ(driver.m_seen[0].m_title, question);
+			EXPECT_EQ(driver.m_seen[2].m_title, QCoreApplication::translate("ConstructionEditWidget", "Export complete"));
+		}
+		EXPECT_TRUE(QFileInfo::exists(m_dir + "/wall.h6p"));
+		EXPECT_EQ(m_window->database()->constructionType(id)->m_d[0], stored);
+		EXPECT_EQ(layers->item(0, 1)->text(), QtExt::formatUserNumber(stored, 'f', 3));
+		EXPECT_TRUE(width.data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+		QFile::remove(m_dir + "/wall.h6p");
+	}
+}
+
+
+// The same for the text of an open cell editor: the commit after the question leaves it in
+// its cell, still named by the next action.
+TEST_F(UnkeptInputWindowTest, AnOpenEditorsRefusedTextStaysWhenSaveIsCancelledInItsFileDialog) {
+	for (int key : { int(Qt::Key_Return), 0 }) {
+		SCOPED_TRACE(key);
+		createWindow();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+		QTableView * table = constructionTable();
+		const QModelIndex cell = table->model()->index(0, ConstructionTableModel::ColInclination);
+		const QByteArray before = m_window->document()->content();
+		QWidget * editor = GuiTest::openCellEditor(table, cell);
+		ASSERT_NE(editor, nullptr);
+		GuiTest::controlKey(editor, Qt::Key_A);
+		QTest::keyClick(editor, Qt::Key_Delete);
+		QTest::keyClicks(editor, "400");
+		if (key != 0)
+			QTest::keyClick(editor, Qt::Key(key));
+		QApplication::processEvents();
+		{
+			Driver driver;
+			driver.add(Driver::pressButton("Go on"));
+			driver.add(Driver::reject());
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_className, "QFileDialog");
+		}
+		EXPECT_EQ(m_window->document()->content(), before);
+		const UnkeptInput kept = m_window->unkeptInput(false);
+		EXPECT_TRUE(kept.text().contains("'400'")) << kept.text().toStdString();
+		// and the next Save names it again
+		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
+		EXPECT_EQ(seen.m_title, "Text not accepted");
+		EXPECT_TRUE(seen.m_text.contains("'400'")) << seen.m_text.toStdString();
+	}
 }

@@ -151,7 +151,7 @@ TEST_F(ConstructionEditWidgetTest, WidthCellsStoreOnlyValidWidths) {
 		m_db.setModified(false);
 		table()->item(0, 1)->setText(c.text);
 		QTableWidgetItem * cell = table()->item(0, 1);
-		const bool red = cell->background().color() == QColor("#ff7777");
+		const bool red = QtExt::RefusedInput::looksRefused(table()->model()->index(0, 1));
 		EXPECT_EQ(red, QString(c.tip) != "");
 		EXPECT_EQ(cell->toolTip(), c.tip == FORMAT_TIP ? QtExt::notANumberMessage(c.text) : QString(c.tip));
 		EXPECT_EQ(m_db.isModified(), c.stored);
@@ -177,7 +177,7 @@ TEST_F(ConstructionEditWidgetTest, TypedWidthsReadAsEveryFieldReadsThem) {
 			EXPECT_EQ(type(10002).m_d[0], accepted ? meant : 0.1);
 			// a refused text stays, red, with its reason
 			QTableWidgetItem * cell = table()->item(0, 1);
-			EXPECT_EQ(cell->background().color() == QColor("#ff7777"), !accepted);
+			EXPECT_EQ(QtExt::RefusedInput::looksRefused(cell->tableWidget()->model()->index(cell->row(), cell->column())), !accepted);
 			EXPECT_EQ(cell->toolTip().isEmpty(), accepted);
 			// a text the reader refuses shows the reader's reason, in either language
 			const QString reason = QtExt::refusedNumberMessage(QString::fromUtf8(n.m_text));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Room.h>
 
@@ -169,7 +170,7 @@ TEST_F(DatabasePagesTest, MaterialEditorStoresValidValuesInTheirUnit) {
 		EXPECT_EQ(mat.*c.member, c.expected);
 		EXPECT_EQ(m_db.isModified(), c.stored);
 		EXPECT_EQ(announced, c.stored ? 1 : 0);
-		EXPECT_EQ(f->palette().color(QPalette::Base) == QColor(QtExt::ValidatingLineEdit::INVALID_COLOR),
+		EXPECT_EQ(f->palette().color(QPalette::Base) == QColor(QtExt::RefusedInput::REFUSED_COLOR),
 				  !c.stored && c.text != "1.8e3");
 	}
 	EXPECT_EQ(field<QLineEdit>(m_materials, "lineEditPCMEnthalpy")->text(), "350.000");
@@ -271,18 +272,25 @@ TEST_F(DatabasePagesTest, ShadingFactorTypedBackIsStored) {
 }
 
 
-/*! Names typed into the editors reach the user file and come back identical; the two
-	characters that the encoded name cannot hold never reach the file. */
+/*! Names typed or pasted into the editors reach the user file and come back identical, the
+	characters of the encoding (':', '|', '\\') and of XML among them; a character the files
+	cannot hold (a pasted control character) is refused with the reason and never reaches the
+	file. */
 TEST_F(DatabasePagesTest, NamesRoundTripThroughTheUserFile) {
-	struct Case { QString en; QString de; bool storable; };
+	struct Case { QString en; QString de; bool paste; bool storable; };
+	const QString control = QString("Probe") + QChar(0x1) + "two";
 	const Case cases[] = {
-		{ "Plain brick", "Vollziegel", true },
-		{ "Lehm Größe", "Dämmung äöüß ÄÖÜ", true },
-		{ "Brick & mortar", "Stein & Mörtel", true },
-		{ "<b>bold</b> > 3", "a < b", true },
-		{ "\"quoted\" 'single'", "„deutsch“ »Guillemets«", true },
-		{ "Brick: solid", "Vollziegel", false },
-		{ "Concrete C20/25", "Beton|C20", false },
+		{ "Plain brick", "Vollziegel", false, true },
+		{ "Lehm Größe", "Dämmung äöüß ÄÖÜ", false, true },
+		{ "Brick & mortar", "Stein & Mörtel", false, true },
+		{ "<b>bold</b> > 3", "a < b", false, true },
+		{ "\"quoted\" 'single'", "„deutsch“ »Guillemets«", false, true },
+		{ "Brick: solid", "Vollziegel", false, true },
+		{ "Concrete C20/25", "Beton|C20", false, true },
+		{ "Own plaster (Raum 1: Süd.rmxml) 2", "C:\\dir\\ | a\\:b", false, true },
+		{ "en:looks|de:encoded", "\\", false, true },
+		{ "tab\there", "Zeile\nzwei", true, true },
+		{ control, "Beton", true, false },
 	};
 	QTemporaryDir userDir;
 	ASSERT_TRUE(userDir.isValid());
@@ -296,15 +304,24 @@ TEST_F(DatabasePagesTest, NamesRoundTripThroughTheUserFile) {
 		SCOPED_TRACE(c.en.toStdString() + " / " + c.de.toStdString());
 		const RM::Material before = m_db.m_materials[10001];
 		const QString shadingBefore = m_db.m_shadingTypes[10002].nameForLanguage("en");
-		enter(matEn, c.en);
-		enter(matDe, c.de);
-		enter(shadingEn, c.en);
-		const bool refusedShown = matEn->palette().color(QPalette::Base) == QColor(QtExt::ValidatingLineEdit::INVALID_COLOR)
-				|| matDe->palette().color(QPalette::Base) == QColor(QtExt::ValidatingLineEdit::INVALID_COLOR);
-		EXPECT_EQ(refusedShown, !c.storable);
+		for (QLineEdit * f : { matEn, matDe, shadingEn }) {
+			const QString text = f == matDe ? c.de : c.en;
+			if (!c.paste) {
+				enter(f, text);
+				continue;
+			}
+			f->setFocus();
+			f->selectAll();
+			GuiTest::paste(f, text);
+			QTest::keyClick(f, Qt::Key_Return);
+		}
+		EXPECT_EQ(matEn->text(), c.en);
+		EXPECT_EQ(QtExt::RefusedInput::looksRefused(matEn), !c.storable);
+		EXPECT_FALSE(QtExt::RefusedInput::looksRefused(matDe));
+		EXPECT_EQ(QtExt::RefusedInput::reasonOf(matEn).isEmpty(), c.storable);
 		if (!c.storable) {
-			const QString tip = matEn->toolTip() + matDe->toolTip();
-			EXPECT_TRUE(tip.contains("':'") && tip.contains("'|'")) << tip.toStdString();
+			EXPECT_TRUE(matEn->toolTip().contains("U+0001")) << matEn->toolTip().toStdString();
+			EXPECT_TRUE(QtExt::RefusedInput::gaveLook(matEn));
 		}
 		ASSERT_TRUE(m_db.writeDatabase());
 		RM::Database fresh;
@@ -312,21 +329,18 @@ TEST_F(DatabasePagesTest, NamesRoundTripThroughTheUserFile) {
 		fresh.reload();
 		ASSERT_EQ(fresh.m_materials.count(10001), 1u);
 		const RM::Material & read = fresh.m_materials[10001];
-		if (c.storable) {
-			EXPECT_EQ(read.nameForLanguage("en"), c.en);
-			EXPECT_EQ(read.nameForLanguage("de"), c.de);
-			EXPECT_EQ(fresh.m_shadingTypes[10002].nameForLanguage("en"), c.en);
-		}
-		else {
-			// the refused field keeps the stored name; the other field of the case is stored
-			EXPECT_FALSE(read.encodedName().contains(c.en.contains(':') ? "solid" : "Beton|"));
-			EXPECT_EQ(read.nameForLanguage(c.en.contains(':') ? "en" : "de"),
-					  before.nameForLanguage(c.en.contains(':') ? "en" : "de"));
-			EXPECT_EQ(fresh.m_shadingTypes[10002].nameForLanguage("en"),
-					  c.en.contains(':') ? shadingBefore : c.en);
-		}
+		// the refused field keeps the stored name; the other field of the case is stored
+		EXPECT_EQ(read.nameForLanguage("en"), c.storable ? c.en : before.nameForLanguage("en"));
+		EXPECT_EQ(read.nameForLanguage("de"), c.de);
+		EXPECT_EQ(fresh.m_shadingTypes[10002].nameForLanguage("en"), c.storable ? c.en : shadingBefore);
 		EXPECT_EQ(read.encodedName(), m_db.m_materials[10001].encodedName());
 	}
+	// the refused name taken back by a storable one: its look and report go
+	enter(matEn, "Probe two");
+	EXPECT_FALSE(QtExt::RefusedInput::looksRefused(matEn));
+	EXPECT_TRUE(matEn->toolTip().isEmpty());
+	EXPECT_TRUE(QtExt::RefusedInput::reasonOf(matEn).isEmpty());
+	EXPECT_EQ(m_db.m_materials[10001].nameForLanguage("en"), "Probe two");
 	// blanks at the ends are dropped at once, as the file would drop them
 	enter(matDe, "  Ziegel  ");
 	EXPECT_EQ(m_db.m_materials[10001].nameForLanguage("de"), "Ziegel");

@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <QtExt_Directories.h>
+#include <QtExt_RefusedInput.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
 
@@ -41,6 +42,7 @@
 #include "QtExt_FileSizeLimit.h"
 #include "QtExt_WholeFileWriter.h"
 #include "RoomModelDialog.h"
+#include "UnkeptInput.h"
 
 namespace {
 
@@ -569,6 +571,36 @@ TEST_F(DatabasePersistenceTest, DiscardedProjectBringsItsItemsBackAsNamedCopies)
 			EXPECT_FALSE(notice->isVisible());
 			expectOneCopyEach();
 		}
+		// the copy is renamed as any item: " 2" typed after its name is taken, whatever
+		// characters the file's name gave it, and kept over the next start
+		const QString copy = "Own plaster (" + fileName + ")";
+		unsigned int copyId = 0;
+		for (const auto & e : m_window->database()->m_materials)
+			if (e.second.name() == copy)
+				copyId = e.first;
+		ASSERT_NE(copyId, 0u);
+		m_window->buttonBar()->toolButtonEditMaterials->click();
+		DBPageBase * materialPage = page(RoomModelDialog::PageMaterials);
+		select(materialPage, copyId);
+		QLineEdit * name = materialPage->findChild<QLineEdit *>("lineEditNameEn");
+		ASSERT_EQ(name->text(), copy);
+		name->setFocus();
+		QTest::keyClick(name, Qt::Key_End);
+		GuiTest::typeKeys(name, " 2");
+		EXPECT_FALSE(QtExt::RefusedInput::looksRefused(name));
+		QTest::keyClick(name, Qt::Key_Return);
+		EXPECT_EQ(m_window->database()->m_materials.at(copyId).name(), copy + " 2");
+		EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+		{
+			// the project embeds the renamed item: the close offers to save it
+			Driver driver;
+			driver.add(Driver::press(QDialogButtonBox::Discard));
+			EXPECT_TRUE(closeWindow());
+			EXPECT_EQ(driver.pending(), 0);
+		}
+		createWindow();
+		ASSERT_EQ(m_window->database()->m_materials.count(copyId), 1u);
+		EXPECT_EQ(m_window->database()->m_materials.at(copyId).name(), copy + " 2");
 	}
 }
 

@@ -15,6 +15,7 @@
 #include <qwt_plot_curve.h>
 
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 
 #include "DatabaseTestFixture.h"
@@ -60,7 +61,7 @@ protected:
 		return y;
 	}
 	RM::WindowType & win() { return m_db.m_windows[10001]; }
-	bool red(int row, int col) { return table()->item(row, col)->background().color() == QColor(Qt::red); }
+	bool red(int row, int col) { return QtExt::RefusedInput::looksRefused(table()->model()->index(row, col)); }
 
 	GuiTest::ScopedLocale				m_locale;
 	RM::Database						m_db;

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
@@ -78,6 +79,12 @@ void typeAndReturn(QLineEdit * edit, const QString & text) {
 	QTest::keyClick(edit, Qt::Key_Backspace);
 	typeKeys(edit, text);
 	QTest::keyClick(edit, Qt::Key_Return);
+}
+
+
+void paste(QWidget * w, const QString & text) {
+	QGuiApplication::clipboard()->setText(text);
+	controlKey(w, Qt::Key_V);
 }
 
 

@@ -47,6 +47,10 @@ void typeKeys(QWidget * w, const QString & text);
 /*! Replaces the text of a line edit by typing and finishes with Return. */
 void typeAndReturn(QLineEdit * edit, const QString & text);
 
+/*! Pastes text at the cursor of w with Ctrl+V, as a user pastes what another program copied
+	(characters no key types, such as control characters, come in this way). */
+void paste(QWidget * w, const QString & text);
+
 /*! Ctrl and a letter key as a keyboard delivers it: the event's text is the control
 	character (Ctrl+V gives "\x16"), so a widget without a shortcut for it does not take it
 	as the typed letter. */

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,12 +26,14 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTableView>
@@ -49,9 +53,13 @@
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
+#include "ConstructionTableModel.h"
 #include "DailyCycleInputWidget.h"
+#include "DBPageBase.h"
 #include "PendingEdit.h"
 #include "ProjectDocument.h"
+#include "RefusedLook.h"
+#include "RunController.h"
 #include "UnkeptInput.h"
 #include "RoomModelDialog.h"
 #include "TypedNumbers.h"
@@ -385,6 +393,11 @@ void GuiWalk::playOne() {
 		{ 1, [this]() { return runShort(); } },
 		{ 1, [this]() { return reportPreview(); } },
 		{ 1, [this]() { return openDialogThenEscape(); } },
+		{ 3, [this]() { return databaseCommand(); } },
+		{ 3, [this]() { return clickInputTab(); } },
+		{ 1, [this]() { return switchCalculationMode(); } },
+		{ 1, [this]() { return newAfterLoad(); } },
+		{ 1, [this]() { return runWithSurfaceLeftOut(); } },
 	};
 	int total = 0;
 	for (const Entry & e : catalogue)
@@ -413,7 +426,10 @@ void GuiWalk::playOne() {
 	m_replacesProject = false;
 	m_freshCheck = NoFreshCheck;
 	m_typedInto.clear();
+	m_exportFolder.clear();
+	m_leftOutRun = LeftOutRun();
 	const int seenBefore = int(m_driver.m_seen.size());
+	const int errorBoxesBefore = m_errorBoxes;
 	const bool editPending = !m_pendingEdit.isNull() && m_pendingEdit->hasFocus();
 	const Snapshot before = snapshot();
 	QElapsedTimer timer;
@@ -437,6 +453,8 @@ void GuiWalk::playOne() {
 	checkRefusedTexts(seenBefore);
 	checkNumbersReadBack();
 	checkRefusedTextsReported();
+	checkRefusedLook();
+	checkExportedFiles(seenBefore, errorBoxesBefore);
 }
 
 
@@ -571,6 +589,16 @@ void GuiWalk::checkRefusedTextsReported() {
 }
 
 
+void GuiWalk::checkRefusedLook() {
+	if (!m_failure.isEmpty() || m_window == nullptr)
+		return;
+	const QStringList unreported = GuiTest::RefusedLook::unreported(m_window.get());
+	if (!unreported.isEmpty())
+		fail(QString("%1 refused look(s) the owner of refused input does not know, e.g.\n  %2")
+			 .arg(unreported.size()).arg(unreported.mid(0, 5).join("\n  ")));
+}
+
+
 void GuiWalk::checkAfterAction(Kind kind, bool editPending, const Snapshot & before, qint64 ms, qint64 bound) {
 	if (!m_failure.isEmpty())
 		return;
@@ -643,10 +671,15 @@ void GuiWalk::checkAgainstFreshWindow() {
 	const bool load = m_freshCheck != AfterSave;
 	std::unique_ptr<RoomModelDialog> fresh(new RoomModelDialog);
 	if (m_freshCheck == AfterNew) {
-		// the fresh window may have reopened a project: New from there
+		// the fresh window may have reopened a project: New from there, through its command
+		if (!fresh->unkeptInput(true).isEmpty())
+			m_driver.add([](QWidget * w) {
+				if (QPushButton * goOn = w->findChild<QPushButton *>("goOn"))
+					goOn->click();
+			});
 		if (fresh->isProjectModified())
 			m_driver.add(Driver::press(QDialogButtonBox::Discard));
-		fresh->onToolButtonNewClicked();
+		fresh->commands()->action(WindowCommands::New)->trigger();
 	}
 	else if (!fresh->loadProject(path, true)) {
 		fail("a fresh window cannot load " + path);
@@ -985,6 +1018,8 @@ QString GuiWalk::describe(const QWidget * w) {
 void GuiWalk::answerDialog(QWidget * w) {
 	const QString className = w->metaObject()->className();
 	logAction(QString("  dialog %1 '%2'").arg(className, w->windowTitle()));
+	if (m_leftOutRun.m_surface >= 0)
+		noteLeftOutSurfaceDialog(w);
 	if (m_escapeDialogs) {
 		QTest::keyClick(w, Qt::Key_Escape);
 		if (w->isVisible())
@@ -1025,7 +1060,14 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 		static_cast<QDialog *>(dlg)->accept();
 		return;
 	}
-	if (dlg->acceptMode() == QFileDialog::AcceptSave) {
+	if (dlg->acceptMode() == QFileDialog::AcceptSave && dlg->defaultSuffix() == "h6p") {
+		// a construction type export writes beside the chosen file: a folder of its own
+		m_exportFolder = m_workDir + QString("/export-%1").arg(++m_fileCounter);
+		QDir().mkpath(m_exportFolder);
+		const QString offered = QFileInfo(dlg->selectedFiles().value(0)).fileName();
+		path = m_exportFolder + "/" + (offered.isEmpty() ? QString("construction.h6p") : offered);
+	}
+	else if (dlg->acceptMode() == QFileDialog::AcceptSave) {
 		const QString suffix = dlg->defaultSuffix().isEmpty() ? QString("rmxml") : dlg->defaultSuffix();
 		path = m_workDir + QString("/walk-%1.%2").arg(++m_fileCounter).arg(suffix);
 	}
@@ -1044,7 +1086,8 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 void GuiWalk::answerRunDialog(QWidget * w) {
 	if (QRadioButton * oneYear = w->findChild<QRadioButton *>("radioButton1Year"))
 		oneYear->setChecked(true);
-	const bool autoSave = chance(50);
+	// a run with a surface left out must get as far as it can: an unsaved project stops an automatic save
+	const bool autoSave = chance(50) && m_leftOutRun.m_surface < 0;
 	if (QCheckBox * box = w->findChild<QCheckBox *>())
 		box->setChecked(autoSave);
 	logAction(QString("  run dialog: one year, automatic save %1").arg(autoSave));
@@ -1714,4 +1757,275 @@ GuiWalk::Kind GuiWalk::openDialogThenEscape() {
 			break;
 	}
 	return NonEdit;
+}
+
+
+// *** database pages, tabs, mode, New after Load, a surface left out ***
+
+void GuiWalk::showDatabasePage(QToolButton * button) {
+	// a click on the button of the page shown goes back to the room
+	if (!button->isDown())
+		QTest::mouseClick(button, Qt::LeftButton);
+	QApplication::processEvents();
+}
+
+
+bool GuiWalk::showInputTab(int tab) {
+	QToolButton * room = m_window->buttonBar()->toolButtonEditRoom;
+	if (!room->isDown())
+		QTest::mouseClick(room, Qt::LeftButton);
+	QTabBar * bar = m_window->inputTabs()->tabBar();
+	if (tab < 0 || tab >= bar->count() || !bar->isTabEnabled(tab))
+		return false;
+	if (bar->currentIndex() != tab)
+		QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+	QApplication::processEvents();
+	return bar->currentIndex() == tab;
+}
+
+
+GuiWalk::Kind GuiWalk::databaseCommand() {
+	ButtonBar * bar = m_window->buttonBar();
+	QToolButton * buttons[] = { bar->toolButtonEditMaterials, bar->toolButtonEditConstructions,
+								bar->toolButtonEditWindows, bar->toolButtonEditShadingTypes };
+	const int p = pick(4);
+	const bool constructions = p == 1;
+	const int command = pick(constructions ? 3 : 2);
+	const char * const names[] = { "Add", "Remove", "Export" };
+	logAction(QString("database page %1: %2").arg(p + 1).arg(names[command]));
+	showDatabasePage(buttons[p]);
+	const QList<DBPageBase *> pages = visible<DBPageBase>();
+	if (pages.isEmpty()) {
+		logAction("  page not shown");
+		return NonEdit;
+	}
+	DBPageBase * page = pages.first();
+	if (command == 0) {
+		QTest::mouseClick(page->addButton(), Qt::LeftButton);
+		return Edit;
+	}
+	// Remove and Export act on the item the user picks: a user item mostly, a built-in one sometimes
+	QTableView * table = page->tableView();
+	const QAbstractItemModel * model = table->model();
+	QList<int> rows;
+	const bool userItems = chance(80);
+	for (int r = 0; r < model->rowCount(); ++r)
+		if (!userItems || !model->index(r, 0).data(Qt::UserRole + 1).toBool())
+			rows << r;
+	if (rows.isEmpty()) {
+		logAction(QString("  no %1 item").arg(userItems ? "user" : ""));
+		return NonEdit;
+	}
+	const QModelIndex index = model->index(rows[pick(rows.size())], 2);
+	table->scrollTo(index);
+	QApplication::processEvents();
+	logAction(QString("  pick row %1 '%2'").arg(index.row()).arg(index.data().toString()));
+	QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+	QApplication::processEvents();
+	if (command == 1) {
+		if (!page->removeButton()->isEnabled()) {
+			logAction("  Remove disabled");
+			return NonEdit;
+		}
+		QTest::mouseClick(page->removeButton(), Qt::LeftButton);
+		return Edit;
+	}
+	QPushButton * exportButton = page->findChild<QPushButton *>("pushButtonH6Export");
+	if (exportButton == nullptr || !exportButton->isEnabled()) {
+		logAction("  Export disabled");
+		return NonEdit;
+	}
+	QTest::mouseClick(exportButton, Qt::LeftButton);
+	// an export writes files beside the project, never into it or the database
+	return NonEdit;
+}
+
+
+void GuiWalk::checkExportedFiles(int seenBefore, int errorBoxesBefore) {
+	if (!m_failure.isEmpty() || m_exportFolder.isEmpty())
+		return;
+	// the message lists the files written: the construction file in quotes, a material file a line
+	QStringList named;
+	for (std::size_t i = std::size_t(seenBefore); i < m_driver.m_seen.size(); ++i)
+		for (QString line : m_driver.m_seen[i].m_text.split('\n')) {
+			const int at = line.indexOf(m_exportFolder);
+			if (at < 0)
+				continue;
+			line = line.mid(at);
+			const int quote = line.indexOf('\'');
+			named << (quote < 0 ? line.trimmed() : line.left(quote));
+		}
+	if (named.isEmpty()) {
+		if (m_errorBoxes == errorBoxesBefore)
+			fail("the construction type export into " + m_exportFolder + " named no file written and no error");
+		return;
+	}
+	for (const QString & file : named)
+		if (!QFileInfo(file).isFile()) {
+			fail(QString("the construction type export names '%1', which does not exist").arg(file));
+			return;
+		}
+	logAction(QString("  export wrote %1 file(s)").arg(named.size()));
+}
+
+
+GuiWalk::Kind GuiWalk::clickInputTab() {
+	QTabBar * bar = m_window->inputTabs()->tabBar();
+	const int tab = pick(bar->count());
+	logAction(QString("input tab %1 '%2'%3").arg(tab).arg(bar->tabText(tab), bar->isTabEnabled(tab) ? "" : " (disabled)"));
+	QToolButton * room = m_window->buttonBar()->toolButtonEditRoom;
+	if (!room->isDown())
+		QTest::mouseClick(room, Qt::LeftButton);
+	QApplication::processEvents();
+	QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+	return NonEdit;
+}
+
+
+GuiWalk::Kind GuiWalk::switchCalculationMode() {
+	if (!showInputTab(0)) {
+		logAction("calculation mode: the geometry tab cannot be shown");
+		return NonEdit;
+	}
+	QRadioButton * din = m_window->findChild<QRadioButton *>("radioButtonDIN4108_2Calculation");
+	QRadioButton * user = m_window->findChild<QRadioButton *>("radioButtonUserCalculation");
+	if (din == nullptr || user == nullptr)
+		return NonEdit;
+	QRadioButton * other = din->isChecked() ? user : din;
+	logAction(QString("calculation mode: click %1%2").arg(other == din ? "DIN 4108-2" : "user-defined",
+															  other->isEnabled() ? "" : " (disabled)"));
+	QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, other->width()/2), other->height()/2));
+	QApplication::processEvents();
+	if (!other->isChecked())
+		return Edit;
+	// the pages the DIN 4108-2 mode sets itself are closed in it
+	const bool dinMode = din->isChecked();
+	const char * const pagesOfUserMode[] = {
+		"HeatingModelInputWidget", "CoolingModelInputWidget", "MechanicalVentilationInputWidget",
+		"NaturalVentilationModelInputWidget", "EquipmentLoadModelInputWidget", "OccupancyLoadModelInputWidget",
+		"MoistureLoadInputWidget"
+	};
+	QTabWidget * tabs = m_window->inputTabs();
+	for (int t = 0; t < tabs->count(); ++t)
+		for (const char * name : pagesOfUserMode)
+			if (tabs->widget(t)->inherits(name) && tabs->isTabEnabled(t) == dinMode) {
+				fail(QString("in the %1 mode the tab '%2' is %3").arg(dinMode ? "DIN 4108-2" : "user-defined", tabs->tabText(t),
+																	  dinMode ? "enabled" : "disabled"));
+				return Edit;
+			}
+	return Edit;
+}
+
+
+GuiWalk::Kind GuiWalk::newAfterLoad() {
+	const QString path = m_examples[pick(m_examples.size())];
+	const QString fileName = QFileInfo(path).fileName();
+	logAction("Load " + fileName + ", then New");
+	m_replacesProject = true;
+	ButtonBar * bar = m_window->buttonBar();
+	if (queueSaveAnswer())
+		m_driver.add(Driver::chooseFile(path));
+	QTest::mouseClick(bar->toolButtonLoad, Qt::LeftButton);
+	if (m_window->project()->m_projectFilePath != path) {
+		logAction("  not loaded");
+		return Edit;
+	}
+	const bool goOn = queueSaveAnswer();
+	QTest::mouseClick(bar->toolButtonNew, Qt::LeftButton);
+	if (!goOn || !m_window->project()->m_projectFilePath.isEmpty()) {
+		logAction("  New cancelled");
+		return Edit;
+	}
+	m_freshCheck = AfterNew;
+	const QString title = m_window->windowTitle();
+	if (title.contains(fileName)) {
+		fail(QString("after New that followed a Load of %1 the title still names the file: '%2'").arg(fileName, title));
+		return Edit;
+	}
+	// Save offers a name for a new project's file: never the file loaded before
+	if (!m_window->unkeptInput(true).isEmpty())
+		m_driver.add(Driver::pressButton("Go on"));
+	std::shared_ptr<QString> offered(new QString);
+	m_driver.add(Driver::inspectThen([offered](QWidget * w) {
+		if (QLineEdit * edit = w->findChild<QLineEdit *>("fileNameEdit"))
+			*offered = edit->text();
+	}, Driver::reject()));
+	logAction("  Save, file dialog cancelled");
+	QTest::mouseClick(bar->toolButtonSave, Qt::LeftButton);
+	if (!offered->isEmpty())
+		fail(QString("after New that followed a Load of %1 Save offers the file name '%2'").arg(fileName, *offered));
+	return Edit;
+}
+
+
+void GuiWalk::noteLeftOutSurfaceDialog(QWidget * w) {
+	QString text;
+	if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+		text = box->text() + "\n" + box->informativeText() + "\n" + box->detailedText();
+	else
+		for (QLabel * label : w->findChildren<QLabel *>())
+			text += label->text() + "\n";
+	// the name the window gives the surface where Save leaves it out, or its Id as the table shows it
+	const QString name = QCoreApplication::translate("RoomModelDialog", "Surface %1").arg(m_leftOutRun.m_surface);
+	const QRegularExpression named(QString("(?:%1|\\bId\\s*%2)(?![\\d.,])").arg(QRegularExpression::escape(name))
+								   .arg(m_leftOutRun.m_surface), QRegularExpression::CaseInsensitiveOption);
+	if (m_leftOutRun.m_started || !text.contains(named))
+		return;
+	m_leftOutRun.m_named = true;
+	logAction("  the dialog names " + name);
+}
+
+
+GuiWalk::Kind GuiWalk::runWithSurfaceLeftOut() {
+	const std::vector<RM::RoomConstruction> & surfaces = m_window->project()->m_constructions;
+	QList<int> rows;
+	for (std::size_t i = 0; i < surfaces.size(); ++i)
+		if (surfaces[i].m_constructionId != 0)
+			rows << int(i);
+	if (rows.isEmpty()) {
+		logAction("surface left out, Run: no surface with a construction");
+		return NonEdit;
+	}
+	const int surface = rows[pick(rows.size())];
+	logAction(QString("surface %1: construction none, Run").arg(surface));
+	QTableView * table = m_window->findChild<QTableView *>("tableViewConstruction");
+	if (!showInputTab(0) || table == nullptr) {
+		logAction("  the construction table cannot be shown");
+		return NonEdit;
+	}
+	QWidget * editor = GuiTest::openCellEditor(table, table->model()->index(surface, ConstructionTableModel::ColConstruction));
+	QComboBox * combo = qobject_cast<QComboBox *>(editor);
+	if (combo == nullptr) {
+		logAction("  no construction editor: " + describe(editor));
+		return Edit;
+	}
+	// the first entry is "none"
+	QTest::keyClick(combo, Qt::Key_Home);
+	QTest::keyClick(combo, Qt::Key_Return);
+	QApplication::processEvents();
+	if (std::size_t(surface) >= surfaces.size() || surfaces[std::size_t(surface)].m_constructionId != 0) {
+		logAction("  the construction was kept");
+		return Edit;
+	}
+	m_longAction = true;
+	// a short run, as the run of the catalogue
+	m_window->project()->m_simulationEndTime = 86400.0;
+	m_leftOutRun.m_surface = surface;
+	const QMetaObject::Connection started = QObject::connect(m_window->runController(), &RunController::initialised,
+															  m_window.get(), [this]() {
+		if (m_leftOutRun.m_started)
+			return;
+		m_leftOutRun.m_started = true;
+		m_leftOutRun.m_startedUnnamed = !m_leftOutRun.m_named;
+	});
+	QTest::mouseClick(m_window->buttonBar()->toolButtonUpdate, Qt::LeftButton);
+	QObject::disconnect(started);
+	const LeftOutRun run = m_leftOutRun;
+	m_leftOutRun = LeftOutRun();
+	if (run.m_startedUnnamed)
+		fail(QString("Run started with surface %1 left out without a question or refusal naming it").arg(surface));
+	else
+		logAction(QString("  surface %1 %2, run %3").arg(surface).arg(run.m_named ? "named" : "not named")
+				  .arg(run.m_started ? "started" : "not started"));
+	return Edit;
 }

@@ -17,6 +17,7 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 class RoomModelDialog;
 
@@ -40,7 +41,13 @@ class RoomModelDialog;
 	  later action, still shown there, or a question named it before it went, or the action
 	  typed into that field or table;
 	- every number an input field or editable cell shows reads back through the number
-	  reader.
+	  reader;
+	- no widget or table cell shows the refused look without a report of the owner of
+	  refused input (RefusedLook: found on the screen, not from the owner's flags);
+	- after New that follows a Load the title names no file and Save offers no file name;
+	- a Run with a surface left out names the surface in a question or refusal before any
+	  run starts;
+	- a construction type export writes the files its message lists, into the folder chosen.
 	The same seed plays the same actions, so a failure replays with its seed and action count.
 */
 class GuiWalk {
@@ -143,6 +150,9 @@ private:
 		and every report of a cell is shown there. */
 	void checkRefusedTextsReported();
 
+	/*! No widget or cell shows the refused look without the owner's report of it. */
+	void checkRefusedLook();
+
 	/*! Queues the answer to the save question that New or Load will ask of a modified
 		project; false when the answer cancels the action. */
 	bool queueSaveAnswer();
@@ -189,6 +199,24 @@ private:
 	Kind runShort();
 	Kind reportPreview();
 	Kind openDialogThenEscape();
+	/*! Add, Remove or (construction types) export on a database page. */
+	Kind databaseCommand();
+	/*! A click on a tab of the input pages' own tab bar. */
+	Kind clickInputTab();
+	/*! A click on the other calculation mode (user-defined or DIN 4108-2). */
+	Kind switchCalculationMode();
+	/*! Load, then New: the title and the Save dialog must forget the loaded file. */
+	Kind newAfterLoad();
+	/*! A surface's construction set to none, then Run. */
+	Kind runWithSurfaceLeftOut();
+	/*! Shows the room page and its tab (clicks of the user); false when the tab is disabled. */
+	bool showInputTab(int tab);
+	/*! Shows the database page of the button (a click when another page is shown). */
+	void showDatabasePage(QToolButton * button);
+	/*! The files the export message names exist below the folder chosen. */
+	void checkExportedFiles(int seenBefore, int errorBoxesBefore);
+	/*! Notes a dialog of a run with a surface left out: does it name the surface? */
+	void noteLeftOutSurfaceDialog(QWidget * w);
 
 	/*! Typed finish of an entry: Return, Tab, Esc or a click elsewhere. */
 	QString finishEntry();
@@ -255,6 +283,19 @@ private:
 	std::vector<RefusedTyped>			m_refusedTyped;
 	/*! The widget the current action typed or pasted into. */
 	QPointer<QWidget>					m_typedInto;
+	/*! The folder the current action's construction type export writes into; empty: none. */
+	QString								m_exportFolder;
+	/*! The run with a surface left out of the current action. */
+	struct LeftOutRun {
+		/*! The surface's row; -1: no such run in this action. */
+		int			m_surface = -1;
+		/*! A dialog named the surface (before a run started). */
+		bool		m_named = false;
+		/*! A run started, and whether a dialog had named the surface before. */
+		bool		m_started = false;
+		bool		m_startedUnnamed = false;
+	};
+	LeftOutRun							m_leftOutRun;
 };
 
 #endif // GuiWalkH

@@ -35,6 +35,7 @@
 #include <QtExt_Directories.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Climate.h>
 #include <RM_Room.h>
@@ -740,7 +741,7 @@ TEST_F(DinSettingsTest, ValueAboveTheLimitOfANewTypeIsShownRefusedAndRefusedByTh
 	ASSERT_EQ(din().ventilationType(), 0);
 	QtExt::ValidatingLineEdit * e = edit("lineEditEnhancedNightVentilation");
 	EXPECT_EQ(e->text(), "4");
-	EXPECT_EQ(e->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+	EXPECT_EQ(e->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 	EXPECT_EQ(shownToolTip(e->toolTip()), "Air change rate must be >= 0 and <= 2 h-1");
 	EXPECT_THROW(din().checkVentilationLimits(), BVX::Exception);
 
@@ -750,7 +751,7 @@ TEST_F(DinSettingsTest, ValueAboveTheLimitOfANewTypeIsShownRefusedAndRefusedByTh
 	EXPECT_NO_THROW(din().checkVentilationLimits());
 	// and on again: refused as before
 	QTest::mouseClick(night, Qt::LeftButton);
-	EXPECT_EQ(e->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+	EXPECT_EQ(e->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 	EXPECT_EQ(shownToolTip(e->toolTip()), "Air change rate must be >= 0 and <= 2 h-1");
 }
 

@@ -12,6 +12,7 @@
 
 #include <BVX_Exception.h>
 #include <QtExt_UserNumber.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
@@ -57,9 +58,13 @@ TEST_F(EntryRangeWindowTest, InclinationOutsideZeroTo180DegreesIsRefusedInTheCel
 			if (combo == nullptr)
 				combo = qobject_cast<QComboBox *>(focus->parentWidget());
 			ASSERT_NE(combo, nullptr) << focus->metaObject()->className();
+			// the editor's refused look, which its line edit shows (the tool tip of the box
+			// shows over the line edit, which has none of its own)
 			QLineEdit * edit = combo->lineEdit();
-			EXPECT_EQ(edit->toolTip(), QString("Enter an angle from %L1 to %L2 degrees.").arg(0.0).arg(180.0));
-			EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+			EXPECT_EQ(combo->toolTip(), QString("Enter an angle from %L1 to %L2 degrees.").arg(0.0).arg(180.0));
+			EXPECT_TRUE(edit->toolTip().isEmpty());
+			EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
+			EXPECT_TRUE(QtExt::RefusedInput::gaveLook(edit));
 			QTest::keyClick(edit, Qt::Key_Escape);
 			QApplication::processEvents();
 			EXPECT_EQ(inclination, 90.0);
@@ -137,7 +142,7 @@ TEST_F(EntryRangeWindowTest, OppositeRoomTemperatureOutsideTheRunsRangeIsRefused
 		ASSERT_NE(edit, nullptr);
 		EXPECT_EQ(edit->text(), text);
 		EXPECT_EQ(edit->toolTip(), QString("The opposite room temperature must be a value from %L1 to %L2 C.").arg(-100.0).arg(200.0));
-		EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+		EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 		QTest::keyClick(edit, Qt::Key_Escape);
 	}
 	GuiTest::typeIntoCell(view, cell, "-20", Qt::Key_Return);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <QtExt_UserNumber.h>
 #include <BVX_Exception.h>
@@ -37,7 +38,7 @@ namespace {
 
 using Edit = QtExt::ValidatingLineEdit;
 
-const QColor INVALID(Edit::INVALID_COLOR);
+const QColor INVALID(QtExt::RefusedInput::REFUSED_COLOR);
 
 using GuiTest::typeAndReturn;
 
@@ -380,8 +381,8 @@ TEST_F(LoadInputPagesTest, OccupancyTimeMustStartBeforeItEnds) {
 	};
 	for (const auto & c : refused) {
 		finish(c.m_start, c.m_end, c.m_finished);
-		EXPECT_EQ(baseColor(start), QColor("#ff7777"));
-		EXPECT_EQ(baseColor(end), QColor("#ff7777"));
+		EXPECT_EQ(baseColor(start), QColor(QtExt::RefusedInput::REFUSED_COLOR));
+		EXPECT_EQ(baseColor(end), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 		EXPECT_EQ(m_natural->toolTip(), "Start time must not be later than end time.");
 		EXPECT_EQ(m_room.m_naturalVentilationModel.m_occupancyStartTime, QTime(7, 0));
 		EXPECT_EQ(m_room.m_naturalVentilationModel.m_occupancyEndTime, QTime(19, 30));

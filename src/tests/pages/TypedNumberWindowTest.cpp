@@ -2,6 +2,7 @@
 // passing the focus over a field that shows a rounded value stores nothing, a refused text
 // stays as typed and keeps the stored value, a typed number is stored (divided by 100 where
 // the field shows percent), shown in the field's format, and sets the title's "*".
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -14,15 +15,21 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <RM_Database.h>
 #include <RM_Room.h>
 
+#include "ButtonBar.h"
+#include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
+#include "MaterialDBWidget.h"
 
 #include "DatabaseTestFixture.h"
 #include "GuiTestHarness.h"
@@ -269,3 +276,151 @@ TEST_F(TypedNumberWindowTest, ShownNumbersOfCellsAndFieldsReadBackThroughTheirWi
 }
 
 } // namespace
+
+
+namespace {
+
+/*! Values at and near the bounds of a field that shows decimals: the bounds, the doubles next
+	to them, and values that its decimals round towards or away from them. */
+std::vector<double> nearBounds(double lo, double hi, int decimals, std::vector<double> more = {}) {
+	const double step = std::pow(10.0, -decimals);
+	std::vector<double> values = { lo, std::nextafter(lo, hi), lo + 0.4*step, lo + 0.6*step,
+								   hi - 0.6*step, hi - 0.4*step, std::nextafter(hi, lo), hi };
+	values.insert(values.end(), more.begin(), more.end());
+	std::vector<double> inside;
+	for (double v : values)
+		if (v >= lo && v <= hi)
+			inside.push_back(v);
+	return inside;
+}
+
+} // namespace
+
+
+// Every field that shows its value with fixed decimals shows a value it holds in a text it takes
+// back: a density of 1.04 above the minimum of 1.00000001 is not "1.0", a conductivity of 4e-5
+// not "0.0000". The text typed back is accepted and changes nothing.
+TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBack) {
+	struct Field {
+		const char *					m_name;
+		double							m_min;
+		double							m_max;
+		int								m_decimals;
+		std::vector<double>				m_more;
+		/*! Stores a value (in the field's unit) as the program holds it and shows it anew. */
+		std::function<void(double)>		m_show;
+		/*! The stored value, in the unit of the project or database. */
+		std::function<double()>			m_stored;
+	};
+	RM::Room & room = *m_window->project();
+	RM::Database & db = *m_window->database();
+
+	// two own materials and construction types: clicking the other one and back shows one anew
+	QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
+	DBPageBase * materials = m_window->findChild<MaterialDBWidget *>();
+	ASSERT_NE(materials, nullptr);
+	QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+	const unsigned int otherMaterial = materials->tableView()->currentIndex().data(Qt::UserRole).toUInt();
+	QTest::mouseClick(materials->addButton(), Qt::LeftButton);
+	const unsigned int material = materials->tableView()->currentIndex().data(Qt::UserRole).toUInt();
+	ASSERT_NE(otherMaterial, material);
+	QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+	DBPageBase * constructions = m_window->findChild<ConstructionDBWidget *>();
+	ASSERT_NE(constructions, nullptr);
+	QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+	const unsigned int otherType = constructions->tableView()->currentIndex().data(Qt::UserRole).toUInt();
+	QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+	const unsigned int type = constructions->tableView()->currentIndex().data(Qt::UserRole).toUInt();
+	ASSERT_NE(otherType, type);
+
+	const auto showMaterial = [&](double RM::Material::* member, double factor) {
+		return [&, member, factor](double v) {
+			if (!materials->isVisible())
+				QTest::mouseClick(m_window->buttonBar()->toolButtonEditMaterials, Qt::LeftButton);
+			db.m_materials[material].*member = v*factor;
+			GuiTest::clickRowOfId(materials->tableView(), otherMaterial);
+			GuiTest::clickRowOfId(materials->tableView(), material);
+		};
+	};
+	const auto storedMaterial = [&](double RM::Material::* member) {
+		return [&, member]() { return db.m_materials[material].*member; };
+	};
+	const auto showRoom = [&](double RM::Room::* member, double factor) {
+		return [&, member, factor](double v) {
+			if (!m_window->inputTabs()->isVisible())
+				QTest::mouseClick(m_window->buttonBar()->toolButtonEditRoom, Qt::LeftButton);
+			room.*member = v/factor;
+			m_window->updateInputWidgets();
+		};
+	};
+	const auto storedRoom = [&](double RM::Room::* member) {
+		return [&, member]() { return room.*member; };
+	};
+	const Field fields[] = {
+		{ "lineEditRho", 1.00000001, 100000, 1, { 1.04, 1.00000002 },
+		  showMaterial(&RM::Material::m_rho, 1), storedMaterial(&RM::Material::m_rho) },
+		{ "lineEditCet", 1, 10000, 1, {}, showMaterial(&RM::Material::m_cT, 1), storedMaterial(&RM::Material::m_cT) },
+		{ "lineEditLambda", 1e-6, 1000, 4, { 4e-5, 1.5e-6 },
+		  showMaterial(&RM::Material::m_lambda, 1), storedMaterial(&RM::Material::m_lambda) },
+		{ "lineEditPCMEnthalpy", 0, 350, 2, {}, showMaterial(&RM::Material::m_HPCM, 1000), storedMaterial(&RM::Material::m_HPCM) },
+		{ "lineEditPCMTlow", 0, 100, 1, {}, showMaterial(&RM::Material::m_TPCMLow, 1), storedMaterial(&RM::Material::m_TPCMLow) },
+		{ "lineEditExtraMass", 0, 1e9, 1, {}, showRoom(&RM::Room::m_additionalMass, 1), storedRoom(&RM::Room::m_additionalMass) },
+		{ "lineEditCapacity", 0, 1e9, 1, {}, showRoom(&RM::Room::m_additionalMassHeatCapacity, 1),
+		  storedRoom(&RM::Room::m_additionalMassHeatCapacity) },
+		{ "lineEditInitialT", -100, 200, 2, {}, showRoom(&RM::Room::m_TInitial, 1), storedRoom(&RM::Room::m_TInitial) },
+		{ "lineEditInitialRH", 0, 100, 1, {}, showRoom(&RM::Room::m_RHInitial, 100), storedRoom(&RM::Room::m_RHInitial) },
+	};
+	for (QLocale::Language lang : { QLocale::English, QLocale::German }) {
+		GuiTest::ScopedLocale locale(lang);
+		for (const Field & f : fields) {
+			for (double v : nearBounds(f.m_min, f.m_max, f.m_decimals, f.m_more)) {
+				SCOPED_TRACE(std::string(f.m_name) + " " + QString::number(v, 'g', 17).toStdString()
+							 + (lang == QLocale::German ? " de" : " en"));
+				f.m_show(v);
+				QtExt::ValidatingLineEdit * edit = named<QtExt::ValidatingLineEdit>(f.m_name);
+				for (int tab = 0; tab < m_window->inputTabs()->count(); ++tab)
+					if (m_window->inputTabs()->widget(tab)->isAncestorOf(edit))
+						m_window->inputTabs()->setCurrentIndex(tab);
+				// the collapsed rows of the advanced values expanded
+				for (int i = 0; i < 2 && !edit->isVisible(); ++i)
+					QTest::mouseClick(named<QToolButton>("toolButtonToggleAdvancedRoomProperties"), Qt::LeftButton);
+				ASSERT_TRUE(edit->isVisible());
+				const QString shown = edit->text();
+				double read = 0;
+				ASSERT_TRUE(QtExt::readUserNumber(shown, read)) << shown.toStdString();
+				EXPECT_GE(read, f.m_min) << shown.toStdString();
+				EXPECT_LE(read, f.m_max) << shown.toStdString();
+				EXPECT_TRUE(edit->isValid()) << shown.toStdString();
+				EXPECT_FALSE(QtExt::RefusedInput::looksRefused(edit)) << shown.toStdString();
+				// typed back as it stands: taken, and the stored digits stay
+				const double stored = f.m_stored();
+				GuiTest::typeAndReturn(edit, shown);
+				EXPECT_EQ(f.m_stored(), stored) << shown.toStdString();
+				EXPECT_FALSE(QtExt::RefusedInput::looksRefused(edit));
+				EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+			}
+		}
+		// the layer width cell: at least 1 mm, three decimals
+		for (double v : nearBounds(0.001, 1000, 3, { 0.0014, 0.0016 })) {
+			SCOPED_TRACE("layer width " + QString::number(v, 'g', 17).toStdString());
+			if (!constructions->isVisible())
+				QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+			db.m_constructions[type].m_d.assign(1, v);
+			GuiTest::clickRowOfId(constructions->tableView(), otherType);
+			GuiTest::clickRowOfId(constructions->tableView(), type);
+			QTableWidget * layers = constructions->findChild<QTableWidget *>("tableWidget");
+			ASSERT_NE(layers, nullptr);
+			ASSERT_EQ(layers->rowCount(), 1);
+			const QModelIndex cell = layers->model()->index(0, 1);
+			const QString shown = cell.data().toString();
+			double read = 0;
+			ASSERT_TRUE(QtExt::readUserNumber(shown, read)) << shown.toStdString();
+			EXPECT_GE(read, 0.001) << shown.toStdString();
+			EXPECT_FALSE(QtExt::RefusedInput::looksRefused(cell));
+			GuiTest::typeIntoCell(layers, cell, shown, Qt::Key_Return);
+			QApplication::processEvents();
+			EXPECT_EQ(db.m_constructions[type].m_d[0], v) << shown.toStdString();
+			EXPECT_FALSE(QtExt::RefusedInput::looksRefused(cell));
+		}
+	}
+}

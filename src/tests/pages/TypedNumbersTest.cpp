@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Room.h>
 #include <RM_ValueChecks.h>
@@ -153,7 +154,7 @@ TEST_P(TypedNumbersTest, EveryWidgetStoresTheMeantValueOrRefusesTheText) {
 				text = open->findChild<QLineEdit *>();
 			ASSERT_NE(text, nullptr);
 			EXPECT_EQ(text->text(), QString::fromUtf8(n.m_text));
-			EXPECT_EQ(text->palette().color(QPalette::Base), QColor(QtExt::ValidatingLineEdit::INVALID_COLOR));
+			EXPECT_EQ(text->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
 			QTest::keyClick(open, Qt::Key_Escape);
 			QApplication::processEvents();
 			EXPECT_EQ(target.m_stored(), STORED);

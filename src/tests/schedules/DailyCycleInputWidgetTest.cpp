@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QtExt_RefusedInput.h>
+
 #include "DailyCycleInputWidget.h"
 #include "DatabaseTestFixture.h"
 #include "Node.h"
@@ -253,7 +255,7 @@ TEST(DailyCycleInputWidget, typedCellsReadNumbersAsTheInputFieldsAndRefuseValues
 		EXPECT_DOUBLE_EQ(w.values()[5], c.m_value);
 		EXPECT_EQ(spy.count(), c.m_value != 4 ? 1 : 0);
 		QTableWidgetItem * item = table->item(5, 1);
-		EXPECT_EQ(item->background().color() == QColor("#ff7777"), c.m_marked);
+		EXPECT_EQ(item->background().color() == QColor(QtExt::RefusedInput::REFUSED_COLOR), c.m_marked);
 		EXPECT_EQ(item->toolTip().isEmpty(), !c.m_marked);
 		if (c.m_marked) {
 			EXPECT_EQ(item->text().toStdString(), c.m_text) << "the refused text stays visible";

@@ -1,0 +1,138 @@
+// A value under a switched-off option that the project file does not hold: the initial relative
+// humidity with the moisture balance off. Save names it with the way back to the switch; going
+// on, the window shows what a fresh window that loads the file shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <QtExt_LanguageHandler.h>
+#include <QtExt_ValidatingLineEdit.h>
+
+#include <RM_Room.h>
+
+#include "ButtonBar.h"
+#include "GuiTestHarness.h"
+#include "MainWindowTest.h"
+
+namespace {
+
+using Driver = GuiTest::ModalDialogDriver;
+using Tab = RoomModelDialog::InputTab;
+
+class SwitchedValueSaveWindowTest : public GuiTest::MainWindowTest {
+protected:
+	void TearDown() override {
+		MainWindowTest::TearDown();
+		QtExt::LanguageHandler::instance().installTranslator("en");
+		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	}
+
+	static QCheckBox * balance(RoomModelDialog * w) {
+		return w->inputPage(Tab::TabAdvancedSettings)->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+	}
+	/*! A click on the box's indicator (the box may be wider than its text). */
+	static void click(QCheckBox * box) {
+		QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height()/2, box->height()/2));
+	}
+	static QtExt::ValidatingLineEdit * humidity(RoomModelDialog * w) {
+		return w->inputPage(Tab::TabAdvancedSettings)->findChild<QtExt::ValidatingLineEdit *>("lineEditInitialRH");
+	}
+
+	/*! Save under file, the questions before answered in turn; the boxes seen. */
+	std::vector<Driver::Seen> save(const std::vector<QString> & answers, const QString & file) {
+		Driver driver;
+		for (const QString & a : answers)
+			driver.add(Driver::pressButton(a));
+		if (!file.isEmpty()) {
+			driver.add(Driver::chooseFile(file));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+		}
+		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+		QApplication::processEvents();
+		EXPECT_EQ(driver.pending(), 0);
+		return driver.m_seen;
+	}
+
+	/*! The humidity field's text in a fresh window that loads file, after the balance is switched on. */
+	static QString freshWindowHumidity(const QString & file) {
+		RoomModelDialog fresh;
+		fresh.show();
+		Driver driver;
+		driver.add(Driver::chooseFile(file));
+		fresh.buttonBar()->toolButtonLoad->click();
+		EXPECT_EQ(fresh.project()->m_projectFilePath, file);
+		fresh.inputTabs()->setCurrentWidget(fresh.inputPage(Tab::TabAdvancedSettings));
+		if (!balance(&fresh)->isChecked())
+			click(balance(&fresh));
+		EXPECT_TRUE(fresh.project()->m_moistureBalanceEnabled);
+		return humidity(&fresh)->text();
+	}
+};
+
+
+// Typed with Return under the switched-on balance, the balance switched off, Save: the question
+// names the value; Go back leads to the switch and writes nothing, going on writes the file
+// without it and the field shows what a fresh window shows; switched on again before Save, the
+// value is in the file.
+TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_typed;
+		const char *		m_named;
+		const char *		m_shown;
+		const char *		m_default;
+		const char *		m_goBack;
+		const char *		m_goOn;
+	} cases[] = {
+		{ "en", QLocale::English, "35.5", "35.5 %", "35.5", "50.0", "Go back", "Go on" },
+		{ "de", QLocale::German, "35,5", "35,5 %", "35,5", "50,0", "Zurück", "Weiter" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		createWindow();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
+		QCheckBox * on = balance(m_window.get());
+		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());
+		ASSERT_FALSE(on->isChecked());
+		click(on);
+		ASSERT_TRUE(rh->isEnabled());
+		GuiTest::typeAndReturn(rh, c.m_typed);
+		ASSERT_DOUBLE_EQ(m_window->project()->m_RHInitial, 0.355);
+		click(on);
+		EXPECT_FALSE(rh->isEnabled());
+		EXPECT_EQ(rh->text(), c.m_shown);
+
+		const QString file = m_dir + "/switched-" + c.m_lang + ".rmxml";
+		std::vector<Driver::Seen> seen = save({ c.m_goBack }, QString());
+		ASSERT_EQ(seen.size(), 1u);
+		EXPECT_TRUE(seen[0].m_text.contains(c.m_named)) << seen[0].m_text.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(file));
+		EXPECT_EQ(m_window->focusWidget(), on);
+		EXPECT_EQ(rh->text(), c.m_shown);
+
+		// going on: the file without it, the field as a fresh window shows it
+		seen = save({ c.m_goOn }, file);
+		ASSERT_TRUE(QFileInfo::exists(file));
+		EXPECT_FALSE(m_window->isProjectModified());
+		click(on);
+		EXPECT_EQ(rh->text(), c.m_default);
+		EXPECT_EQ(freshWindowHumidity(file), rh->text());
+
+		// switched on, the value is kept: no question, and a fresh window shows it
+		GuiTest::typeAndReturn(rh, c.m_typed);
+		seen = save({}, file);
+		ASSERT_EQ(seen.size(), 2u);		// the file dialog and the note of the written file
+		EXPECT_EQ(freshWindowHumidity(file), c.m_shown);
+	}
+}
+
+} // namespace

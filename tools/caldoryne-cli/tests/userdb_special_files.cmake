@@ -1,0 +1,42 @@
+# A named pipe, a link to /dev/zero and a link to /proc/self/pagemap (size 0, gigabytes to read) at
+# the name of a user database file: the start reads the other files, names the refused one with
+# its reason and goes on, without waiting for a writer, reading without end or writing a copy of
+# gigabytes beside it.
+#   -DTOOL=<caldoryne-cli> -DPROJECT=<a project of built-in items> -DWORKDIR=<dir>
+file(REMOVE_RECURSE "${WORKDIR}")
+set(failed FALSE)
+foreach(kind pipe zero endless)
+  foreach(file db_materials.xml db_windows.xml)
+    set(userdb "${WORKDIR}/${kind}-${file}")
+    file(MAKE_DIRECTORY "${userdb}")
+    if(kind STREQUAL "pipe")
+      execute_process(COMMAND mkfifo "${userdb}/${file}" RESULT_VARIABLE made)
+      if(NOT made EQUAL 0)
+        message(FATAL_ERROR "mkfifo failed")
+      endif()
+      set(expected "is a named pipe, not a regular file")
+    elseif(kind STREQUAL "zero")
+      file(CREATE_LINK /dev/zero "${userdb}/${file}" SYMBOLIC)
+      set(expected "is a device, not a regular file")
+    else()
+      file(CREATE_LINK /proc/self/pagemap "${userdb}/${file}" SYMBOLIC)
+      set(expected "gives more bytes than the 0 its size tells")
+    endif()
+    # the bound catches a hang; it is no measure of speed
+    execute_process(COMMAND "${TOOL}" "--user-db=${userdb}" check "${PROJECT}"
+      TIMEOUT 120 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT "${rc}" STREQUAL "0" OR NOT "${out}${err}" MATCHES "${file}' ${expected}")
+      message("${kind} at ${file}: exit ${rc}, expected 0 and '${expected}':\n${out}${err}")
+      set(failed TRUE)
+    endif()
+    file(GLOB left "${userdb}/*bak*")
+    foreach(copy ${left})
+      file(SIZE "${copy}" size)
+      message("${kind} at ${file}: a copy '${copy}' of ${size} bytes was written")
+      set(failed TRUE)
+    endforeach()
+  endforeach()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "special files as user database files")
+endif()
