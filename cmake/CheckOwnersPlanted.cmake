@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.16)
 # one line per row that uses what only the row's owner may use
 set(plant_refused-input "\tedit->setStyleSheet(\"QLineEdit { background-color: #ff7777 }\");")
 set(plant_numbers "\tconst double value = edit->text().toDouble();")
-set(plant_commands "\twindow->onToolButtonSaveClicked();")
+set(plant_commands "\twindow->onSaveProject();")
+set(plant_input-files "\tstd::ifstream in(userFileName);")
 
 set(planted_file src/widgets/PlantedBypass.cpp)
 set(planted_line 3)
