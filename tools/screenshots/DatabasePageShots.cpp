@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -18,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -146,31 +146,31 @@ void editorShots(const SaveFunction & save) {
 	if (layerTable == nullptr)
 		return;
 	for (int r = 0; r < 14; ++r)
-		layerTable->item(r, 1)->setText(QLocale().toString(0.01 * (r % 4 + 1)));
+		layerTable->item(r, 1)->setText(QtExt::formatUserNumber(0.01 * (r % 4 + 1)));
 	save(constructions.get(), "db-constructions-14-layers");
-	layerTable->item(1, 1)->setText(QLocale().toString(0.0005));
+	layerTable->item(1, 1)->setText(QtExt::formatUserNumber(0.0005));
 	layerTable->scrollToTop();
 	save(constructions.get(), "db-constructions-refused-width");
 	layerTable->edit(layerTable->model()->index(0, 0));
 	save(constructions.get(), "db-constructions-material-selector");
-	layerTable->item(1, 1)->setText(QLocale().toString(0.02));
+	layerTable->item(1, 1)->setText(QtExt::formatUserNumber(0.02));
 	exportReportShot(constructions.get(), save);
 
 	QTableWidget * shgc = nullptr;
 	std::unique_ptr<WindowDBWidget> windows = newItemWithRows<WindowDBWidget>(&db, "spinBox", 5, shgc);
 	if (shgc == nullptr)
 		return;
-	const char * const values[] = {"1", "0.97", "0.9", "0.7", "0"};
-	const char * const angles[] = {"0", "30", "50", "70", "90"};
+	const double values[] = {1, 0.97, 0.9, 0.7, 0};
+	const double angles[] = {0, 30, 50, 70, 90};
 	for (int r = 0; r < 5; ++r) {
-		shgc->item(r, 0)->setText(QLocale().toString(QString(angles[r]).toDouble()));
-		shgc->item(r, 1)->setText(QLocale().toString(QString(values[r]).toDouble()));
+		shgc->item(r, 0)->setText(QtExt::formatUserNumber(angles[r]));
+		shgc->item(r, 1)->setText(QtExt::formatUserNumber(values[r]));
 	}
 	save(windows.get(), "db-windows-shgc-5-points");
 
 	// a relative value above the one at 0 degrees: the icon's tool tip says what is wrong
-	shgc->item(1, 1)->setText(QLocale().toString(1.0));
-	shgc->item(0, 1)->setText(QLocale().toString(0.9));
+	shgc->item(1, 1)->setText(QtExt::formatUserNumber(1.0));
+	shgc->item(0, 1)->setText(QtExt::formatUserNumber(0.9));
 	invalidToolTipShot(windows.get(), save);
 }
 

@@ -16,7 +16,6 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QImage>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -46,6 +45,7 @@
 #include <QtExt_ConstructionViewWidget.h>
 #include <QtExt_Report.h>
 #include <QtExt_RichTextEditWidget.h>
+#include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 
 #include <RM_CaldoryneModelInterface.h>
@@ -784,7 +784,7 @@ void lineEditShots(Screenshots & shots) {
 	for (int i = 0; i < 3; ++i) {
 		QtExt::ValidatingLineEdit * edit = new QtExt::ValidatingLineEdit(&w);
 		edit->setup(0, 100, "Value must be between 0 and 100.", true, true);
-		edit->setText(QLocale().toString(values[i]));
+		edit->setText(QtExt::formatUserNumber(values[i]));
 		edit->setReadOnly(i == 2);
 		lay->addRow(labels[i], edit);
 	}

@@ -1,6 +1,8 @@
 #include "QtExt_RichTextEditWidget.h"
 #include "ui_QtExt_RichTextEditWidget.h"
 
+#include "QtExt_UserNumber.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -172,8 +174,9 @@ void RichTextEditWidget::textFamily(const QString & family) {
 
 
 void RichTextEditWidget::textSize(const QString & pointSize) {
-	const qreal size = pointSize.toFloat();
-	if (size > 0) {
+	// typed into the size box: read as every number the user types ("10,5" under German)
+	double size = 0;
+	if (readUserNumber(pointSize, size) && size > 0) {
 		QTextCharFormat fmt;
 		fmt.setFontPointSize(size);
 		mergeFormatOnWordOrSelection(fmt);
@@ -301,8 +304,14 @@ void RichTextEditWidget::fontChanged(const QFont & font) {
 	const int family = m_ui->comboBoxFamily->findText(QFontInfo(font).family(),
 													  Qt::MatchExactly | Qt::MatchCaseSensitive);
 	m_ui->comboBoxFamily->setCurrentIndex(family);
-	const int size = m_ui->comboBoxSize->findText(QString::number(static_cast<int>(font.pointSizeF())));
-	m_ui->comboBoxSize->setCurrentIndex(size);
+	// the size as typed sizes read ("10,5" under German); a size cut to whole points would be
+	// taken back as the new size
+	const QString shown = font.pointSizeF() > 0 ? formatUserNumber(font.pointSizeF()) : QString();
+	const int size = m_ui->comboBoxSize->findText(shown);
+	if (size >= 0 || shown.isEmpty())
+		m_ui->comboBoxSize->setCurrentIndex(size);
+	else
+		m_ui->comboBoxSize->setEditText(shown);
 	m_ui->actionTextBold->setChecked(font.bold());
 	m_ui->actionTextItalic->setChecked(font.italic());
 	m_ui->actionTextUnderline->setChecked(font.underline());

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -12,9 +13,11 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTimer>
+#include <QtTest>
 
 #include <QtExt_RichTextEditWidget.h>
 #include <QtExt_SignalingTextEdit.h>
+#include <QtExt_UserNumber.h>
 
 using QtExt::RichTextEditWidget;
 
@@ -82,6 +85,42 @@ TEST_F(RichTextEditTest, characterFormatsMergeIntoSelectionOrWord) {
 	m_widget.textFamily("DejaVu Serif");
 	EXPECT_EQ(formatAt(8).fontFamily(), QString("DejaVu Serif"));
 	EXPECT_NE(formatAt(0).fontFamily(), QString("DejaVu Serif"));
+}
+
+
+// the size box is typed into: its text reads as the user's numbers do, in either number format,
+// and the box goes on showing the size taken (not one cut to whole points, taken back at once)
+TEST_F(RichTextEditTest, typedFontSizeReadsInTheUsersNumberFormat) {
+	struct Case { QLocale::Language language; const char * typed; double size; };
+	const Case cases[] = {
+		{ QLocale::English, "10.5", 10.5 },
+		{ QLocale::German, "10,5", 10.5 },
+		{ QLocale::German, "13.5", 13.5 },
+		{ QLocale::English, "abc", 0 },		// refused: the size stays
+		{ QLocale::German, "-4", 0 },
+	};
+	const QLocale saved;
+	QComboBox * box = m_widget.findChild<QComboBox *>("comboBoxSize");
+	ASSERT_NE(box, nullptr);
+	m_widget.show();
+	for (const Case & c : cases) {
+		QLocale::setDefault(QLocale(c.language));
+		m_edit->setPlainText("hello");
+		placeCursor(2);
+		const double before = formatAt(2).fontPointSize();
+		box->lineEdit()->clear();
+		box->setFocus();
+		QTest::keyClicks(box->lineEdit(), c.typed);
+		QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+		const double expected = c.size > 0 ? c.size : before;
+		EXPECT_EQ(formatAt(2).fontPointSize(), expected) << c.typed;
+		double shown = 0;
+		if (c.size > 0) {
+			EXPECT_TRUE(QtExt::readUserNumber(box->currentText(), shown) && shown == c.size)
+				<< c.typed << " shown as " << box->currentText().toStdString();
+		}
+	}
+	QLocale::setDefault(saved);
 }
 
 
