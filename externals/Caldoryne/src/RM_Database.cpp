@@ -228,6 +228,9 @@ void Database::clear() {
 	m_constructions.clear();
 	m_windows.clear();
 	m_shadingTypes.clear();
+	m_damagedAtRead.clear();
+	m_copiesAtRead.clear();
+	m_copyFailuresAtRead.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_synced[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
@@ -273,8 +276,12 @@ void Database::readDirectory(const QString & dir, bool userFiles) {
 	if (!userFiles)
 		return;
 	for (const Step & s : steps)
-		if (s.m_result.m_incomplete)
-			UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName);
+		if (s.m_result.m_incomplete) {
+			QString reason;
+			m_damagedAtRead.append(dir + s.m_info.m_fileName);
+			m_copiesAtRead.append(UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName, &reason));
+			m_copyFailuresAtRead.append(reason);
+		}
 }
 
 
@@ -303,6 +310,7 @@ void Database::readDatabase() {
 	raiseUserCounter(m_constructions, m_highestUserId[T_Constructions]);
 	raiseUserCounter(m_windows, m_highestUserId[T_Windows]);
 	raiseUserCounter(m_shadingTypes, m_highestUserId[T_ShadingTypes]);
+	UserDatabaseFiles::reserveNamedIds(*this);
 	UserDatabaseFiles::markSynced(*this);
 }
 
@@ -377,6 +385,12 @@ unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 	m_modified = true;
 	return addItem(m_shadingTypes, item, id, m_highestUserId[T_ShadingTypes]);
+}
+
+
+void Database::reserveId(Table t, unsigned int id) {
+	if (id > m_highestUserId[t] && id <= MAX_ID)
+		m_highestUserId[t] = id;
 }
 
 

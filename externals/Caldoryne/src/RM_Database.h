@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <QtExt_FileStamp.h>
 
@@ -91,6 +92,10 @@ public:
 	void removeWindowType(unsigned int id);
 	void removeShadingType(unsigned int id);
 
+	/*! New entries of the table get ids above id: an id something still names (a construction
+		type's layer, a project's surface) never names a new entry. */
+	void reserveId(Table t, unsigned int id);
+
 	void setModified(bool modified) { m_modified = modified; }
 	bool isModified() const { return m_modified; }
 
@@ -132,6 +137,11 @@ private:
 	std::map<unsigned int, QByteArray>	m_synced[NUM_T];
 	/*! The user files as read or last written here, per table. */
 	QtExt::FileStamp					m_stamps[NUM_T];
+	/*! User files the last reload could not read completely, and beside each the name of the
+		copy kept of it (empty when none could be made) and why not. */
+	QStringList							m_damagedAtRead;
+	QStringList							m_copiesAtRead;
+	QStringList							m_copyFailuresAtRead;
 };
 
 } // namespace RM
