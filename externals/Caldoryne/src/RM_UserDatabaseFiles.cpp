@@ -54,9 +54,13 @@ public:
 		QElapsedTimer waited;
 		waited.start();
 #ifdef Q_OS_UNIX
-		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+		// never through a link: a dangling one would create its target wherever it points
+		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
 		if (m_fd < 0) {
-			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+			m_error = errno == ELOOP
+				? QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a link "
+						  "(remove it)").arg(path)
+				: QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 			return;
 		}
 		while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {

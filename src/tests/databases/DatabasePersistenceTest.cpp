@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLineEdit>
 #include <QProcess>
@@ -1096,4 +1097,29 @@ TEST_F(HandWrittenUserFilesTest, SecondDamageKeepsTheFirstCopy) {
 	EXPECT_TRUE(seen[0].m_text.contains(QDir::toNativeSeparators(file + ".2.bak"))) << seen[0].m_text.toStdString();
 	EXPECT_EQ(GuiTest::readBytes(file + ".bak"), first) << "D2..D200 stay in the first copy";
 	EXPECT_EQ(GuiTest::readBytes(file + ".2.bak"), second);
+}
+
+
+/*! A dangling link at the name of the folder's lock: the lock is never taken through it (its
+	target is not created), and the close names the reason. */
+TEST_F(DatabasePersistenceTest, DanglingLinkAtTheLockIsNeverFollowed) {
+	m_window.reset();
+	const QString target = m_dir + "/planted-target";
+	ASSERT_TRUE(QFile::link(target, m_userDir + "/db.lock") || (QFile::remove(m_userDir + "/db.lock")
+				&& QFile::link(target, m_userDir + "/db.lock")));
+	createWindow();
+	EXPECT_FALSE(QFileInfo::exists(target));
+	editRho(m_materialId, "1500");
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Cancel));
+	EXPECT_FALSE(closeWindow());
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(driver.m_seen[0].m_title, "Error saving user database");
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("db.lock': it is a symbolic link")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(target)) << "no file was created where the link points";
+	// the link removed, the close writes
+	ASSERT_TRUE(QFile::remove(m_userDir + "/db.lock"));
+	Driver second;
+	EXPECT_TRUE(closeWindow());
+	EXPECT_TRUE(second.m_seen.empty());
 }
