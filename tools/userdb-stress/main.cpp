@@ -676,6 +676,8 @@ private:
 					m_findings << QString("%1: layer %2 of construction type '%3' was made of '%4' and names '%5' now (#%6)")
 								  .arg(where).arg(i + 1).arg(c.second.name(), seen->second, name)
 								  .arg(c.second.m_materialIds[i]);
+				// told once
+				m_layerMaterials[key] = name;
 			}
 		}
 	}

@@ -231,6 +231,7 @@ void Database::clear() {
 	m_damagedAtRead.clear();
 	m_copiesAtRead.clear();
 	m_copyFailuresAtRead.clear();
+	m_materialsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_synced[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
@@ -366,6 +367,8 @@ const ShadingType * Database::shadingType(unsigned int id) const { return findIt
 
 unsigned int Database::addMaterial(Material & item, unsigned int id) {
 	m_modified = true;
+	if (materialIdMeansAnother(id, item))
+		id = 0;
 	return addItem(m_materials, item, id, m_highestUserId[T_Materials]);
 }
 
@@ -385,6 +388,20 @@ unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 	m_modified = true;
 	return addItem(m_shadingTypes, item, id, m_highestUserId[T_ShadingTypes]);
+}
+
+
+bool Database::materialIdMeansAnother(unsigned int id, const Material & item) const {
+	if (id == 0 || m_materials.count(id) != 0)
+		return false;
+	const std::map<unsigned int, Material>::const_iterator kept = m_materialsInCopies.find(id);
+	// a copy may hold an older version of the same material (edited since): the name tells it
+	if (kept != m_materialsInCopies.end())
+		return kept->second.encodedName() != item.encodedName();
+	for (const auto & c : m_constructions)
+		if (std::find(c.second.m_materialIds.begin(), c.second.m_materialIds.end(), id) != c.second.m_materialIds.end())
+			return true;
+	return false;
 }
 
 

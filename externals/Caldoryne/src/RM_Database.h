@@ -86,6 +86,11 @@ public:
 	unsigned int addWindowType(WindowType & item, unsigned int id);
 	unsigned int addShadingType(ShadingType & item, unsigned int id);
 
+	/*! A material id without entry that something still names for another material than item:
+		a copy kept of a damaged file holds a material of another name under it, or no copy knows it and a
+		construction type's layer names it. addMaterial() gives such an id to no item. */
+	bool materialIdMeansAnother(unsigned int id, const Material & item) const;
+
 	/*! Removes a user entry; the id must exist and the entry must not be built-in. */
 	void removeMaterial(unsigned int id);
 	void removeConstructionType(unsigned int id);
@@ -142,6 +147,8 @@ private:
 	QStringList							m_damagedAtRead;
 	QStringList							m_copiesAtRead;
 	QStringList							m_copyFailuresAtRead;
+	/*! The materials the copies kept of damaged files hold, by id (the first copy's where several do). */
+	std::map<unsigned int, Material>	m_materialsInCopies;
 };
 
 } // namespace RM

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
@@ -604,8 +605,19 @@ void UserDatabaseFiles::reserveNamedIds(Database & db) {
 				continue;
 			const QXmlStreamAttributes attributes = reader.attributes();
 			const QStringRef tag = reader.name();
-			if (tag == QLatin1String("Material"))
-				db.reserveId(Database::T_Materials, attributes.value("id").toUInt());
+			if (tag == QLatin1String("Material")) {
+				// the material itself: an import of the same material may have its id back
+				Material m;
+				try {
+					m.readXML(reader);
+				}
+				catch (BVX::Exception &) {
+					continue;
+				}
+				db.reserveId(Database::T_Materials, m.m_id);
+				if (!reader.hasError() && m.m_id != 0 && db.m_materialsInCopies.count(m.m_id) == 0)
+					db.m_materialsInCopies[m.m_id] = m;
+			}
 			else if (tag == QLatin1String("ConstructionType"))
 				db.reserveId(Database::T_Constructions, attributes.value("id").toUInt());
 			else if (tag == QLatin1String("Layer"))
