@@ -1123,3 +1123,31 @@ TEST_F(DatabasePersistenceTest, DanglingLinkAtTheLockIsNeverFollowed) {
 	EXPECT_TRUE(closeWindow());
 	EXPECT_TRUE(second.m_seen.empty());
 }
+
+
+/*! A saved project's surface names a construction type that no file holds (removed by hand):
+	after the project is loaded, a new construction type takes another id, so the surface does
+	not silently become a wall of it. */
+TEST_F(SharedUserFilesWindowTest, ConstructionTypeIdASurfaceNamesIsGivenToNoNewType) {
+	const unsigned int gone = m_constructionId + 7;
+	RM::Room & room = *m_window->project();
+	if (room.m_constructions.empty())
+		room.m_constructions.resize(1);
+	room.m_constructions[0].m_constructionId = gone;
+	const QString path = m_dir + "/Gone.rmxml";
+	saveAs(*m_window, path);
+	EXPECT_TRUE(closeWindow(*m_window));
+
+	createWindow();
+	load(*m_window, path);
+	ASSERT_EQ(m_window->project()->m_constructions[0].m_constructionId, gone);
+	m_window->buttonBar()->toolButtonEditConstructions->click();
+	const std::set<unsigned int> before = userIds(m_window->database()->m_constructions);
+	pageOf(*m_window, RoomModelDialog::PageConstructions)->addButton()->click();
+	std::set<unsigned int> added = userIds(m_window->database()->m_constructions);
+	for (unsigned int id : before)
+		added.erase(id);
+	ASSERT_EQ(added.size(), 1u);
+	EXPECT_GT(*added.begin(), gone);
+	EXPECT_EQ(m_window->database()->constructionType(gone), nullptr);
+}
