@@ -4744,6 +4744,10 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <source>Close anyway</source>
         <translation>Trotzdem schließen</translation>
     </message>
+    <message>
+        <source>These construction types name a material that is in no database file: %1. Their layers cannot be computed; choose another material for them in the construction types&apos; editor.</source>
+        <translation>Diese Konstruktionstypen nennen ein Material, das in keiner Datenbankdatei steht: %1. Ihre Schichten können nicht berechnet werden; wählen Sie im Editor der Konstruktionstypen ein anderes Material für sie.</translation>
+    </message>
 </context>
 <context>
     <name>UserLoads</name>

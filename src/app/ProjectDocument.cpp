@@ -94,6 +94,12 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	}
 	*m_room = room;
 	m_addedCopies = copies;
+	// an id a surface names that no entry has stays that surface's: no new entry takes it
+	for (const RM::RoomConstruction & rc : m_room->m_constructions) {
+		m_db->reserveId(RM::Database::T_Constructions, rc.m_constructionId);
+		m_db->reserveId(RM::Database::T_Windows, rc.m_windowId);
+		m_db->reserveId(RM::Database::T_ShadingTypes, rc.m_shadingTypeId);
+	}
 	// absolute: the stored last project and the run directory must not depend on the working directory
 	m_room->m_projectFilePath = QFileInfo(fileName).absoluteFilePath();
 	// the bytes parsed, not the file read again: another writer may have replaced it meanwhile

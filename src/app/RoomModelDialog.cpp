@@ -113,9 +113,10 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 
 	setWindowTitleForProject();
 
+	RM::UserDatabaseFiles::Outcome userFiles;
 	try {
 		checkBuiltinDatabaseFiles();
-		m_document->readUserDatabases();
+		userFiles = m_document->readUserDatabases();
 	}
 	catch (BVX::Exception & ex) {
 		// the destructor does not run for a constructor that throws: free what it owns here
@@ -132,6 +133,8 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	ReportSettings::instance().read(settings);
 
 	reopenLastProject();
+	// damaged user files and construction types without their material are told at the start
+	UserDatabaseMessages::tell(this, userFiles);
 	qApp->installEventFilter(this);
 
 	QTimer::singleShot(0, this, &RoomModelDialog::initialResize);

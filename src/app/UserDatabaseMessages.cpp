@@ -16,6 +16,10 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 			: tr("The user database file '%1' could not be read completely. A copy of it is kept as '%2'; "
 				 "the entries this window holds were kept.").arg(outcome.m_damagedFiles[i], copy));
 	}
+	if (!outcome.m_missingMaterials.isEmpty())
+		parts << tr("These construction types name a material that is in no database file: %1. Their layers "
+					"cannot be computed; choose another material for them in the construction types' editor.")
+				 .arg(outcome.m_missingMaterials.join(", "));
 	if (!outcome.m_setAside.isEmpty())
 		parts << tr("Another window changed the same database items as this window. One version of each is kept "
 					"under another name: %1").arg(outcome.m_setAside.join(", "));

@@ -107,7 +107,7 @@ public:
 	}
 
 	int run() {
-		note(m_doc.readUserDatabases());
+		checkDamageTold();
 		const int actions = 4 + int(m_random.bounded(10));
 		for (int i = 0; i < actions; ++i) {
 			act();
@@ -135,6 +135,36 @@ public:
 	}
 
 private:
+	/*! The start reads the files; a file damaged before it, the same bytes before and after the
+		read (no other window replaced it meanwhile), is named in what the start tells. */
+	void checkDamageTold() {
+		std::map<QString, QByteArray> before;
+		for (RM::Database::Table t : { RM::Database::T_Materials, RM::Database::T_Constructions,
+									   RM::Database::T_Windows, RM::Database::T_ShadingTypes })
+		{
+			const QString file = userDir(m_dir) + "/" + RM::Database::fileName(t);
+			before[file] = fileBytes(file);
+		}
+		const RM::UserDatabaseFiles::Outcome read = m_doc.readUserDatabases();
+		note(read);
+		for (const auto & f : before)
+			if (!f.second.isNull() && !readsWhole(f.second) && fileBytes(f.first) == f.second
+					&& !read.m_damagedFiles.contains(f.first))
+				m_untold << f.first;
+	}
+
+	static QByteArray fileBytes(const QString & file) {
+		QFile f(file);
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	}
+
+	static bool readsWhole(const QByteArray & bytes) {
+		QXmlStreamReader reader(bytes);
+		while (!reader.atEnd())
+			reader.readNext();
+		return !reader.hasError();
+	}
+
 	void note(const RM::UserDatabaseFiles::Outcome & out) {
 		m_told += out.m_setAside;
 	}
@@ -323,6 +353,8 @@ private:
 		lines += held;
 		for (const QString & t : m_told)
 			lines << "told\t" + t;
+		for (const QString & u : m_untold)
+			lines << "untold\t" + u;
 		QtExt::WholeFileWriter::writeFile(journalDir(m_dir) + "/" + m_id, (lines.join("\n") + "\n").toUtf8());
 	}
 
@@ -334,6 +366,8 @@ private:
 	std::set<unsigned int>		m_materials;
 	std::set<unsigned int>		m_constructions;
 	QStringList					m_told;
+	/*! Files damaged before the start that the start did not name. */
+	QStringList					m_untold;
 	int							m_counter = 0;
 	qint64						m_closeStart = 0;
 };
@@ -387,6 +421,9 @@ private:
 			bool						m_together;
 		};
 		std::vector<Child> children;
+		// a hand edit between two sessions: the starts must tell it
+		if (m_random.bounded(3) == 0)
+			damageFile();
 		const qint64 start = now();
 		for (int w = 0; w < m_workers; ++w) {
 			Child c;
@@ -537,6 +574,9 @@ private:
 				m_expectedConstructions[f[1]] = { f.value(2), closedAt };
 			else if (f[0] == "told")
 				m_told.insert(f.value(1));
+			else if (f[0] == "untold")
+				m_findings << QString("%1: '%2' was damaged before the window started, its start did not tell it")
+							  .arg(id, f.value(1));
 		}
 	}
 
@@ -602,6 +642,7 @@ private:
 		checkTable<RM::ConstructionType>(where, "construction type", db.m_constructions, m_expectedConstructions,
 			std::max(m_lastDamage[0], m_lastDamage[1]),
 			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
+		checkLayersKeepTheirMaterials(where, db);
 		if (incomplete.isEmpty())
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
@@ -609,6 +650,36 @@ private:
 							&& !lostToHandEdit(m_expectedConstructions, c.second.name(), m_lastDamage[0]))
 						m_findings << QString("%1: construction type '%2' names material #%3 of no file")
 									  .arg(where, c.second.name()).arg(id);
+	}
+
+	/*! No id is given twice while it is named: a layer of a construction type names the material
+		it was made of, or none when that is gone, never a material added later under its id (the
+		same material set aside under a told name " (n)" is the same). */
+	void checkLayersKeepTheirMaterials(const QString & where, const RM::Database & db) {
+		for (const auto & c : db.m_constructions) {
+			if (c.second.m_builtin)
+				continue;
+			for (std::size_t i = 0; i < c.second.m_materialIds.size(); ++i) {
+				const RM::Material * m = db.material(c.second.m_materialIds[i]);
+				if (m == nullptr)
+					continue;
+				const QString key = c.second.name() + "\t" + QString::number(i);
+				const auto seen = m_layerMaterials.find(key);
+				if (seen == m_layerMaterials.end()) {
+					m_layerMaterials[key] = m->name();
+					continue;
+				}
+				const QString name = m->name();
+				const bool toldCopy = m_told.count(name) != 0 && name.startsWith(seen->second);
+				const bool toldOriginal = m_told.count(seen->second) != 0 && seen->second.startsWith(name);
+				if (name != seen->second && !toldCopy && !toldOriginal)
+					m_findings << QString("%1: layer %2 of construction type '%3' was made of '%4' and names '%5' now (#%6)")
+								  .arg(where).arg(i + 1).arg(c.second.name(), seen->second, name)
+								  .arg(c.second.m_materialIds[i]);
+				// told once
+				m_layerMaterials[key] = name;
+			}
+		}
 	}
 
 	/*! A hand edit of the file came after the close of the named item began: it may have cut
@@ -677,6 +748,8 @@ private:
 	qint64		m_lastClose = 0;
 	int			m_handCounter = 0;
 	std::set<unsigned int>		m_cutMaterials;
+	/*! Construction type name and layer index -> the name of the material the layer was first seen with. */
+	std::map<QString, QString>	m_layerMaterials;
 };
 
 } // namespace

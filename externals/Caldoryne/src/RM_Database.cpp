@@ -228,6 +228,10 @@ void Database::clear() {
 	m_constructions.clear();
 	m_windows.clear();
 	m_shadingTypes.clear();
+	m_damagedAtRead.clear();
+	m_copiesAtRead.clear();
+	m_copyFailuresAtRead.clear();
+	m_materialsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_synced[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
@@ -273,8 +277,12 @@ void Database::readDirectory(const QString & dir, bool userFiles) {
 	if (!userFiles)
 		return;
 	for (const Step & s : steps)
-		if (s.m_result.m_incomplete)
-			UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName);
+		if (s.m_result.m_incomplete) {
+			QString reason;
+			m_damagedAtRead.append(dir + s.m_info.m_fileName);
+			m_copiesAtRead.append(UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName, &reason));
+			m_copyFailuresAtRead.append(reason);
+		}
 }
 
 
@@ -303,6 +311,7 @@ void Database::readDatabase() {
 	raiseUserCounter(m_constructions, m_highestUserId[T_Constructions]);
 	raiseUserCounter(m_windows, m_highestUserId[T_Windows]);
 	raiseUserCounter(m_shadingTypes, m_highestUserId[T_ShadingTypes]);
+	UserDatabaseFiles::reserveNamedIds(*this);
 	UserDatabaseFiles::markSynced(*this);
 }
 
@@ -358,6 +367,8 @@ const ShadingType * Database::shadingType(unsigned int id) const { return findIt
 
 unsigned int Database::addMaterial(Material & item, unsigned int id) {
 	m_modified = true;
+	if (materialIdMeansAnother(id, item))
+		id = 0;
 	return addItem(m_materials, item, id, m_highestUserId[T_Materials]);
 }
 
@@ -377,6 +388,26 @@ unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 	m_modified = true;
 	return addItem(m_shadingTypes, item, id, m_highestUserId[T_ShadingTypes]);
+}
+
+
+bool Database::materialIdMeansAnother(unsigned int id, const Material & item) const {
+	if (id == 0 || m_materials.count(id) != 0)
+		return false;
+	const std::map<unsigned int, Material>::const_iterator kept = m_materialsInCopies.find(id);
+	// a copy may hold an older version of the same material (edited since): the name tells it
+	if (kept != m_materialsInCopies.end())
+		return kept->second.encodedName() != item.encodedName();
+	for (const auto & c : m_constructions)
+		if (std::find(c.second.m_materialIds.begin(), c.second.m_materialIds.end(), id) != c.second.m_materialIds.end())
+			return true;
+	return false;
+}
+
+
+void Database::reserveId(Table t, unsigned int id) {
+	if (id > m_highestUserId[t] && id <= MAX_ID)
+		m_highestUserId[t] = id;
 }
 
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <QtExt_FileStamp.h>
 
@@ -85,11 +86,20 @@ public:
 	unsigned int addWindowType(WindowType & item, unsigned int id);
 	unsigned int addShadingType(ShadingType & item, unsigned int id);
 
+	/*! A material id without entry that something still names for another material than item:
+		a copy kept of a damaged file holds a material of another name under it, or no copy knows it and a
+		construction type's layer names it. addMaterial() gives such an id to no item. */
+	bool materialIdMeansAnother(unsigned int id, const Material & item) const;
+
 	/*! Removes a user entry; the id must exist and the entry must not be built-in. */
 	void removeMaterial(unsigned int id);
 	void removeConstructionType(unsigned int id);
 	void removeWindowType(unsigned int id);
 	void removeShadingType(unsigned int id);
+
+	/*! New entries of the table get ids above id: an id something still names (a construction
+		type's layer, a project's surface) never names a new entry. */
+	void reserveId(Table t, unsigned int id);
 
 	void setModified(bool modified) { m_modified = modified; }
 	bool isModified() const { return m_modified; }
@@ -132,6 +142,13 @@ private:
 	std::map<unsigned int, QByteArray>	m_synced[NUM_T];
 	/*! The user files as read or last written here, per table. */
 	QtExt::FileStamp					m_stamps[NUM_T];
+	/*! User files the last reload could not read completely, and beside each the name of the
+		copy kept of it (empty when none could be made) and why not. */
+	QStringList							m_damagedAtRead;
+	QStringList							m_copiesAtRead;
+	QStringList							m_copyFailuresAtRead;
+	/*! The materials the copies kept of damaged files hold, by id (the first copy's where several do). */
+	std::map<unsigned int, Material>	m_materialsInCopies;
 };
 
 } // namespace RM

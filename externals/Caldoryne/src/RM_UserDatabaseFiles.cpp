@@ -15,8 +15,11 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
@@ -52,9 +55,13 @@ public:
 		QElapsedTimer waited;
 		waited.start();
 #ifdef Q_OS_UNIX
-		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+		// never through a link: a dangling one would create its target wherever it points
+		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
 		if (m_fd < 0) {
-			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+			m_error = errno == ELOOP
+				? QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a link "
+						  "(remove it)").arg(path)
+				: QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 			return;
 		}
 		while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -120,6 +127,79 @@ void removeStrayFiles(const QString & dir) {
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")
 							 .arg(folder.filePath(name).toStdString()), BVX::MSG_PROGRESS, FUNC_ID, 1);
 	}
+}
+
+
+/*! The names of the copies kept of damaged user files: "db_materials.xml.bak", "db_materials.xml.2.bak" ... */
+const QRegularExpression COPY_NAME("^db_(materials|constructions|windows|shadingTypes)\\.xml(\\.[0-9]+)?\\.bak$");
+
+
+/*! Writes bytes as a copy of fileName under the first copy name that is free, or names a copy of
+	the same bytes kept before. The copy is made under its own name, never through an entry at it
+	(O_EXCL): an earlier copy, a link or a read-only file of the user stays as it is and the next
+	number is taken. A copy that could not be written whole is removed again. */
+QString writeNewCopy(const QString & fileName, const QByteArray & bytes, QString & reason) {
+	const int MAX_COPIES = 10000;
+	for (int n = 1; n <= MAX_COPIES; ++n) {
+		const QString copy = n == 1 ? fileName + ".bak" : QString("%1.%2.bak").arg(fileName).arg(n);
+		const QByteArray path = QFile::encodeName(copy);
+#ifdef Q_OS_UNIX
+		const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+		if (fd < 0) {
+			if (errno != EEXIST) {
+				reason = QString("'%1': %2").arg(copy, QString::fromLocal8Bit(std::strerror(errno)));
+				return QString();
+			}
+			QByteArray kept;
+			QString ignored;
+			bool missing = false;
+			if (Database::readFileBytes(copy, kept, ignored, missing) && kept == bytes)
+				return copy;
+			continue;
+		}
+		qint64 done = 0;
+		int err = 0;
+		while (done < bytes.size()) {
+			const ssize_t w = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+			if (w < 0 && errno == EINTR)
+				continue;
+			if (w <= 0) {
+				err = w < 0 ? errno : ENOSPC;
+				break;
+			}
+			done += w;
+		}
+		if (err == 0 && ::fsync(fd) != 0)
+			err = errno;
+		if (::close(fd) != 0 && err == 0)
+			err = errno;
+		if (err == 0)
+			return copy;
+		::unlink(path.constData());
+		reason = QString("'%1': %2").arg(copy, QString::fromLocal8Bit(std::strerror(err)));
+		return QString();
+#else
+		if (QFileInfo::exists(copy)) {
+			QByteArray kept;
+			QString ignored;
+			bool missing = false;
+			if (Database::readFileBytes(copy, kept, ignored, missing) && kept == bytes)
+				return copy;
+			continue;
+		}
+		QFile f(copy);
+		if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(bytes) == bytes.size() && f.flush()) {
+			f.close();
+			return copy;
+		}
+		reason = QString("'%1': %2").arg(copy, f.errorString());
+		f.close();
+		f.remove();
+		return QString();
+#endif
+	}
+	reason = QString("'%1': all %2 names of copies are taken").arg(fileName).arg(MAX_COPIES);
+	return QString();
 }
 
 
@@ -297,8 +377,10 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 	table.m_complete = (db.*read)(fileName, table.m_inFile);
 	if (table.m_complete)
 		return;
+	QString reason;
 	out.m_damagedFiles.append(fileName);
-	out.m_copiesOfDamaged.append(UserDatabaseFiles::keepCopyOfDamagedFile(fileName));
+	out.m_copiesOfDamaged.append(UserDatabaseFiles::keepCopyOfDamagedFile(fileName, &reason));
+	out.m_copyFailures.append(reason);
 }
 
 
@@ -473,23 +555,79 @@ UserDatabaseFiles::UserDatabaseFiles(Database & db) :
 }
 
 
-QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName) {
-	const QString backup = fileName + ".bak";
+QString UserDatabaseFiles::keepCopyOfDamagedFile(const QString & fileName, QString * reason) {
+	QString why;
+	QString copy;
 	// read by the one opener: a pipe, device or endless file at the name is no file to copy
 	QByteArray bytes;
-	QString reason;
 	bool missing = false;
-	if (Database::readFileBytes(fileName, bytes, reason, missing)) {
-		if (QtExt::WholeFileWriter::writeFile(backup, bytes, &reason, QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {
-			BVX::BVX_Message(BVX::FormatText("Database file '%1' was not read completely, a copy is kept as '%2'.")
-							 .arg(fileName.toStdString()).arg(backup.toStdString()),
-							 BVX::MSG_WARNING, "Database::readDatabase()", 1);
-			return backup;
+	if (Database::readFileBytes(fileName, bytes, why, missing))
+		copy = writeNewCopy(fileName, bytes, why);
+	if (!copy.isEmpty()) {
+		BVX::BVX_Message(BVX::FormatText("Database file '%1' was not read completely, a copy is kept as '%2'.")
+						 .arg(fileName.toStdString()).arg(copy.toStdString()),
+						 BVX::MSG_WARNING, "Database::readDatabase()", 1);
+		return copy;
+	}
+	BVX::BVX_Message(BVX::FormatText("Cannot create backup copy of database file '%1': %2").arg(fileName.toStdString())
+					 .arg(why.toStdString()), BVX::MSG_ERROR, "Database::readDatabase()", 1);
+	if (reason != nullptr)
+		*reason = why;
+	return QString();
+}
+
+
+QStringList UserDatabaseFiles::copiesOfDamaged(const QString & dir) {
+	QStringList copies;
+	for (const QString & name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+		if (COPY_NAME.match(name).hasMatch())
+			copies.append(name);
+	return copies;
+}
+
+
+void UserDatabaseFiles::reserveNamedIds(Database & db) {
+	for (const auto & c : db.m_constructions)
+		for (unsigned int matId : c.second.m_materialIds)
+			db.reserveId(Database::T_Materials, matId);
+	// an entry a damaged file lost may come back from its copy: its id stays its own
+	const QString dir = db.userDir();
+	for (const QString & name : copiesOfDamaged(dir)) {
+		QByteArray bytes;
+		QString reason;
+		bool missing = false;
+		if (!Database::readFileBytes(dir + "/" + name, bytes, reason, missing))
+			continue;
+		QXmlStreamReader reader(bytes);
+		while (!reader.atEnd()) {
+			reader.readNext();
+			if (!reader.isStartElement())
+				continue;
+			const QXmlStreamAttributes attributes = reader.attributes();
+			const QStringRef tag = reader.name();
+			if (tag == QLatin1String("Material")) {
+				// the material itself: an import of the same material may have its id back
+				Material m;
+				try {
+					m.readXML(reader);
+				}
+				catch (BVX::Exception &) {
+					continue;
+				}
+				db.reserveId(Database::T_Materials, m.m_id);
+				if (!reader.hasError() && m.m_id != 0 && db.m_materialsInCopies.count(m.m_id) == 0)
+					db.m_materialsInCopies[m.m_id] = m;
+			}
+			else if (tag == QLatin1String("ConstructionType"))
+				db.reserveId(Database::T_Constructions, attributes.value("id").toUInt());
+			else if (tag == QLatin1String("Layer"))
+				db.reserveId(Database::T_Materials, attributes.value("materialId").toUInt());
+			else if (tag == QLatin1String("WindowType"))
+				db.reserveId(Database::T_Windows, attributes.value("id").toUInt());
+			else if (tag == QLatin1String("ShadingType"))
+				db.reserveId(Database::T_ShadingTypes, attributes.value("id").toUInt());
 		}
 	}
-	BVX::BVX_Message(BVX::FormatText("Cannot create backup copy '%1' of database file: %2").arg(backup.toStdString())
-					 .arg(reason.toStdString()), BVX::MSG_ERROR, "Database::readDatabase()", 1);
-	return QString();
 }
 
 
@@ -525,6 +663,17 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 							 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	m_db.reload();
+	out.m_damagedFiles = m_db.m_damagedAtRead;
+	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
+	out.m_copyFailures = m_db.m_copyFailuresAtRead;
+	for (const auto & c : m_db.m_constructions)
+		for (unsigned int matId : c.second.m_materialIds)
+			if (m_db.material(matId) == nullptr)
+				out.m_missingMaterials.append(QString("'%1' (#%2): #%3").arg(c.second.name()).arg(c.first).arg(matId));
+	out.m_missingMaterials.removeDuplicates();
+	for (const QString & missing : out.m_missingMaterials)
+		BVX::BVX_Message(BVX::FormatText("Construction type %1 names a material that is in no database file.")
+						 .arg(missing.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	return out;
 }
 
@@ -535,7 +684,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::refresh() {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll) {
-	if (rewriteAll || m_db.hasUserChanges())
+	// a file found damaged at the start is made whole again once its copy is kept
+	if (rewriteAll || m_db.hasUserChanges() || !m_db.m_damagedAtRead.isEmpty())
 		return sync(Write);
 	// without changes here only a file changed since (perhaps damaged) is looked at
 	const QString dir = m_db.userDir();
@@ -589,6 +739,18 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], constructions, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], windows, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
+	// a damaged file is replaced only once its copy is on the disk: the entries it holds
+	// beyond those this window read would be in no file
+	QStringList noCopy;
+	for (int i = 0; i < out.m_damagedFiles.size(); ++i)
+		if (out.m_copiesOfDamaged.value(i).isEmpty())
+			noCopy.append(QString("'%1' could not be read completely and no copy of it could be made (%2), "
+								  "it is not replaced").arg(out.m_damagedFiles[i], out.m_copyFailures.value(i)));
+	if (mode == Write && !noCopy.isEmpty()) {
+		out.m_ok = false;
+		out.m_reason = noCopy.join("\n");
+		return out;
+	}
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
@@ -625,8 +787,12 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	m_db.m_highestUserId[Database::T_Constructions] = highestUserId(m_db.m_constructions, counters[Database::T_Constructions]);
 	m_db.m_highestUserId[Database::T_Windows] = highestUserId(m_db.m_windows, counters[Database::T_Windows]);
 	m_db.m_highestUserId[Database::T_ShadingTypes] = highestUserId(m_db.m_shadingTypes, counters[Database::T_ShadingTypes]);
+	reserveNamedIds(m_db);
 	if (mode == Write) {
 		markSynced(m_db);
+		m_db.m_damagedAtRead.clear();
+		m_db.m_copiesAtRead.clear();
+		m_db.m_copyFailuresAtRead.clear();
 		return out;
 	}
 	// the files as read: what this window holds beyond them is its own change, written at the close

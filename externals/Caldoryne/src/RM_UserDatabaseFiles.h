@@ -32,20 +32,28 @@ public:
 			(empty when no copy could be made). */
 		QStringList		m_damagedFiles;
 		QStringList		m_copiesOfDamaged;
+		/*! Beside each damaged file without copy, why none could be made. */
+		QStringList		m_copyFailures;
 		/*! Names under which one version is kept, where this window and another changed the
 			same entry (this window's material, the other window's entry of the other tables). */
 		QStringList		m_setAside;
 		/*! Entries other windows wrote were taken into the tables. */
 		bool			m_tablesChanged = false;
+		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
+		QStringList		m_missingMaterials;
 
 		/*! Something the user is to be told. */
-		bool hasNotices() const { return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty(); }
+		bool hasNotices() const {
+			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty();
+		}
 	};
 
 	explicit UserDatabaseFiles(Database & db);
 
 	/*! Reads the built-in and the user files anew (Database::reload()) under the lock, after
-		removing the temporary files of writers killed before they finished. */
+		removing the temporary files of writers killed before they finished. The outcome names
+		the files that could not be read completely (and their copies) and the construction types
+		that name a material of no file. */
 	Outcome read();
 	/*! Takes into the tables what other windows wrote to the user files since this window read
 		or wrote them; the changes made here stay and are written by write(). */
@@ -62,9 +70,16 @@ public:
 	/*! For tests: called after each file a write replaced, with its path. */
 	static std::function<void(const QString &)> s_afterRename;
 
-	/*! Keeps a copy of a file that could not be read completely as fileName + ".bak";
-		returns the copy's name, empty when it could not be made. */
-	static QString keepCopyOfDamagedFile(const QString & fileName);
+	/*! Keeps a copy of a file that could not be read completely as fileName + ".bak", or where
+		that name is taken by another copy, as fileName + ".2.bak", ".3.bak" ...: a copy is never
+		replaced. A copy already kept with the same bytes is named again. Returns the copy's name,
+		empty when it could not be made (*reason then says why). */
+	static QString keepCopyOfDamagedFile(const QString & fileName, QString * reason = nullptr);
+	/*! The copies kept of the user files in dir, as their file names. */
+	static QStringList copiesOfDamaged(const QString & dir);
+	/*! Raises the id counters of db above every id something still names: the materials of the
+		construction types' layers and every id in the copies kept of damaged files. */
+	static void reserveNamedIds(Database & db);
 
 	/*! A user entry of db was added, changed or removed since the files were read or written. */
 	static bool hasChanges(const Database & db);

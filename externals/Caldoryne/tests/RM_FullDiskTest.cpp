@@ -90,7 +90,9 @@ TEST_P(FullDisk, userDatabaseFilesKeepTheirOldContent) {
 	EXPECT_FALSE(ok);
 	for (const QString & n : names) {
 		EXPECT_EQ(fileBytes(path("user/" + n)), "<old " + n.toUtf8() + "/>\n") << n.toStdString();
-		EXPECT_TRUE(reason.contains(n + "': File too large")) << reason.toStdString();
+		// the old files are no database files: where even their copy finds no room, the copy is named
+		EXPECT_TRUE(reason.contains(n + "': File too large") || reason.contains(n + ".bak': File too large"))
+				<< reason.toStdString();
 	}
 	// with room on the disk the same call writes them
 	EXPECT_TRUE(m_db.writeDatabase());

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +34,7 @@
 #include <QtExt_RefusedInput.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "ButtonBar.h"
 #include "DBPageBase.h"
@@ -771,8 +774,11 @@ TEST_F(SharedUserFilesWindowTest, DamagedFileWhileOpenKeepsTheWindowsEntries) {
 		{ "emptied", QByteArray() },
 	};
 	const std::set<QString> expected{ "Own plaster", "H1", "H2", "H3", "H4", "H5", "NEW" };
+	int copyNumber = 0;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_name);
+		// each damage keeps a copy of its own
+		const QString copy = ++copyNumber == 1 ? file + ".bak" : QString("%1.%2.bak").arg(file).arg(copyNumber);
 		ASSERT_TRUE(GuiTest::writeBytes(file, whole));
 		createWindow();
 		ASSERT_TRUE(GuiTest::writeBytes(file, c.m_damaged));
@@ -782,9 +788,9 @@ TEST_F(SharedUserFilesWindowTest, DamagedFileWhileOpenKeepsTheWindowsEntries) {
 		EXPECT_TRUE(closeWindow(*m_window));
 		ASSERT_EQ(driver.m_seen.size(), 1u);
 		EXPECT_EQ(driver.m_seen[0].m_title, "User database");
-		EXPECT_TRUE(driver.m_seen[0].m_text.contains(QDir::toNativeSeparators(file + ".bak")))
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains(QDir::toNativeSeparators(copy)))
 				<< driver.m_seen[0].m_text.toStdString();
-		EXPECT_EQ(GuiTest::readBytes(file + ".bak"), c.m_damaged);
+		EXPECT_EQ(GuiTest::readBytes(copy), c.m_damaged);
 
 		createWindow();
 		std::set<QString> names;
@@ -919,3 +925,261 @@ TEST_F(SharedUserFilesWindowTest, ProcessesClosingTogetherKeepEveryNewMaterial) 
 }
 
 } // namespace
+
+
+/*! User files written by hand: materials M1 (lambda 0.1) and M2 (0.2), a construction type C2 of M2. */
+class HandWrittenUserFilesTest : public SharedUserFilesWindowTest {
+protected:
+	static QByteArray materialsFile(const QByteArray & entries) {
+		return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MaterialList>\n" + entries + "</MaterialList>\n";
+	}
+
+	static QByteArray material(unsigned int id, const QString & name, double lambda) {
+		return QString("<Material id=\"%1\" name=\"%2\" lambda=\"%3\" rho=\"1000\" cT=\"1000\"/>\n")
+				.arg(id).arg(name).arg(lambda).toUtf8();
+	}
+
+	void writeM1M2C2() {
+		ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/db_materials.xml",
+										materialsFile(material(10001, "M1", 0.1) + material(10002, "M2", 0.2))));
+		ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/db_constructions.xml",
+			"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ConstructionTypeList>\n"
+			"<ConstructionType name=\"C2\" id=\"10001\"><Layers><Layer materialId=\"10002\" d=\"0.2\"/></Layers>"
+			"</ConstructionType>\n</ConstructionTypeList>\n"));
+	}
+
+	/*! A new window; every box it shows at its start is answered with Ok and returned. */
+	std::vector<Driver::Seen> startWindow() {
+		Driver driver;
+		driver.setFallback(Driver::press(QDialogButtonBox::Ok));
+		createWindow();
+		return driver.m_seen;
+	}
+
+	/*! Closes the window, answering every box with Ok; returns them. */
+	std::vector<Driver::Seen> closeWithOk() {
+		Driver driver;
+		driver.setFallback(Driver::press(QDialogButtonBox::Ok));
+		EXPECT_TRUE(closeWindow(*m_window));
+		return driver.m_seen;
+	}
+
+	static QString texts(const std::vector<Driver::Seen> & seen) {
+		QStringList all;
+		for (const Driver::Seen & s : seen)
+			all << s.m_title + ": " + s.m_text;
+		return all.join("\n");
+	}
+
+	unsigned int idOfMaterial(const QString & name) {
+		for (const auto & m : m_window->database()->m_materials)
+			if (!m.second.m_builtin && m.second.name() == name)
+				return m.first;
+		return 0;
+	}
+};
+
+
+/*! M2 is cut off the end of the materials file or removed by a hand edit: C2 still names it,
+	the start says so, and a material added then gets an id of its own, also in the next window. */
+TEST_F(HandWrittenUserFilesTest, MaterialGoneFromTheFilesKeepsItsIdFromNewMaterials) {
+	const QByteArray whole = materialsFile(material(10001, "M1", 0.1) + material(10002, "M2", 0.2));
+	const std::pair<const char *, QByteArray> cases[] = {
+		{ "cut in M2", whole.left(whole.indexOf("<Material id=\"10002\"") + 20) },
+		{ "M2 removed by hand", materialsFile(material(10001, "M1", 0.1)) },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.first);
+		m_window.reset();
+		QDir(m_userDir).removeRecursively();
+		QDir().mkpath(m_userDir);
+		writeM1M2C2();
+		ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/db_materials.xml", c.second));
+		const std::vector<Driver::Seen> atStart = startWindow();
+		ASSERT_FALSE(atStart.empty());
+		EXPECT_EQ(atStart[0].m_title, "User database");
+		EXPECT_TRUE(texts(atStart).contains("'C2' (#10001): #10002")) << texts(atStart).toStdString();
+		EXPECT_EQ(m_window->database()->material(10002), nullptr);
+
+		addMaterial(*m_window, "NEW");
+		const unsigned int newId = idOfMaterial("NEW");
+		EXPECT_GT(newId, 10002u);
+		closeWithOk();
+
+		const std::vector<Driver::Seen> next = startWindow();
+		EXPECT_TRUE(texts(next).contains("'C2' (#10001): #10002")) << texts(next).toStdString();
+		const RM::ConstructionType * c2 = m_window->database()->constructionType(10001);
+		ASSERT_NE(c2, nullptr);
+		ASSERT_EQ(c2->m_materialIds.size(), 1u);
+		EXPECT_EQ(c2->m_materialIds[0], 10002u);
+		EXPECT_EQ(m_window->database()->material(10002), nullptr) << "C2 is built of no material, not of NEW";
+		EXPECT_EQ(idOfMaterial("NEW"), newId);
+		closeWithOk();
+	}
+}
+
+
+/*! The materials file damaged before the window starts: the start tells it with the copy kept,
+	and a close without changes makes the file whole again; the copy stays. */
+TEST_F(HandWrittenUserFilesTest, FileDamagedBeforeTheStartIsToldAtTheStart) {
+	const QString file = m_userDir + "/db_materials.xml";
+	QByteArray entries;
+	for (int i = 1; i <= 5; ++i)
+		entries += material(10000 + i, QString("H%1").arg(i), 0.5);
+	const QByteArray whole = materialsFile(entries);
+	const std::pair<const char *, QByteArray> cases[] = {
+		{ "cut before H3", whole.left(whole.indexOf("<Material id=\"10003\"") + 15) },
+		{ "XML error in H2's name", QByteArray(whole).replace("name=\"H2\"", "name=\"H<2\"") },
+		{ "emptied", QByteArray() },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.first);
+		m_window.reset();
+		QDir(m_userDir).removeRecursively();
+		QDir().mkpath(m_userDir);
+		ASSERT_TRUE(GuiTest::writeBytes(file, c.second));
+		const std::vector<Driver::Seen> atStart = startWindow();
+		ASSERT_EQ(atStart.size(), 1u);
+		EXPECT_EQ(atStart[0].m_title, "User database");
+		EXPECT_TRUE(atStart[0].m_text.contains("could not be read completely")) << atStart[0].m_text.toStdString();
+		EXPECT_TRUE(atStart[0].m_text.contains(QDir::toNativeSeparators(file + ".bak"))) << atStart[0].m_text.toStdString();
+		EXPECT_EQ(GuiTest::readBytes(file + ".bak"), c.second);
+
+		closeWithOk();
+		RM::Database fresh;
+		const RM::UserDatabaseFiles::Outcome reread = RM::UserDatabaseFiles(fresh).read();
+		EXPECT_TRUE(reread.m_damagedFiles.isEmpty()) << "the close without changes made the file whole";
+		EXPECT_EQ(GuiTest::readBytes(file + ".bak"), c.second);
+		EXPECT_FALSE(QFile::exists(file + ".2.bak")) << "the same damage is kept once";
+	}
+}
+
+
+/*! 200 materials with an XML error in the second: the window holds the first only. Where no copy
+	can be made the close fails as on a full disk and the file keeps all 200; a read-only copy of
+	the user's in the way stays and the copy takes the next name. */
+TEST_F(HandWrittenUserFilesTest, DamagedFileIsReplacedOnlyOnceItsCopyIsOnTheDisk) {
+	const QString file = m_userDir + "/db_materials.xml";
+	QByteArray entries;
+	for (int i = 1; i <= 200; ++i)
+		entries += material(10000 + i, QString("D%1").arg(i), 0.5);
+	const QByteArray damaged = materialsFile(entries).replace("name=\"D2\"", "name=\"D<2\"");
+	ASSERT_TRUE(GuiTest::writeBytes(file, damaged));
+	m_window.reset();
+	{
+		// no copy at the start either
+		QtExt::FileSizeLimit full(100);
+		const std::vector<Driver::Seen> atStart = startWindow();
+		ASSERT_EQ(atStart.size(), 1u);
+		EXPECT_TRUE(atStart[0].m_text.contains("no copy of it could be made")) << atStart[0].m_text.toStdString();
+	}
+	ASSERT_EQ(m_window->database()->material(10002), nullptr);
+	addMaterial(*m_window, "NEW");
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		bool accepted = true;
+		{
+			QtExt::FileSizeLimit full(100);
+			accepted = closeWindow(*m_window);
+		}
+		EXPECT_FALSE(accepted) << "Cancel keeps the window";
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "Error saving user database");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("no copy of it could be made")) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(GuiTest::readBytes(file), damaged);
+		EXPECT_FALSE(QFile::exists(file + ".bak"));
+	}
+
+	// the user's own read-only file at the copy's name stays; the copy takes the next name
+	ASSERT_TRUE(GuiTest::writeBytes(file + ".bak", "mine"));
+	ASSERT_TRUE(QFile::setPermissions(file + ".bak", QFileDevice::ReadOwner));
+	const std::vector<Driver::Seen> atClose = closeWithOk();
+	ASSERT_EQ(atClose.size(), 1u);
+	EXPECT_TRUE(atClose[0].m_text.contains(QDir::toNativeSeparators(file + ".2.bak"))) << atClose[0].m_text.toStdString();
+	EXPECT_EQ(GuiTest::readBytes(file + ".2.bak"), damaged);
+	EXPECT_EQ(GuiTest::readBytes(file + ".bak"), "mine");
+	QFile::setPermissions(file + ".bak", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+
+/*! A second damage keeps the first copy: each damage has its copy, named in its notice. */
+TEST_F(HandWrittenUserFilesTest, SecondDamageKeepsTheFirstCopy) {
+	const QString file = m_userDir + "/db_materials.xml";
+	QByteArray entries;
+	for (int i = 1; i <= 200; ++i)
+		entries += material(10000 + i, QString("D%1").arg(i), 0.5);
+	const QByteArray first = materialsFile(entries).replace("name=\"D2\"", "name=\"D<2\"");
+	ASSERT_TRUE(GuiTest::writeBytes(file, first));
+	std::vector<Driver::Seen> seen = startWindow();
+	ASSERT_EQ(seen.size(), 1u);
+	EXPECT_TRUE(seen[0].m_text.contains(QDir::toNativeSeparators(file + ".bak"))) << seen[0].m_text.toStdString();
+	addMaterial(*m_window, "NEW");
+	closeWithOk();
+	ASSERT_EQ(GuiTest::readBytes(file + ".bak"), first);
+
+	// the file the close wrote (D1 and NEW) is damaged again while a window is open
+	createWindow();
+	const QByteArray second = QByteArray(GuiTest::readBytes(file)).replace("name=\"D1\"", "name=\"D<1\"");
+	ASSERT_NE(second, GuiTest::readBytes(file));
+	ASSERT_TRUE(GuiTest::writeBytes(file, second));
+	addMaterial(*m_window, "NEWER");
+	seen = closeWithOk();
+	ASSERT_EQ(seen.size(), 1u);
+	EXPECT_TRUE(seen[0].m_text.contains(QDir::toNativeSeparators(file + ".2.bak"))) << seen[0].m_text.toStdString();
+	EXPECT_EQ(GuiTest::readBytes(file + ".bak"), first) << "D2..D200 stay in the first copy";
+	EXPECT_EQ(GuiTest::readBytes(file + ".2.bak"), second);
+}
+
+
+/*! A dangling link at the name of the folder's lock: the lock is never taken through it (its
+	target is not created), and the close names the reason. */
+TEST_F(DatabasePersistenceTest, DanglingLinkAtTheLockIsNeverFollowed) {
+	m_window.reset();
+	const QString target = m_dir + "/planted-target";
+	ASSERT_TRUE(QFile::link(target, m_userDir + "/db.lock") || (QFile::remove(m_userDir + "/db.lock")
+				&& QFile::link(target, m_userDir + "/db.lock")));
+	createWindow();
+	EXPECT_FALSE(QFileInfo::exists(target));
+	editRho(m_materialId, "1500");
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Cancel));
+	EXPECT_FALSE(closeWindow());
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(driver.m_seen[0].m_title, "Error saving user database");
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("db.lock': it is a symbolic link")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(target)) << "no file was created where the link points";
+	// the link removed, the close writes
+	ASSERT_TRUE(QFile::remove(m_userDir + "/db.lock"));
+	Driver second;
+	EXPECT_TRUE(closeWindow());
+	EXPECT_TRUE(second.m_seen.empty());
+}
+
+
+/*! A saved project's surface names a construction type that no file holds (removed by hand):
+	after the project is loaded, a new construction type takes another id, so the surface does
+	not silently become a wall of it. */
+TEST_F(SharedUserFilesWindowTest, ConstructionTypeIdASurfaceNamesIsGivenToNoNewType) {
+	const unsigned int gone = m_constructionId + 7;
+	RM::Room & room = *m_window->project();
+	if (room.m_constructions.empty())
+		room.m_constructions.resize(1);
+	room.m_constructions[0].m_constructionId = gone;
+	const QString path = m_dir + "/Gone.rmxml";
+	saveAs(*m_window, path);
+	EXPECT_TRUE(closeWindow(*m_window));
+
+	createWindow();
+	load(*m_window, path);
+	ASSERT_EQ(m_window->project()->m_constructions[0].m_constructionId, gone);
+	m_window->buttonBar()->toolButtonEditConstructions->click();
+	const std::set<unsigned int> before = userIds(m_window->database()->m_constructions);
+	pageOf(*m_window, RoomModelDialog::PageConstructions)->addButton()->click();
+	std::set<unsigned int> added = userIds(m_window->database()->m_constructions);
+	for (unsigned int id : before)
+		added.erase(id);
+	ASSERT_EQ(added.size(), 1u);
+	EXPECT_GT(*added.begin(), gone);
+	EXPECT_EQ(m_window->database()->constructionType(gone), nullptr);
+}
