@@ -19,6 +19,7 @@
 #include <RM_CaldoryneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameResultsOverTemperature.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 	}
 	m_chart->setModel(&m);
 
-	const double reference = project() != nullptr ? room().m_din4108_2Assessment.referenceTemperature() : 25;
+	const double reference = project() != nullptr
+			? ReportFrameResultsOverTemperature::referenceTemperature(room().m_din4108_2Assessment) : 25;
 	const bool assessed = project() != nullptr && room().m_din4108_2Assessment.m_active;
 	const std::vector<double> yearEnds = { 0, MS_PER_YEAR };
 	// without the assessment the same temperature is the results table's reference
@@ -138,7 +140,7 @@ bool ReportFrameTemperaturePlot::updateSeries() {
 
 	// the reference of the project as it is now (region and assessment may have changed)
 	const RM::DIN4108_2Assessment & din = model.m_room.m_din4108_2Assessment;
-	const double reference = din.referenceTemperature();
+	const double reference = ReportFrameResultsOverTemperature::referenceTemperature(din);
 	m_chartModel->setValues(0, msVector({ 0, MS_PER_YEAR }), celsiusVector({ reference, reference }));
 	m_chartModel->setSeriesData((din.m_active ? tr("%1C assessment value") : tr("%1C reference temperature"))
 								.arg(int(reference)), 0, SCI::AbstractLineSeriesModel::TitleText);
