@@ -420,6 +420,64 @@ TEST_F(ReportPageLayoutTest, LongRemarkEveryLineOnceAndWhole) {
 }
 
 
+// The climate section names the climate the run used in every mode; the DIN 4108-2 region
+// (with its reference temperature) and the kind of building only where a verification used
+// them. User mode with Mannheim keeps the stored region B of the DIN settings: it judged nothing.
+TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
+	const QString source = GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml";
+	const struct {
+		const char *	m_lang;
+		bool			m_verification;
+		const char *	m_climate;
+		int				m_region;
+		QStringList		m_shown;
+		QStringList		m_notShown;
+	} cases[] = {
+		{ "en", false, "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw", 1,
+		  { "Climate Data:", "Mannheim", "12_BW_Mannheim_TRY2035.epw", QString::fromUtf8("operative room temperature 26 °C") },
+		  { "Location:", "Summer Climate Region", "TRY 2011", "(Region", "Kind of building", "Residential building" } },
+		{ "de", false, "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw", 1,
+		  { "Klimadaten:", "Klimadatendatei:", "Mannheim", "12_BW_Mannheim_TRY2035.epw", QString::fromUtf8("26 °C") },
+		  { "Standort:", "Sommerklimaregion", "TRY 2011", "(Region", QString::fromUtf8("Gebäudeart") } },
+		{ "en", true, "Europe/Germany/DIN4108_2/DIN4108_2_Region_C.c6b", 2,
+		  { "DIN4108_2_Region_C.c6b", "Summer Climate Region according DIN 4108-2 8.1: C (TRY 2011 Zone 12)",
+			QString::fromUtf8("27 °C (Region C)"), "Kind of building: Non-residential building" },
+		  { "B (TRY 2011 Zone 4)", "(Region B)" } },
+		{ "de", true, "Europe/Germany/DIN4108_2/DIN4108_2_Region_C.c6b", 2,
+		  { "DIN4108_2_Region_C.c6b", "Sommerklimaregion nach DIN 4108-2 8.1: C (TRY 2011 Zone 12)",
+			QString::fromUtf8("27 °C (Region C)"), QString::fromUtf8("Gebäudeart:") },
+		  { "(Region B)" } },
+	};
+	QFile in(source);
+	ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+	const QString original = QString::fromUtf8(in.readAll());
+	for (const auto & c : cases) {
+		const QString what = QString("%1 %2").arg(c.m_lang).arg(c.m_verification ? "verification" : "user mode");
+		SCOPED_TRACE(what.toStdString());
+		QString xml = original;
+		xml.replace(QRegularExpression("<ClimateLocation>[^<]*</ClimateLocation>"),
+					QString("<ClimateLocation>%1</ClimateLocation>").arg(c.m_climate));
+		xml.replace(QRegularExpression("<Location>[^<]*</Location>"), "<Location></Location>");
+		xml.replace("<Active>true</Active>", QString("<Active>%1</Active>").arg(c.m_verification ? "true" : "false"));
+		xml.replace("<ClimateRegion>1</ClimateRegion>", QString("<ClimateRegion>%1</ClimateRegion>").arg(c.m_region));
+		QDir().mkpath(m_dir.filePath("climate"));
+		const QString project = m_dir.filePath("climate/Office_ThreeDays.rmxml");
+		ASSERT_TRUE(GuiTest::writeBytes(project, xml.toUtf8()));
+		run(project);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		ReportPreview preview(m_run->model(), &m_db);
+		const QString pdf = m_dir.filePath("climate.pdf");
+		ASSERT_TRUE(preview.writePdf(pdf));
+		const QString text = ReportTest::pdfText(pdf).simplified();
+		for (const QString & shown : c.m_shown)
+			EXPECT_TRUE(text.contains(shown)) << "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		for (const QString & hidden : c.m_notShown)
+			EXPECT_FALSE(text.contains(hidden)) << "'" << hidden.toStdString() << "' in\n" << text.toStdString();
+		QtExt::LanguageHandler::instance().installTranslator("en");
+	}
+}
+
+
 namespace {
 
 /*! A paper and orientation of the page setup with its margins (mm). */
