@@ -181,6 +181,24 @@ public:
 		}
 	}
 
+	/*! No word painted over another: a cell's text that runs out of its row meets the text of
+		the next row. Boxes overlap when they share more than a point across and a third of the
+		lower one's height. */
+	void checkNoWordOverlaps() {
+		for (size_t p = 0; p < m_pages.size(); ++p) {
+			const std::vector<Word> & words = m_pages[p].m_words;
+			for (size_t a = 0; a < words.size(); ++a)
+				for (size_t b = a + 1; b < words.size(); ++b) {
+					const QRectF both = words[a].m_box.intersected(words[b].m_box);
+					const double height = std::min(words[a].m_box.height(), words[b].m_box.height());
+					EXPECT_FALSE(both.width() > 1 && both.height() > height / 3)
+							<< m_what << " page " << p + 1 << ": '" << words[a].m_text.toStdString() << "' at "
+							<< words[a].m_box.top() << " pt over '" << words[b].m_text.toStdString() << "' at "
+							<< words[b].m_box.top() << " pt";
+				}
+		}
+	}
+
 	/*! Text lines found in the pages' bodies, page after page. */
 	const QStringList & lines() const { return m_lines; }
 
@@ -241,6 +259,12 @@ private:
 	QStringList			m_lines;
 	QString				m_lastLine;
 };
+
+/*! Short name of a paper ("A4", "Letter"). */
+QString paperName(QPageSize::PageSizeId id) {
+	return QPageSize::name(id).section(' ', 0, 0).remove(QRegularExpression("[^A-Za-z0-9]"));
+}
+
 
 /*! A copy of a project with a shorter run and, when given, a description; written into dir. */
 QString projectCopy(const QString & source, const QString & dir, const QString & description) {
@@ -478,14 +502,37 @@ TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
 }
 
 
+// A table row is measured and painted at one width: at 22 pt on A4 portrait with 20 mm the
+// fractional column width gave the long construction name 4 lines in the row height and 5 in
+// the painting, which ran over the rules into the next row's name.
+TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
+	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
+	model->m_room.m_constructions = model->m_constructions;
+	ReportPreview preview(model.get(), &m_db);
+	QComboBox * sizes = sizeBox(preview);
+	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } setups[] = {
+		{ QPageSize::A4, 20, 22 }, { QPageSize::A4, 20, 20 }, { QPageSize::Letter, 0, 22 },
+	};
+	for (const auto & s : setups) {
+		const QString what = QString("%1 %2 mm %3 pt").arg(paperName(s.m_paper)).arg(s.m_margin).arg(s.m_pt);
+		const QPageLayout layout(QPageSize(s.m_paper), QPageLayout::Portrait,
+								 QMarginsF(s.m_margin, s.m_margin, s.m_margin, s.m_margin), QPageLayout::Millimeter);
+		sizes->setCurrentIndex(sizes->findText(QString::number(s.m_pt)));
+		const QString pdf = m_dir.filePath("rows.pdf");
+		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString();
+		PdfPages pages(pdf, preview.report(), what);
+		pages.checkNoWordOverlaps();
+		const QString text = ReportTest::pdfText(pdf).simplified();
+		EXPECT_EQ(text.count("insulation [ID 13]"), 42) << what.toStdString();
+	}
+}
+
+
 namespace {
 
 /*! A paper and orientation of the page setup with its margins (mm). */
 typedef std::tuple<QPageSize::PageSizeId, QPageLayout::Orientation, double> PageSetup;
 
-QString paperName(QPageSize::PageSizeId id) {
-	return QPageSize::name(id).section(' ', 0, 0).remove(QRegularExpression("[^A-Za-z0-9]"));
-}
 
 /*! The preview's sizes a test writes: all with CALDORYNE_REPORT_ALL_SIZES set, else the
 	smallest, one in the middle and the largest. */
