@@ -72,6 +72,8 @@ std::vector<Page> pdfWords(const QString & file) {
 			continue;
 		QString text = m.captured(7);
 		text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+		text.replace(QChar(0xFB00), "ff").replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl")
+			.replace(QChar(0xFB03), "ffi").replace(QChar(0xFB04), "ffl");
 		pages.back().m_words.push_back(Word{ text, QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
 														  QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())) });
 	}
@@ -156,6 +158,7 @@ public:
 			EXPECT_EQ(footer, firstFooter) << m_what << " page " << page;
 			EXPECT_FALSE(body.empty()) << m_what << " page " << page << " holds only header and footer";
 			m_lines << bodyLines(body);
+			m_pageLines.push_back(bodyLines(body));
 			// a line on both sides of a page end was cut or painted twice
 			const QStringList lines = bodyLines(body);
 			if (!lines.isEmpty() && !m_lastLine.isEmpty()) {
@@ -196,6 +199,42 @@ public:
 							<< words[a].m_box.top() << " pt over '" << words[b].m_text.toStdString() << "' at "
 							<< words[b].m_box.top() << " pt";
 				}
+		}
+	}
+
+	/*! A heading stands whole on the page of the first line of what it heads: no page's body
+		ends with a heading or a piece of one (a heading broken over two pages). */
+	void checkHeadingsWithWhatTheyHead() {
+		QStringList headings;
+		for (size_t i = 0; i < m_report->frameCount(); ++i) {
+			const QtExt::ReportBlockFrame * frame = dynamic_cast<const QtExt::ReportBlockFrame *>(m_report->frame(i));
+			if (frame == nullptr || frame->isHidden())
+				continue;
+			for (const QString & html : frame->texts())
+				if (QRegularExpression("^<h[1-4]>").match(html).hasMatch())
+					headings << plain(html);
+		}
+		// lines compared without blanks: a heading broken inside a word continues without one
+		auto joined = [](const QStringList & lines, int from, int count) {
+			return QStringList(lines.mid(from, count)).join(QString()).remove(QRegularExpression("\\s"));
+		};
+		for (size_t p = 0; p + 1 < m_pageLines.size(); ++p) {
+			const QStringList & lines = m_pageLines[p];
+			const QStringList & next = m_pageLines[p + 1];
+			for (QString h : headings) {
+				h.remove(QRegularExpression("\\s"));
+				for (int k = 1; k <= std::min(4, int(lines.size())); ++k) {
+					const QString tail = joined(lines, lines.size() - k, k);
+					if (!h.startsWith(tail))
+						continue;
+					bool split = tail == h;
+					for (int n = 1; n <= std::min(4, int(next.size())) && !split; ++n)
+						split = tail + joined(next, 0, n) == h;
+					EXPECT_FALSE(split) << m_what << " page " << p + 1 << " ends with '" << lines.mid(lines.size() - k).join(" | ").toStdString()
+										<< "' of the heading '" << h.toStdString() << "'; the next page begins with '"
+										<< next.mid(0, 3).join(" | ").toStdString() << "'";
+				}
+			}
 		}
 	}
 
@@ -257,6 +296,7 @@ private:
 	double				m_scale = 1;
 	QPointF				m_offset;
 	QStringList			m_lines;
+	std::vector<QStringList>	m_pageLines;
 	QString				m_lastLine;
 };
 
@@ -328,12 +368,19 @@ protected:
 		ASSERT_TRUE(m_run->model()->m_outputManager.m_resultsPresent);
 	}
 
-	/*! Writes the report at the preview's size entry and checks its pages. */
+	/*! Writes the report at the preview's size entry and checks its pages. Sizes above 36 pt
+		may be refused: a heading with the first line of what it heads (a sub-heading of four
+		lines and the first row of a table at 48 pt) may need more than an A4 page. */
 	void checkSize(ReportPreview & preview, int sizeIndex, const QString & what, QStringList * lines = nullptr) {
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 		sizes->setCurrentIndex(sizeIndex);
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
-		ASSERT_TRUE(preview.writePdf(pdf));
+		if (!preview.writePdf(pdf)) {
+			EXPECT_GT(sizes->itemText(sizeIndex).toInt(), 36) << what.toStdString();
+			EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")
+						|| preview.pageRefusal().contains(QString::fromUtf8("kleinere Schriftgröße"))) << preview.pageRefusal().toStdString();
+			return;
+		}
 		checkPages(preview, pdf, what + " " + sizes->itemText(sizeIndex) + " pt", lines);
 	}
 
@@ -343,6 +390,7 @@ protected:
 		PdfPages pages(pdf, preview.report(), what);
 		pages.checkWordsInsideTheirParts();
 		pages.checkCellsApart();
+		pages.checkHeadingsWithWhatTheyHead();
 		checkPartsEndAtBreaks(*preview.report(), layout, what);
 		if (lines != nullptr)
 			*lines = pages.lines();
