@@ -178,19 +178,16 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	m_withChart = true;
 	m_chart->replot();
 	ReportFrameSectionBase::update(device, width);
-	// the chart with its title on one page, lower where the page is short; on a page of its
-	// own where that would leave it too low to read; never taller than a page
+	// the chart with its heading on one page, lower where the page is short, but never too low
+	// to read: a page that cannot hold the heading and the least chart is refused
 	const double above = m_frameRect.height() + headingSpacing();
 	const double body = report()->pageSize().height() - report()->headerRect().height() - report()->footerRect().height();
 	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
 	const double preferred = std::max(width * 0.5, least);
 	double height = preferred;
 	// (no page laid out yet: no limit)
-	if (body > 0) {
-		height = std::min(height, body - above - 1);
-		if (height < least)
-			height = std::max(least, std::min(preferred, body - headingSpacing() - 1));
-	}
+	if (body > 0)
+		height = std::max(least, std::min(height, body - above - 1));
 	m_chart->setGeometry(0, 0, int(width), int(height));
 	m_chartRect = QRectF(0, 0, width, height);
 	m_frameRect.setHeight(above + height);
@@ -216,8 +213,9 @@ void ReportFrameTemperaturePlot::draw(QPainter * painter, const QRectF & frame) 
 
 std::vector<double> ReportFrameTemperaturePlot::breakPositions() const {
 	std::vector<double> breaks = ReportFrameSectionBase::breakPositions();
+	// the heading stays with the chart, which is never cut: the frame ends its only piece
 	if (m_withChart)
-		breaks.push_back(chartTop() - headingSpacing());
+		breaks.push_back(m_frameRect.height());
 	return breaks;
 }
 
