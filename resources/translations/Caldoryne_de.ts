@@ -2698,6 +2698,10 @@ Kommandozeile:
         <source>Albedo:</source>
         <translation>Albedo:</translation>
     </message>
+    <message>
+        <source>Climate data file:</source>
+        <translation>Klimadatendatei:</translation>
+    </message>
 </context>
 <context>
     <name>ReportFrameConstruction</name>

@@ -14,6 +14,9 @@ namespace {
 
 const int HOURS_PER_YEAR = 8760;
 
+/*! Reference of the degree hours without a DIN 4108-2 verification (C). */
+const double USER_MODE_REFERENCE = 26;
+
 /*! "%L1 %2" with a whole number of field width 4. */
 QString valueText(double value, const QString & unit) {
 	return QString("%L1 %2").arg(value, 4, 'f', 0).arg(unit);
@@ -51,6 +54,11 @@ QString ReportFrameResultsOverTemperature::degreeHoursText(double hours, unsigne
 	if (whole.trimmed() == QString("%L1").arg(limit) && hours != limit)
 		return QString("%L1").arg(hours, 4, 'f', 1);
 	return whole;
+}
+
+
+double ReportFrameResultsOverTemperature::referenceTemperature(const RM::DIN4108_2Assessment & din) {
+	return din.m_active ? din.referenceTemperature() : USER_MODE_REFERENCE;
 }
 
 
@@ -156,10 +164,9 @@ void ReportFrameResultsOverTemperature::fillActive() {
 void ReportFrameResultsOverTemperature::fillInactive() {
 	typedef RM::OutputManager OM;
 	const OM & om = project()->m_outputManager;
-	const RM::DIN4108_2Assessment & din = room().m_din4108_2Assessment;
 	const ReportSettings & settings = ReportSettings::instance();
-	// the climate region's reference temperature, as the temperature chart draws it
-	const double reference = din.referenceTemperature();
+	// the temperature chart draws the same reference
+	const double reference = referenceTemperature(room().m_din4108_2Assessment);
 	const std::vector<double> & time = om.m_roomStateSeries[OM::RS_Time];
 	const std::vector<double> & operative = om.m_roomStateSeries[OM::RS_OperativeTemperature];
 	// degree hours per year for a run of a year only; another run gives those of its hours
@@ -173,9 +180,6 @@ void ReportFrameResultsOverTemperature::fillInactive() {
 							 .arg(hours, 0, 'f', 0).arg(HOURS_PER_YEAR));
 	m_table->setCellText(0, 1, tr("Related to operative room temperature"));
 	m_table->setCellText(1, 1, valueText(reference, "&deg;C"));
-	const char * const letters[] = { "A", "B", "C" };
-	if (din.m_climateRegion >= 0 && din.m_climateRegion <= 2)
-		m_table->setCellText(2, 1, tr("(Region %1)").arg(letters[din.m_climateRegion]));
 	m_table->setCellText(0, 2, tr("Overtemperature hours"));
 	m_table->setCellText(1, 2, "<b>" + valueText(degreeHoursAbove(time, operative, reference), unit) + "</b>");
 	int row = 3;

@@ -7,6 +7,10 @@
 
 #include "ReportFrameSectionBase.h"
 
+namespace RM {
+	class DIN4108_2Assessment;
+}
+
 /*! Report section "Results": the summer heat protection verdict after DIN 4108-2 (2013,
 	8.4.1) with reference values and degree hours against their limit; without an active
 	assessment the degree hours above 26 C. Without results of a run: one line saying so.
@@ -24,6 +28,11 @@ public:
 	/*! Degree hours as printed beside their limit: whole numbers, one decimal where the
 		whole number would read equal to a limit it differs from. */
 	static QString degreeHoursText(double hours, unsigned int limit);
+
+	/*! Operative room temperature (C) the degree hours are counted above: the reference of the
+		climate region for a DIN 4108-2 verification, else a fixed 26 C (the region is a rule of
+		the verification; a run without one may have used any climate). */
+	static double referenceTemperature(const RM::DIN4108_2Assessment & din);
 
 	/*! Days between the first and the last output of a time series (d); 0 for fewer than two. */
 	static double coveredDays(const std::vector<double> & timeDays);

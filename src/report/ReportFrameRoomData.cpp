@@ -35,11 +35,13 @@ int ReportFrameRoomData::numberFieldWidth(const RM::Room & room) {
 void ReportFrameRoomData::layoutBlocks() {
 	const RM::Room & r = room();
 	const bool mass = r.m_additionalMass > 0;
+	// the kind of building is a rule of the DIN 4108-2 verification: without one it judged nothing
+	const bool assessed = r.m_din4108_2Assessment.m_active;
 	const int fw = numberFieldWidth(r);
 	auto number = [fw](double value) { return QString("%L1 ").arg(value, fw, 'f', 2); };
 
 	placeText(m_title, heading(tr("Room Data")), frameSpacing());
-	setupInfoTable(m_table, 3, mass ? 6 : 4, true);
+	setupInfoTable(m_table, 3, 3 + (mass ? 2 : 0) + (assessed ? 1 : 0), true);
 	int row = 0;
 	auto addRow = [&](const QString & label, const QString & value, const QString & unit) {
 		m_table->setCellText(0, row, label);
@@ -58,7 +60,8 @@ void ReportFrameRoomData::layoutBlocks() {
 		addRow(tr("Specific Heat Capacity of Thermal Mass:"),
 			   QString("%L1 %2").arg(r.m_additionalMassHeatCapacity, fw, 'f', 2).arg("J/kgK"), QString());
 	}
-	addRow(tr("<b>Kind of building:</b>"), r.m_din4108_2Assessment.m_residential
-		   ? tr("<b>Residential building</b>") : tr("<b>Non-residential building</b>"), QString());
+	if (assessed)
+		addRow(tr("<b>Kind of building:</b>"), r.m_din4108_2Assessment.m_residential
+			   ? tr("<b>Residential building</b>") : tr("<b>Non-residential building</b>"), QString());
 	placeTable(m_table, headingSpacing());
 }

@@ -19,6 +19,7 @@
 #include <RM_CaldoryneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameResultsOverTemperature.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 	}
 	m_chart->setModel(&m);
 
-	const double reference = project() != nullptr ? room().m_din4108_2Assessment.referenceTemperature() : 25;
+	const double reference = project() != nullptr
+			? ReportFrameResultsOverTemperature::referenceTemperature(room().m_din4108_2Assessment) : 25;
 	const bool assessed = project() != nullptr && room().m_din4108_2Assessment.m_active;
 	const std::vector<double> yearEnds = { 0, MS_PER_YEAR };
 	// without the assessment the same temperature is the results table's reference
@@ -138,7 +140,7 @@ bool ReportFrameTemperaturePlot::updateSeries() {
 
 	// the reference of the project as it is now (region and assessment may have changed)
 	const RM::DIN4108_2Assessment & din = model.m_room.m_din4108_2Assessment;
-	const double reference = din.referenceTemperature();
+	const double reference = ReportFrameResultsOverTemperature::referenceTemperature(din);
 	m_chartModel->setValues(0, msVector({ 0, MS_PER_YEAR }), celsiusVector({ reference, reference }));
 	m_chartModel->setSeriesData((din.m_active ? tr("%1C assessment value") : tr("%1C reference temperature"))
 								.arg(int(reference)), 0, SCI::AbstractLineSeriesModel::TitleText);
@@ -176,19 +178,16 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	m_withChart = true;
 	m_chart->replot();
 	ReportFrameSectionBase::update(device, width);
-	// the chart with its title on one page, lower where the page is short; on a page of its
-	// own where that would leave it too low to read; never taller than a page
+	// the chart with its heading on one page, lower where the page is short, but never too low
+	// to read: a page that cannot hold the heading and the least chart is refused
 	const double above = m_frameRect.height() + headingSpacing();
 	const double body = report()->pageSize().height() - report()->headerRect().height() - report()->footerRect().height();
 	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
 	const double preferred = std::max(width * 0.5, least);
 	double height = preferred;
 	// (no page laid out yet: no limit)
-	if (body > 0) {
-		height = std::min(height, body - above - 1);
-		if (height < least)
-			height = std::max(least, std::min(preferred, body - headingSpacing() - 1));
-	}
+	if (body > 0)
+		height = std::max(least, std::min(height, body - above - 1));
 	m_chart->setGeometry(0, 0, int(width), int(height));
 	m_chartRect = QRectF(0, 0, width, height);
 	m_frameRect.setHeight(above + height);
@@ -214,8 +213,9 @@ void ReportFrameTemperaturePlot::draw(QPainter * painter, const QRectF & frame) 
 
 std::vector<double> ReportFrameTemperaturePlot::breakPositions() const {
 	std::vector<double> breaks = ReportFrameSectionBase::breakPositions();
+	// the heading stays with the chart, which is never cut: the frame ends its only piece
 	if (m_withChart)
-		breaks.push_back(chartTop() - headingSpacing());
+		breaks.push_back(m_frameRect.height());
 	return breaks;
 }
 

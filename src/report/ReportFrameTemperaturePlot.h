@@ -25,9 +25,9 @@ public:
 
 	void update(QPaintDevice * device, double width) override;
 	void draw(QPainter * painter, const QRectF & frame) override;
-	/*! The chart is never broken: it is at most as tall as a page less its title, and only a
-		title too tall for that is broken from it (and between its lines). A page lower than
-		the least readable chart cannot hold the report. */
+	/*! Neither the chart nor its heading is broken, nor the one from the other: the chart is at
+		most as tall as a page less its heading, at least the least readable height; a page lower
+		than both together cannot hold the report. */
 	std::vector<double> breakPositions() const override;
 	/*! The chart's bottom with a chart. */
 	double contentBottom() const override;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "QtExt_Table.h"
 #include "QtExt_TextFrame.h"
@@ -14,6 +15,12 @@ namespace {
 
 /*! Half a device pixel: positions that meet at a block, line or row edge. */
 const double EPS = 0.5;
+
+/*! Html of a heading block: it opens with "<h1>" to "<h4>". */
+bool isHeading(const QString & html) {
+	static const QRegularExpression heading("^\\s*<h[1-4][\\s>]", QRegularExpression::CaseInsensitiveOption);
+	return heading.match(html).hasMatch();
+}
 
 } // namespace
 
@@ -48,14 +55,14 @@ void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double
 	if (r.height() <= 0)
 		return;
 	const double top = nextTop(spaceAbove);
-	m_blocks.push_back(Block{ block, nullptr, top, r });
+	m_blocks.push_back(Block{ block, nullptr, top, r, isHeading(html) });
 }
 
 
 void ReportBlockFrame::placeTable(Table * table, double spaceAbove, double tableWidth) {
 	const QRectF r = table->tableRect(m_device, tableWidth > 0 ? tableWidth : m_width);
 	const double top = nextTop(spaceAbove);
-	m_blocks.push_back(Block{ nullptr, table, top, r });
+	m_blocks.push_back(Block{ nullptr, table, top, r, false });
 }
 
 
@@ -71,6 +78,8 @@ void ReportBlockFrame::draw(QPainter * painter, const QRectF & frame) {
 
 
 std::vector<double> ReportBlockFrame::innerBreaks(const Block & b) const {
+	if (b.m_heading)
+		return {};
 	if (b.m_text != nullptr)
 		return b.m_text->lineBreaks(m_device, m_width);
 	return b.m_table->rowBreaks();
@@ -94,7 +103,7 @@ std::vector<double> ReportBlockFrame::breakPositions() const {
 }
 
 
-std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<double> & breaks) const {
+std::vector<std::pair<double, double>> ReportBlockFrame::blankStretches() const {
 	std::vector<std::pair<double, double>> blank;
 	double above = 0;
 	for (const Block & b : m_blocks) {
@@ -106,19 +115,43 @@ std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<doubl
 	}
 	blank.emplace_back(above, std::numeric_limits<double>::max());
 	std::sort(blank.begin(), blank.end());
-	// whether the blank stretches cover from..to without a gap
-	auto covered = [&blank](double from, double to) {
-		double reach = from;
-		for (const std::pair<double, double> & s : blank)
-			if (s.first <= reach + EPS)
-				reach = std::max(reach, s.second);
-		return reach >= to - EPS;
-	};
+	return blank;
+}
+
+
+bool ReportBlockFrame::blankBetween(const std::vector<std::pair<double, double>> & blank, double from, double to) {
+	double reach = from;
+	for (const std::pair<double, double> & s : blank)
+		if (s.first <= reach + EPS)
+			reach = std::max(reach, s.second);
+	return reach >= to - EPS;
+}
+
+
+std::vector<double> ReportBlockFrame::withoutBlankPieces(const std::vector<double> & breaks) const {
+	const std::vector<std::pair<double, double>> blank = blankStretches();
 	std::vector<double> kept;
 	for (size_t k = 0; k < breaks.size(); ++k) {
 		const double next = k + 1 < breaks.size() ? breaks[k + 1] : contentBottom();
-		if (!covered(breaks[k], next))
+		if (!blankBetween(blank, breaks[k], next))
 			kept.push_back(breaks[k]);
+	}
+	return withoutHeadingsAlone(kept);
+}
+
+
+std::vector<double> ReportBlockFrame::withoutHeadingsAlone(const std::vector<double> & breaks) const {
+	const std::vector<std::pair<double, double>> blank = blankStretches();
+	std::vector<double> kept;
+	for (double y : breaks) {
+		// the last heading above the break: nothing but blank space (a blank table row) between
+		// them would leave the heading at the page end without what it heads
+		double headingBottom = -1;
+		for (const Block & b : m_blocks)
+			if (b.m_heading && b.bottom() <= y + EPS)
+				headingBottom = b.bottom();
+		if (headingBottom < 0 || !blankBetween(blank, headingBottom, y))
+			kept.push_back(y);
 	}
 	return kept;
 }
@@ -128,16 +161,19 @@ std::vector<double> ReportBlockFrame::lineBreaks() const {
 	std::vector<double> breaks;
 	for (size_t i = 0; i < m_blocks.size(); ++i) {
 		const Block & b = m_blocks[i];
+		// a heading is never cut and never left without the first line of what follows
+		if (b.m_heading)
+			continue;
 		const std::vector<double> inner = b.m_text != nullptr ? b.m_text->rowLineBreaks(m_device, m_width)
 															  : b.m_table->lineBreaks();
 		for (double y : inner)
 			breaks.push_back(b.m_top + y);
-		// below a heading: it stays with what follows unless both together are taller than a page
+		// below a one-line text: it stays with what follows unless both together are taller than a page
 		if (b.m_text != nullptr && i + 1 < m_blocks.size() && innerBreaks(b).empty())
 			breaks.push_back(b.bottom());
 	}
 	std::sort(breaks.begin(), breaks.end());
-	return breaks;
+	return withoutHeadingsAlone(breaks);
 }
 
 

@@ -1,6 +1,7 @@
 #ifndef QtExt_ReportBlockFrameH
 #define QtExt_ReportBlockFrameH
 
+#include <utility>
 #include <vector>
 
 #include <QRectF>
@@ -19,10 +20,11 @@ class TextFrame;
 	Subclasses place their blocks in layoutBlocks() with placeText() and placeTable().
 	A frame taller than a page breaks between the lines of its texts and between the rows
 	of its tables (a continued table starts with its header rows), and after a text of
-	more than one line or a table; a one-line text (a heading) stays with what follows, and so
-	does a piece that shows nothing (the space between blocks, blank table rows). A
+	more than one line or a table; a heading ("<h1>" to "<h4>") is never broken and stands on
+	the page of the first line of what follows it; a one-line text stays with what follows, and
+	so does a piece that shows nothing (the space between blocks, blank table rows). A
 	table row or a row of a table in a text taller than a page breaks between text lines, and
-	a heading with what follows taller than a page below the heading.
+	a one-line text that is no heading with what follows taller than a page below that text.
 */
 class ReportBlockFrame : public ReportFrameBase {
 public:
@@ -69,6 +71,8 @@ private:
 		/*! Top in frame coordinates (below the space above). */
 		double				m_top;
 		QRectF				m_rect;
+		/*! A heading: never broken, it stands on the page of what follows it. */
+		bool				m_heading;
 		double bottom() const { return m_top + m_rect.height(); }
 	};
 
@@ -76,6 +80,13 @@ private:
 		between blocks, blank table rows): such a piece alone would make a page that shows
 		nothing, it stays with the piece above. */
 	std::vector<double> withoutBlankPieces(const std::vector<double> & breaks) const;
+	/*! The breaks less those with only blank space between the heading above them and them. */
+	std::vector<double> withoutHeadingsAlone(const std::vector<double> & breaks) const;
+	/*! Stretches that show nothing (frame coordinates, sorted): the space between blocks,
+		blank table rows and all below the last block. */
+	std::vector<std::pair<double, double>> blankStretches() const;
+	/*! Whether the stretches cover from..to without a gap. */
+	static bool blankBetween(const std::vector<std::pair<double, double>> & blank, double from, double to);
 	/*! Break positions inside a block, relative to its top (texts are laid out again). */
 	std::vector<double> innerBreaks(const Block & b) const;
 	/*! Next block top after a space. */

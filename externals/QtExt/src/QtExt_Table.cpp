@@ -19,6 +19,18 @@
 
 namespace QtExt {
 
+namespace {
+
+/*! Whole-pixel width of a cell's or span's text inside its padding: the one width its text
+	is measured at for the row height and painted at. (A thousandth of a pixel absorbs the
+	round-off of sums of widths, which would else cost a whole pixel.) */
+double textWidthInside(double outerWidth, double padding) {
+	return std::floor(outerWidth - padding + 1e-3);
+}
+
+} // namespace
+
+
 Table::Table(QTextDocument * textDocument, QSize size, QObject * parent) :
 	QObject(parent),
 	m_textDocument(textDocument),
@@ -422,7 +434,7 @@ void Table::layoutRows() {
 			TableCell & cl = at(c, r);
 			if (cl.m_merged)
 				continue;
-			const double w = columnWidth(c) - (cl.m_marginLeft + cl.m_marginRight + 2 * m_margin) * f;
+			const double w = textWidthInside(columnWidth(c), (cl.m_marginLeft + cl.m_marginRight + 2 * m_margin) * f);
 			textHeight = std::max(textHeight, scaledTextSize(cl, w).height());
 			marginSum = std::max(marginSum, cl.m_marginTop + cl.m_marginBottom);
 		}
@@ -432,7 +444,7 @@ void Table::layoutRows() {
 		TableCell & first = at(int(s.m_col1), int(s.m_row1));
 		const double width = extent(m_columns, s.m_col1, s.m_col2);
 		const double padding = first.m_marginLeft + at(int(s.m_col2), int(s.m_row1)).m_marginRight + 2 * m_margin;
-		const double needed = scaledTextSize(first, width - padding * f).height()
+		const double needed = scaledTextSize(first, textWidthInside(width, padding * f)).height()
 				+ (2 * m_margin + first.m_marginTop + at(int(s.m_col1), int(s.m_row2)).m_marginBottom) * f;
 		double sum = 0;
 		for (unsigned r = s.m_row1; r <= s.m_row2; ++r)
@@ -474,7 +486,7 @@ void Table::placeCells() {
 			cl.m_cellRect = QRectF(x, y, columnWidth(c), rowHeight(r));
 			cl.m_innerRect = QRectF(int(x + (cl.m_marginLeft + m_margin) * f),
 									int(y + (cl.m_marginTop + m_margin) * f),
-									int(cl.m_cellRect.width() - (cl.m_marginLeft + cl.m_marginRight + 2 * m_margin) * f),
+									textWidthInside(cl.m_cellRect.width(), (cl.m_marginLeft + cl.m_marginRight + 2 * m_margin) * f),
 									int(cl.m_cellRect.height() - (cl.m_marginTop + cl.m_marginBottom + 2 * m_margin) * f));
 			y += rowHeight(r);
 		}
@@ -489,7 +501,7 @@ void Table::placeCells() {
 		const double bottom = at(int(s.m_col1), int(s.m_row2)).m_marginBottom;
 		s.m_innerRect = QRectF(s.m_rect.x() + (first.m_marginLeft + m_margin) * f,
 							   s.m_rect.y() + (first.m_marginTop + m_margin) * f,
-							   w - (2 * m_margin + first.m_marginLeft + right) * f,
+							   textWidthInside(w, (2 * m_margin + first.m_marginLeft + right) * f),
 							   h - (2 * m_margin + first.m_marginTop + bottom) * f);
 	}
 	for (int c = 0; c < m_cols; ++c) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <QtExt_Table.h>
 
@@ -314,4 +315,71 @@ TEST(Table, wordsAndNumbersAreNeverBrokenInsideTheirCells) {
 			if (qGray(img.pixel(x, y)) < 128)
 				++ink;
 	EXPECT_EQ(ink, 0);
+}
+
+
+// A cell's text is measured for the row height at the width it is painted at: the painted
+// lines (the text rectangle) fit inside the cell at every table width, also where wide numbers
+// set the texts smaller (the columns then have widths of fractions of a pixel) and where a
+// natural column's text is as wide as the column; and a natural column keeps its text on one
+// line. A row of the outer components table of the report in a large font.
+TEST(Table, rowsHoldTheLinesAtTheWidthTheyArePainted) {
+	struct Case {
+		const char *	name;
+		QStringList		texts;
+		bool			natural;	// column 1 natural, else the widths of the components table
+		double			start;		// least table width
+	};
+	const QString name = "Roof, flat, concrete with EPS insulation [ID&nbsp;13]";
+	// words of a line a narrow letter wider than the widest word: the narrowest wrappings lie
+	// a few pixels apart, where the width's fraction of a pixel decides
+	const QString close = "Wwwwwwwwwwwww i Wwwwwwwwwwwww i Wwwwwwwwwwwww i Wwwwwwwwwwwww";
+	const Case cases[] = {
+		{ "close wrappings, texts set smaller", { "12", close, "20.00", "270", "90", "0.70", "0.130", "0.040" }, false, 250 },
+		{ "components row, texts set smaller", { "12", name, "20.00", "270", "90", "0.70", "0.130", "0.040" }, false, 250 },
+		{ "components row", { "12", name, "20.00", "270", "90", "0.70", "0.130", "0.040" }, false, 1300 },
+		{ "natural value column", { "Climate data file:", "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw" }, true, 1400 },
+	};
+	QTextDocument doc;
+	QFont font("DejaVu Sans");
+	font.setPointSize(16);
+	doc.setDefaultFont(font);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const int cols = c.texts.size();
+		QImage img = screenImage(2000, 400);
+		for (double width = c.start; width < c.start + 400; width += 0.37) {
+			Table t(&doc, QSize());
+			t.setColRowCount(cols, 2);
+			t.setSpacing(0);
+			if (c.natural) {
+				t.setColumnWidth(0, Table::Fixed, width * 0.5);
+				t.setColumnWidth(1, Table::Natural, 0);
+				// a margin of a fraction of a pixel, as a space of the report's font
+				t.cell(0, 0).setMarginRight(2.37);
+				t.cell(0, 1).setMarginRight(2.37);
+			}
+			else {
+				t.setColumnWidth(0, Table::Fixed, width / 20);
+				t.setColumnWidth(1, Table::Fixed, width * 7 / 20);
+				for (int col = 2; col < cols; ++col)
+					t.setColumnWidth(col, Table::Fixed, width / 10);
+			}
+			for (int col = 0; col < cols; ++col)
+				for (int row = 0; row < 2; ++row)
+					t.setCellText(col, row, c.texts[col]);
+			t.tableRect(&img, width);
+			for (int col = 0; col < cols; ++col) {
+				const TableCell & cell = t.cell(col, 0);
+				// (the inner rectangle is whole pixels: less than one of them may lie in the padding)
+				ASSERT_LT(cell.textRect().height(), cell.innerRect().height() + 1)
+						<< "column " << col << " at " << width << " px, text scale " << t.textScale();
+			}
+			if (c.natural) {
+				TableCell & value = t.cell(1, 0);
+				ASSERT_LT(value.textSize(-1).width(), width / 2 - 10);
+				ASSERT_DOUBLE_EQ(value.textRect().height(), value.textSize(-1).height()) << width;
+			}
+		}
+	}
 }

@@ -185,8 +185,8 @@ TEST_F(ReportFramesTest, OverTemperatureRowsAndBoxForEachCombination) {
 			}
 		}
 		else {
-			// the climate region's reference temperature (region B), no verdict
-			EXPECT_EQ(text[1], (QStringList{ "Related to operative room temperature", QString::fromUtf8("26 °C"), "(Region B)" }));
+			// no verification: 26 C, no climate region, no verdict
+			EXPECT_EQ(text[1], (QStringList{ "Related to operative room temperature", QString::fromUtf8("26 °C"), "" }));
 			EXPECT_EQ(text[2], (QStringList{ "Overtemperature hours", "0 Kh/a", "" }));
 			int row = 3;
 			if (p2) {
@@ -276,28 +276,36 @@ TEST_F(ReportFramesTest, OverTemperatureVerdictOnlyForAWholeYear) {
 }
 
 
-// Without the assessment the table and the chart use one reference temperature, the climate
-// region's: region A 25 C, B 26 C, C 27 C. Ten hourly steps at 28 C: 10 h x (28 - reference).
-TEST_F(ReportFramesTest, InactiveAssessmentIntegratesDegreeHoursAboveTheRegionsReference) {
+// Without the assessment the table and the chart use one reference temperature, 26 C: the
+// stored climate region judged nothing (the run may have used any climate). With it, the
+// region's: A 25 C, B 26 C, C 27 C. Ten hourly steps at 28 C: 10 h x (28 - reference).
+TEST_F(ReportFramesTest, DegreeHoursAboveTheRegionsReferenceOnlyForAVerification) {
 	typedef SCI::AbstractLineSeriesModel LM;
-	din().m_active = false;
 	setYear();
 	setResults(11, 28);
 	// ten hours are no year: degree hours of the run, not per year
-	const struct { int region; const char * reference; const char * hours; const char * line; } cases[] = {
-		{ 0, "25 °C", "30 Kh", "25C reference temperature" },
-		{ 1, "26 °C", "20 Kh", "26C reference temperature" },
-		{ 2, "27 °C", "10 Kh", "27C reference temperature" },
+	const struct { bool active; int region; const char * reference; const char * regionText; const char * hours;
+				   const char * line; double lineAt; } cases[] = {
+		{ false, 0, "26 °C", "", "20 Kh", "26C reference temperature", 26 },
+		{ false, 1, "26 °C", "", "20 Kh", "26C reference temperature", 26 },
+		{ false, 2, "26 °C", "", "20 Kh", "26C reference temperature", 26 },
+		{ true, 0, "25 °C", "(Region A)", "30 Kh", "25C assessment value", 25 },
+		{ true, 2, "27 °C", "(Region C)", "10 Kh", "27C assessment value", 27 },
 	};
 	for (const auto & c : cases) {
+		SCOPED_TRACE(QString("active %1 region %2").arg(c.active).arg(c.region).toStdString());
+		din().m_active = c.active;
 		din().m_climateRegion = c.region;
+		outputs().m_overTemperatureHours = 10.0 * (28 - c.lineAt);
 		const std::vector<QStringList> text = table<ReportFrameResultsOverTemperature>(9);
-		ASSERT_EQ(text.size(), 3u);
-		EXPECT_EQ(text[1][1], QString::fromUtf8(c.reference)) << c.region;
-		EXPECT_EQ(text[2][1], c.hours) << c.region;
+		ASSERT_EQ(text.size(), c.active ? 4u : 3u);
+		EXPECT_EQ(text[1], (QStringList{ "Related to operative room temperature", QString::fromUtf8(c.reference), c.regionText }));
+		if (!c.active) {
+			EXPECT_EQ(text[2][1], c.hours);
+		}
 		ReportFrameTemperaturePlot * chart = frame<ReportFrameTemperaturePlot>(10);
 		EXPECT_EQ(chart->chartModel()->seriesData(0, LM::TitleText).toString(), c.line);
-		EXPECT_DOUBLE_EQ(chart->chartModel()->yValues(0)[0], 25.0 + c.region);
+		EXPECT_DOUBLE_EQ(chart->chartModel()->yValues(0)[0], c.lineAt);
 	}
 	// a ramp 25 -> 29 C over two steps of half an hour: means 25.5 (none) and 28 (2 K x 0.5 h)
 	EXPECT_DOUBLE_EQ(ReportFrameResultsOverTemperature::degreeHoursAbove({ 0, 0.5/24, 1.0/24 }, { 25, 26, 30 }, 26), 1.0);
@@ -370,6 +378,7 @@ TEST_F(ReportFramesTest, RoomDataRowsAndFieldWidth) {
 	room().m_area = 1234.5;
 	room().m_height = 3;
 	room().m_additionalMass = 0;
+	din().m_active = true;
 	din().m_residential = false;
 	EXPECT_EQ(ReportFrameRoomData::numberFieldWidth(room()), 7);
 	ReportFrameRoomData * f = frame<ReportFrameRoomData>(3);
@@ -390,24 +399,35 @@ TEST_F(ReportFramesTest, RoomDataRowsAndFieldWidth) {
 	EXPECT_EQ(rows[3][1], "500.00 kg");
 	EXPECT_EQ(rows[4][1], "1,000.00 J/kgK");
 	EXPECT_EQ(rows[5][1], "Residential building");
+	// without a verification no kind of building judged the room
+	din().m_active = false;
+	const std::vector<QStringList> user = table<ReportFrameRoomData>(3);
+	ASSERT_EQ(user.size(), 5u);
+	for (const QStringList & row : user)
+		EXPECT_FALSE(row.join(' ').contains("building")) << row.join(' ').toStdString();
 }
 
 
-TEST_F(ReportFramesTest, ClimateRowsByRegionWithEscapedTexts) {
-	room().m_projectInformation.m_location = "Potsdam <Telegrafenberg>";
+// The climate the run used in every mode, the region only for a verification.
+TEST_F(ReportFramesTest, ClimateRowsByModeWithEscapedTexts) {
 	room().m_climateDataPath = "user/a&b.epw";
 	room().m_albedo = 0.2;
 	const char * const regions[] = { "A (TRY 2011 Zone 2)", "B (TRY 2011 Zone 4)", "C (TRY 2011 Zone 12)", "Other region" };
 	for (int region = 0; region < 4; ++region) {
 		din().m_climateRegion = region;
-		const std::vector<QStringList> rows = table<ReportFrameClimate>(4);
-		ASSERT_EQ(rows.size(), region == 3 ? 4u : 3u);
-		EXPECT_EQ(rows[0][1], "Potsdam <Telegrafenberg>");
-		EXPECT_EQ(rows[1][1], regions[region]);
-		if (region == 3) {
-			EXPECT_EQ(rows[2], (QStringList{ "Climate Data:", "user/a&b.epw" }));
-		}
-		EXPECT_EQ(rows.back(), (QStringList{ "Albedo:", "0.20" }));
+		din().m_active = true;
+		room().m_projectInformation.m_location = "Potsdam <Telegrafenberg>";
+		std::vector<QStringList> rows = table<ReportFrameClimate>(4);
+		// (a file the model's catalogue does not know: no location of its own)
+		ASSERT_EQ(rows.size(), 4u);
+		EXPECT_EQ(rows[0], (QStringList{ "Location:", "Potsdam <Telegrafenberg>" }));
+		EXPECT_EQ(rows[1], (QStringList{ "Climate data file:", "user/a&b.epw" }));
+		EXPECT_EQ(rows[2], (QStringList{ "Summer Climate Region according DIN 4108-2 8.1:", regions[region] }));
+		EXPECT_EQ(rows[3], (QStringList{ "Albedo:", "0.20" }));
+		din().m_active = false;
+		room().m_projectInformation.m_location.clear();
+		rows = table<ReportFrameClimate>(4);
+		EXPECT_EQ(rows, (std::vector<QStringList>{ { "Climate data file:", "user/a&b.epw" }, { "Albedo:", "0.20" } }));
 	}
 }
 

@@ -72,6 +72,8 @@ std::vector<Page> pdfWords(const QString & file) {
 			continue;
 		QString text = m.captured(7);
 		text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+		text.replace(QChar(0xFB00), "ff").replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl")
+			.replace(QChar(0xFB03), "ffi").replace(QChar(0xFB04), "ffl");
 		pages.back().m_words.push_back(Word{ text, QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
 														  QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())) });
 	}
@@ -156,6 +158,7 @@ public:
 			EXPECT_EQ(footer, firstFooter) << m_what << " page " << page;
 			EXPECT_FALSE(body.empty()) << m_what << " page " << page << " holds only header and footer";
 			m_lines << bodyLines(body);
+			m_pageLines.push_back(bodyLines(body));
 			// a line on both sides of a page end was cut or painted twice
 			const QStringList lines = bodyLines(body);
 			if (!lines.isEmpty() && !m_lastLine.isEmpty()) {
@@ -178,6 +181,60 @@ public:
 				for (int r = 0; r < t->rowCount() && t->innerBorderWidth() <= 0; ++r)
 					for (int c = 0; c + 1 < t->columnCount(); ++c)
 						checkApart(plain(t->cell(c, r).text()), plain(t->cell(c + 1, r).text()));
+		}
+	}
+
+	/*! No word painted over another: a cell's text that runs out of its row meets the text of
+		the next row. Boxes overlap when they share more than a point across and a third of the
+		lower one's height. */
+	void checkNoWordOverlaps() {
+		for (size_t p = 0; p < m_pages.size(); ++p) {
+			const std::vector<Word> & words = m_pages[p].m_words;
+			for (size_t a = 0; a < words.size(); ++a)
+				for (size_t b = a + 1; b < words.size(); ++b) {
+					const QRectF both = words[a].m_box.intersected(words[b].m_box);
+					const double height = std::min(words[a].m_box.height(), words[b].m_box.height());
+					EXPECT_FALSE(both.width() > 1 && both.height() > height / 3)
+							<< m_what << " page " << p + 1 << ": '" << words[a].m_text.toStdString() << "' at "
+							<< words[a].m_box.top() << " pt over '" << words[b].m_text.toStdString() << "' at "
+							<< words[b].m_box.top() << " pt";
+				}
+		}
+	}
+
+	/*! A heading stands whole on the page of the first line of what it heads: no page's body
+		ends with a heading or a piece of one (a heading broken over two pages). */
+	void checkHeadingsWithWhatTheyHead() {
+		QStringList headings;
+		for (size_t i = 0; i < m_report->frameCount(); ++i) {
+			const QtExt::ReportBlockFrame * frame = dynamic_cast<const QtExt::ReportBlockFrame *>(m_report->frame(i));
+			if (frame == nullptr || frame->isHidden())
+				continue;
+			for (const QString & html : frame->texts())
+				if (QRegularExpression("^<h[1-4]>").match(html).hasMatch())
+					headings << plain(html);
+		}
+		// lines compared without blanks: a heading broken inside a word continues without one
+		auto joined = [](const QStringList & lines, int from, int count) {
+			return QStringList(lines.mid(from, count)).join(QString()).remove(QRegularExpression("\\s"));
+		};
+		for (size_t p = 0; p + 1 < m_pageLines.size(); ++p) {
+			const QStringList & lines = m_pageLines[p];
+			const QStringList & next = m_pageLines[p + 1];
+			for (QString h : headings) {
+				h.remove(QRegularExpression("\\s"));
+				for (int k = 1; k <= std::min(4, int(lines.size())); ++k) {
+					const QString tail = joined(lines, lines.size() - k, k);
+					if (!h.startsWith(tail))
+						continue;
+					bool split = tail == h;
+					for (int n = 1; n <= std::min(4, int(next.size())) && !split; ++n)
+						split = tail + joined(next, 0, n) == h;
+					EXPECT_FALSE(split) << m_what << " page " << p + 1 << " ends with '" << lines.mid(lines.size() - k).join(" | ").toStdString()
+										<< "' of the heading '" << h.toStdString() << "'; the next page begins with '"
+										<< next.mid(0, 3).join(" | ").toStdString() << "'";
+				}
+			}
 		}
 	}
 
@@ -239,8 +296,15 @@ private:
 	double				m_scale = 1;
 	QPointF				m_offset;
 	QStringList			m_lines;
+	std::vector<QStringList>	m_pageLines;
 	QString				m_lastLine;
 };
+
+/*! Short name of a paper ("A4", "Letter"). */
+QString paperName(QPageSize::PageSizeId id) {
+	return QPageSize::name(id).section(' ', 0, 0).remove(QRegularExpression("[^A-Za-z0-9]"));
+}
+
 
 /*! A copy of a project with a shorter run and, when given, a description; written into dir. */
 QString projectCopy(const QString & source, const QString & dir, const QString & description) {
@@ -304,12 +368,19 @@ protected:
 		ASSERT_TRUE(m_run->model()->m_outputManager.m_resultsPresent);
 	}
 
-	/*! Writes the report at the preview's size entry and checks its pages. */
+	/*! Writes the report at the preview's size entry and checks its pages. Sizes above 36 pt
+		may be refused: a heading with the first line of what it heads (a sub-heading of four
+		lines and the first row of a table at 48 pt) may need more than an A4 page. */
 	void checkSize(ReportPreview & preview, int sizeIndex, const QString & what, QStringList * lines = nullptr) {
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 		sizes->setCurrentIndex(sizeIndex);
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
-		ASSERT_TRUE(preview.writePdf(pdf));
+		if (!preview.writePdf(pdf)) {
+			EXPECT_GT(sizes->itemText(sizeIndex).toInt(), 36) << what.toStdString();
+			EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")
+						|| preview.pageRefusal().contains(QString::fromUtf8("kleinere Schriftgröße"))) << preview.pageRefusal().toStdString();
+			return;
+		}
 		checkPages(preview, pdf, what + " " + sizes->itemText(sizeIndex) + " pt", lines);
 	}
 
@@ -319,6 +390,7 @@ protected:
 		PdfPages pages(pdf, preview.report(), what);
 		pages.checkWordsInsideTheirParts();
 		pages.checkCellsApart();
+		pages.checkHeadingsWithWhatTheyHead();
 		checkPartsEndAtBreaks(*preview.report(), layout, what);
 		if (lines != nullptr)
 			*lines = pages.lines();
@@ -420,14 +492,95 @@ TEST_F(ReportPageLayoutTest, LongRemarkEveryLineOnceAndWhole) {
 }
 
 
+// The climate section names the climate the run used in every mode; the DIN 4108-2 region
+// (with its reference temperature) and the kind of building only where a verification used
+// them. User mode with Mannheim keeps the stored region B of the DIN settings: it judged nothing.
+TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
+	const QString source = GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml";
+	const struct {
+		const char *	m_lang;
+		bool			m_verification;
+		const char *	m_climate;
+		int				m_region;
+		QStringList		m_shown;
+		QStringList		m_notShown;
+	} cases[] = {
+		{ "en", false, "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw", 1,
+		  { "Climate Data:", "Mannheim", "12_BW_Mannheim_TRY2035.epw", QString::fromUtf8("operative room temperature 26 °C") },
+		  { "Location:", "Summer Climate Region", "TRY 2011", "(Region", "Kind of building", "Residential building" } },
+		{ "de", false, "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw", 1,
+		  { "Klimadaten:", "Klimadatendatei:", "Mannheim", "12_BW_Mannheim_TRY2035.epw", QString::fromUtf8("26 °C") },
+		  { "Standort:", "Sommerklimaregion", "TRY 2011", "(Region", QString::fromUtf8("Gebäudeart") } },
+		{ "en", true, "Europe/Germany/DIN4108_2/DIN4108_2_Region_C.c6b", 2,
+		  { "DIN4108_2_Region_C.c6b", "Summer Climate Region according DIN 4108-2 8.1: C (TRY 2011 Zone 12)",
+			QString::fromUtf8("27 °C (Region C)"), "Kind of building: Non-residential building" },
+		  { "B (TRY 2011 Zone 4)", "(Region B)" } },
+		{ "de", true, "Europe/Germany/DIN4108_2/DIN4108_2_Region_C.c6b", 2,
+		  { "DIN4108_2_Region_C.c6b", "Sommerklimaregion nach DIN 4108-2 8.1: C (TRY 2011 Zone 12)",
+			QString::fromUtf8("27 °C (Region C)"), QString::fromUtf8("Gebäudeart:") },
+		  { "(Region B)" } },
+	};
+	QFile in(source);
+	ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+	const QString original = QString::fromUtf8(in.readAll());
+	for (const auto & c : cases) {
+		const QString what = QString("%1 %2").arg(c.m_lang).arg(c.m_verification ? "verification" : "user mode");
+		SCOPED_TRACE(what.toStdString());
+		QString xml = original;
+		xml.replace(QRegularExpression("<ClimateLocation>[^<]*</ClimateLocation>"),
+					QString("<ClimateLocation>%1</ClimateLocation>").arg(c.m_climate));
+		xml.replace(QRegularExpression("<Location>[^<]*</Location>"), "<Location></Location>");
+		xml.replace("<Active>true</Active>", QString("<Active>%1</Active>").arg(c.m_verification ? "true" : "false"));
+		xml.replace("<ClimateRegion>1</ClimateRegion>", QString("<ClimateRegion>%1</ClimateRegion>").arg(c.m_region));
+		QDir().mkpath(m_dir.filePath("climate"));
+		const QString project = m_dir.filePath("climate/Office_ThreeDays.rmxml");
+		ASSERT_TRUE(GuiTest::writeBytes(project, xml.toUtf8()));
+		run(project);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		ReportPreview preview(m_run->model(), &m_db);
+		const QString pdf = m_dir.filePath("climate.pdf");
+		ASSERT_TRUE(preview.writePdf(pdf));
+		const QString text = ReportTest::pdfText(pdf).simplified();
+		for (const QString & shown : c.m_shown)
+			EXPECT_TRUE(text.contains(shown)) << "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		for (const QString & hidden : c.m_notShown)
+			EXPECT_FALSE(text.contains(hidden)) << "'" << hidden.toStdString() << "' in\n" << text.toStdString();
+		QtExt::LanguageHandler::instance().installTranslator("en");
+	}
+}
+
+
+// A table row is measured and painted at one width: at 22 pt on A4 portrait with 20 mm the
+// fractional column width gave the long construction name 4 lines in the row height and 5 in
+// the painting, which ran over the rules into the next row's name.
+TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
+	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
+	model->m_room.m_constructions = model->m_constructions;
+	ReportPreview preview(model.get(), &m_db);
+	QComboBox * sizes = sizeBox(preview);
+	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } setups[] = {
+		{ QPageSize::A4, 20, 22 }, { QPageSize::A4, 20, 20 }, { QPageSize::Letter, 0, 22 },
+	};
+	for (const auto & s : setups) {
+		const QString what = QString("%1 %2 mm %3 pt").arg(paperName(s.m_paper)).arg(s.m_margin).arg(s.m_pt);
+		const QPageLayout layout(QPageSize(s.m_paper), QPageLayout::Portrait,
+								 QMarginsF(s.m_margin, s.m_margin, s.m_margin, s.m_margin), QPageLayout::Millimeter);
+		sizes->setCurrentIndex(sizes->findText(QString::number(s.m_pt)));
+		const QString pdf = m_dir.filePath("rows.pdf");
+		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString();
+		PdfPages pages(pdf, preview.report(), what);
+		pages.checkNoWordOverlaps();
+		const QString text = ReportTest::pdfText(pdf).simplified();
+		EXPECT_EQ(text.count("insulation [ID 13]"), 42) << what.toStdString();
+	}
+}
+
+
 namespace {
 
 /*! A paper and orientation of the page setup with its margins (mm). */
 typedef std::tuple<QPageSize::PageSizeId, QPageLayout::Orientation, double> PageSetup;
 
-QString paperName(QPageSize::PageSizeId id) {
-	return QPageSize::name(id).section(' ', 0, 0).remove(QRegularExpression("[^A-Za-z0-9]"));
-}
 
 /*! The preview's sizes a test writes: all with CALDORYNE_REPORT_ALL_SIZES set, else the
 	smallest, one in the middle and the largest. */

@@ -95,7 +95,11 @@ TEST_P(ReportTableNumbersTest, EveryTableNumberStandsUnbrokenAtEveryFontSize) {
 		for (int i = 0; i < sizes->count(); ++i) {
 			sizes->setCurrentIndex(i);
 			const QString pdf = m_dir.filePath(QString("%1-%2.pdf").arg(lang).arg(i));
-			ASSERT_TRUE(preview.writePdf(pdf));
+			// (a size at which a heading and the first line of what it heads need more than a page is refused)
+			if (!preview.writePdf(pdf)) {
+				EXPECT_GT(sizes->itemText(i).toInt(), 36) << lang << " " << sizes->itemText(i).toStdString() << " pt";
+				continue;
+			}
 			const std::map<QString, int> inTables = numbers(tableTexts(preview.report()));
 			const std::map<QString, int> inPdf = numbers(ReportTest::pdfText(pdf));
 			ASSERT_GT(inTables.size(), 10u);
