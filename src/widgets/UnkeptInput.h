@@ -123,6 +123,8 @@ public:
 
 private:
 	void addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable);
+	/*! Adds the report of a field or of an open cell editor (none for an editor closed since). */
+	void addEditor(const QtExt::RefusedInput::Report & r, QWidget * page, bool pageReachable);
 
 	std::vector<Entry>	m_entries;
 };
