@@ -1008,6 +1008,10 @@ bool RoomModelDialog::goOnDespiteUnkeptInput(bool rows) {
 	const bool texts = !m_textsNamed;
 	// an open cell editor is read before the commit closes it; the commit may turn the cell
 	// of another editor red, which is read after it
+	// an editor on a kept cell that does not name its own text: its text goes into the cell
+	// first, as the question must name the text the user sees
+	if (UnkeptInput::editsKeptCell(QApplication::focusWidget()))
+		commitPendingEdit();
 	UnkeptInput unkept = collectUnkeptInput(texts, rows);
 	if (unkept.isEmpty()) {
 		commitPendingEdit();

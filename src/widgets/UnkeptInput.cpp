@@ -118,6 +118,19 @@ bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
 }
 
 
+bool UnkeptInput::editsKeptCell(const QWidget * focused) {
+	for (const QWidget * w = focused; w != nullptr; w = w->parentWidget()) {
+		QAbstractItemView * view = viewOfEditor(w);
+		if (view == nullptr || w == view->viewport())
+			continue;
+		const std::vector<QtExt::RefusedInput::Report> own = QtExt::RefusedInput::reportsIn(w);
+		const bool reports = std::any_of(own.begin(), own.end(), [](const QtExt::RefusedInput::Report & r) { return !r.m_cell; });
+		return !reports && isKeptIn(view, view->currentIndex());
+	}
+	return false;
+}
+
+
 void UnkeptInput::setExpander(QWidget * widget, QAbstractButton * expander) {
 	widget->setProperty(EXPANDER, QVariant::fromValue<QObject *>(expander));
 }

@@ -118,6 +118,10 @@ public:
 	static void keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
 									   const std::function<void()> & change);
 
+	/*! focused lies in an open cell editor that does not report its own text, on a cell that
+		keeps a refused text: the cell's text is not the one the user sees. */
+	static bool editsKeptCell(const QWidget * focused);
+
 	/*! Text of the question's box, one line per entry. */
 	QString text() const;
 
