@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -352,6 +353,9 @@ void UnkeptInput::dropIn(QWidget * area) {
 
 
 bool UnkeptInput::goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent) {
+	// the question names the text the user sees
+	if (editsKeptCell(QApplication::focusWidget()))
+		PendingEdit::commitIn(area);
 	UnkeptInput unkept;
 	unkept.addRefusedTexts(area);
 	if (unkept.askGoOn(parent))
