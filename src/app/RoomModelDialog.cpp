@@ -1009,6 +1009,10 @@ UnkeptInput RoomModelDialog::collectUnkeptInput(bool texts, bool rows) const {
 bool RoomModelDialog::goOnDespiteUnkeptInput(bool rows) {
 	// texts the user went on past earlier in this command are not asked about again
 	const bool texts = !m_textsNamed;
+	// an editor on a kept cell that does not name its own text: its text goes into the cell
+	// first, as the question must name the text the user sees
+	if (UnkeptInput::editsKeptCell(QApplication::focusWidget()))
+		commitPendingEdit();
 	// an open cell editor is read before the commit closes it; the commit may turn the cell
 	// of another editor red, which is read after it
 	UnkeptInput unkept = collectUnkeptInput(texts, rows);

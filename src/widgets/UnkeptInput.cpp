@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -70,6 +71,18 @@ QAbstractItemView * viewOfEditor(const QWidget * editor) {
 	return viewport != nullptr ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
 }
 
+/*! The view of a cell editor that is open (shown in it), else nullptr. */
+QAbstractItemView * openEditorOf(const QWidget * editor) {
+	QAbstractItemView * view = editor != nullptr ? viewOfEditor(editor) : nullptr;
+	return view != nullptr && editor->isVisibleTo(view) ? view : nullptr;
+}
+
+/*! The cell of view keeps a refused text. */
+bool isKeptIn(const QAbstractItemView * view, const QModelIndex & index) {
+	const std::vector<QtExt::RefusedInput::Report> cells = QtExt::RefusedInput::cellsOf(view);
+	return std::any_of(cells.begin(), cells.end(), [&index](const QtExt::RefusedInput::Report & c) { return c.m_index == index; });
+}
+
 /*! Header of the column when the view shows it, else empty. */
 QString columnName(const QAbstractItemView * view, const QModelIndex & index) {
 	const QTableView * table = qobject_cast<const QTableView *>(view);
@@ -106,6 +119,19 @@ bool UnkeptInput::canEdit(const QWidget * w, const QWidget * page) {
 }
 
 
+bool UnkeptInput::editsKeptCell(const QWidget * focused) {
+	for (const QWidget * w = focused; w != nullptr; w = w->parentWidget()) {
+		QAbstractItemView * view = viewOfEditor(w);
+		if (view == nullptr || w == view->viewport())
+			continue;
+		const std::vector<QtExt::RefusedInput::Report> own = QtExt::RefusedInput::reportsIn(w);
+		const bool reports = std::any_of(own.begin(), own.end(), [](const QtExt::RefusedInput::Report & r) { return !r.m_cell; });
+		return !reports && isKeptIn(view, view->currentIndex());
+	}
+	return false;
+}
+
+
 void UnkeptInput::setExpander(QWidget * widget, QAbstractButton * expander) {
 	widget->setProperty(EXPANDER, QVariant::fromValue<QObject *>(expander));
 }
@@ -114,31 +140,51 @@ void UnkeptInput::setExpander(QWidget * widget, QAbstractButton * expander) {
 void UnkeptInput::addRefusedTexts(QWidget * page, bool pageReachable) {
 	if (page == nullptr)
 		return;
-	for (const QtExt::RefusedInput::Report & r : QtExt::RefusedInput::reportsIn(page)) {
+	const std::vector<QtExt::RefusedInput::Report> reports = QtExt::RefusedInput::reportsIn(page);
+	for (const QtExt::RefusedInput::Report & r : reports) {
 		if (r.m_cell) {
 			QAbstractItemView * view = qobject_cast<QAbstractItemView *>(r.m_widget.data());
-			if (view != nullptr)
+			if (view == nullptr)
+				continue;
+			// an editor open on the cell shows another refused text: the user sees that one
+			const auto open = std::find_if(reports.begin(), reports.end(), [&r](const QtExt::RefusedInput::Report & o) {
+				return !o.m_cell && o.m_index == r.m_index && openEditorOf(o.m_widget) == r.m_widget;
+			});
+			if (open != reports.end())
+				addEditor(*open, page, pageReachable);
+			else
 				addCell(view, r.m_index, r.m_text, pageReachable && canEdit(view, page));
 			continue;
 		}
-		Entry entry;
-		entry.m_widget = r.m_widget;
-		entry.m_index = r.m_index;
-		entry.m_text = r.m_text;
-		if (r.m_index.isValid()) {
-			// an open cell editor; one closed a moment ago waits for its deletion
-			QAbstractItemView * view = viewOfEditor(r.m_widget);
-			if (view == nullptr || !r.m_widget->isVisibleTo(view))
-				continue;
-			entry.m_name = cellName(view, r.m_index);
-			entry.m_reachable = pageReachable && canEdit(view, page);
-		}
-		else {
-			entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
-			entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
-		}
-		m_entries.push_back(entry);
+		// named in place of its cell's text
+		if (r.m_index.isValid() && openEditorOf(r.m_widget) != nullptr
+				&& std::any_of(reports.begin(), reports.end(), [&r](const QtExt::RefusedInput::Report & c) {
+					   return c.m_cell && c.m_index == r.m_index && c.m_widget == openEditorOf(r.m_widget);
+				   }))
+			continue;
+		addEditor(r, page, pageReachable);
 	}
+}
+
+
+void UnkeptInput::addEditor(const QtExt::RefusedInput::Report & r, QWidget * page, bool pageReachable) {
+	Entry entry;
+	entry.m_widget = r.m_widget;
+	entry.m_index = r.m_index;
+	entry.m_text = r.m_text;
+	if (r.m_index.isValid()) {
+		// an open cell editor; one closed a moment ago waits for its deletion
+		QAbstractItemView * view = openEditorOf(r.m_widget);
+		if (view == nullptr)
+			return;
+		entry.m_name = cellName(view, r.m_index);
+		entry.m_reachable = pageReachable && canEdit(view, page);
+	}
+	else {
+		entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
+		entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
+	}
+	m_entries.push_back(entry);
 }
 
 
@@ -288,8 +334,13 @@ void UnkeptInput::drop() const {
 		else if (QtExt::ValidatingLineEdit * edit = qobject_cast<QtExt::ValidatingLineEdit *>(e.m_widget.data()))
 			// no longer typed: the next refresh shows the stored value
 			edit->setModified(false);
-		else
+		else {
 			QtExt::RefusedInput::withdraw(e.m_widget);
+			// an open editor named in place of its cell's kept text: that text goes with it
+			QAbstractItemView * cellView = e.m_index.isValid() ? viewOfEditor(e.m_widget) : nullptr;
+			if (cellView != nullptr && isKeptIn(cellView, e.m_index))
+				QtExt::RefusedInput::setCell(cellView, e.m_index, QString(), QString());
+		}
 	}
 }
 
@@ -302,6 +353,9 @@ void UnkeptInput::dropIn(QWidget * area) {
 
 
 bool UnkeptInput::goOnDespiteRefusedTextsIn(QWidget * area, QWidget * parent) {
+	// the question names the text the user sees
+	if (editsKeptCell(QApplication::focusWidget()))
+		PendingEdit::commitIn(area);
 	UnkeptInput unkept;
 	unkept.addRefusedTexts(area);
 	if (unkept.askGoOn(parent))

@@ -118,11 +118,17 @@ public:
 	static void keepRefusedCellsAcross(QTableWidget * table, const std::function<int(int)> & newRow,
 									   const std::function<void()> & change);
 
+	/*! focused lies in an open cell editor that does not report its own text, on a cell that
+		keeps a refused text: the cell's text is not the one the user sees. */
+	static bool editsKeptCell(const QWidget * focused);
+
 	/*! Text of the question's box, one line per entry. */
 	QString text() const;
 
 private:
 	void addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable);
+	/*! Adds the report of a field or of an open cell editor (none for an editor closed since). */
+	void addEditor(const QtExt::RefusedInput::Report & r, QWidget * page, bool pageReachable);
 
 	std::vector<Entry>	m_entries;
 };

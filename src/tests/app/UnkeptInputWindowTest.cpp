@@ -1063,3 +1063,47 @@ TEST_F(UnkeptInputWindowTest, AnOpenEditorsRefusedTextStaysWhenSaveIsCancelledIn
 		EXPECT_TRUE(seen.m_text.contains("'400'")) << seen.m_text.toStdString();
 	}
 }
+
+
+// A width cell keeps a refused text; its editor, reopened, shows another text typed over it.
+// The layer table's editor does not name its own text: the question names the text the user
+// sees (put into the cell first), not the one the cell kept.
+TEST_F(UnkeptInputWindowTest, AReopenedLayerEditorsTextIsTheOneNamed) {
+	const struct { QLocale::Language m_locale; const char * m_kept; const char * m_typed; } cases[] = {
+		{ QLocale::English, "x", "0,2" }, { QLocale::German, "x", "1e" },
+	};
+	// Save asks in the main window, the export of the type on its page
+	for (const bool save : { true, false })
+		for (const auto & c : cases) {
+			SCOPED_TRACE(std::string(c.m_typed) + (save ? " save" : " export"));
+			QLocale::setDefault(QLocale(c.m_locale));
+			createWindow();
+			QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
+			ConstructionDBWidget * constructions = m_window->findChild<ConstructionDBWidget *>();
+			ASSERT_NE(constructions, nullptr);
+			QTest::mouseClick(constructions->addButton(), Qt::LeftButton);
+			QTableWidget * layers = named<QTableWidget>("tableWidget", constructions);
+			const QModelIndex width = layers->model()->index(0, 1);
+			GuiTest::typeIntoCell(layers, width, c.m_kept, Qt::Key_Return);
+			ASSERT_EQ(layers->item(0, 1)->text(), c.m_kept);
+			QWidget * editor = GuiTest::openCellEditor(layers, width);
+			ASSERT_NE(editor, layers);
+			GuiTest::controlKey(editor, Qt::Key_A);
+			QTest::keyClicks(editor, c.m_typed);
+			QApplication::processEvents();
+			Driver driver;
+			driver.add(Driver::pressButton("Go back"));
+			QTest::mouseClick(save ? static_cast<QWidget *>(m_window->buttonBar()->toolButtonSave)
+								   : named<QPushButton>("pushButtonH6Export", constructions), Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			const QString question = driver.m_seen[0].m_text;
+			EXPECT_EQ(question.count(QString("'%1'").arg(c.m_typed)), 1) << question.toStdString();
+			EXPECT_FALSE(question.contains(QString("'%1'").arg(c.m_kept))) << question.toStdString();
+			EXPECT_EQ(layers->item(0, 1)->text(), c.m_typed);
+			EXPECT_EQ(layers->currentIndex(), width);
+			EXPECT_EQ(m_window->unkeptInput(false).entries().size(), 1u) << m_window->unkeptInput(false).text().toStdString();
+		}
+	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}

@@ -458,3 +458,109 @@ TEST_F(ConstructionTableRefusedWindowTest, StepsAndLeavingKeepTheReportAlikeToTh
 }
 
 } // namespace
+
+namespace {
+
+// A cell keeps a refused text; its editor, reopened, gets another refused text typed over it.
+// The questions name the text the user sees in the open editor, once; "Go back" leads to that
+// editor, Esc there shows the kept text again, and "Go on" saves the value stored before.
+TEST_F(ConstructionTableRefusedWindowTest, ASecondRefusedTextInAReopenedEditorIsTheOneNamed) {
+	const struct { QLocale::Language m_lang; const char * m_kept; const char * m_typed; } cases[] = {
+		{ QLocale::English, "x", "1e" }, { QLocale::German, "x", "1e" },
+		{ QLocale::English, "12,5", "3..5" }, { QLocale::German, "12.5.0", "1e" },
+	};
+	const struct { const char * m_name; bool m_f2; } reopen[] = { { "double click", false }, { "F2", true } };
+	for (const auto & c : cases)
+		for (const auto & o : reopen) {
+			SCOPED_TRACE(std::string(c.m_kept) + " then " + c.m_typed + " by " + o.m_name);
+			createWindowFor(c.m_lang, M::ColArea);
+			const QByteArray before = m_window->document()->content();
+			ASSERT_NE(typeRefused(M::ColArea, c.m_kept), nullptr);
+			// a click elsewhere puts the text into the cell
+			QTest::mouseClick(named<QWidget>("lineEditHeight"), Qt::LeftButton);
+			QApplication::processEvents();
+			expectKept(M::ColArea, c.m_kept, &before);
+			QWidget * editor = nullptr;
+			if (o.m_f2) {
+				table()->setFocus(Qt::OtherFocusReason);
+				QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+								  table()->visualRect(cell(M::ColArea)).center());
+				QTest::keyClick(table(), Qt::Key_F2);
+				QApplication::processEvents();
+				editor = QApplication::focusWidget();
+			}
+			else
+				editor = GuiTest::openCellEditor(table(), cell(M::ColArea));
+			ASSERT_NE(editor, nullptr);
+			ASSERT_NE(editor, table());
+			QPointer<QWidget> open = editor;
+			EXPECT_EQ(shownText(editor), QString(c.m_kept));
+			GuiTest::controlKey(editor, Qt::Key_A);
+			QTest::keyClicks(editor, c.m_typed);
+			QApplication::processEvents();
+			ASSERT_EQ(shownText(editor), QString(c.m_typed));
+			expectReportAsShown(open, M::ColArea);
+			const auto expectNamedOnce = [&](const QString & question) {
+				EXPECT_TRUE(question.contains(QString("'%1'").arg(c.m_typed))) << question.toStdString();
+				EXPECT_FALSE(question.contains(QString("'%1'").arg(c.m_kept))) << question.toStdString();
+				EXPECT_EQ(question.count(QString("'%1'").arg(c.m_typed)), 1) << question.toStdString();
+			};
+			{
+				const UnkeptInput unkept = m_window->unkeptInput(false);
+				ASSERT_EQ(unkept.entries().size(), 1u) << unkept.text().toStdString();
+				EXPECT_EQ(unkept.entries().front().m_text, QString(c.m_typed));
+			}
+			{
+				Driver driver;
+				driver.add(Driver::pressButton("Go back"));
+				QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+				QApplication::processEvents();
+				EXPECT_EQ(driver.pending(), 0);
+				ASSERT_EQ(driver.m_seen.size(), 1u);
+				EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
+				expectNamedOnce(driver.m_seen[0].m_text);
+			}
+			// back in the open editor, as the user left it
+			ASSERT_FALSE(open.isNull());
+			EXPECT_TRUE(open->isVisible());
+			// the box closed, the window is active again with the focus where "Go back" put it
+			QApplication::setActiveWindow(m_window.get());
+			QApplication::processEvents();
+			QWidget * focus = QApplication::focusWidget();
+			EXPECT_TRUE(focus != nullptr && (focus == open || open->isAncestorOf(focus)));
+			EXPECT_EQ(shownText(open), QString(c.m_typed));
+			expectReportAsShown(open, M::ColArea);
+			// Esc there: the cell shows its kept text again, and the owner knows just that
+			QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+			QApplication::processEvents();
+			expectKept(M::ColArea, c.m_kept, &before);
+			// the text in the editor again, then "Go on"
+			editor = GuiTest::openCellEditor(table(), cell(M::ColArea));
+			ASSERT_NE(editor, table());
+			GuiTest::controlKey(editor, Qt::Key_A);
+			QTest::keyClicks(editor, c.m_typed);
+			QApplication::processEvents();
+			const double stored = storedValue(m_window->project()->m_constructions[0], M::ColArea);
+			const QString file = m_dir + "/second.rmxml";
+			QFile::remove(file);
+			Driver driver;
+			driver.add(Driver::pressButton("Go on"));
+			driver.add(Driver::chooseFile(file));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+			QApplication::processEvents();
+			EXPECT_EQ(driver.pending(), 0);
+			ASSERT_FALSE(driver.m_seen.empty());
+			expectNamedOnce(driver.m_seen[0].m_text);
+			ASSERT_TRUE(QFileInfo::exists(file));
+			RM::Room saved;
+			saved.readProjectFile(file, *m_window->database());
+			ASSERT_FALSE(saved.m_constructions.empty());
+			EXPECT_DOUBLE_EQ(storedValue(saved.m_constructions[0], M::ColArea), stored);
+			EXPECT_TRUE(cell(M::ColArea).data(UnkeptInput::RefusedTextRole).toString().isEmpty());
+			EXPECT_TRUE(RefusedInput::cellsOf(table()).empty());
+			EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+		}
+}
+
+} // namespace
