@@ -178,6 +178,13 @@ ConstructionTableDelegate::ConstructionTableDelegate(QObject * parent, RM::Datab
 {
 }
 
+
+void ConstructionTableDelegate::destroyEditor(QWidget * editor, const QModelIndex & index) const {
+	QtExt::RefusedInput::withdraw(editor);
+	QItemDelegate::destroyEditor(editor, index);
+}
+
+
 void ConstructionTableDelegate::widenPopup(QComboBox * combo) {
 	const QFontMetrics fm(combo->view()->font());
 	int width = 0;

@@ -16,6 +16,9 @@ class ConstructionTableDelegate : public QItemDelegate {
 	Q_OBJECT
 public:
 	ConstructionTableDelegate(QObject * parent, RM::Database * db);
+	/*! A closed editor's text is gone (Esc) or now in its cell: its report and refused look
+		go at once, not with its deferred deletion. */
+	void destroyEditor(QWidget * editor, const QModelIndex & index) const override;
 
 	QWidget * createEditor(QWidget * parent, const QStyleOptionViewItem & option, const QModelIndex & index) const override;
 	void setEditorData(QWidget * editor, const QModelIndex & index) const override;

@@ -33,6 +33,7 @@
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
 #include "ProjectDocument.h"
+#include "RefusedLook.h"
 #include "TypedNumbers.h"
 #include "UnkeptInput.h"
 
@@ -564,3 +565,28 @@ TEST_F(ConstructionTableRefusedWindowTest, ASecondRefusedTextInAReopenedEditorIs
 }
 
 } // namespace
+
+
+// A key typed into the table opens the cell's editor with it; Esc closes the editor, whose
+// deletion waits for the event loop: until then it shows neither the refused look nor a
+// report (the walk found a closed box red, reporting a text it no longer showed).
+TEST_F(ConstructionTableRefusedWindowTest, AnEditorOpenedByAKeyAndLeftByEscLeavesNoRefusedLook) {
+	for (const Refused & r : REFUSED)
+		for (const Editor & e : EDITORS) {
+			SCOPED_TRACE(std::string(r.m_text) + " " + e.m_name);
+			createWindowFor(r.m_lang, e.m_column);
+			showGeometryTab();
+			QTableView * view = table();
+			view->setFocus(Qt::MouseFocusReason);
+			view->setCurrentIndex(cell(e.m_column));
+			QTest::keyClicks(view, QStringLiteral("R"));
+			QWidget * editor = QApplication::focusWidget();
+			ASSERT_NE(editor, nullptr);
+			EXPECT_NE(editor, view);
+			QTest::keyClick(editor, Qt::Key_Escape);
+			QApplication::processEvents();
+			EXPECT_EQ(GuiTest::RefusedLook::unreported(m_window.get()).join("\n").toStdString(), "");
+			EXPECT_TRUE(RefusedInput::lookReportsIn(m_window.get()).empty());
+			EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
+		}
+}
