@@ -17,6 +17,7 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_StagedInstall.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
@@ -305,8 +306,11 @@ QString ExportModelDialog::keepSolverLog(const QString & copyPath) const {
 		// the solver's output lines went to the program log
 		return QtExt::Directories::globalLogFile();
 	}
-	if (QDir().mkpath(projectLogDir) && (!QFileInfo::exists(projectLog) || QFile::remove(projectLog))
-			&& QFile::copy(solverLog, projectLog)) {
+	// the project's log is replaced whole or kept as it was; the old one is not removed first
+	QFile source(solverLog);
+	if (QDir().mkpath(projectLogDir) && source.open(QIODevice::ReadOnly)
+			&& QtExt::WholeFileWriter::writeFile(projectLog, source.readAll(), nullptr, QIODevice::NotOpen,
+												 QtExt::WholeFileWriter::ReplaceEntry)) {
 		QDir(copyRunDir).removeRecursively();
 		return projectLog;
 	}
