@@ -14,6 +14,7 @@
 #include <BVX_Exception.h>
 #include <BVX_MessageHandler.h>
 #include <BVX_Path.h>
+#include <BVX_PlatformFiles.h>
 
 #include <QtExt_Directories.h>
 #include <QtExt_StagedInstall.h>
@@ -307,10 +308,11 @@ QString ExportModelDialog::keepSolverLog(const QString & copyPath) const {
 		return QtExt::Directories::globalLogFile();
 	}
 	// the project's log is replaced whole or kept as it was; the old one is not removed first
-	QFile source(solverLog);
-	if (QDir().mkpath(projectLogDir) && source.open(QIODevice::ReadOnly)
-			&& QtExt::WholeFileWriter::writeFile(projectLog, source.readAll(), nullptr, QIODevice::NotOpen,
-												 QtExt::WholeFileWriter::ReplaceEntry)) {
+	std::string content;
+	if (QDir().mkpath(projectLogDir)
+			&& BVX::read_input_file(QFile::encodeName(solverLog).toStdString(), 1ull << 30, content).empty()
+			&& QtExt::WholeFileWriter::writeFile(projectLog, QByteArray::fromStdString(content), nullptr,
+												 QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {
 		QDir(copyRunDir).removeRecursively();
 		return projectLog;
 	}
