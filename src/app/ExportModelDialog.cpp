@@ -14,9 +14,11 @@
 #include <BVX_Exception.h>
 #include <BVX_MessageHandler.h>
 #include <BVX_Path.h>
+#include <BVX_PlatformFiles.h>
 
 #include <QtExt_Directories.h>
 #include <QtExt_StagedInstall.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
@@ -305,8 +307,12 @@ QString ExportModelDialog::keepSolverLog(const QString & copyPath) const {
 		// the solver's output lines went to the program log
 		return QtExt::Directories::globalLogFile();
 	}
-	if (QDir().mkpath(projectLogDir) && (!QFileInfo::exists(projectLog) || QFile::remove(projectLog))
-			&& QFile::copy(solverLog, projectLog)) {
+	// the project's log is replaced whole or kept as it was; the old one is not removed first
+	std::string content;
+	if (QDir().mkpath(projectLogDir)
+			&& BVX::read_input_file(QFile::encodeName(solverLog).toStdString(), 1ull << 30, content).empty()
+			&& QtExt::WholeFileWriter::writeFile(projectLog, QByteArray::fromStdString(content), nullptr,
+												 QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {
 		QDir(copyRunDir).removeRecursively();
 		return projectLog;
 	}

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
@@ -20,17 +19,18 @@
 namespace {
 
 /*! Removes the temporary files a Save killed before its renames left beside the project file:
-	the project's own ("NAME.XXXXXX") and its backup's (".NAME.bak.XXXX.tmp"). Only those of
-	this file, and only when older than any Save can take: a Save of another window in progress
-	keeps its files. */
+	those the writer marks as its own, of this file and of its backup. Only when older than any
+	Save can take: a Save of another window in progress keeps its files. Copies the user made
+	("p.rmxml.old123", "p.rmxml.backup") are never touched. */
 void removeStraySaveFiles(const QString & fileName) {
 	const QFileInfo project(fileName);
-	const QString name = QRegularExpression::escape(project.fileName());
-	const QRegularExpression stray("^(" + name + "\\.[A-Za-z0-9]{6}|\\." + name + "\\.bak\\.[a-z0-9]+\\.tmp)$");
+	const QString name = project.fileName();
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
 	QDir folder(project.absolutePath());
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-		if (!stray.match(f.fileName()).hasMatch() || f.lastModified() > before)
+		const bool stray = QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name)
+				|| QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name + ".bak");
+		if (!stray || f.lastModified() > before)
 			continue;
 		if (folder.remove(f.fileName()))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")

@@ -116,12 +116,15 @@ private:
 	Every writer of the set holds the lock while its files exist: with the lock held, such
 	a file belongs to no living writer. */
 void removeStrayFiles(const QString & dir) {
-	static const QRegularExpression stray(
-		"^(db_(materials|constructions|windows|shadingTypes)\\.xml(\\.bak)?\\.[A-Za-z0-9]{6}"
-		"|\\.db_(materials|constructions|windows|shadingTypes)\\.xml(\\.bak)?\\.[a-z0-9]+\\.tmp)$");
+	static const char * const NAMES[] = { "db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml" };
 	QDir folder(dir);
 	for (const QString & name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-		if (!stray.match(name).hasMatch())
+		// only the writer's own marked files: copies the user keeps beside the set stay
+		bool stray = false;
+		for (const char * target : NAMES)
+			stray = stray || QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target))
+					|| QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target) + ".bak");
+		if (!stray)
 			continue;
 		if (folder.remove(name))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")

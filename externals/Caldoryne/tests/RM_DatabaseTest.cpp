@@ -597,10 +597,12 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 /*! The temporary files of closes killed before their renames go at the next read or write;
 	the user files, their copies and other files stay. */
 TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
-	const QStringList strays{ "db_materials.xml.AbC123", "db_constructions.xml.bak.Zz9Yy8",
-							  ".db_windows.xml.bak.k3j2q.tmp", ".db_shadingTypes.xml.1x2y3z.tmp" };
-	const QStringList kept{ "db_materials.xml", "db_materials.xml.bak", "db_materials.xml.AbC1234", "notes.txt",
-							".p.rmxml.bak.k3j2q.tmp" };
+	const QStringList strays{ ".db_materials.xml.k3j2q.caldoryne-tmp", ".db_windows.xml.bak.k3j2q.caldoryne-tmp",
+							  ".db_shadingTypes.xml.1x2y3z.caldoryne-tmp" };
+	// the user's own copies, numbered copies of damaged files, another file's temporaries
+	const QStringList kept{ "db_materials.xml", "db_materials.xml.bak", "db_materials.xml.2.bak", "db_materials.xml.AbC123",
+							"db_materials.xml.AbC1234", "db_constructions.xml.bak.Zz9Yy8", ".db_windows.xml.bak.k3j2q.tmp",
+							"notes.txt", ".p.rmxml.bak.k3j2q.caldoryne-tmp", ".db_materials.xml.K3J.caldoryne-tmp" };
 	for (const QString & f : strays + kept)
 		writeBytes(m_user + "/" + f, f == "db_materials.xml" ? "<MaterialList/>" : "x");
 	for (bool viaWrite : { false, true }) {

@@ -19,6 +19,7 @@
 #include <BVX_Version.h>
 
 #include "QtExt_AutoUpdateDialog.h"
+#include "QtExt_WholeFileWriter.h"
 
 namespace QtExt {
 
@@ -178,11 +179,9 @@ bool AutoUpdater::installUpdate(const QString & installerPath) {
 
 
 bool AutoUpdater::writeMarker(const QString & marker) {
-	QFile markerFile(marker);
-	if (!markerFile.open(QIODevice::WriteOnly))
-		return false;
 	const QByteArray stamp = QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8();
-	return markerFile.write(stamp) == stamp.size() && markerFile.flush();
+	// whole or not at all: a cut marker is still a marker, no marker means the installer is not started
+	return WholeFileWriter::writeFile(marker, stamp);
 }
 
 } // namespace QtExt

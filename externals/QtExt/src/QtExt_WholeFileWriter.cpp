@@ -53,19 +53,56 @@ void WholeFileWriter::takePermissionsOf(const QString & fileName) {
 }
 
 
+const char * const WholeFileWriter::TEMPORARY_MARK = ".caldoryne-tmp";
+
+
+bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & targetName) {
+	// "." + target + "." + random part (base 36) + mark
+	const QString start = "." + targetName + ".";
+	const QString mark = QLatin1String(TEMPORARY_MARK);
+	if (!entryName.startsWith(start) || !entryName.endsWith(mark) || entryName.size() <= start.size() + mark.size())
+		return false;
+	for (const QChar c : entryName.midRef(start.size(), entryName.size() - start.size() - mark.size()))
+		if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+			return false;
+	return true;
+}
+
+
 bool WholeFileWriter::open(QIODevice::OpenMode mode) {
 	errno = 0;
-	if (m_links == ReplaceEntry ? openEntryFile(mode) : m_saveFile.open(QIODevice::WriteOnly | mode))
+	if (usesEntryFile() ? openEntryFile(mode) : m_saveFile.open(QIODevice::WriteOnly | mode))
 		return true;
 	setFailed(systemReason());
 	return false;
 }
 
 
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! The file a chain of links at fileName ends in (fileName itself when it is no link). */
+QString linkTarget(const QString & fileName) {
+	QString name = fileName;
+	for (int depth = 0; depth < 40; ++depth) {
+		const QFileInfo info(name);
+		if (!info.isSymLink())
+			return name;
+		name = info.symLinkTarget();
+	}
+	return name;
+}
+
+} // namespace
+#endif
+
+
 bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 #ifdef Q_OS_UNIX
+	// FollowLinks: the file at the end of a link is replaced, the link stays
+	m_targetName = m_links == FollowLinks ? linkTarget(m_fileName) : m_fileName;
 	struct stat existing;
-	if (::lstat(QFile::encodeName(m_fileName).constData(), &existing) == 0) {
+	if (::lstat(QFile::encodeName(m_targetName).constData(), &existing) == 0) {
 		// a file the user made read-only is kept, as QSaveFile keeps it for FollowLinks
 		if (S_ISREG(existing.st_mode) && !BVX::writable_by_mode(existing.st_mode, existing.st_uid, existing.st_gid)) {
 			setFailed(QString("Existing file %1 is not writable").arg(m_fileName));
@@ -77,13 +114,13 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 			return false;
 		}
 	}
-	const QFileInfo target(m_fileName);
+	const QFileInfo target(m_targetName);
 	const QString prefix = target.absolutePath() + "/." + target.fileName() + ".";
 	// a fresh name that nobody can have planted: O_EXCL refuses an existing entry, link or not
 	int fd = -1;
 	QString tmpName;
 	for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-		tmpName = prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+		tmpName = prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
 		fd = ::open(QFile::encodeName(tmpName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd < 0 && errno != EEXIST)
 			return false;
@@ -93,7 +130,7 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 	// the given file's permissions, else those of the file replaced (not of a link's target)
 	struct stat st;
 	const bool keepMode = m_permissionsOf.isEmpty()
-			? ::lstat(QFile::encodeName(m_fileName).constData(), &st) == 0 && S_ISREG(st.st_mode)
+			? ::lstat(QFile::encodeName(m_targetName).constData(), &st) == 0 && S_ISREG(st.st_mode)
 			: ::stat(QFile::encodeName(m_permissionsOf).constData(), &st) == 0;
 	if (keepMode && ::fchmod(fd, st.st_mode & 07777) != 0) {
 		const int err = errno;
@@ -116,7 +153,7 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 
 
 void WholeFileWriter::cancel() {
-	if (m_links == FollowLinks) {
+	if (!usesEntryFile()) {
 		m_saveFile.cancelWriting();
 		return;
 	}
@@ -129,11 +166,11 @@ void WholeFileWriter::cancel() {
 
 
 bool WholeFileWriter::replaceTarget() {
-	if (m_links == FollowLinks)
+	if (!usesEntryFile())
 		return m_saveFile.commit();
 	m_entryFile.close();
 	// rename() replaces the directory entry itself: a link there is replaced, its target untouched
-	if (std::rename(QFile::encodeName(m_tempName).constData(), QFile::encodeName(m_fileName).constData()) == 0) {
+	if (std::rename(QFile::encodeName(m_tempName).constData(), QFile::encodeName(m_targetName).constData()) == 0) {
 		m_tempName.clear();
 		return true;
 	}

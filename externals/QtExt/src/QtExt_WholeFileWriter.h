@@ -12,7 +12,9 @@ class FileStamp;
 
 /*! Writes a file whole or not at all.
 
-	The content goes into a temporary file beside the target (QSaveFile). commit() replaces the
+	The content goes into a temporary file beside the target, named ".NAME.<random>.caldoryne-tmp"
+	(isTemporaryOf()): a name no user gives a file, so a clean-up of temporaries left by a killed
+	program removes only the program's own. commit() replaces the
 	target only when every write, the final flush of the buffer and the sync to the disk have
 	succeeded; otherwise the temporary file is removed, the target stays byte for byte as it was
 	and errorString() tells why, in the words of the operating system ("No space left on device").
@@ -64,6 +66,12 @@ public:
 	const QString & errorString() const { return m_error; }
 	const QString & fileName() const { return m_fileName; }
 
+	/*! The mark at the end of every temporary file name the writer makes. */
+	static const char * const TEMPORARY_MARK;
+	/*! Whether entryName (a name in the folder of the target) is a temporary file a writer of
+		targetName (file name without path) makes; only such files may a clean-up remove. */
+	static bool isTemporaryOf(const QString & entryName, const QString & targetName);
+
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */
 	static bool writeFile(const QString & fileName, const QByteArray & content, QString * reason = nullptr,
 						  QIODevice::OpenMode mode = QIODevice::NotOpen, Links links = FollowLinks);
@@ -104,8 +112,16 @@ private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */
 	void setFailed(const QString & reason);
 	QString systemReason() const;
-	QFileDevice & file() { return m_links == FollowLinks ? static_cast<QFileDevice &>(m_saveFile) : m_entryFile; }
-	const QFileDevice & file() const { return m_links == FollowLinks ? static_cast<const QFileDevice &>(m_saveFile) : m_entryFile; }
+	/*! Unix: the writer's own marked temporary file; elsewhere QSaveFile for FollowLinks. */
+	bool usesEntryFile() const {
+#ifdef Q_OS_UNIX
+		return true;
+#else
+		return m_links == ReplaceEntry;
+#endif
+	}
+	QFileDevice & file() { return usesEntryFile() ? m_entryFile : static_cast<QFileDevice &>(m_saveFile); }
+	const QFileDevice & file() const { return usesEntryFile() ? m_entryFile : static_cast<const QFileDevice &>(m_saveFile); }
 	bool openEntryFile(QIODevice::OpenMode mode);
 	/*! replaceUnchanged() (with the stamp to check, backup written) and replaceLocked() (nullptr). */
 	static ReplaceResult replace(const QString & fileName, const QByteArray & content, const FileStamp * backupUnless,
@@ -121,6 +137,8 @@ private:
 	/*! ReplaceEntry: the temporary file beside the target, renamed over its entry at commit(). */
 	QFile		m_entryFile;
 	QString		m_tempName;
+	/*! The file the temporary file replaces: fileName, or the end of its links (FollowLinks). */
+	QString		m_targetName;
 	QString		m_permissionsOf;
 	QString		m_error;
 	Sync		m_sync;

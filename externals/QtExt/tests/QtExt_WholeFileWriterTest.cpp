@@ -193,3 +193,33 @@ TEST_F(PlantedLinkTest, backupTakesThePermissionsOfTheProject) {
 		}
 	}
 }
+
+
+/*! The temporary file of every writer carries the mark a clean-up removes by, beside the file it
+	replaces (the end of a link of the name); no copy a user names is taken for one. */
+TEST(WholeFileWriter, temporaryFileCarriesTheMarkTheCleanUpRemovesBy) {
+	QTemporaryDir dir;
+	const QString real = dir.filePath("real.rmxml");
+	writePlain(real, "<old/>");
+	ASSERT_TRUE(QFile::link("real.rmxml", dir.filePath("p.rmxml")));
+	for (WholeFileWriter::Links links : { WholeFileWriter::FollowLinks, WholeFileWriter::ReplaceEntry }) {
+		WholeFileWriter w(dir.filePath("p.rmxml"), WholeFileWriter::SyncToDisk, links);
+		ASSERT_TRUE(w.open());
+		const QString target = links == WholeFileWriter::FollowLinks ? "real.rmxml" : "p.rmxml";
+		QStringList temporaries;
+		for (const QString & name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+			if (name != "p.rmxml" && name != "real.rmxml")
+				temporaries << name;
+		ASSERT_EQ(temporaries.size(), 1) << links;
+		EXPECT_TRUE(WholeFileWriter::isTemporaryOf(temporaries.front(), target)) << temporaries.front().toStdString();
+		ASSERT_TRUE(w.write(QByteArray("<new/>")));
+		ASSERT_TRUE(w.commit());
+		EXPECT_EQ(fileBytes(dir.filePath("p.rmxml")), QByteArray("<new/>")) << links;
+		EXPECT_EQ(QFileInfo(dir.filePath("p.rmxml")).isSymLink(), links == WholeFileWriter::FollowLinks) << links;
+	}
+	for (const char * name : { "p.rmxml.backup", "p.rmxml.old123", "p.rmxml.v2copy", "p.rmxml.bak", "p.rmxml.2.bak",
+							   ".p.rmxml.k3j2q.tmp", "p.rmxml.k3j2q.caldoryne-tmp", ".p.rmxml..caldoryne-tmp",
+							   ".p.rmxml.K3J2Q.caldoryne-tmp", ".p.rmxml.bak.k3j2q.caldoryne-tmp", ".q.rmxml.k3j2q.caldoryne-tmp" })
+		EXPECT_FALSE(WholeFileWriter::isTemporaryOf(name, "p.rmxml")) << name;
+	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(".p.rmxml.bak.k3j2q.caldoryne-tmp", "p.rmxml.bak"));
+}

@@ -1,7 +1,10 @@
 // Temporary files of Saves and closes killed before their renames go later: those beside a
-// project at its next Load or Save, those in the user folder at the next start.
+// project at its next Load or Save, those in the user folder at the next start. Only the
+// writer's own marked files go: copies the user keeps beside them stay, however old.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,16 +41,17 @@ TEST_F(LeftoverFilesTest, SaveLeftoversOfTheProjectGoAtItsNextLoadAndSave) {
 		ASSERT_EQ(driver.pending(), 0);
 	}
 	const QString name = QFileInfo(project).fileName();
-	const QStringList removed{ name + ".Ab12Cd", "." + name + ".bak.k3j2q.tmp" };
-	// a Save in progress, another project's files, the backup itself
-	const QStringList kept{ "." + name + ".bak.fresh1.tmp", ".other.rmxml.bak.k3j2q.tmp", "other.rmxml.Ab12Cd",
-							name + ".bak" };
+	const QStringList removed{ "." + name + ".k3j2q.caldoryne-tmp", "." + name + ".bak.1x2y3z.caldoryne-tmp" };
+	// a Save in progress, another project's files, the backup itself, the user's own copies
+	const QStringList kept{ "." + name + ".fresh1.caldoryne-tmp", ".other.rmxml.k3j2q.caldoryne-tmp", name + ".bak",
+							name + ".backup", name + ".old123", name + ".v2copy", name + ".Ab12Cd",
+							"." + name + ".bak.k3j2q.tmp", name + ".k3j2q.caldoryne-tmp" };
 	for (const char * action : { "load", "save" }) {
 		SCOPED_TRACE(action);
 		for (const QString & f : removed)
 			writeAged(m_dir + "/" + f, 3600);
 		for (const QString & f : kept)
-			writeAged(m_dir + "/" + f, f.contains("fresh") ? 5 : 3600);
+			writeAged(m_dir + "/" + f, f.contains("fresh") ? 5 : 1200);
 		Driver driver;
 		driver.add(Driver::chooseFile(project));
 		if (std::string(action) == "load")
@@ -65,15 +69,29 @@ TEST_F(LeftoverFilesTest, SaveLeftoversOfTheProjectGoAtItsNextLoadAndSave) {
 }
 
 
-TEST_F(LeftoverFilesTest, CloseLeftoversInTheUserFolderGoAtTheNextStart) {
+TEST_F(LeftoverFilesTest, CloseLeftoversInTheUserFolderGoAtTheNextStartAndUserCopiesStay) {
 	const QString userDir = QtExt::Directories::userDataDir();
 	ASSERT_TRUE(QDir().mkpath(userDir));
-	const QStringList removed{ "db_materials.xml.AbC123", "db_constructions.xml.bak.Zz9Yy8" };
-	for (const QString & f : removed)
-		ASSERT_TRUE(GuiTest::writeBytes(userDir + "/" + f, "left over"));
+	const QStringList removed{ ".db_materials.xml.k3j2q.caldoryne-tmp", ".db_constructions.xml.bak.zz9yy8.caldoryne-tmp" };
+	// the user's own copies and the numbered copies of damaged files
+	const QStringList kept{ "db_materials.xml.backup", "db_materials.xml.2024v1", "db_constructions.xml.sicher",
+							"db_materials.xml.bak.before", "db_materials.xml.bak", "db_materials.xml.2.bak",
+							"db_materials.xml.3.bak", "db_windows.xml.AbC123" };
+	for (const QString & f : removed + kept)
+		writeAged(userDir + "/" + f, 1200);
 	createWindow();
 	for (const QString & f : removed)
 		EXPECT_FALSE(QFile::exists(userDir + "/" + f)) << f.toStdString();
+	for (const QString & f : kept)
+		EXPECT_TRUE(QFile::exists(userDir + "/" + f)) << f.toStdString();
+	// the close writes the user database: the copies still stay
+	for (const QString & f : removed)
+		writeAged(userDir + "/" + f, 1200);
+	QCloseEvent close;
+	QCoreApplication::sendEvent(m_window.get(), &close);
+	EXPECT_TRUE(close.isAccepted());
+	for (const QString & f : kept)
+		EXPECT_TRUE(QFile::exists(userDir + "/" + f)) << f.toStdString();
 }
 
 } // namespace

@@ -355,7 +355,7 @@ TEST_F(DatabasePersistenceTest, FailingUserFileKeepsAllFilesOldAndCancelKeepsThe
 	EXPECT_TRUE(QFileInfo(shadingFile).isDir());
 	for (const char * name : USER_FILES)
 		EXPECT_EQ(readBytes(m_userDir + "/" + name), before[name]) << name;
-	EXPECT_TRUE(QDir(m_userDir).entryList(QStringList{"*.xml.*", "*.tmp"}, QDir::Files | QDir::Hidden).isEmpty())
+	EXPECT_TRUE(QDir(m_userDir).entryList(QStringList{"*.xml.*", "*tmp"}, QDir::Files | QDir::Hidden).isEmpty())
 		<< "no half-written file left";
 
 	// the folder gone, the next close writes all files
