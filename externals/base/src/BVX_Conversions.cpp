@@ -32,16 +32,24 @@ std::size_t skipDigits(const std::string & s, std::size_t & pos) {
 	return pos - start;
 }
 
+
+/*! The range of text without blanks at its ends. */
+void trimBlanks(const std::string & text, std::size_t & begin, std::size_t & end) {
+	begin = 0;
+	end = text.size();
+	while (begin < end && isBlank(text[begin]))
+		++begin;
+	while (end > begin && isBlank(text[end - 1]))
+		--end;
+}
+
 } // namespace
 
 
 bool readWholeNumber(const std::string & text, long long & value) {
 	std::size_t begin = 0;
-	std::size_t end = text.size();
-	while (begin < end && isBlank(text[begin]))
-		++begin;
-	while (end > begin && isBlank(text[end - 1]))
-		--end;
+	std::size_t end = 0;
+	trimBlanks(text, begin, end);
 	std::size_t pos = begin;
 	const bool negative = pos < end && text[pos] == '-';
 	if (pos < end && (text[pos] == '+' || text[pos] == '-'))
@@ -71,11 +79,8 @@ bool readWholeNumber(const std::string & text, long long & value) {
 
 bool readDecimalNumber(const std::string & text, double & value) {
 	std::size_t begin = 0;
-	std::size_t end = text.size();
-	while (begin < end && isBlank(text[begin]))
-		++begin;
-	while (end > begin && isBlank(text[end - 1]))
-		--end;
+	std::size_t end = 0;
+	trimBlanks(text, begin, end);
 	const std::string s = text.substr(begin, end - begin);
 	// [+-] (digits [. digits] | . digits) [(e|E) [+-] digits]
 	std::size_t pos = 0;
