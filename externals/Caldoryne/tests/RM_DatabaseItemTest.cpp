@@ -273,6 +273,7 @@ TEST(Material, validityBounds) {
 	};
 	for (const Case & c : cases) {
 		RM::Material m;
+		m.setName("en", "Probe");
 		m.m_lambda = c.lambda;
 		m.m_rho = c.rho;
 		m.m_cT = c.cT;
