@@ -234,7 +234,18 @@ BVX::Path HygrellExport::exportFileName(const QMap<QString, QString> & names, co
 		name = names.value("de");
 	if (name.isEmpty())
 		name = fallback;
-	return BVX::Path(safeFileName(name.toStdString()) + "_" + BVX::val2string(id) + suffix);
+	std::string base = safeFileName(name.toStdString());
+	const std::string tail = "_" + BVX::val2string(id) + suffix;
+	// a longer name no file system takes (the save dialog would not even close on it): the
+	// name is cut at a character boundary, the id keeps the file apart
+	const std::size_t MAX_FILE_NAME_BYTES = 255;
+	if (base.size() + tail.size() > MAX_FILE_NAME_BYTES) {
+		std::size_t keep = MAX_FILE_NAME_BYTES - tail.size();
+		while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+			--keep;
+		base.resize(keep);
+	}
+	return BVX::Path(base + tail);
 }
 
 

@@ -53,7 +53,8 @@ public:
 	static std::string safeFileName(const std::string & name);
 
 private:
-	/*! "<name>_<id><suffix>" with the "en" name, else the "de" name, else fallback. */
+	/*! "<name>_<id><suffix>" with the "en" name, else the "de" name, else fallback; the name
+		cut so that the file name holds at most 255 bytes. */
 	static BVX::Path exportFileName(const QMap<QString, QString> & names, const char * fallback,
 									unsigned int id, const char * suffix);
 	/*! Copies the room's climate data file (user directory first, then the built-in one)

@@ -161,6 +161,32 @@ TEST_F(HygrellExportTest, FileNameFallbacksAndUnsafeCharacters) {
 }
 
 
+// A name longer than a file name may be (the walk's renamed types grow so) gives a file name
+// of at most 255 bytes, cut between characters, with the id kept.
+TEST_F(HygrellExportTest, LongNamesGiveFileNamesThatFileSystemsTake) {
+	const struct { unsigned int id; QString name; } CASES[] = {
+		{ 10031, QString(1000, QChar('x')) },
+		{ 10032, QString(600, QChar(0x00E4)) },		// two bytes each
+		{ 10033, QString("a") + QString(300, QChar(0x20AC)) },	// three bytes each, odd start
+	};
+	for (const auto & c : CASES) {
+		RM::ConstructionType ct;
+		ct.m_names = { { "en", c.name } };
+		m_db.addConstructionType(ct, c.id);
+		const std::string file = m_export.constructionFileName(c.id).str();
+		SCOPED_TRACE(file.substr(0, 20));
+		EXPECT_LE(file.size(), 255u);
+		EXPECT_GT(file.size(), 240u);
+		const std::string tail = "_" + std::to_string(c.id) + ".h6p";
+		EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
+		// whole characters only: the name reads back as UTF-8 and is a start of the full name
+		const QString back = QString::fromUtf8(file.data(), int(file.size() - tail.size()));
+		EXPECT_FALSE(back.contains(QChar(QChar::ReplacementCharacter)));
+		EXPECT_TRUE(c.name.startsWith(back));
+	}
+}
+
+
 TEST_F(HygrellExportTest, ConstructionProject) {
 	addMaterial(10001, "en:Plaster|de:Putz");
 	addMaterial(10002, "en:Brick|de:Ziegel");
