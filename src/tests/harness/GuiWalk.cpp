@@ -347,6 +347,7 @@ void GuiWalk::createWindow() {
 
 void GuiWalk::destroyWindow() {
 	m_pendingEdit.clear();
+	m_typedEditorOpenIn.clear();
 	// the item widgets' own models reset while their widget is half destroyed: no checks then
 	if (m_window != nullptr)
 		qDeleteAll(m_window->findChildren<QAbstractItemModelTester *>());
@@ -425,6 +426,8 @@ void GuiWalk::playOne() {
 	m_leavesEditOpen = false;
 	m_replacesProject = false;
 	m_freshCheck = NoFreshCheck;
+	// an editor typed into and left open in a table types into its cell when it closes
+	const QPointer<QWidget> typedEditorOpenBefore = m_typedEditorOpenIn;
 	m_typedInto.clear();
 	m_exportFolder.clear();
 	m_leftOutRun = LeftOutRun();
@@ -450,7 +453,8 @@ void GuiWalk::playOne() {
 	const qint64 ms = timer.elapsed();
 	closeLeftovers();
 	checkAfterAction(kind, editPending, before, ms, m_longAction ? LONG_ACTION_BOUND_MS : ACTION_BOUND_MS);
-	checkRefusedTexts(seenBefore);
+	checkRefusedTexts(seenBefore, typedEditorOpenBefore);
+	keepTypedEditorOpen(typedEditorOpenBefore);
 	checkNumbersReadBack();
 	checkRefusedTextsReported();
 	checkRefusedLook();
@@ -458,7 +462,17 @@ void GuiWalk::playOne() {
 }
 
 
-void GuiWalk::checkRefusedTexts(int seenBefore) {
+void GuiWalk::keepTypedEditorOpen(const QPointer<QWidget> & before) {
+	QWidget * focus = QApplication::focusWidget();
+	const bool editorOpen = focus != nullptr && insideItemView(focus);
+	if (editorOpen && !m_typedInto.isNull() && typedWidget(focus) == m_typedInto)
+		m_typedEditorOpenIn = m_typedInto;
+	else if (!(editorOpen && !before.isNull() && typedWidget(focus) == before))
+		m_typedEditorOpenIn.clear();
+}
+
+
+void GuiWalk::checkRefusedTexts(int seenBefore, const QPointer<QWidget> & typedEditorOpenBefore) {
 	if (!m_failure.isEmpty())
 		return;
 	QStringList named;
@@ -482,7 +496,8 @@ void GuiWalk::checkRefusedTexts(int seenBefore) {
 			continue;
 		}
 		// typed into the same table (another cell of a selection, an editor of it)
-		if (cell && !m_typedInto.isNull() && m_typedInto == r.m_view)
+		if (cell && ((!m_typedInto.isNull() && m_typedInto == r.m_view)
+					 || (!typedEditorOpenBefore.isNull() && typedEditorOpenBefore == r.m_view)))
 			continue;
 		const QString quoted = QString("'%1'").arg(r.m_text);
 		bool wasNamed = false;

@@ -142,7 +142,11 @@ private:
 	/*! Closes popups and reports a modal dialog still open. */
 	void closeLeftovers();
 	/*! A refused text the walk typed is still shown, was named, or its field was typed into. */
-	void checkRefusedTexts(int seenBefore);
+	/*! A refused text typed earlier is still shown or was named by a question; typing into
+		its table (now, or into an editor of it left open before) may replace it. */
+	void checkRefusedTexts(int seenBefore, const QPointer<QWidget> & typedEditorOpenBefore);
+	/*! Remembers the table whose editor was typed into and is still open after the action. */
+	void keepTypedEditorOpen(const QPointer<QWidget> & before);
 	/*! Every number shown in an input field or a visible editable cell reads back. */
 	void checkNumbersReadBack();
 	/*! The owner of refused input knows exactly the refused texts the window shows: every
@@ -250,6 +254,8 @@ private:
 	QStringList							m_badMessages;
 	/*! Widget of the last edit that may still commit when it loses the focus. */
 	QPointer<QWidget>					m_pendingEdit;
+	/*! The table whose cell editor the walk typed into and which is still open. */
+	QPointer<QWidget>					m_typedEditorOpenIn;
 	/*! The action may take a new clean state (Load, New, Save, close). */
 	bool								m_replacesProject = false;
 	/*! What Save would write after the last Load, New or Save, as seen in a clean state. */
