@@ -112,6 +112,46 @@ QAbstractSpinBox::StepEnabled UserNumberSpinBox::stepEnabled() const {
 }
 
 
+void UserNumberSpinBox::focusOutEvent(QFocusEvent * event) {
+	const QString typed = lineEdit()->text();
+	// only a text the user typed: the first show puts the value's text into an empty box
+	const bool refused = lineEdit()->isModified() && !refusal().isEmpty();
+	QDoubleSpinBox::focusOutEvent(event);
+	keepRefusedText(typed, refused);
+}
+
+
+void UserNumberSpinBox::hideEvent(QHideEvent * event) {
+	const QString typed = lineEdit()->text();
+	// only a text the user typed: the first show puts the value's text into an empty box
+	const bool refused = lineEdit()->isModified() && !refusal().isEmpty();
+	QDoubleSpinBox::hideEvent(event);
+	keepRefusedText(typed, refused);
+}
+
+
+void UserNumberSpinBox::showEvent(QShowEvent * event) {
+	const QString typed = lineEdit()->text();
+	// only a text the user typed: the first show puts the value's text into an empty box
+	const bool refused = lineEdit()->isModified() && !refusal().isEmpty();
+	QDoubleSpinBox::showEvent(event);
+	keepRefusedText(typed, refused);
+}
+
+
+void UserNumberSpinBox::keepRefusedText(const QString & typed, bool refused) {
+	if (refused && lineEdit()->text() != typed) {
+		// silently, as the base class replaced it: the report still holds the typed text
+		const bool blocked = lineEdit()->blockSignals(true);
+		lineEdit()->setText(typed);
+		lineEdit()->setModified(true);
+		lineEdit()->blockSignals(blocked);
+	}
+	else
+		updateState();
+}
+
+
 void UserNumberSpinBox::updateState() {
 	// the report gives the box (and its line edit) the refused look, the withdrawal takes it back
 	QtExt::RefusedInput::set(this, text(), refusal(), m_cell);

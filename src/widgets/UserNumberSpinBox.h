@@ -40,8 +40,16 @@ protected:
 	/*! No step while the text is refused: the box would put its value in place of the text
 		without a textChanged signal, and the text would be lost while still reported. */
 	StepEnabled stepEnabled() const override;
+	/*! The box puts its stored value in place of a text it cannot read when it loses the focus
+		or is hidden or shown, without a textChanged signal: a refused text is kept as typed
+		instead. */
+	void focusOutEvent(QFocusEvent * event) override;
+	void hideEvent(QHideEvent * event) override;
+	void showEvent(QShowEvent * event) override;
 
 private:
+	/*! After the base class may have replaced it: the typed text back where it was refused. */
+	void keepRefusedText(const QString & typed, bool refused);
 	void updateState();
 
 	QString m_rangeMessage;

@@ -265,6 +265,43 @@ TEST_F(ConstructionTableRefusedWindowTest, CommandsThatOnlyCommitKeepTheRefusedT
 }
 
 
+// An editor left open on a refused text while a dialog takes the focus (Save, its file dialog
+// cancelled) and a page button then hides the page: the number boxes put their stored value in
+// place of the text when they lose the focus or are hidden, without a signal, and the text
+// was lost while still reported, red.
+TEST_F(ConstructionTableRefusedWindowTest, ADialogAndAHiddenPageKeepTheTextOfAnOpenEditor) {
+	for (const Refused & r : REFUSED)
+		for (const Editor & e : EDITORS) {
+			SCOPED_TRACE(std::string(r.m_text) + " " + e.m_name);
+			createWindowFor(r.m_lang, e.m_column);
+			const QByteArray before = m_window->document()->content();
+			QPointer<QWidget> editor = typeRefused(e.m_column, r.m_text);
+			ASSERT_NE(editor, nullptr);
+			{
+				Driver driver;
+				driver.setFallback(Driver::reject());
+				QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+				QApplication::processEvents();
+			}
+			if (!editor.isNull()) {
+				EXPECT_EQ(shownText(editor), QString(r.m_text));
+			}
+			expectReportAsShown(editor, e.m_column);
+			clickRejecting(m_window->buttonBar()->toolButtonEditShadingTypes);
+			expectReportAsShown(editor, e.m_column);
+			EXPECT_EQ(GuiTest::RefusedLook::unreported(m_window.get()).join("\n").toStdString(), "");
+			QTest::mouseClick(m_window->buttonBar()->toolButtonEditRoom, Qt::LeftButton);
+			QApplication::processEvents();
+			expectReportAsShown(editor, e.m_column);
+			EXPECT_EQ(GuiTest::RefusedLook::unreported(m_window.get()).join("\n").toStdString(), "");
+			const UnkeptInput unkept = m_window->unkeptInput(false);
+			ASSERT_EQ(unkept.entries().size(), 1u) << unkept.text().toStdString();
+			EXPECT_EQ(unkept.entries().front().m_text, QString(r.m_text));
+			EXPECT_EQ(m_window->document()->content(), before);
+		}
+}
+
+
 // Another tab, the DIN 4108-2 switch and back, a refill of the table with the editor open
 // and with the text in its cell, and Esc on the reopened editor keep the text.
 TEST_F(ConstructionTableRefusedWindowTest, TabsModeSwitchAndRefillsKeepTheRefusedTextOfACell) {
