@@ -592,7 +592,7 @@ TEST_F(ReportPreviewTest, PrintToFileUsesThePageOfThePreview) {
 		ASSERT_EQ(shown.pageSize().id(), QPageSize::Custom);
 		ASSERT_EQ(shown.fullRect(QPageLayout::Millimeter).size().toSize(), QSize(420, 100));
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
-		sizes->setCurrentIndex(sizes->findText(QString::number(c.m_pt)));
+		sizes->setCurrentIndex(sizes->findData(c.m_pt));
 		ASSERT_EQ(refusal->isVisible(), c.m_refused) << refusal->text().toStdString();
 		const int pages = preview.pageCount();
 
