@@ -54,6 +54,10 @@ public:
 	void preparePrinting(bool showLegendItem, bool fitted);
 	/*! Restores the state before preparePrinting. */
 	void finishPrinting();
+	/*! After preparePrinting: the legend inside the canvas is laid out within the canvas's
+		width as a plot renderer lays the chart out into plotRect of the device (in rows of
+		as many entries as fit). finishPrinting restores its columns and font. */
+	void fitLegendForPrinting(const QPaintDevice * device, const QRectF & plotRect);
 
 	void addConstructionLine(double x, const QPen & pen);
 	void clearConstructionLines();
