@@ -200,3 +200,52 @@ TEST_F(ReportBodyWidthTest, ListNumbersAndLongWordsWithinTheBody) {
 		}
 	}
 }
+
+
+// A row of the component tables is measured at the width its text is painted at: 42 outer
+// walls of a construction with a long name and numbers that set the table's texts smaller;
+// every name is read whole once and no word is painted over another, on pages whose body
+// widths give the columns fractions of a pixel (margins in tenths of a millimetre).
+TEST_F(ReportBodyWidthTest, TableRowsMeasuredAsPainted) {
+	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
+	for (size_t i = 0; i < model->m_constructions.size(); ++i) {
+		RM::RoomConstruction & rc = model->m_constructions[i];
+		rc.m_type = RM::RoomConstruction::Outside;
+		rc.m_AW = 12.5 + double(i);
+		rc.m_orientation = 270;
+		rc.m_inclination = 90;
+		rc.m_ad = 0.7;
+		rc.m_R_ui = 0.13;
+		rc.m_R_ue = 0.04;
+	}
+	model->m_room.m_constructions = model->m_constructions;
+	ReportSettings::instance().m_activatedFrames = { 5 };
+	ReportPreview preview(model.get(), &m_db);
+	QComboBox * sizes = scalableFont(preview);
+	struct Setup {
+		QPageSize::PageSizeId	m_paper;
+		QMarginsF				m_margins;
+		int						m_pt;
+	};
+	std::vector<Setup> setups = { { QPageSize::B5, QMarginsF(50, 5, 5, 40), 16 } };
+	for (int tenth = 0; tenth < 20; ++tenth)
+		setups.push_back(Setup{ QPageSize::A4, QMarginsF(20 + tenth * 0.1, 20, 20, 20), 22 });
+	for (const Setup & s : setups) {
+		const QString what = QString("%1 left margin %2 mm %3 pt").arg(QPageSize::name(s.m_paper)).arg(s.m_margins.left()).arg(s.m_pt);
+		sizes->setCurrentIndex(sizes->findData(s.m_pt));
+		const QString pdf = m_dir.filePath("rows.pdf");
+		ASSERT_TRUE(preview.writePdf(pdf, QPageLayout(QPageSize(s.m_paper), QPageLayout::Portrait, s.m_margins, QPageLayout::Millimeter)));
+		const QString text = ReportTest::pdfText(pdf).simplified();
+		EXPECT_EQ(text.count("insulation [ID 13]"), 42) << what.toStdString();
+		for (const ReportTest::PdfPage & page : ReportTest::pdfWords(pdf))
+			for (size_t a = 0; a < page.m_words.size(); ++a)
+				for (size_t b = a + 1; b < page.m_words.size(); ++b) {
+					const QRectF & ra = page.m_words[a].m_box;
+					const QRectF & rb = page.m_words[b].m_box;
+					const QRectF both = ra.intersected(rb);
+					EXPECT_FALSE(both.width() > 1 && both.height() > std::min(ra.height(), rb.height()) / 3)
+							<< what.toStdString() << ": '" << page.m_words[a].m_text.toStdString() << "' over '"
+							<< page.m_words[b].m_text.toStdString() << "'";
+				}
+	}
+}
