@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QImage>
@@ -533,6 +534,37 @@ void officeReportShots(Screenshots & shots, const QString & home) {
 }
 
 
+/*! The climate section of the report in user mode (the DIN 4108-2 assessment off) after a
+	short run of the office example with the Mannheim climate: it names the climate the run
+	used, without region or kind of building. */
+void userModeClimateReportShots(Screenshots & shots, const QString & home) {
+	QFile in(QtExt::Directories::databasesDir() + "/examples/Office_SouthFacade.rmxml");
+	if (!in.open(QIODevice::ReadOnly))
+		return;
+	QString xml = QString::fromUtf8(in.readAll());
+	xml.replace(QRegularExpression("<ClimateLocation>[^<]*</ClimateLocation>"),
+				"<ClimateLocation>Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw</ClimateLocation>");
+	xml.replace(QRegularExpression("<Location>[^<]*</Location>"), "<Location></Location>");
+	xml.replace("<Active>true</Active>", "<Active>false</Active>");
+	const QString project = home + "/Office_UserMode.rmxml";
+	QFile out(project);
+	if (!out.open(QIODevice::WriteOnly))
+		return;
+	out.write(xml.toUtf8());
+	out.close();
+	RoomModelDialog w;
+	w.show();
+	w.loadProject(project, true);
+	w.project()->m_cyclicTwoYearSimulation = false;
+	w.project()->m_simulationEndTime = 3*86400;
+	w.runSimulation();
+	ReportSettings::instance().m_activatedFrames = { 2, 4 };
+	reportPreviewShots(shots, w, "report-user-mode-climate", 1);
+	ReportSettings::instance().setDefaults();
+	w.hide();
+}
+
+
 /*! The report's loads, heating, cooling and results after a year's run of the office example
 	with the DIN 4108-2 assessment off: its split unit cooled, and the report describes it. */
 void officeCoolingReportShots(Screenshots & shots, const QString & home) {
@@ -1029,6 +1061,7 @@ int main(int argc, char ** argv) {
 		loadPlotShots(shots, home.path());
 		officeReportShots(shots, home.path());
 		officeCoolingReportShots(shots, home.path());
+		userModeClimateReportShots(shots, home.path());
 		defaultRoomReportShots(shots, home.path());
 		dateScalePlotShots(shots);
 		qtExtGalleryShots(shots);
