@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QImage>
@@ -538,25 +537,14 @@ void officeReportShots(Screenshots & shots, const QString & home) {
 	short run of the office example with the Mannheim climate: it names the climate the run
 	used, without region or kind of building. */
 void userModeClimateReportShots(Screenshots & shots, const QString & home) {
-	QFile in(QtExt::Directories::databasesDir() + "/examples/Office_SouthFacade.rmxml");
-	if (!in.open(QIODevice::ReadOnly))
-		return;
-	QString xml = QString::fromUtf8(in.readAll());
-	xml.replace(QRegularExpression("<ClimateLocation>[^<]*</ClimateLocation>"),
-				"<ClimateLocation>Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw</ClimateLocation>");
-	xml.replace(QRegularExpression("<Location>[^<]*</Location>"), "<Location></Location>");
-	xml.replace("<Active>true</Active>", "<Active>false</Active>");
-	const QString project = home + "/Office_UserMode.rmxml";
-	QFile out(project);
-	if (!out.open(QIODevice::WriteOnly))
-		return;
-	out.write(xml.toUtf8());
-	out.close();
 	RoomModelDialog w;
 	w.show();
-	w.loadProject(project, true);
-	w.project()->m_cyclicTwoYearSimulation = false;
-	w.project()->m_simulationEndTime = 3*86400;
+	loadForYearRun(w, home, "Office_SouthFacade.rmxml");
+	RM::Room & room = *w.project();
+	room.m_din4108_2Assessment.m_active = false;
+	room.m_climateDataPath = "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw";
+	room.m_projectInformation.m_location.clear();
+	room.m_simulationEndTime = 3*86400;
 	w.runSimulation();
 	ReportSettings::instance().m_activatedFrames = { 2, 4 };
 	reportPreviewShots(shots, w, "report-user-mode-climate", 1);
