@@ -186,7 +186,11 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	const double above = m_frameRect.height() + headingSpacing();
 	const double body = report()->pageSize().height() - report()->headerRect().height() - report()->footerRect().height();
 	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
-	const double preferred = std::max(width * 0.5, least);
+	double preferred = std::max(width * 0.5, least);
+	// a legend in rows on a narrow page would cover the curves: the chart grows by its rows
+	m_chart->setGeometry(0, 0, int(width), int(preferred));
+	preferred += m_chart->fitLegendForPrinting(device, QRectF(0, 0, width, preferred));
+	m_chart->restoreLegendLayout();
 	double height = preferred;
 	// (no page laid out yet: no limit)
 	if (body > 0)

@@ -1199,9 +1199,9 @@ void Chart::preparePrinting(bool showLegendItem, bool fitted) {
 }
 
 
-void Chart::fitLegendForPrinting(const QPaintDevice * device, const QRectF & plotRect) {
+double Chart::fitLegendForPrinting(const QPaintDevice * device, const QRectF & plotRect) {
 	if (m_legendItem == nullptr || !m_legendItem->isVisible() || device == nullptr || logicalDpiX() <= 0)
-		return;
+		return 0;
 	// the renderer lays the plot out in the plot's own pixels and scales the painter
 	const double sx = double(device->logicalDpiX()) / logicalDpiX();
 	const double sy = double(device->logicalDpiY()) / logicalDpiY();
@@ -1210,7 +1210,15 @@ void Chart::fitLegendForPrinting(const QPaintDevice * device, const QRectF & plo
 	const double canvasWidth = plotLayout()->canvasRect().width();
 	plotLayout()->invalidate();
 	const int most = m_model != nullptr ? chartValue(CM::LegendMaxColumns).toInt() : 0;
-	m_legendItem->fitWidth(canvasWidth, uint(std::max(0, most)));
+	return m_legendItem->fitWidth(canvasWidth, uint(std::max(0, most))) * sy;
+}
+
+
+void Chart::restoreLegendLayout() {
+	if (m_legendItem == nullptr || m_model == nullptr)
+		return;
+	m_legendItem->setMaxColumns(uint(std::max(0, chartValue(CM::LegendMaxColumns).toInt())));
+	applyLegendRole(CM::LegendFont);
 }
 
 
@@ -1221,12 +1229,9 @@ void Chart::finishPrinting() {
 	}
 	if (m_legendItem != nullptr) {
 		m_legendItem->setVisible(m_model != nullptr && chartValue(CM::LegendVisible).toBool());
-		if (m_model != nullptr) {
+		if (m_model != nullptr)
 			applyLegendRole(CM::LegendHasFrame);
-			// columns and font as the model has them (fitLegendForPrinting may have changed them)
-			m_legendItem->setMaxColumns(uint(std::max(0, chartValue(CM::LegendMaxColumns).toInt())));
-			applyLegendRole(CM::LegendFont);
-		}
+		restoreLegendLayout();
 	}
 	setScalePenWidth(0);
 	setCurvesFitted(false);

@@ -10,7 +10,7 @@ LegendItem::LegendItem() {
 }
 
 
-void LegendItem::fitWidth(double width, uint maxColumns) {
+double LegendItem::fitWidth(double width, uint maxColumns) {
 	const uint entries = uint(std::max(1, int(plotItems().size())));
 	uint columns = maxColumns > 0 ? std::min(maxColumns, entries) : entries;
 	// the borders towards the canvas edges stay free on both sides
@@ -20,6 +20,7 @@ void LegendItem::fitWidth(double width, uint maxColumns) {
 		return double(QwtPlotLegendItem::geometry(QRectF(0, 0, 1e6, 1e6)).width());
 	};
 	double w = needed(columns);
+	const double before = QwtPlotLegendItem::geometry(QRectF(0, 0, 1e6, 1e6)).height();
 	while (w > room && columns > 1)
 		w = needed(--columns);
 	// one column still too wide: a smaller font (icons and spacing keep their size)
@@ -33,6 +34,7 @@ void LegendItem::fitWidth(double width, uint maxColumns) {
 		setFont(f);
 		w = needed(columns);
 	}
+	return QwtPlotLegendItem::geometry(QRectF(0, 0, 1e6, 1e6)).height() - before;
 }
 
 
