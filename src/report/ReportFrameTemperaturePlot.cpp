@@ -188,7 +188,6 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
 	double preferred = std::max(width * 0.5, least);
 	// a legend in rows on a narrow page would cover the curves: the chart grows by its rows
-	m_chart->setGeometry(0, 0, int(width), int(preferred));
 	preferred += m_chart->fitLegendForPrinting(device, QRectF(0, 0, width, preferred));
 	m_chart->restoreLegendLayout();
 	double height = preferred;

@@ -3,17 +3,17 @@
 #include "QtExt_TextFrameInformations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextList>
-#include <QFontMetricsF>
-#include <cmath>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QTextCursor>
 
@@ -100,9 +100,11 @@ void TextFrame::setDocumentHtml(const QString & html) const {
 		double marker = 0;
 		for (const QTextCharFormat & cf : { b.charFormat(), QTextCursor(b).charFormat() }) {
 			const QFontMetricsF metrics(device != nullptr ? QFont(cf.font(), device) : cf.font());
-			marker = std::max(marker, metrics.horizontalAdvance(list->itemText(b)) + metrics.horizontalAdvance(QLatin1Char(' ')));
+			const QString number = list->itemText(b);
+			// (a bullet has no item text: it is a third of a line wide)
+			const double item = number.isEmpty() ? metrics.lineSpacing() / 3 : metrics.horizontalAdvance(number);
+			marker = std::max(marker, item + metrics.horizontalAdvance(QLatin1Char(' ')));
 		}
-		// (bullets have no item text: a bullet is about a space wide)
 		const double left = b.blockFormat().leftMargin();
 		const int blockIndent = b.blockFormat().indent();
 		const int needed = int(std::ceil((marker - left) / step - 1e-6)) - blockIndent;
