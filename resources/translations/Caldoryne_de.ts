@@ -3675,6 +3675,14 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <source>Cannot print the report on printer &apos;%1&apos;. See the log file &apos;%2&apos; for details.</source>
         <translation>Der Bericht kann nicht auf dem Drucker &apos;%1&apos; gedruckt werden. Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>%1 x %2 mm, margins %3 mm</source>
+        <translation>%1 x %2 mm, Ränder %3 mm</translation>
+    </message>
+    <message>
+        <source>The printer prints on another page than the preview shows: %1 in place of %2. The report is laid out again for the printer&apos;s page. Print?</source>
+        <translation>Der Drucker druckt auf eine andere Seite als die Vorschau zeigt: %1 statt %2. Der Bericht wird für die Seite des Druckers neu umbrochen. Drucken?</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWidget</name>

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 
 #include <qwt_plot_renderer.h>
+#include <qwt_scale_widget.h>
 
 #include <BVX_MessageHandler.h>
 #include <BVX_Time.h>
@@ -183,23 +186,45 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * device, double width) {
 	const double above = m_frameRect.height() + headingSpacing();
 	const double body = report()->pageSize().height() - report()->headerRect().height() - report()->footerRect().height();
 	const double least = LEAST_CHART_HEIGHT_MM * report()->pixelsPerMM();
-	const double preferred = std::max(width * 0.5, least);
+	double preferred = std::max(width * 0.5, least);
+	// a legend in rows on a narrow page would cover the curves: the chart grows by its rows
+	preferred += m_chart->fitLegendForPrinting(device, QRectF(0, 0, width, preferred));
+	m_chart->restoreLegendLayout();
 	double height = preferred;
 	// (no page laid out yet: no limit)
 	if (body > 0)
 		height = std::max(least, std::min(height, body - above - 1));
 	m_chart->setGeometry(0, 0, int(width), int(height));
 	m_chartRect = QRectF(0, 0, width, height);
+	m_chartModel->setAxisData(monthSteps(device, width), AM::XAxis, AM::MaxMajorScale);
 	m_frameRect.setHeight(above + height);
+}
+
+
+int ReportFrameTemperaturePlot::monthSteps(const QPaintDevice * device, double width) const {
+	// the plot is laid out in its own pixels: the chart's width in them, less the y axis
+	const double plotWidth = width * m_chart->logicalDpiX() / std::max(1, device->logicalDpiX());
+	const QFontMetricsF metrics(m_chart->axisWidget(QwtPlot::xBottom)->font());
+	double label = 0;
+	const QLocale locale;
+	for (int month = 1; month <= 12; ++month)
+		label = std::max(label, metrics.horizontalAdvance(locale.monthName(month, QLocale::ShortFormat)));
+	const double canvas = plotWidth - 4 * metrics.height();
+	// a label and as much space again between two of them; at most a label each month
+	// (below four the scale engine steps by years: a year's chart of one label)
+	return std::max(4, std::min(12, int(canvas / (2 * std::max(1.0, label)))));
 }
 
 
 void ReportFrameTemperaturePlot::drawChart(QPainter * painter, const QPointF & topLeft) {
 	m_chart->preparePrinting(true, true);
+	const QRectF plotRect(topLeft + m_chartRect.topLeft(), m_chartRect.size());
+	// the legend in rows where the chart is narrow: nothing beside the canvas
+	m_chart->fitLegendForPrinting(painter->device(), plotRect);
 	QwtPlotRenderer renderer;
 	renderer.setDiscardFlags(QwtPlotRenderer::DiscardBackground | QwtPlotRenderer::DiscardCanvasBackground);
 	renderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales);
-	renderer.render(m_chart.get(), painter, QRectF(topLeft + m_chartRect.topLeft(), m_chartRect.size()));
+	renderer.render(m_chart.get(), painter, plotRect);
 	m_chart->finishPrinting();
 }
 

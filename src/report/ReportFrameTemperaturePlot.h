@@ -49,6 +49,8 @@ private:
 	/*! Top of the chart in frame coordinates. */
 	double chartTop() const { return m_frameRect.height() - m_chartRect.height(); }
 	void drawChart(QPainter * painter, const QPointF & topLeft);
+	/*! Most month labels of the time axis that stand apart on a chart of the width. */
+	int monthSteps(const QPaintDevice * device, double width) const;
 
 	QtExt::TextFrame *								m_title;
 	QtExt::TextFrame *								m_noResults;

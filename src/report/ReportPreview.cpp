@@ -127,6 +127,8 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 	QPrintDialog dlg(&printer, this);
 	if (dlg.exec() != QDialog::Accepted)
 		return;
+	if (!keepPageOfPreview(printer))
+		return;
 	m_ready = true;
 	// Print to File: written whole or not at all, as Write PDF
 	const QString fileName = printer.outputFileName();
@@ -148,6 +150,53 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 		QMessageBox::warning(this, tr("Print report"),
 							 tr("The chosen pages lie past the last page of the report (page %1): nothing was printed.")
 							 .arg(m_report->pageCount()));
+}
+
+
+namespace {
+
+/*! Paper, orientation and margins alike (sizes to a hundredth of a millimetre). */
+bool samePage(const QPageLayout & a, const QPageLayout & b) {
+	const double eps = 0.01;
+	const QRectF ra = a.fullRect(QPageLayout::Millimeter);
+	const QRectF rb = b.fullRect(QPageLayout::Millimeter);
+	const QMarginsF ma = a.margins(QPageLayout::Millimeter);
+	const QMarginsF mb = b.margins(QPageLayout::Millimeter);
+	return std::fabs(ra.width() - rb.width()) < eps && std::fabs(ra.height() - rb.height()) < eps
+			&& std::fabs(ma.left() - mb.left()) < eps && std::fabs(ma.right() - mb.right()) < eps
+			&& std::fabs(ma.top() - mb.top()) < eps && std::fabs(ma.bottom() - mb.bottom()) < eps;
+}
+
+/*! "420 x 100 mm, margins 20 mm" of a page layout, in the user's number format. */
+QString pageText(const QPageLayout & layout) {
+	const QLocale locale;
+	const QSizeF size = layout.fullRect(QPageLayout::Millimeter).size();
+	const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+	const double least = std::min(std::min(m.left(), m.right()), std::min(m.top(), m.bottom()));
+	const double most = std::max(std::max(m.left(), m.right()), std::max(m.top(), m.bottom()));
+	const QString margins = least == most ? locale.toString(least, 'g', 4)
+										  : locale.toString(least, 'g', 4) + QString(QChar(0x2013)) + locale.toString(most, 'g', 4);
+	return ReportPreview::tr("%1 x %2 mm, margins %3 mm")
+			.arg(locale.toString(size.width(), 'g', 4), locale.toString(size.height(), 'g', 4), margins);
+}
+
+} // namespace
+
+
+bool ReportPreview::keepPageOfPreview(QPrinter & printer) {
+	const QPageLayout shown = m_printer->pageLayout();
+	if (samePage(printer.pageLayout(), shown))
+		return true;
+	// the print dialog sets a paper of its own list (a custom one becomes A4): a file takes
+	// any page, so it gets the one the preview shows
+	if (printer.outputFormat() == QPrinter::PdfFormat && printer.setPageLayout(shown) && samePage(printer.pageLayout(), shown))
+		return true;
+	// a printer that cannot take that page: its own, said before the report is laid out anew on it
+	return QMessageBox::question(this, tr("Print report"),
+								 tr("The printer prints on another page than the preview shows: %1 in place of %2. "
+									"The report is laid out again for the printer's page. Print?")
+								 .arg(pageText(printer.pageLayout()), pageText(shown)),
+								 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 

@@ -77,6 +77,9 @@ private slots:
 	void on_pushButtonZoomOut_clicked();
 
 private:
+	/*! After the print dialog: the printer gets the page of the preview where it can take it,
+		else the user is asked whether to print on the printer's page; false: print nothing. */
+	bool keepPageOfPreview(QPrinter & printer);
 	/*! Renders the whole report; false (after logging) when it failed. */
 	bool renderReport(QPrinter * printer);
 	/*! Refills the size list for the font's family without emitting, selects its size. */

@@ -533,6 +533,26 @@ void officeReportShots(Screenshots & shots, const QString & home) {
 }
 
 
+/*! The climate section of the report in user mode (the DIN 4108-2 assessment off) after a
+	short run of the office example with the Mannheim climate: it names the climate the run
+	used, without region or kind of building. */
+void userModeClimateReportShots(Screenshots & shots, const QString & home) {
+	RoomModelDialog w;
+	w.show();
+	loadForYearRun(w, home, "Office_SouthFacade.rmxml");
+	RM::Room & room = *w.project();
+	room.m_din4108_2Assessment.m_active = false;
+	room.m_climateDataPath = "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw";
+	room.m_projectInformation.m_location.clear();
+	room.m_simulationEndTime = 3*86400;
+	w.runSimulation();
+	ReportSettings::instance().m_activatedFrames = { 2, 4 };
+	reportPreviewShots(shots, w, "report-user-mode-climate", 1);
+	ReportSettings::instance().setDefaults();
+	w.hide();
+}
+
+
 /*! The report's loads, heating, cooling and results after a year's run of the office example
 	with the DIN 4108-2 assessment off: its split unit cooled, and the report describes it. */
 void officeCoolingReportShots(Screenshots & shots, const QString & home) {
@@ -1029,6 +1049,7 @@ int main(int argc, char ** argv) {
 		loadPlotShots(shots, home.path());
 		officeReportShots(shots, home.path());
 		officeCoolingReportShots(shots, home.path());
+		userModeClimateReportShots(shots, home.path());
 		defaultRoomReportShots(shots, home.path());
 		dateScalePlotShots(shots);
 		qtExtGalleryShots(shots);

@@ -405,11 +405,18 @@ void Table::fitWordWidths() {
 	if (wordSum > 0 && wordSum + paddingSum + texts > available)
 		m_textScale = std::max(0.05, (available - paddingSum - 2 * texts) / wordSum);
 	std::vector<double> minimum(n, 0.0);
+	for (size_t c = 0; c < n; ++c)
+		if (words[c] > 0)
+			minimum[c] = std::ceil(words[c] * m_textScale) + 1 + padding[c];
+	// words wider than the table even in the smallest text: the columns share the table's
+	// width and the words break inside (nothing is painted beside the table)
+	const double least = std::accumulate(minimum.begin(), minimum.end(), 0.0);
+	if (least > available && available > 0)
+		for (double & m : minimum)
+			m = std::floor(m * available / least);
 	double total = 0;
 	double slack = 0;
 	for (size_t c = 0; c < n; ++c) {
-		if (words[c] > 0)
-			minimum[c] = std::ceil(words[c] * m_textScale) + 1 + padding[c];
 		double & w = m_columns[c].m_width;
 		w = std::max(w, minimum[c]);
 		total += w;

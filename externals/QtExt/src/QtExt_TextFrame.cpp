@@ -3,14 +3,17 @@
 #include "QtExt_TextFrameInformations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QTextCursor>
 
@@ -61,7 +64,7 @@ QRectF TextFrame::measureText(const QString & html, double width) const {
 	m_textDocument->setTextWidth(width);
 	m_textDocument->setDocumentMargin(0);
 	TextFrameInformations::useReportWrap(m_textDocument);
-	m_textDocument->setHtml(html);
+	setDocumentHtml(html);
 	return QRectF(0, 0, m_textDocument->idealWidth(), m_textDocument->documentLayout()->documentSize().height());
 }
 
@@ -71,11 +74,50 @@ void TextFrame::prepareDrawing(QPainter * painter, double width) {
 	m_textDocument->setTextWidth(width);
 	m_textDocument->setDocumentMargin(0);
 	TextFrameInformations::useReportWrap(m_textDocument);
-	m_textDocument->setHtml(m_text);
+	setDocumentHtml(m_text);
 	// the background goes under the whole text once: an opaque background behind each line
 	// would paint over the descenders of the line above wherever a line reaches higher
 	painter->setBackgroundMode(Qt::TransparentMode);
 	painter->setPen(m_textColor);
+}
+
+
+void TextFrame::setDocumentHtml(const QString & html) const {
+	m_textDocument->setHtml(html);
+	QPaintDevice * device = m_textDocument->documentLayout()->paintDevice();
+	// the layout paints a list's marker a space left of the item's text, which stands at
+	// the indent (indent steps of indentWidth pixels at 96 dpi, scaled to the device)
+	const double scale = device != nullptr ? device->logicalDpiY() / 96.0 : 1.0;
+	const double step = m_textDocument->indentWidth() * scale;
+	if (step <= 0)
+		return;
+	std::map<QTextList *, int> indents;
+	for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next()) {
+		QTextList * list = b.textList();
+		if (list == nullptr)
+			continue;
+		const QTextListFormat format = list->format();
+		double marker = 0;
+		for (const QTextCharFormat & cf : { b.charFormat(), QTextCursor(b).charFormat() }) {
+			const QFontMetricsF metrics(device != nullptr ? QFont(cf.font(), device) : cf.font());
+			const QString number = list->itemText(b);
+			// (a bullet has no item text: it is a third of a line wide)
+			const double item = number.isEmpty() ? metrics.lineSpacing() / 3 : metrics.horizontalAdvance(number);
+			marker = std::max(marker, item + metrics.horizontalAdvance(QLatin1Char(' ')));
+		}
+		const double left = b.blockFormat().leftMargin();
+		const int blockIndent = b.blockFormat().indent();
+		const int needed = int(std::ceil((marker - left) / step - 1e-6)) - blockIndent;
+		int & most = indents.emplace(list, format.indent()).first->second;
+		most = std::max(most, needed);
+	}
+	for (const auto & li : indents) {
+		QTextListFormat format = li.first->format();
+		if (li.second > format.indent()) {
+			format.setIndent(li.second);
+			li.first->setFormat(format);
+		}
+	}
 }
 
 

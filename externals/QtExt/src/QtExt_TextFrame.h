@@ -59,6 +59,9 @@ signals:
 	void changed();
 
 private:
+	/*! Sets the html into the document and widens the indent of every list whose numbers
+		(or bullets) would stand left of the text's left edge on the document's device. */
+	void setDocumentHtml(const QString & html) const;
 	/*! Sets up the document for painting the text on the painter's device. */
 	void prepareDrawing(QPainter * painter, double width);
 	/*! Top and bottom of the laid-out lines of a block and the origin of its lines. */

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -381,5 +382,38 @@ TEST(Table, rowsHoldTheLinesAtTheWidthTheyArePainted) {
 				ASSERT_DOUBLE_EQ(value.textRect().height(), value.textSize(-1).height()) << width;
 			}
 		}
+	}
+}
+
+
+// The same on a printer of 1200 dpi, where text advances are fractions of a pixel: the row is
+// measured at the whole-pixel width its text is painted at, so a width whose fraction of a
+// pixel would hold one line less does not cut the painted text's last line off the row.
+TEST(Table, rowsHoldTheLinesOnAHighResolutionPrinter) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(dir.filePath("rows.pdf"));
+	printer.setResolution(1200);
+	const QString name = "Roof, flat, concrete with EPS insulation [ID&nbsp;13]";
+	const QStringList texts = { "12", name, "20.00", "270", "90", "0.70", "0.130", "0.040" };
+	QTextDocument doc;
+	QFont font("DejaVu Sans");
+	font.setPointSize(22);
+	doc.setDefaultFont(font);
+	// the widths of a body of A4 and B5 pages with their margins and more around them
+	for (double width = 7000; width < 9600; width += 0.731) {
+		Table t(&doc, QSize());
+		t.setColRowCount(8, 1);
+		t.setColumnWidth(0, Table::Fixed, width / 20);
+		t.setColumnWidth(1, Table::Fixed, width * 7 / 20);
+		for (int col = 2; col < 8; ++col)
+			t.setColumnWidth(col, Table::Fixed, width / 10);
+		for (int col = 0; col < 8; ++col)
+			t.setCellText(col, 0, texts[col]);
+		t.tableRect(&printer, width);
+		const TableCell & cell = t.cell(1, 0);
+		ASSERT_LT(cell.textRect().height(), cell.innerRect().height() + 1) << "at " << width << " px";
 	}
 }

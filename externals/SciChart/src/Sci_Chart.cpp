@@ -1199,6 +1199,29 @@ void Chart::preparePrinting(bool showLegendItem, bool fitted) {
 }
 
 
+double Chart::fitLegendForPrinting(const QPaintDevice * device, const QRectF & plotRect) {
+	if (m_legendItem == nullptr || !m_legendItem->isVisible() || device == nullptr || logicalDpiX() <= 0)
+		return 0;
+	// the renderer lays the plot out in the plot's own pixels and scales the painter
+	const double sx = double(device->logicalDpiX()) / logicalDpiX();
+	const double sy = double(device->logicalDpiY()) / logicalDpiY();
+	const QRectF layoutRect(plotRect.x() / sx, plotRect.y() / sy, plotRect.width() / sx, plotRect.height() / sy);
+	plotLayout()->activate(this, layoutRect, QwtPlotLayout::IgnoreScrollbars | QwtPlotLayout::IgnoreFrames);
+	const double canvasWidth = plotLayout()->canvasRect().width();
+	plotLayout()->invalidate();
+	const int most = m_model != nullptr ? chartValue(CM::LegendMaxColumns).toInt() : 0;
+	return m_legendItem->fitWidth(canvasWidth, uint(std::max(0, most))) * sy;
+}
+
+
+void Chart::restoreLegendLayout() {
+	if (m_legendItem == nullptr || m_model == nullptr)
+		return;
+	m_legendItem->setMaxColumns(uint(std::max(0, chartValue(CM::LegendMaxColumns).toInt())));
+	applyLegendRole(CM::LegendFont);
+}
+
+
 void Chart::finishPrinting() {
 	if (m_model != nullptr) {
 		m_grid->setMajorPen(axisValue(0, AM::GridPen).value<QPen>());
@@ -1208,6 +1231,7 @@ void Chart::finishPrinting() {
 		m_legendItem->setVisible(m_model != nullptr && chartValue(CM::LegendVisible).toBool());
 		if (m_model != nullptr)
 			applyLegendRole(CM::LegendHasFrame);
+		restoreLegendLayout();
 	}
 	setScalePenWidth(0);
 	setCurvesFitted(false);

@@ -54,6 +54,13 @@ public:
 	void preparePrinting(bool showLegendItem, bool fitted);
 	/*! Restores the state before preparePrinting. */
 	void finishPrinting();
+	/*! After preparePrinting: the legend inside the canvas is laid out within the canvas's
+		width as a plot renderer lays the chart out into plotRect of the device (in rows of
+		as many entries as fit). Returns how much taller the legend became, in the device's
+		pixels. finishPrinting (or restoreLegendLayout) restores its columns and font. */
+	double fitLegendForPrinting(const QPaintDevice * device, const QRectF & plotRect);
+	/*! The legend's columns and font as the model has them. */
+	void restoreLegendLayout();
 
 	void addConstructionLine(double x, const QPen & pen);
 	void clearConstructionLines();

@@ -16,6 +16,12 @@ public:
 	int horizontalOffset() const { return m_hOffset; }
 	int verticalOffset() const { return m_vOffset; }
 
+	/*! Lays the entries out in as many columns as fit in the width (at most maxColumns,
+		0: no limit), in rows below each other; where a single entry is still wider, the font
+		is made smaller until it fits. Font and columns stay until set again. Returns how much
+		taller the legend became. */
+	double fitWidth(double width, uint maxColumns);
+
 	/*! The aligned geometry shifted by the offsets; no shift in a centred direction. */
 	QRect geometry(const QRectF & canvasRect) const override;
 

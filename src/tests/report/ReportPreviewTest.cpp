@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -536,4 +537,84 @@ TEST_F(ReportPreviewTest, ContinuedRemarkKeepsListNumbersAndTableCells) {
 		EXPECT_EQ(text.count(QRegularExpression(QString("\\b%1\\.\\s+Measure %1\\b").arg(i))), 1) << i;
 	for (int i = 1; i <= 40; ++i)
 		EXPECT_EQ(text.count(QRegularExpression(QString("\\bRoom %1\\s+%2 m2\\b").arg(i).arg(i + 10))), 1) << i;
+}
+
+
+// Print to File prints on the page the preview shows: a custom paper chosen in the page setup
+// (which the print dialog would replace by A4) gives the preview's pages, size and count;
+// the same paper with margins that leave too little for the font is refused by Print as by
+// the preview, with the same words and no file.
+TEST_F(ReportPreviewTest, PrintToFileUsesThePageOfThePreview) {
+	using Driver = GuiTest::ModalDialogDriver;
+	ReportSettings::instance().m_font.setPointSize(12);
+	ReportPreview preview(m_model.get(), &m_db);
+	preview.show();
+	QPushButton * printButton = preview.findChild<QPushButton *>("pushButtonPrint");
+	QLabel * refusal = preview.findChild<QLabel *>("labelPageRefusal");
+	struct Case {
+		double	m_margin;
+		int		m_pt;
+		bool	m_refused;
+	};
+	const Case cases[] = { { 0, 12, false }, { 20, 36, true } };
+	preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+	for (const Case & c : cases) {
+		const QString what = QString("%1 mm %2 pt").arg(c.m_margin).arg(c.m_pt);
+
+		SCOPED_TRACE(what.toStdString());
+		// the page setup: a custom paper of 420 x 100 mm, landscape, with the margins typed
+		{
+			Driver driver;
+			driver.add([&c](QWidget * w) {
+				QComboBox * paper = w->findChild<QComboBox *>("pageSizeCombo");
+				QDoubleSpinBox * width = w->findChild<QDoubleSpinBox *>("pageWidth");
+				QDoubleSpinBox * height = w->findChild<QDoubleSpinBox *>("pageHeight");
+				QComboBox * unit = w->findChild<QComboBox *>("unitCombo");
+				const int custom = paper != nullptr ? paper->findText("Custom") : -1;
+				if (custom < 0 || width == nullptr || height == nullptr || unit == nullptr) {
+					ADD_FAILURE() << "no custom paper in the page setup";
+					qobject_cast<QDialog *>(w)->reject();
+					return;
+				}
+				unit->setCurrentIndex(unit->findText("Millimeters (mm)"));
+				paper->setCurrentIndex(custom);
+				w->findChild<QRadioButton *>("landscape")->click();
+				width->setValue(420);
+				height->setValue(100);
+				for (const char * name : { "topMargin", "bottomMargin", "leftMargin", "rightMargin" })
+					w->findChild<QDoubleSpinBox *>(name)->setValue(c.m_margin);
+				qobject_cast<QDialog *>(w)->accept();
+			});
+			preview.findChild<QPushButton *>("pushButtonPageSetup")->click();
+			ASSERT_EQ(driver.pending(), 0);
+		}
+		const QPageLayout shown = preview.printer()->pageLayout();
+		ASSERT_EQ(shown.pageSize().id(), QPageSize::Custom);
+		ASSERT_EQ(shown.fullRect(QPageLayout::Millimeter).size().toSize(), QSize(420, 100));
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		sizes->setCurrentIndex(sizes->findData(c.m_pt));
+		ASSERT_EQ(refusal->isVisible(), c.m_refused) << refusal->text().toStdString();
+		const int pages = preview.pageCount();
+
+		const QString pdf = file(QString("print-%1.pdf").arg(c.m_margin));
+		Driver driver;
+		driver.add(printToFile(pdf));
+		if (c.m_refused)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+		printButton->click();
+		EXPECT_EQ(driver.pending(), 0);
+		if (c.m_refused) {
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_text, refusal->text());
+			EXPECT_FALSE(QFile::exists(pdf));
+			continue;
+		}
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_GT(pages, 1);
+		EXPECT_EQ(ReportTest::pdfPages(pdf), pages);
+		const QSizeF points = shown.fullRectPoints().size();
+		EXPECT_EQ(ReportTest::pdfPageSize(pdf), QString("%1 x %2 pts").arg(points.width()).arg(points.height()));
+		// the words of every page where the preview has them
+		EXPECT_EQ(ReportTest::pdfText(pdf).count("Caldoryne 3.2.2"), pages);
+	}
 }

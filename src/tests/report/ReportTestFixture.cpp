@@ -67,4 +67,29 @@ int pdfPagesWithInk(const QString & file) {
 	return inked;
 }
 
+
+std::vector<PdfPage> pdfWords(const QString & file) {
+	const QString xhtml = runTool(PDFTOTEXT_EXECUTABLE, { "-bbox", file, "-" });
+	static const QRegularExpression tag("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+										"<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>");
+	std::vector<PdfPage> pages;
+	QRegularExpressionMatchIterator it = tag.globalMatch(xhtml);
+	while (it.hasNext()) {
+		const QRegularExpressionMatch m = it.next();
+		if (!m.captured(1).isEmpty()) {
+			pages.push_back(PdfPage{ QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {} });
+			continue;
+		}
+		if (pages.empty())
+			continue;
+		QString text = m.captured(7);
+		text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+		text.replace(QChar(0xFB00), "ff").replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl")
+			.replace(QChar(0xFB03), "ffi").replace(QChar(0xFB04), "ffl");
+		pages.back().m_words.push_back(PdfWord{ text, QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+															 QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())) });
+	}
+	return pages;
+}
+
 } // namespace ReportTest

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <QPainter>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -92,6 +94,18 @@ QString pdfPageSize(const QString & file);
 QString pdfText(const QString & file, int page = 0);
 /*! Pages rendered at 50 dpi that hold some non-background pixel. */
 int pdfPagesWithInk(const QString & file);
+
+/*! A word of a PDF page and its box in points from the page's top left. */
+struct PdfWord {
+	QString	m_text;
+	QRectF	m_box;
+};
+struct PdfPage {
+	QSizeF				m_size;
+	std::vector<PdfWord>	m_words;
+};
+/*! The words of every page with their boxes (pdftotext -bbox), f-ligatures spelt out. */
+std::vector<PdfPage> pdfWords(const QString & file);
 
 } // namespace ReportTest
 
