@@ -286,7 +286,7 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 		reason = QtExt::refusedNumberMessage(item->text());
 	else if (!RM::inRange(width, RM::LAYER_THICKNESS))
 		reason = ValueRangeField::refusal(tr("Width [m] of layer %1").arg(row + 1),
-			ValueRangeField::itemText(tr("construction type"), con->name(), con->m_id), width, RM::LAYER_THICKNESS);
+			ValueRangeField::itemText(tr("construction type"), con->name(), con->m_id), item->text(), RM::LAYER_THICKNESS);
 	// red with the reason while refused, the cell's own look again once taken
 	UnkeptInput::markCell(item, reason);
 	if (reason.isEmpty() && width != con->m_d[std::size_t(row)]) {

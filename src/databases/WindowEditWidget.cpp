@@ -335,11 +335,11 @@ QString WindowEditWidget::cellRefusal(int column, const QString & text) const {
 	const bool isNumber = parseNumber(text, value);
 	const QString owner = ValueRangeField::itemText(tr("window type"), m_current->name(), m_current->m_id);
 	if (column == 1 && isNumber && !RM::inRange(value, RM::FRACTION))
-		return ValueRangeField::refusal(tr("Relative solar heat gain coefficient [-]"), owner, value, RM::FRACTION);
+		return ValueRangeField::refusal(tr("Relative solar heat gain coefficient [-]"), owner, text, RM::FRACTION);
 	if (column == 1)
 		return tr("Relative values lie %1.").arg(ValueRangeField::rangeText(RM::FRACTION));
 	if (isNumber && !RM::inRange(value, RM::INCIDENCE_ANGLE))
-		return ValueRangeField::refusal(tr("Incidence angle [Deg]"), owner, value, RM::INCIDENCE_ANGLE);
+		return ValueRangeField::refusal(tr("Incidence angle [Deg]"), owner, text, RM::INCIDENCE_ANGLE);
 	return tr("Angles increase strictly from %L1 to %L2 degrees; the first angle is %L1, the last %L2.")
 			.arg(RM::INCIDENCE_ANGLE.m_min).arg(RM::INCIDENCE_ANGLE.m_max);
 }

@@ -14,11 +14,19 @@ QString tr(const char * text) {
 	return QCoreApplication::translate("ValueRangeField", text);
 }
 
+QString refusalText(const QString & quantity, const QString & item, const QString & value, const RM::ValueRange & range,
+				   double factor)
+{
+	if (item.isEmpty())
+		return tr("%1 is %2 but must be %3.").arg(quantity, value, ValueRangeField::rangeText(range, factor));
+	return tr("%1 of %2 is %3 but must be %4.").arg(quantity, item, value, ValueRangeField::rangeText(range, factor));
+}
+
 /*! The range test of the value checks; the tool tip names the last value tested. */
 class ValueRangeValidator : public QtExt::ValidatorBase {
 public:
-	ValueRangeValidator(const RM::ValueRange & range, const QString & quantity, double factor) :
-		m_range(range), m_quantity(quantity), m_factor(factor)
+	ValueRangeValidator(const QLineEdit * edit, const RM::ValueRange & range, const QString & quantity, double factor) :
+		m_edit(edit), m_range(range), m_quantity(quantity), m_factor(factor)
 	{}
 
 	bool isValid(double value) override {
@@ -30,9 +38,11 @@ public:
 	QString toolTip() override {
 		if (!m_tested || RM::inRange(m_value / m_factor, m_range))
 			return tr("%1 must be %2.").arg(m_quantity, ValueRangeField::rangeText(m_range, m_factor));
-		return ValueRangeField::refusal(m_quantity, m_item, m_value, m_range, m_factor);
+		// the value as the user typed it
+		return refusalText(m_quantity, m_item, m_edit->text().trimmed(), m_range, m_factor);
 	}
 
+	const QLineEdit *	m_edit;
 	RM::ValueRange	m_range;
 	QString			m_quantity;
 	double			m_factor;
@@ -53,7 +63,7 @@ void ValueRangeField::setup(QtExt::ValidatingLineEdit * edit, const RM::ValueRan
 	// the bounds also serve the field's formatting: a shown value keeps the digits that hold it inside
 	edit->setup(range.m_min * factor, range.m_max * factor,
 		tr("%1 must be %2.").arg(quantity, rangeText(range, factor)), !range.m_minExcluded, true);
-	ValueRangeValidator * validator = new ValueRangeValidator(range, quantity, factor);
+	ValueRangeValidator * validator = new ValueRangeValidator(edit, range, quantity, factor);
 	validator->m_item = item;
 	edit->installValidator(validator);
 	// the text is checked against the new range
@@ -77,13 +87,10 @@ QString ValueRangeField::rangeText(const RM::ValueRange & range, double factor) 
 }
 
 
-QString ValueRangeField::refusal(const QString & quantity, const QString & item, double value,
+QString ValueRangeField::refusal(const QString & quantity, const QString & item, const QString & typed,
 								 const RM::ValueRange & range, double factor)
 {
-	const QString shown = QLocale().toString(value, 'g', 12);
-	if (item.isEmpty())
-		return tr("%1 is %2 but must be %3.").arg(quantity, shown, rangeText(range, factor));
-	return tr("%1 of %2 is %3 but must be %4.").arg(quantity, item, shown, rangeText(range, factor));
+	return refusalText(quantity, item, typed.trimmed(), range, factor);
 }
 
 

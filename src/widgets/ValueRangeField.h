@@ -30,8 +30,8 @@ public:
 
 	/*! The bounds of range times factor in the program's number format, e.g. "between 0 and 1". */
 	static QString rangeText(const RM::ValueRange & range, double factor = 1);
-	/*! The refusal of value (already times factor) of quantity of item. */
-	static QString refusal(const QString & quantity, const QString & item, double value,
+	/*! The refusal of the typed value (shown unit) of quantity of item. */
+	static QString refusal(const QString & quantity, const QString & item, const QString & typed,
 						   const RM::ValueRange & range, double factor = 1);
 	/*! The item as refusals name it: "<kind> '<name>' (Id <id>)". */
 	static QString itemText(const QString & kind, const QString & name, unsigned int id);

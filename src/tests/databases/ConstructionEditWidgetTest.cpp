@@ -141,7 +141,7 @@ TEST_F(ConstructionEditWidgetTest, WidthCellsStoreOnlyValidWidths) {
 	const char * const FORMAT_TIP = "reader";
 	// the layer thickness range of the value checks, which file and run apply: a foil of
 	// 0.2 mm is a layer, the refusal names layer, item, value and range
-	const char * const THIN_TIP = "Width [m] of layer 1 of construction type 'Slab' (Id 10002) is 9e-06 but must be between 1e-05 and 1000000000.";
+	const char * const THIN_TIP = "Width [m] of layer 1 of construction type 'Slab' (Id 10002) is 0.000009 but must be between 1e-05 and 1000000000.";
 	const Case cases[] = {
 		{"0.000009", false, THIN_TIP}, {"abc", false, FORMAT_TIP}, {"nan", false, FORMAT_TIP},
 		{"inf", false, FORMAT_TIP}, {"0.0002", true, ""}, {"0.0002", false, ""}, {"0.00001", true, ""},
