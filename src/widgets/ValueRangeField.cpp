@@ -10,16 +10,13 @@
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("ValueRangeField", text);
-}
-
+/*! The refusal of value (as typed) of quantity of item. */
 QString refusalText(const QString & quantity, const QString & item, const QString & value, const RM::ValueRange & range,
 				   double factor)
 {
 	if (item.isEmpty())
-		return tr("%1 is %2 but must be %3.").arg(quantity, value, ValueRangeField::rangeText(range, factor));
-	return tr("%1 of %2 is %3 but must be %4.").arg(quantity, item, value, ValueRangeField::rangeText(range, factor));
+		return ValueRangeField::tr("%1 is %2 but must be %3.").arg(quantity, value, ValueRangeField::rangeText(range, factor));
+	return ValueRangeField::tr("%1 of %2 is %3 but must be %4.").arg(quantity, item, value, ValueRangeField::rangeText(range, factor));
 }
 
 /*! The range test of the value checks; the tool tip names the last value tested. */
@@ -37,7 +34,7 @@ public:
 
 	QString toolTip() override {
 		if (!m_tested || RM::inRange(m_value / m_factor, m_range))
-			return tr("%1 must be %2.").arg(m_quantity, ValueRangeField::rangeText(m_range, m_factor));
+			return ValueRangeField::tr("%1 must be %2.").arg(m_quantity, ValueRangeField::rangeText(m_range, m_factor));
 		// the value as the user typed it
 		return refusalText(m_quantity, m_item, m_edit->text().trimmed(), m_range, m_factor);
 	}
@@ -62,7 +59,7 @@ void ValueRangeField::setup(QtExt::ValidatingLineEdit * edit, const RM::ValueRan
 		item = old->m_item;
 	// the bounds also serve the field's formatting: a shown value keeps the digits that hold it inside
 	edit->setup(range.m_min * factor, range.m_max * factor,
-		tr("%1 must be %2.").arg(quantity, rangeText(range, factor)), !range.m_minExcluded, true);
+		ValueRangeField::tr("%1 must be %2.").arg(quantity, rangeText(range, factor)), !range.m_minExcluded, true);
 	ValueRangeValidator * validator = new ValueRangeValidator(edit, range, quantity, factor);
 	validator->m_item = item;
 	edit->installValidator(validator);
@@ -82,8 +79,8 @@ QString ValueRangeField::rangeText(const RM::ValueRange & range, double factor) 
 	const QString lo = loc.toString(range.m_min * factor, 'g', 12);
 	const QString hi = loc.toString(range.m_max * factor, 'g', 12);
 	if (range.m_minExcluded)
-		return tr("> %1 and <= %2").arg(lo, hi);
-	return tr("between %1 and %2").arg(lo, hi);
+		return ValueRangeField::tr("> %1 and <= %2").arg(lo, hi);
+	return ValueRangeField::tr("between %1 and %2").arg(lo, hi);
 }
 
 
@@ -95,5 +92,5 @@ QString ValueRangeField::refusal(const QString & quantity, const QString & item,
 
 
 QString ValueRangeField::itemText(const QString & kind, const QString & name, unsigned int id) {
-	return tr("%1 '%2' (Id %3)").arg(kind, name).arg(id);
+	return ValueRangeField::tr("%1 '%2' (Id %3)").arg(kind, name).arg(id);
 }

@@ -1,6 +1,7 @@
 #ifndef ValueRangeFieldH
 #define ValueRangeFieldH
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace QtExt {
@@ -19,6 +20,7 @@ namespace RM {
 	range times that factor.
 */
 class ValueRangeField {
+	Q_DECLARE_TR_FUNCTIONS(ValueRangeField)
 public:
 	/*! Sets the field's range and quantity (e.g. "Density [kg/m3]"); the item is named later
 		by setItem(). May be called again with another range (the field re-checks its text). */
