@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <QtExt_LanguageHandler.h>
 #include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
@@ -277,4 +278,28 @@ TEST_F(ItemValueRangesTest, LayerWidthsDownToAFoilAreTaken) {
 			EXPECT_EQ(slab.isValid(m_db), w.taken);
 		}
 	}
+}
+
+
+TEST_F(ItemValueRangesTest, RefusalsNameItemValueAndRangeInGerman) {
+	GuiTest::ScopedLocale locale(QLocale::German);
+	QtExt::LanguageHandler::instance().installTranslator("de");
+	{
+		// the texts of a page are made in the program's language when it is built
+		MaterialDBWidget page(nullptr, &m_db);
+		ASSERT_TRUE(GuiTest::selectRowOfId(page.tableView(), 10001));
+		QtExt::ValidatingLineEdit * rho = page.findChild<QtExt::ValidatingLineEdit *>("lineEditRho");
+		ASSERT_NE(rho, nullptr);
+		GuiTest::typeAndReturn(rho, "0,5");
+		EXPECT_EQ(m_db.m_materials[10001].m_rho, 1800);
+		EXPECT_EQ(QtExt::RefusedInput::reasonOf(rho),
+				  QString::fromUtf8("Rohdichte [kg/m3] von Material 'Beta' (Id 10001) ist 0,5, muss aber zwischen 1 und 100000 sein."));
+		// the item's validity gives the value check's refusal, as check and run give it
+		m_db.m_materials[10001].m_rho = 0.5;
+		const std::vector<std::string> problems = RM::materialProblems(m_db.m_materials[10001]);
+		ASSERT_EQ(problems.size(), 1u);
+		EXPECT_EQ(QString::fromStdString(problems[0]),
+				  QString::fromUtf8("Rohdichte 'rho' (Material 'Beta' (Id 10001)) ist 0.5, muss aber zwischen 1 und 100000 sein!"));
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
