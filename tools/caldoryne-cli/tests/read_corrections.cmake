@@ -70,6 +70,16 @@ correction_case(no_supply_flow MaxSupplyFlowRate 0 0 "Result: OK" "Warning")
 correction_case(full_efficiency HeatRecoveryEfficiency 1 0 "Result: OK" "Warning")
 correction_case(no_efficiency HeatRecoveryEfficiency 0 0 "Result: OK" "Warning")
 
+# the run tells the correction as well, and runs the value taken
+set(dir "${WORKDIR}/supply_below_absolute_zero")
+execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+string(FIND "${out}" "File '${dir}/project.rmxml': Supply temperature 'SupplyTemperature' ${model} is -300 C, below absolute zero (-273.15 C): read as -100 C." pos)
+if(NOT code EQUAL 0 OR pos EQUAL -1)
+  fail("run: exit code ${code}, expected 0 with the correction told:\n${out}")
+endif()
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} failure(s)")
 endif()
