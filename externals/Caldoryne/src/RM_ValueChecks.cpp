@@ -113,8 +113,8 @@ const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
 const ValueRange WINDOW_U			= { 0, 100, true };
 // a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
 const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
-// the material data a material's own validity holds (Material::isValid()): the project check
-// reports a material outside them, and the run refuses it in the same bounds
+// the material data: a material's own validity (Material::isValid()), its editor, the project
+// check and the run take these bounds, and no others
 const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
 const ValueRange DENSITY			= { 1, 100000, false };
 const ValueRange HEAT_CAPACITY		= { 1, 10000, false };

@@ -17,8 +17,9 @@ class WindowType;
 
 /*! Physical ranges of the values a project and its database items hold, checked before a
 	model is built: a value outside its range throws BVX::Exception naming the value and
-	the surface, model or item it belongs to. The fields and table cells of the input pages
-	take the same ranges, so that no entry is taken that the run refuses.
+	the surface, model or item it belongs to. The validity of the database items, the fields
+	and table cells of the input pages and of the database editors take the same ranges, so
+	that no entry is taken that the run refuses and none refused that the run takes.
 
 	Besides the physical bound every range has a magnitude limit of 1e9 (in the unit of the
 	file): larger values are typing errors and overflow the products of the balances.
