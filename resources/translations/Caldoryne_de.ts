@@ -335,18 +335,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <source>U [W/m2K]</source>
         <translation>U [W/m2K]</translation>
     </message>
-    <message>
-        <source>Layer %1: material %2 does not exist.</source>
-        <translation>Schicht %1: Material %2 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>Layer %1: material &apos;%2&apos; is invalid.</source>
-        <translation>Schicht %1: Material &apos;%2&apos; ist ungültig.</translation>
-    </message>
-    <message>
-        <source>Layer %1: the width must be above 0 m.</source>
-        <translation>Schicht %1: die Dicke muss größer als 0 m sein.</translation>
-    </message>
 </context>
 <context>
     <name>ConstructionDBWidget</name>
@@ -422,14 +410,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>lambda [W/mK]</translation>
     </message>
     <message>
-        <source>Invalid number format, please enter a valid decimal number!</source>
-        <translation>Ungültiges Zahlenformat, bitte eine gültige Dezimalzahl eingeben!</translation>
-    </message>
-    <message>
-        <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
-        <translation>Schichtdicken müssen größer als 1 mm sein. Dünnere Schichten weglassen, sie beeinflussen die thermische Speichermasse nicht!</translation>
-    </message>
-    <message>
         <source>&lt;select material&gt;</source>
         <translation>&lt;Material wählen&gt;</translation>
     </message>
@@ -460,6 +440,14 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
     <message>
         <source>Created construction file &apos;%1&apos; and the following material files:</source>
         <translation>Konstruktionsdatei &apos;%1&apos; und die folgenden Materialdateien wurden erstellt:</translation>
+    </message>
+    <message>
+        <source>Width [m] of layer %1</source>
+        <translation>Dicke [m] der Schicht %1</translation>
+    </message>
+    <message>
+        <source>construction type</source>
+        <translation>Konstruktionstyp</translation>
     </message>
 </context>
 <context>
@@ -669,10 +657,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperature in room on the opposite side of this construction.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperatur im Raum auf der anderen Seite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Invalid input</source>
-        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
@@ -1136,10 +1120,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>Fehlende Klimadaten für den Standort &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Error during export, see logfile for details.</source>
-        <translation>Fehler beim Export, Details in der Protokolldatei.</translation>
-    </message>
-    <message>
         <source>Error during export:
 %1
 See the log file &apos;%2&apos; for details.</source>
@@ -1377,26 +1357,6 @@ Kommandozeile:
         <source>wsat [kg/m3]</source>
         <translation>wsat [kg/m3]</translation>
     </message>
-    <message>
-        <source>Thermal conductivity must be above 1e-6 and at most 10000 W/mK.</source>
-        <translation>Die Wärmeleitfähigkeit muss größer als 1e-6 und höchstens 10000 W/mK sein.</translation>
-    </message>
-    <message>
-        <source>Density must lie between 1 and 100000 kg/m3.</source>
-        <translation>Die Rohdichte muss zwischen 1 und 100000 kg/m3 liegen.</translation>
-    </message>
-    <message>
-        <source>Specific heat capacity must lie between 1 and 10000 J/kgK.</source>
-        <translation>Die spezifische Wärmekapazität muss zwischen 1 und 10000 J/kgK liegen.</translation>
-    </message>
-    <message>
-        <source>Latent heat of PCM must not be negative.</source>
-        <translation>Die latente Wärme des PCM darf nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>Melting point of PCM must lie between 0 and 100 C.</source>
-        <translation>Der Schmelzpunkt des PCM muss zwischen 0 und 100 °C liegen.</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDBWidget</name>
@@ -1452,24 +1412,28 @@ Kommandozeile:
         <translation>PCM Schmelzpunkt [C]:</translation>
     </message>
     <message>
-        <source>Mass density must be a value &gt; 1 and &lt; 100000 kg/m3.</source>
-        <translation>Die Rohdichte muss ein Wert &gt; 1 und &lt; 100000 kg/m3 sein.</translation>
+        <source>Density [kg/m3]</source>
+        <translation>Rohdichte [kg/m3]</translation>
     </message>
     <message>
-        <source>Specific heat capacity must be a value between 1 and 10000 J/kgK.</source>
-        <translation>Die spezifische Wärmekapazität muss ein Wert zwischen 1 und 10000 J/kgK sein.</translation>
+        <source>Specific heat capacity [J/kgK]</source>
+        <translation>Spezifische Wärmekapazität [J/kgK]</translation>
     </message>
     <message>
-        <source>Thermal conductivity must be a value &gt; 1e-6 and &lt; 1000 W/mK.</source>
-        <translation>Die Wärmeleitfähigkeit muss ein Wert &gt; 1e-6 und &lt; 1000 W/mK sein.</translation>
+        <source>Thermal conductivity [W/mK]</source>
+        <translation>Wärmeleitfähigkeit [W/mK]</translation>
     </message>
     <message>
-        <source>Latent heat of PCM must be a value &gt;= 0 and &lt; 350 kJ/kg.</source>
-        <translation>Die latente Wärme des PCM muss ein Wert &gt;= 0 und &lt; 350 kJ/kg sein.</translation>
+        <source>Latent heat of PCM [kJ/kg]</source>
+        <translation>Latente Wärme des PCM [kJ/kg]</translation>
     </message>
     <message>
-        <source>Melting point of PCM must be a value &gt;= 0 and &lt; 100 degree C.</source>
-        <translation>Der Schmelzpunkt des PCM muss ein Wert &gt;= 0 und &lt; 100 Grad C sein.</translation>
+        <source>Melting point of PCM [C]</source>
+        <translation>Schmelzpunkt des PCM [C]</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -2226,6 +2190,21 @@ Kommandozeile:
     <message>
         <source>ddd MMM/dd</source>
         <translation>ddd dd.MM.</translation>
+    </message>
+</context>
+<context>
+    <name>RM::MechanicalVentilationModel</name>
+    <message>
+        <source>Supply temperature &apos;SupplyTemperature&apos; of the mechanical ventilation model &apos;%1&apos; is %2 C, below absolute zero (-273.15 C): read as %3 C.</source>
+        <translation>Zulufttemperatur &apos;SupplyTemperature&apos; der mechanischen Lüftung &apos;%1&apos; ist %2 C, unter dem absoluten Nullpunkt (-273.15 C): gelesen als %3 C.</translation>
+    </message>
+    <message>
+        <source>Maximum supply flow rate &apos;MaxSupplyFlowRate&apos; of the mechanical ventilation model &apos;%1&apos; is %2 m3/h, negative: read as %3 m3/h.</source>
+        <translation>Maximaler Zuluftvolumenstrom &apos;MaxSupplyFlowRate&apos; der mechanischen Lüftung &apos;%1&apos; ist %2 m3/h, negativ: gelesen als %3 m3/h.</translation>
+    </message>
+    <message>
+        <source>Heat recovery efficiency &apos;HeatRecoveryEfficiency&apos; of the mechanical ventilation model &apos;%1&apos; is %2, outside 0 to 1: read as %3.</source>
+        <translation>Wärmerückgewinnungsgrad &apos;HeatRecoveryEfficiency&apos; der mechanischen Lüftung &apos;%1&apos; ist %2, außerhalb von 0 bis 1: gelesen als %3.</translation>
     </message>
 </context>
 <context>
@@ -3925,6 +3904,10 @@ Ohne Sperre speichern?</translation>
         <source>Go to the surface</source>
         <translation>Zur Fläche</translation>
     </message>
+    <message>
+        <source>Values of the project file were corrected when read: %1 Save writes the corrected values.</source>
+        <translation>Werte der Projektdatei wurden beim Lesen korrigiert: %1 Speichern schreibt die korrigierten Werte.</translation>
+    </message>
 </context>
 <context>
     <name>RunController</name>
@@ -4351,10 +4334,6 @@ Ohne Sperre speichern?</translation>
         <source>en:&lt;new shading type&gt;</source>
         <translation>en:&lt;new shading type&gt;|de:&lt;neuer Verschattungstyp&gt;</translation>
     </message>
-    <message>
-        <source>The shading factor must lie between 0 and 1.</source>
-        <translation>Der Abminderungsfaktor muss zwischen 0 und 1 liegen.</translation>
-    </message>
 </context>
 <context>
     <name>ShadingDBWidget</name>
@@ -4390,8 +4369,12 @@ Ohne Sperre speichern?</translation>
         <translation>Abminderungsfaktor [0..1; 0 - voll verschattet, 1 - keine Verschattung]:</translation>
     </message>
     <message>
-        <source>Shading factor must be a percentage, a value between 0 and 1.</source>
-        <translation>Der Abminderungsfaktor ist ein Anteil, ein Wert zwischen 0 und 1.</translation>
+        <source>Shading factor [-]</source>
+        <translation>Abminderungsfaktor [-]</translation>
+    </message>
+    <message>
+        <source>shading type</source>
+        <translation>Verschattungstyp</translation>
     </message>
 </context>
 <context>
@@ -4719,12 +4702,12 @@ Ohne Sperre speichern?</translation>
 <context>
     <name>UserDatabaseMessages</name>
     <message>
-        <source>The user database file '%1' could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
-        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+        <source>The user database file &apos;%1&apos; could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
-        <source>The user database file '%1' could not be read completely. A copy of it is kept as '%2'; the entries this window holds were kept.</source>
-        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter '%2'; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+        <source>The user database file &apos;%1&apos; could not be read completely. A copy of it is kept as &apos;%2&apos;; the entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter &apos;%2&apos;; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
         <source>Another window changed the same database items as this window. One version of each is kept under another name: %1</source>
@@ -4777,6 +4760,33 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>Enter a value from %L1 to %L2.</source>
         <translation>Bitte einen Wert von %L1 bis %L2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeField</name>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>&gt; %1 and &lt;= %2</source>
+        <translation>&gt; %1 und &lt;= %2</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; (Id %3)</source>
+        <translation>%1 &apos;%2&apos; (Id %3)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 but must be %3.</source>
+        <translation>%1 ist %2, muss aber %3 sein.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is %3 but must be %4.</source>
+        <translation>%1 von %2 ist %3, muss aber %4 sein.</translation>
     </message>
 </context>
 <context>
@@ -4912,30 +4922,6 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <source>f [-]</source>
         <translation>f [-]</translation>
     </message>
-    <message>
-        <source>The U-value must be above 0.</source>
-        <translation>Der U-Wert muss größer als 0 sein.</translation>
-    </message>
-    <message>
-        <source>The solar heat gain coefficient g must lie between 0 and 1.</source>
-        <translation>Der Gesamtenergiedurchlassgrad g muss zwischen 0 und 1 liegen.</translation>
-    </message>
-    <message>
-        <source>The glass fraction must lie between 0 and 1.</source>
-        <translation>Der Glasanteil muss zwischen 0 und 1 liegen.</translation>
-    </message>
-    <message>
-        <source>The angle-dependent SHGC needs at least two points with increasing angles.</source>
-        <translation>Der winkelabhängige g-Wert braucht mindestens zwei Punkte mit steigenden Winkeln.</translation>
-    </message>
-    <message>
-        <source>The relative SHGC at %L1 deg must lie between 0 and 1.</source>
-        <translation>Der relative g-Wert bei %L1 Grad muss zwischen 0 und 1 liegen.</translation>
-    </message>
-    <message>
-        <source>The relative SHGC at %L1 deg (%L2) is above the value at %L3 deg (%L4).</source>
-        <translation>Der relative g-Wert bei %L1 Grad (%L2) liegt über dem Wert bei %L3 Grad (%L4).</translation>
-    </message>
 </context>
 <context>
     <name>WindowDBWidget</name>
@@ -4991,18 +4977,6 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <translation>Winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) als relativen Wert in der Tabelle angeben (0..1). Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
     </message>
     <message>
-        <source>U-value must be a positive number.</source>
-        <translation>Der U-Wert muss eine positive Zahl sein.</translation>
-    </message>
-    <message>
-        <source>Transmissibility must be a percentage, a value between 0 and 1.</source>
-        <translation>Der Durchlassgrad muss ein Anteil zwischen 0 und 1 sein.</translation>
-    </message>
-    <message>
-        <source>Frame factor must be a percentage, a value between 0 and 1.</source>
-        <translation>Der Rahmenanteil muss ein Anteil zwischen 0 und 1 sein.</translation>
-    </message>
-    <message>
         <source>Incident Angle [Deg]</source>
         <translation>Einfallswinkel [Grad]</translation>
     </message>
@@ -5019,12 +4993,36 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <translation>[-]</translation>
     </message>
     <message>
-        <source>Relative values lie between 0 and 1.</source>
-        <translation>Relative Werte liegen zwischen 0 und 1.</translation>
+        <source>U-value [W/m2K]</source>
+        <translation>U-Wert [W/m2K]</translation>
     </message>
     <message>
-        <source>Angles increase strictly from 0 to 90 degrees; the first angle is 0, the last 90.</source>
-        <translation>Die Winkel steigen streng von 0 bis 90 Grad an; der erste Winkel ist 0, der letzte 90.</translation>
+        <source>Solar heat gain coefficient g [-]</source>
+        <translation>Gesamtenergiedurchlassgrad g [-]</translation>
+    </message>
+    <message>
+        <source>Glass fraction f [-]</source>
+        <translation>Glasanteil f [-]</translation>
+    </message>
+    <message>
+        <source>window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <source>Relative solar heat gain coefficient [-]</source>
+        <translation>Relativer Gesamtenergiedurchlassgrad [-]</translation>
+    </message>
+    <message>
+        <source>Relative values lie %1.</source>
+        <translation>Relative Werte liegen %1.</translation>
+    </message>
+    <message>
+        <source>Incidence angle [Deg]</source>
+        <translation>Einfallswinkel [Grad]</translation>
+    </message>
+    <message>
+        <source>Angles increase strictly from %L1 to %L2 degrees; the first angle is %L1, the last %L2.</source>
+        <translation>Die Winkel steigen streng von %L1 bis %L2 Grad; der erste Winkel ist %L1, der letzte %L2.</translation>
     </message>
 </context>
 <context>

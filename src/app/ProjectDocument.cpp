@@ -94,6 +94,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	}
 	*m_room = room;
 	m_addedCopies = copies;
+	m_readCorrections = room.readCorrections();
 	// an id a surface names that no entry has stays that surface's: no new entry takes it
 	for (const RM::RoomConstruction & rc : m_room->m_constructions) {
 		m_db->reserveId(RM::Database::T_Constructions, rc.m_constructionId);
@@ -131,6 +132,7 @@ void ProjectDocument::reset() {
 	m_initialHumidityKeptAsWritten = false;
 	forgetUserMode();
 	m_addedCopies.clear();
+	m_readCorrections.clear();
 	setClean();
 	emit fileChanged();
 }

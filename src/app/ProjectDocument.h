@@ -71,6 +71,8 @@ public:
 	/*! Names of the items the last read added to the database as copies (an item of the
 		file differed from the database's item of its id); empty after reset(). */
 	const QStringList & addedCopies() const { return m_addedCopies; }
+	/*! The values the last Load corrected as stored files rely on; empty after New. */
+	const QStringList & readCorrections() const { return m_readCorrections; }
 	/*! Writes the project to fileName whole or not at all, the version it replaces becomes the
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
@@ -144,6 +146,7 @@ private:
 	QString							m_userModeLocation;
 	bool							m_userModeMoistureBalance;
 	QStringList						m_addedCopies;
+	QStringList						m_readCorrections;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
 	bool							m_initialHumidityKeptAsWritten = false;

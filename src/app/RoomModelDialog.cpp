@@ -346,6 +346,11 @@ void RoomModelDialog::createPageStack() {
 	m_copiesLabel->setWordWrap(true);
 	m_copiesLabel->setVisible(false);
 	inputLayout->addWidget(m_copiesLabel);
+	m_correctionsLabel = new QLabel(this);
+	m_correctionsLabel->setObjectName("correctionsLabel");
+	m_correctionsLabel->setWordWrap(true);
+	m_correctionsLabel->setVisible(false);
+	inputLayout->addWidget(m_correctionsLabel);
 	inputLayout->addWidget(m_inputTabs);
 
 	QWidget * resultsContainer = new QWidget(this);
@@ -581,7 +586,18 @@ void RoomModelDialog::showReplacedProject(bool silent) {
 	m_document->checkModified();
 	tellReplacedLocation(silent);
 	tellAddedCopies();
+	tellReadCorrections();
 	discardResults();
+}
+
+
+void RoomModelDialog::tellReadCorrections() {
+	const QStringList corrections = m_document->readCorrections();
+	m_correctionsLabel->setText(tr("Values of the project file were corrected when read: %1 Save writes the "
+								   "corrected values.").arg(corrections.join(" ")));
+	m_correctionsLabel->setVisible(!corrections.isEmpty());
+	for (const QString & c : corrections)
+		BVX::BVX_Message(c.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
 }
 
 

@@ -243,6 +243,9 @@ private:
 	void tellReplacedLocation(bool silent);
 	/*! Names above the tabs the items the last Load added as copies; hidden when there are none. */
 	void tellAddedCopies();
+	/*! Names above the tabs the values the last Load corrected (the reading rules of stored
+		files); hidden when there are none. */
+	void tellReadCorrections();
 	/*! The database pages list the tables anew (after a Load, New or entries other windows wrote). */
 	void resetDatabasePages();
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
@@ -292,6 +295,8 @@ private:
 	QLabel *									m_dinLockLabel;
 	/*! Above the tabs after a Load that added items as copies. */
 	QLabel *									m_copiesLabel = nullptr;
+	/*! Above the tabs after a Load that corrected values of the file. */
+	QLabel *									m_correctionsLabel = nullptr;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */
 	bool										m_textsNamed = false;

@@ -1,6 +1,7 @@
 #include "ConstructionDBModel.h"
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 ConstructionDBModel::ConstructionDBModel(QObject * parent, RM::Database * db) :
 	DBTableModel(parent, db, RM::Database::T_Constructions)
@@ -24,18 +25,7 @@ bool ConstructionDBModel::itemValid(int row) const {
 
 
 QStringList ConstructionDBModel::invalidReasons(int row) const {
-	const RM::ConstructionType & con = *rowItem(m_db->m_constructions, row);
-	QStringList reasons;
-	for (std::size_t i = 0; i < con.m_d.size() && i < con.m_materialIds.size(); ++i) {
-		const RM::Material * mat = m_db->material(con.m_materialIds[i]);
-		if (mat == nullptr)
-			reasons << tr("Layer %1: material %2 does not exist.").arg(i + 1).arg(con.m_materialIds[i]);
-		else if (!mat->isValid())
-			reasons << tr("Layer %1: material '%2' is invalid.").arg(i + 1).arg(mat->name());
-		if (!(con.m_d[i] > 0))
-			reasons << tr("Layer %1: the width must be above 0 m.").arg(i + 1);
-	}
-	return reasons;
+	return reasonList(RM::constructionTypeProblems(*rowItem(m_db->m_constructions, row), *m_db));
 }
 
 QString ConstructionDBModel::cellText(int row, int column) const {

@@ -21,6 +21,7 @@
 
 #include <RM_Database.h>
 #include <RM_HygrellExport.h>
+#include <RM_ValueChecks.h>
 
 #include "ConstructionDBModel.h"
 #include "DBEditFieldHelpers.h"
@@ -28,6 +29,7 @@
 #include "MaterialListDelegate.h"
 #include "PendingEdit.h"
 #include "UnkeptInput.h"
+#include "ValueRangeField.h"
 #include "WheelFocusFilter.h"
 #include <RM_ProgramIdentity.h>
 
@@ -35,7 +37,6 @@ namespace {
 
 	const QColor READONLY_BACKGROUND("#d6e9ff");
 	const double DEFAULT_WIDTH = 0.1; // m
-	const double MIN_WIDTH = 0.001; // m
 	const char * const LAST_EXPORT_DIR_KEY = "LastConstructionExportDirectory";
 
 	// layer colours by position; layers from 12 on keep the layer record's default colour
@@ -59,9 +60,9 @@ namespace {
 	}
 
 	/*! A layer width in the cell's three decimals, which the cell takes back (more digits
-		where they would round it below the least width). */
+		where they would round it out of the thickness range: a foil of 0.2 mm is no 0). */
 	QString widthText(double width) {
-		return QtExt::formatUserNumberWithin(width, 'f', 3, [](double w) { return w >= MIN_WIDTH; });
+		return QtExt::formatUserNumberWithin(width, 'f', 3, [](double w) { return RM::inRange(w, RM::LAYER_THICKNESS); });
 	}
 
 	BVX::Path toPath(const QString & path) {
@@ -283,8 +284,9 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 	QString reason;
 	if (status != QtExt::UserNumberStatus::Valid)
 		reason = QtExt::refusedNumberMessage(item->text());
-	else if (width < MIN_WIDTH)
-		reason = tr("Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!");
+	else if (!RM::inRange(width, RM::LAYER_THICKNESS))
+		reason = ValueRangeField::refusal(tr("Width [m] of layer %1").arg(row + 1),
+			ValueRangeField::itemText(tr("construction type"), con->name(), con->m_id), item->text(), RM::LAYER_THICKNESS);
 	// red with the reason while refused, the cell's own look again once taken
 	UnkeptInput::markCell(item, reason);
 	if (reason.isEmpty() && width != con->m_d[std::size_t(row)]) {

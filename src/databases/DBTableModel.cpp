@@ -217,3 +217,11 @@ void DBTableModel::clearCaches() {
 	m_rowIds.clear();
 	m_textCache.clear();
 }
+
+
+QStringList DBTableModel::reasonList(const std::vector<std::string> & problems) {
+	QStringList reasons;
+	for (const std::string & p : problems)
+		reasons << QString::fromStdString(p);
+	return reasons;
+}

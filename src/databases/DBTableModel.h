@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -72,6 +73,8 @@ protected:
 	virtual bool itemValid(int row) const = 0;
 	/*! Why the item of a row is not valid, one reason a line; empty for a valid item. */
 	virtual QStringList invalidReasons(int row) const = 0;
+	/*! The refusals of the value checks as reasons. */
+	static QStringList reasonList(const std::vector<std::string> & problems);
 	/*! Display text of the columns from 2 on. */
 	virtual QString cellText(int row, int column) const = 0;
 	virtual QString headerText(int column) const = 0;

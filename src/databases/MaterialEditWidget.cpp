@@ -6,10 +6,12 @@
 #include <QtExt_UserNumber.h>
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 #include "DBEditFieldHelpers.h"
 #include "MaterialDBModel.h"
 #include "TypedNumber.h"
+#include "ValueRangeField.h"
 
 MaterialEditWidget::MaterialEditWidget(QWidget * parent, RM::Database * db, MaterialDBModel * dbModel) :
 	QWidget(parent),
@@ -24,11 +26,13 @@ MaterialEditWidget::MaterialEditWidget(QWidget * parent, RM::Database * db, Mate
 	watchNameField(m_ui->lineEditNameEn, "en");
 	watchNameField(m_ui->lineEditNameDe, "de");
 
-	m_ui->lineEditRho->setup(1.00000001, 100000, tr("Mass density must be a value > 1 and < 100000 kg/m3."), true, true);
-	m_ui->lineEditCet->setup(1, 10000, tr("Specific heat capacity must be a value between 1 and 10000 J/kgK."), true, true);
-	m_ui->lineEditLambda->setup(1e-6, 1000, tr("Thermal conductivity must be a value > 1e-6 and < 1000 W/mK."), true, true);
-	m_ui->lineEditPCMEnthalpy->setup(0, 350, tr("Latent heat of PCM must be a value >= 0 and < 350 kJ/kg."), true, true);
-	m_ui->lineEditPCMTlow->setup(0, 100, tr("Melting point of PCM must be a value >= 0 and < 100 degree C."), true, true);
+	// the ranges of the value checks: the editor takes what file and run take
+	ValueRangeField::setup(m_ui->lineEditRho, RM::DENSITY, tr("Density [kg/m3]"));
+	ValueRangeField::setup(m_ui->lineEditCet, RM::HEAT_CAPACITY, tr("Specific heat capacity [J/kgK]"));
+	ValueRangeField::setup(m_ui->lineEditLambda, RM::CONDUCTIVITY, tr("Thermal conductivity [W/mK]"));
+	// shown in kJ/kg, stored in J/kg
+	ValueRangeField::setup(m_ui->lineEditPCMEnthalpy, RM::NON_NEGATIVE, tr("Latent heat of PCM [kJ/kg]"), 0.001);
+	setupMeltingPointRange(0);
 	m_ui->lineEditRho->setFormat('f', 1);
 	m_ui->lineEditCet->setFormat('f', 1);
 	m_ui->lineEditLambda->setFormat('f', 4);
@@ -64,11 +68,14 @@ void MaterialEditWidget::updateInput(const QModelIndex & index) {
 		}
 		m_ui->comboBoxCategories->setCurrentIndex(-1);
 		m_ui->comboBoxCategories->setEnabled(false);
+		nameItemInFields(nullptr);
 		return;
 	}
 	RM::Material * mat = m_db->material(m_dbModel->itemId(index));
 	if (mat == nullptr)
 		return;
+	nameItemInFields(mat);
+	setupMeltingPointRange(mat->m_HPCM);
 	m_ui->lineEditNameEn->setText(mat->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(mat->nameForLanguage("de"));
 	m_ui->comboBoxCategories->setCurrentIndex(int(RM::Material::categoryFromInt(int(mat->m_category))) - 1);
@@ -90,14 +97,18 @@ void MaterialEditWidget::updateInput(const QModelIndex & index) {
 
 
 void MaterialEditWidget::on_lineEditNameEn_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameEn, "en", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+		return;
+	nameItemInFields(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void MaterialEditWidget::on_lineEditNameDe_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameDe, "de", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+		return;
+	nameItemInFields(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
@@ -129,6 +140,9 @@ void MaterialEditWidget::on_lineEditLambda_editingFinished() {
 void MaterialEditWidget::on_lineEditPCMEnthalpy_editingFinished() {
 	// shown in kJ/kg, stored in J/kg; after an edit with one more decimal
 	storeValue(m_ui->lineEditPCMEnthalpy, &RM::Material::m_HPCM, 1000, 3);
+	// with or without a phase change the melting point has another range
+	if (m_current != nullptr)
+		setupMeltingPointRange(m_current->m_HPCM);
 }
 
 
@@ -149,4 +163,17 @@ void MaterialEditWidget::storeValue(QtExt::ValidatingLineEdit * field, double RM
 	m_current->*member = value;
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 	field->setText(field->formatValue(value / unitFactor, 'f', decimals));
+}
+
+
+void MaterialEditWidget::setupMeltingPointRange(double HPCM) {
+	ValueRangeField::setup(m_ui->lineEditPCMTlow, RM::pcmTemperatureRange(HPCM), tr("Melting point of PCM [C]"));
+}
+
+
+void MaterialEditWidget::nameItemInFields(const RM::Material * mat) {
+	const QString item = mat == nullptr ? QString() : ValueRangeField::itemText(tr("material"), mat->name(), mat->m_id);
+	for (QtExt::ValidatingLineEdit * f : {m_ui->lineEditRho, m_ui->lineEditCet, m_ui->lineEditLambda,
+			m_ui->lineEditPCMEnthalpy, m_ui->lineEditPCMTlow})
+		ValueRangeField::setItem(f, item);
 }

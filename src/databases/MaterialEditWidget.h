@@ -45,6 +45,10 @@ private:
 		in the member of the current material and shows it again with the given decimals. */
 	void storeValue(QtExt::ValidatingLineEdit * field, double RM::Material::* member,
 					double unitFactor, int decimals);
+	/*! The melting point field takes the range of a material with latent heat HPCM (J/kg). */
+	void setupMeltingPointRange(double HPCM);
+	/*! The refusals of the number fields name mat (none for nullptr). */
+	void nameItemInFields(const RM::Material * mat);
 
 	Ui::MaterialEditWidget *	m_ui;
 	RM::Database *				m_db;

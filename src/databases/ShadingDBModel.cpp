@@ -1,6 +1,7 @@
 #include "ShadingDBModel.h"
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 ShadingDBModel::ShadingDBModel(QObject * parent, RM::Database * db) :
 	DBTableModel(parent, db, RM::Database::T_ShadingTypes)
@@ -31,9 +32,7 @@ bool ShadingDBModel::itemValid(int row) const {
 
 
 QStringList ShadingDBModel::invalidReasons(int row) const {
-	if (rowItem(m_db->m_shadingTypes, row)->isValid())
-		return QStringList();
-	return QStringList(tr("The shading factor must lie between 0 and 1."));
+	return reasonList(RM::shadingTypeProblems(*rowItem(m_db->m_shadingTypes, row)));
 }
 
 QString ShadingDBModel::cellText(int row, int column) const {

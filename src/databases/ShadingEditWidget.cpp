@@ -2,9 +2,11 @@
 #include "ui_ShadingEditWidget.h"
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 #include "DBEditFieldHelpers.h"
 #include "TypedNumber.h"
+#include "ValueRangeField.h"
 #include "ShadingDBModel.h"
 
 ShadingEditWidget::ShadingEditWidget(QWidget * parent, RM::Database * db, ShadingDBModel * dbModel) :
@@ -21,7 +23,8 @@ ShadingEditWidget::ShadingEditWidget(QWidget * parent, RM::Database * db, Shadin
 	setNameFlags(m_ui->labelNameEn, m_ui->labelNameDe);
 	watchNameField(m_ui->lineEditNameEn, "en");
 	watchNameField(m_ui->lineEditNameDe, "de");
-	m_ui->lineEditZconstant->setup(0, 1, tr("Shading factor must be a percentage, a value between 0 and 1."), true, true);
+	// the range of the value checks: the editor takes what file and run take
+	ValueRangeField::setup(m_ui->lineEditZconstant, RM::FRACTION, tr("Shading factor [-]"));
 	updateInput(QModelIndex());
 	setMinimumWidth(400);
 	setMaximumWidth(400);
@@ -42,6 +45,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 		m_ui->lineEditNameDe->setReadOnly(true);
 		m_ui->lineEditZconstant->setReadOnly(true);
 		m_ui->lineEditZconstant->setText(QString());
+		ValueRangeField::setItem(m_ui->lineEditZconstant, QString());
 		return;
 	}
 	RM::ShadingType * sh = m_db->shadingType(m_dbModel->itemId(index));
@@ -49,6 +53,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 		return;
 	m_ui->lineEditNameEn->setText(sh->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(sh->nameForLanguage("de"));
+	nameItemInField(sh);
 	TypedNumber::show(m_ui->lineEditZconstant, sh->m_z);
 	m_ui->lineEditNameEn->setReadOnly(sh->m_builtin);
 	m_ui->lineEditNameDe->setReadOnly(sh->m_builtin);
@@ -59,14 +64,18 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 
 
 void ShadingEditWidget::on_lineEditNameEn_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameEn, "en", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+		return;
+	nameItemInField(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void ShadingEditWidget::on_lineEditNameDe_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameDe, "de", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+		return;
+	nameItemInField(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
@@ -78,4 +87,9 @@ void ShadingEditWidget::on_lineEditZconstant_editingFinished() {
 		return;
 	m_current->m_z = z;
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
+}
+
+
+void ShadingEditWidget::nameItemInField(const RM::ShadingType * sh) {
+	ValueRangeField::setItem(m_ui->lineEditZconstant, ValueRangeField::itemText(tr("shading type"), sh->name(), sh->m_id));
 }

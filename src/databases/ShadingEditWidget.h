@@ -33,6 +33,9 @@ private slots:
 
 private:
 
+	/*! The refusal of the shading factor names sh. */
+	void nameItemInField(const RM::ShadingType * sh);
+
 	Ui::ShadingEditWidget *	m_ui;
 	RM::Database *			m_db;
 	ShadingDBModel *		m_dbModel;

@@ -1,6 +1,7 @@
 #include "WindowDBModel.h"
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 WindowDBModel::WindowDBModel(QObject * parent, RM::Database * db) :
 	DBTableModel(parent, db, RM::Database::T_Windows)
@@ -24,32 +25,7 @@ bool WindowDBModel::itemValid(int row) const {
 
 
 QStringList WindowDBModel::invalidReasons(int row) const {
-	// the same tests as the window type's own validity test
-	const RM::WindowType & win = *rowItem(m_db->m_windows, row);
-	QStringList reasons;
-	if (!(win.m_U > 0))
-		reasons << tr("The U-value must be above 0.");
-	if (!(win.m_g >= 0 && win.m_g <= 1))
-		reasons << tr("The solar heat gain coefficient g must lie between 0 and 1.");
-	if (!(win.m_f >= 0 && win.m_f <= 1))
-		reasons << tr("The glass fraction must lie between 0 and 1.");
-	const BVX::LinearSpline & shgc = win.m_relativeSHGC;
-	if (shgc.empty())
-		return reasons;
-	if (!shgc.valid() || shgc.size() < 2) {
-		reasons << tr("The angle-dependent SHGC needs at least two points with increasing angles.");
-		return reasons;
-	}
-	const std::vector<double> & x = shgc.x();
-	const std::vector<double> & y = shgc.y();
-	for (std::size_t i = 0; i < y.size(); ++i) {
-		if (!(y[i] >= 0 && y[i] <= 1))
-			reasons << tr("The relative SHGC at %L1 deg must lie between 0 and 1.").arg(x[i]);
-		else if (y[i] > y[0])
-			reasons << tr("The relative SHGC at %L1 deg (%L2) is above the value at %L3 deg (%L4).")
-					   .arg(x[i]).arg(y[i]).arg(x[0]).arg(y[0]);
-	}
-	return reasons;
+	return reasonList(RM::windowTypeProblems(*rowItem(m_db->m_windows, row)));
 }
 
 QString WindowDBModel::cellText(int row, int column) const {

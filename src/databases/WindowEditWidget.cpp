@@ -15,9 +15,11 @@
 #include <QtExt_UserNumber.h>
 
 #include <RM_Database.h>
+#include <RM_ValueChecks.h>
 
 #include "DBEditFieldHelpers.h"
 #include "TypedNumber.h"
+#include "ValueRangeField.h"
 #include "PendingEdit.h"
 #include "UnkeptInput.h"
 #include "WheelFocusFilter.h"
@@ -57,9 +59,10 @@ WindowEditWidget::WindowEditWidget(QWidget * parent, RM::Database * db, WindowDB
 	setNameFlags(m_ui->labelNameEn, m_ui->labelNameDe);
 	watchNameField(m_ui->lineEditNameEn, "en");
 	watchNameField(m_ui->lineEditNameDe, "de");
-	m_ui->lineEditU->setup(0, 10000000, tr("U-value must be a positive number."), false, false);
-	m_ui->lineEditg->setup(0, 1, tr("Transmissibility must be a percentage, a value between 0 and 1."), true, true);
-	m_ui->lineEditf->setup(0, 1, tr("Frame factor must be a percentage, a value between 0 and 1."), true, true);
+	// the ranges of the value checks: the editor takes what file and run take
+	ValueRangeField::setup(m_ui->lineEditU, RM::WINDOW_U, tr("U-value [W/m2K]"));
+	ValueRangeField::setup(m_ui->lineEditg, RM::FRACTION, tr("Solar heat gain coefficient g [-]"));
+	ValueRangeField::setup(m_ui->lineEditf, RM::FRACTION, tr("Glass fraction f [-]"));
 	// a point count takes effect when committed: typing 20 must not pass through 2 points
 	m_ui->spinBox->setKeyboardTracking(false);
 	WheelFocusFilter::install(m_ui->spinBox);
@@ -146,6 +149,7 @@ void WindowEditWidget::updateInput(const QModelIndex & index) {
 		return;
 	m_ui->lineEditNameEn->setText(win->nameForLanguage("en"));
 	m_ui->lineEditNameDe->setText(win->nameForLanguage("de"));
+	nameItemInFields(win);
 	TypedNumber::show(m_ui->lineEditU, win->m_U);
 	TypedNumber::show(m_ui->lineEditg, win->m_g);
 	TypedNumber::show(m_ui->lineEditf, win->m_f);
@@ -208,14 +212,18 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 
 
 void WindowEditWidget::on_lineEditNameEn_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameEn, "en", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+		return;
+	nameItemInFields(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void WindowEditWidget::on_lineEditNameDe_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameDe, "de", m_current))
-		commitItemEdit(m_db, m_dbModel, m_current->m_id);
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+		return;
+	nameItemInFields(m_current);
+	commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
@@ -315,11 +323,25 @@ void WindowEditWidget::on_tableWidget_itemChanged(QTableWidgetItem * item) {
 		return; // the table was filled anew
 	// refused: the text stays, red, and the tool tip says why
 	QSignalBlocker block(m_ui->tableWidget);
-	QString reason = QtExt::refusedNumberMessage(text);
-	if (reason.isEmpty())
-		reason = item->column() == 1 ? tr("Relative values lie between 0 and 1.")
-			: tr("Angles increase strictly from 0 to 90 degrees; the first angle is 0, the last 90.");
-	UnkeptInput::markCell(item, reason);
+	UnkeptInput::markCell(item, cellRefusal(item->column(), text));
+}
+
+
+QString WindowEditWidget::cellRefusal(int column, const QString & text) const {
+	const QString reason = QtExt::refusedNumberMessage(text);
+	if (!reason.isEmpty())
+		return reason;
+	double value = 0;
+	const bool isNumber = parseNumber(text, value);
+	const QString owner = ValueRangeField::itemText(tr("window type"), m_current->name(), m_current->m_id);
+	if (column == 1 && isNumber && !RM::inRange(value, RM::FRACTION))
+		return ValueRangeField::refusal(tr("Relative solar heat gain coefficient [-]"), owner, text, RM::FRACTION);
+	if (column == 1)
+		return tr("Relative values lie %1.").arg(ValueRangeField::rangeText(RM::FRACTION));
+	if (isNumber && !RM::inRange(value, RM::INCIDENCE_ANGLE))
+		return ValueRangeField::refusal(tr("Incidence angle [Deg]"), owner, text, RM::INCIDENCE_ANGLE);
+	return tr("Angles increase strictly from %L1 to %L2 degrees; the first angle is %L1, the last %L2.")
+			.arg(RM::INCIDENCE_ANGLE.m_min).arg(RM::INCIDENCE_ANGLE.m_max);
 }
 
 
@@ -327,7 +349,7 @@ bool WindowEditWidget::storeRelativeValue(int row, const QString & text) {
 	std::vector<double> angles, values;
 	m_current->relativeSHGC(angles, values);
 	double value;
-	if (!parseNumber(text, value) || value < 0 || value > 1 || std::size_t(row) >= values.size())
+	if (!parseNumber(text, value) || !RM::inRange(value, RM::FRACTION) || std::size_t(row) >= values.size())
 		return false;
 	if (value != values[std::size_t(row)]) {
 		values[std::size_t(row)] = value;
@@ -344,11 +366,11 @@ bool WindowEditWidget::storeAngle(int row, const QString & text) {
 	std::vector<double> angles, values;
 	m_current->relativeSHGC(angles, values);
 	double angle;
-	if (!parseNumber(text, angle) || angle < 0 || angle > 90 || std::size_t(row) >= angles.size())
+	if (!parseNumber(text, angle) || !RM::inRange(angle, RM::INCIDENCE_ANGLE) || std::size_t(row) >= angles.size())
 		return false;
 	const std::size_t i = std::size_t(row);
-	// the first angle stays 0, the last 90, and angles increase strictly
-	if ((i == 0 && angle != 0) || (i + 1 == angles.size() && angle != 90))
+	// the first angle stays at normal incidence, the last at grazing, and angles increase strictly
+	if ((i == 0 && angle != RM::INCIDENCE_ANGLE.m_min) || (i + 1 == angles.size() && angle != RM::INCIDENCE_ANGLE.m_max))
 		return false;
 	if ((i > 0 && angle <= angles[i - 1]) || (i + 1 < angles.size() && angle >= angles[i + 1]))
 		return false;
@@ -360,4 +382,11 @@ bool WindowEditWidget::storeAngle(int row, const QString & text) {
 		updateSHGCTable(*m_current);
 	}
 	return true;
+}
+
+
+void WindowEditWidget::nameItemInFields(const RM::WindowType * win) {
+	const QString item = ValueRangeField::itemText(tr("window type"), win->name(), win->m_id);
+	for (QtExt::ValidatingLineEdit * f : {m_ui->lineEditU, m_ui->lineEditg, m_ui->lineEditf})
+		ValueRangeField::setItem(f, item);
 }

@@ -51,6 +51,11 @@ private:
 	/*! Stores the spline points, refreshes and commits. */
 	void storeSHGC(const std::vector<double> & angles, const std::vector<double> & values);
 
+	/*! Why a table cell's text of column (0 angle, 1 relative value) is refused. */
+	QString cellRefusal(int column, const QString & text) const;
+	/*! The refusals of the number fields name win. */
+	void nameItemInFields(const RM::WindowType * win);
+
 	Ui::WindowEditWidget *	m_ui;
 	RM::Database *			m_db;
 	WindowDBModel *			m_dbModel;

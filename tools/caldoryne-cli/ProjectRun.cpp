@@ -228,6 +228,10 @@ void ProjectRun::readProject() {
 		throw BVX::Exception(ex, BVX::FormatText("Error reading project file '%1'.")
 							 .arg(m_settings.m_projectFile.toStdString()), FUNC_ID);
 	}
+	// values the reader corrected as stored files rely on: told, as the check tells them
+	for (const QString & c : m_room.readCorrections())
+		BVX::BVX_Message(BVX::FormatText("File '%1': %2\n").arg(m_settings.m_projectFile.toStdString()).arg(c.toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
 	// a run would leave a surface without construction type out: refused, in the window's words
 	const QString leftOut = m_room.surfacesWithoutConstructionText(QLocale::c());
 	if (!leftOut.isEmpty())

@@ -143,6 +143,9 @@ int runCheck(Context & ctx, const Args & args) {
 	RM::Room room;
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
 	std::cout << "Project: " << args[0] << '\n';
+	// values the reader corrected as stored files rely on: told, so that none changes unseen
+	for (const QString & c : room.readCorrections())
+		std::cout << "Warning: file '" << args[0] << "': " << c.toStdString() << '\n';
 	reportRoom(room);
 	// the problems a run refuses (the same function tells them there)
 	const std::vector<RM::ProjectProblem> problems = RM::projectProblems(room, ctx.m_db);

@@ -6,6 +6,7 @@
 
 #include "RM_Database.h"
 #include "RM_Material.h"
+#include "RM_ValueChecks.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -48,12 +49,8 @@ bool ConstructionType::arealMassAndHeatCapacity(double & arealMass, double & are
 
 bool ConstructionType::isValid(const Database & db) const {
 	Q_ASSERT(m_d.size() == m_materialIds.size());
-	for (std::size_t i = 0; i < m_d.size(); ++i) {
-		const Material * mat = db.material(m_materialIds[i]);
-		if (mat == nullptr || !mat->isValid() || !(m_d[i] > 0))
-			return false;
-	}
-	return true;
+	// the ranges are those of the value checks, which the run applies
+	return constructionTypeProblems(*this, db).empty();
 }
 
 

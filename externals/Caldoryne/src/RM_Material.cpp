@@ -11,6 +11,7 @@
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
+#include "RM_ValueChecks.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -200,17 +201,8 @@ void Material::init(const std::vector<double> & rh, const std::vector<double> & 
 
 
 bool Material::isValid() const {
-	if (!(m_lambda > 0.000001 && m_lambda <= 10000))
-		return false;
-	if (!(m_rho >= 1 && m_rho <= 100000))
-		return false;
-	if (!(m_cT >= 1 && m_cT <= 10000))
-		return false;
-	if (!(m_HPCM >= 0))
-		return false;
-	if (m_HPCM > 0 && !(m_TPCMLow >= 0 && m_TPCMLow <= 100))
-		return false;
-	return true;
+	// the ranges are those of the value checks, which the run applies
+	return materialProblems(*this).empty();
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -20,6 +21,14 @@ namespace {
 const double BYPASS_HALF_WIDTH = 0.3;
 /*! Slope of the cooling ventilation's flow controller in (m3/h)/K. */
 const double COOLING_FLOW_SLOPE = 10000;
+/*! What the reader takes for a supply temperature below absolute zero (C) and for a negative
+	maximum supply flow (m3/h): stored files rely on these values. */
+const double SUPPLY_TEMPERATURE_BELOW_ZERO = -100;
+const double NEGATIVE_SUPPLY_FLOW = 0.1;
+
+QString tr(const char * text) {
+	return QCoreApplication::translate("RM::MechanicalVentilationModel", text);
+}
 
 } // namespace
 
@@ -123,6 +132,7 @@ void MechanicalVentilationModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 	m_name = reader.attributes().value("name").toString();
 	readModelTypeAttribute(reader, NUM_MT, &modelTypeKeyword, m_modelType);
+	m_readCorrections.clear();
 
 	readChildElements(reader, [&](const QString & tag) {
 		if (tag == "ScheduleSetPoints")
@@ -133,16 +143,30 @@ void MechanicalVentilationModel::readXML(QXmlStreamReader & reader) {
 			m_ventilationRates.readXML(reader);
 		else if (tag == "SupplyTemperature") {
 			m_supplyTemperature = readDoubleElement(reader);
-			if (m_supplyTemperature < -T_KELVIN)
-				m_supplyTemperature = -100;
+			if (m_supplyTemperature < -T_KELVIN) {
+				m_readCorrections << tr("Supply temperature 'SupplyTemperature' of the mechanical ventilation model '%1' is "
+										"%2 C, below absolute zero (-273.15 C): read as %3 C.")
+									 .arg(m_name).arg(m_supplyTemperature).arg(SUPPLY_TEMPERATURE_BELOW_ZERO);
+				m_supplyTemperature = SUPPLY_TEMPERATURE_BELOW_ZERO;
+			}
 		}
 		else if (tag == "MaxSupplyFlowRate") {
 			m_maxSupplyFlowRate = readDoubleElement(reader);
-			if (m_maxSupplyFlowRate < 0)
-				m_maxSupplyFlowRate = 0.1;
+			if (m_maxSupplyFlowRate < 0) {
+				m_readCorrections << tr("Maximum supply flow rate 'MaxSupplyFlowRate' of the mechanical ventilation model "
+										"'%1' is %2 m3/h, negative: read as %3 m3/h.")
+									 .arg(m_name).arg(m_maxSupplyFlowRate).arg(NEGATIVE_SUPPLY_FLOW);
+				m_maxSupplyFlowRate = NEGATIVE_SUPPLY_FLOW;
+			}
 		}
-		else if (tag == "HeatRecoveryEfficiency")
-			m_heatRecoveryEfficiency = std::min(1.0, std::max(0.0, readDoubleElement(reader)));
+		else if (tag == "HeatRecoveryEfficiency") {
+			const double read = readDoubleElement(reader);
+			m_heatRecoveryEfficiency = std::min(1.0, std::max(0.0, read));
+			if (m_heatRecoveryEfficiency != read)
+				m_readCorrections << tr("Heat recovery efficiency 'HeatRecoveryEfficiency' of the mechanical ventilation "
+										"model '%1' is %2, outside 0 to 1: read as %3.")
+									 .arg(m_name).arg(read).arg(m_heatRecoveryEfficiency);
+		}
 		else if (tag == "HeatRecoverySetpoint")
 			m_heatRecoverySetpoint = readDoubleElement(reader);
 		else

@@ -5,6 +5,8 @@
 
 #include "RM_Schedule.h"
 
+#include <QStringList>
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -39,7 +41,8 @@ public:
 		fades out smoothly over 0.6 K around the bypass set point. */
 	double effectiveHeatRecovery(double Ti) const;
 
-	/*! Reads the "MechanicalVentilationModel" element; out-of-range values are corrected. */
+	/*! Reads the "MechanicalVentilationModel" element; out-of-range values are corrected
+		as stored files rely on, and each correction is told in m_readCorrections. */
 	void readXML(QXmlStreamReader & reader);
 	void writeXML(QXmlStreamWriter & writer) const;
 
@@ -62,6 +65,9 @@ public:
 	Schedule	m_humiditySetPoints;
 	/*! Supply air flow of the ventilation in m3/h. */
 	Schedule	m_ventilationRates;
+	/*! The corrections the last readXML() made, one text each naming the value read and the
+		value taken (not written: the file then holds the value taken). */
+	QStringList	m_readCorrections;
 
 private:
 	void ventilationWithRecovery(bool moisture, unsigned int h, double t, double Ti, double Te,

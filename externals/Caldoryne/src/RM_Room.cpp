@@ -202,9 +202,15 @@ QString Room::surfacesWithoutConstructionText(const QLocale & locale) const {
 }
 
 
+QStringList Room::readCorrections() const {
+	return m_mechanicalVentilationModel.m_readCorrections;
+}
+
+
 void Room::readXML(QXmlStreamReader & reader, Database & db, const QString & sourceName, QStringList * copies) {
 	const char * const FUNC_ID = "[Room::readXML]";
 	m_constructions.clear();
+	m_mechanicalVentilationModel.m_readCorrections.clear();
 
 	while (!reader.atEnd() && !reader.isStartElement())
 		reader.readNext();

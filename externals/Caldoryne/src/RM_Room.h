@@ -78,6 +78,10 @@ public:
 	/*! Reads the project from bytes readProjectBytes() gave for the file; as readProjectFile(). */
 	void readProjectContent(const QString & fileName, const QByteArray & bytes, Database & db,
 							QStringList * copies = nullptr, QByteArray * parsed = nullptr);
+	/*! The values the last read corrected as stored files rely on (the mechanical ventilation's
+		reading rules), one text each naming the value read and the value taken; empty when the
+		file held none. */
+	QStringList readCorrections() const;
 	/*! Writes the project file (replaced only when written completely); false on failure,
 		with the system's reason in *reason. */
 	bool writeProjectFile(const QString & fileName, const Database & db, QString * reason = nullptr) const;

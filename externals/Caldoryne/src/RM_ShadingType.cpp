@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "RM_ValueChecks.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -22,7 +23,8 @@ ShadingType::ShadingType(const QString & encodedName, double z) :
 
 
 bool ShadingType::isValid() const {
-	return m_z >= 0 && m_z <= 1;
+	// the range is that of the value checks, which the run applies
+	return shadingTypeProblems(*this).empty();
 }
 
 

@@ -41,14 +41,6 @@ public:
 
 const double MAX_MAGNITUDE = 1e9;
 
-std::string rangeText(const ValueRange & r) {
-	if (r.m_max == MAX_MAGNITUDE && r.m_min == 0)
-		return BVX::FormatText(ValueChecks::tr("%1 0 and <= %2")).arg(r.m_minExcluded ? ">" : ">=").arg(MAX_MAGNITUDE).str();
-	if (r.m_minExcluded)
-		return BVX::FormatText(ValueChecks::tr("> %1 and <= %2")).arg(r.m_min).arg(r.m_max).str();
-	return BVX::FormatText(ValueChecks::tr("between %1 and %2")).arg(r.m_min).arg(r.m_max).str();
-}
-
 /*! The value with 15 significant digits: a value just beyond a limit must not read as the
 	limit itself ("1000000001", not "1e+09"). */
 std::string valueText(double value) {
@@ -76,6 +68,21 @@ void checkValues(const std::vector<double> & values, const ValueRange & range, c
 {
 	for (double v : values)
 		checkValue(v, range, field, owner);
+}
+
+/*! Throws the first of problems. */
+void throwFirst(const std::vector<std::string> & problems) {
+	if (!problems.empty())
+		throw BVX::Exception(problems.front(), FUNC_ID);
+}
+
+/*! Appends the refusal of value, if any. */
+void addProblem(std::vector<std::string> & problems, double value, const ValueRange & range, const std::string & field,
+				const std::string & owner)
+{
+	const std::string text = valueProblem(value, range, field, owner);
+	if (!text.empty())
+		problems.push_back(text);
 }
 
 } // namespace
@@ -106,13 +113,37 @@ const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
 const ValueRange WINDOW_U			= { 0, 100, true };
 // a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
 const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
-// the material data a material's own validity holds (Material::isValid()): the project check
-// reports a material outside them, and the run refuses it in the same bounds
+// the material data: a material's own validity (Material::isValid()), its editor, the project
+// check and the run take these bounds, and no others
 const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
 const ValueRange DENSITY			= { 1, 100000, false };
 const ValueRange HEAT_CAPACITY		= { 1, 10000, false };
 // the phase change of a latent storage material happens at a room's temperatures
 const ValueRange PCM_TEMPERATURE	= { 0, 100, false };
+// the curve runs from normal (0) to grazing incidence (90)
+const ValueRange INCIDENCE_ANGLE	= { 0, 90, false };
+
+
+const ValueRange & pcmTemperatureRange(double HPCM) {
+	return HPCM > 0 ? PCM_TEMPERATURE : TEMPERATURE;
+}
+
+
+std::string rangeText(const ValueRange & r) {
+	if (r.m_max == MAX_MAGNITUDE && r.m_min == 0)
+		return BVX::FormatText(ValueChecks::tr("%1 0 and <= %2")).arg(r.m_minExcluded ? ">" : ">=").arg(MAX_MAGNITUDE).str();
+	if (r.m_minExcluded)
+		return BVX::FormatText(ValueChecks::tr("> %1 and <= %2")).arg(r.m_min).arg(r.m_max).str();
+	return BVX::FormatText(ValueChecks::tr("between %1 and %2")).arg(r.m_min).arg(r.m_max).str();
+}
+
+
+std::string valueProblem(double value, const ValueRange & range, const std::string & field, const std::string & owner) {
+	if (inRange(value, range))
+		return std::string();
+	return BVX::FormatText(ValueChecks::tr("%1 of %2 is %3 but must be %4!")).arg(field).arg(owner)
+			.arg(valueText(value)).arg(rangeText(range)).str();
+}
 
 
 bool inRange(double value, const ValueRange & range) {
@@ -123,10 +154,9 @@ bool inRange(double value, const ValueRange & range) {
 
 
 void checkValue(double value, const ValueRange & range, const std::string & field, const std::string & owner) {
-	if (inRange(value, range))
-		return;
-	throw BVX::Exception(BVX::FormatText(ValueChecks::tr("%1 of %2 is %3 but must be %4!")).arg(field).arg(owner)
-						 .arg(valueText(value)).arg(rangeText(range)), FUNC_ID);
+	const std::string problem = valueProblem(value, range, field, owner);
+	if (!problem.empty())
+		throw BVX::Exception(problem, FUNC_ID);
 }
 
 
@@ -241,55 +271,92 @@ void checkConstructionTypeValues(const ConstructionType & ct) {
 }
 
 
-void checkConstructionTypeItems(const ConstructionType & ct, const Database & db) {
-	checkConstructionTypeValues(ct);
+std::vector<std::string> constructionTypeProblems(const ConstructionType & ct, const Database & db) {
+	std::vector<std::string> problems;
+	const std::string owner = itemOwner(ValueChecks::tr("construction type"), ct);
+	for (std::size_t i = 0; i < ct.m_d.size(); ++i)
+		addProblem(problems, ct.m_d[i], LAYER_THICKNESS, ValueChecks::tr("Layer thickness 'd'"), owner);
 	for (std::size_t i = 0; i < ct.m_materialIds.size(); ++i) {
 		const Material * m = db.material(ct.m_materialIds[i]);
-		if (m == nullptr)
-			throw BVX::Exception(BVX::FormatText(ValueChecks::tr("Material Id %1 of layer %2 of %3 is not in the database!"))
-								 .arg(ct.m_materialIds[i]).arg(static_cast<unsigned long>(i + 1))
-								 .arg(itemOwner(ValueChecks::tr("construction type"), ct)), FUNC_ID);
-		checkMaterialValues(*m);
+		if (m == nullptr) {
+			problems.push_back(BVX::FormatText(ValueChecks::tr("Material Id %1 of layer %2 of %3 is not in the database!"))
+							   .arg(ct.m_materialIds[i]).arg(static_cast<unsigned long>(i + 1)).arg(owner).str());
+			continue;
+		}
+		for (const std::string & p : materialProblems(*m))
+			problems.push_back(p);
 	}
+	return problems;
+}
+
+
+void checkConstructionTypeItems(const ConstructionType & ct, const Database & db) {
+	throwFirst(constructionTypeProblems(ct, db));
+	for (unsigned int id : ct.m_materialIds)
+		checkMaterialValues(*db.material(id));
+}
+
+
+std::vector<std::string> materialProblems(const Material & m) {
+	std::vector<std::string> problems;
+	const std::string owner = itemOwner(ValueChecks::tr("material"), m);
+	addProblem(problems, m.m_lambda, CONDUCTIVITY, ValueChecks::tr("Thermal conductivity 'lambda'"), owner);
+	addProblem(problems, m.m_rho, DENSITY, ValueChecks::tr("Density 'rho'"), owner);
+	addProblem(problems, m.m_cT, HEAT_CAPACITY, ValueChecks::tr("Heat capacity 'cT'"), owner);
+	addProblem(problems, m.m_HPCM, NON_NEGATIVE, ValueChecks::tr("Phase change enthalpy 'HPCM'"), owner);
+	// a negative enthalpy is refused above; its temperature is checked as that of no phase change
+	addProblem(problems, m.m_TPCMLow, pcmTemperatureRange(m.m_HPCM), ValueChecks::tr("Phase change temperature 'TPCMLow'"), owner);
+	return problems;
 }
 
 
 void checkMaterialValues(const Material & m) {
+	throwFirst(materialProblems(m));
 	const std::string owner = itemOwner(ValueChecks::tr("material"), m);
-	checkValue(m.m_lambda, CONDUCTIVITY, ValueChecks::tr("Thermal conductivity 'lambda'"), owner);
-	checkValue(m.m_rho, DENSITY, ValueChecks::tr("Density 'rho'"), owner);
-	checkValue(m.m_cT, HEAT_CAPACITY, ValueChecks::tr("Heat capacity 'cT'"), owner);
 	checkValue(m.m_mu, NON_NEGATIVE, ValueChecks::tr("Vapour diffusion resistance 'mu'"), owner);
-	checkValue(m.m_HPCM, NON_NEGATIVE, ValueChecks::tr("Phase change enthalpy 'HPCM'"), owner);
-	checkValue(m.m_TPCMLow, m.m_HPCM > 0 ? PCM_TEMPERATURE : TEMPERATURE,
-			   ValueChecks::tr("Phase change temperature 'TPCMLow'"), owner);
 	checkValues(m.m_sorptionIsotherm.y(), NON_NEGATIVE, ValueChecks::tr("Sorption isotherm"), owner);
 }
 
 
-void checkWindowTypeValues(const WindowType & w) {
+std::vector<std::string> windowTypeProblems(const WindowType & w) {
+	std::vector<std::string> problems;
 	const std::string owner = itemOwner(ValueChecks::tr("window type"), w);
-	checkValue(w.m_U, WINDOW_U, ValueChecks::tr("Thermal transmittance 'U'"), owner);
-	checkValue(w.m_g, FRACTION, ValueChecks::tr("Solar heat gain coefficient 'g'"), owner);
-	checkValue(w.m_f, FRACTION, ValueChecks::tr("Glass fraction 'f'"), owner);
+	addProblem(problems, w.m_U, WINDOW_U, ValueChecks::tr("Thermal transmittance 'U'"), owner);
+	addProblem(problems, w.m_g, FRACTION, ValueChecks::tr("Solar heat gain coefficient 'g'"), owner);
+	addProblem(problems, w.m_f, FRACTION, ValueChecks::tr("Glass fraction 'f'"), owner);
 	if (w.m_relativeSHGC.empty())
-		return;
+		return problems;
 	const std::string curve = ValueChecks::tr("Relative solar heat gain coefficient");
-	if (!w.m_relativeSHGC.valid() || w.m_relativeSHGC.size() < 2)
-		throw BVX::Exception(BVX::FormatText(ValueChecks::tr("%1 of %2 needs at least two angles in increasing order!"))
-							 .arg(curve).arg(owner), FUNC_ID);
+	if (!w.m_relativeSHGC.valid() || w.m_relativeSHGC.size() < 2) {
+		problems.push_back(BVX::FormatText(ValueChecks::tr("%1 of %2 needs at least two angles in increasing order!"))
+						   .arg(curve).arg(owner).str());
+		return problems;
+	}
 	// relative to normal incidence: no angle lets more through than the perpendicular ray
 	const std::vector<double> & x = w.m_relativeSHGC.x();
 	const std::vector<double> & y = w.m_relativeSHGC.y();
 	const ValueRange belowNormal = { 0, std::min(1.0, y[0]), false };
 	for (std::size_t i = 0; i < y.size(); ++i)
-		checkValue(y[i], i == 0 ? FRACTION : belowNormal,
+		addProblem(problems, y[i], i == 0 ? FRACTION : belowNormal,
 				   BVX::FormatText(ValueChecks::tr("%1 at %2 Deg")).arg(curve).arg(valueText(x[i])).str(), owner);
+	return problems;
+}
+
+
+void checkWindowTypeValues(const WindowType & w) {
+	throwFirst(windowTypeProblems(w));
+}
+
+
+std::vector<std::string> shadingTypeProblems(const ShadingType & s) {
+	std::vector<std::string> problems;
+	addProblem(problems, s.m_z, FRACTION, ValueChecks::tr("Shading factor 'z'"), itemOwner(ValueChecks::tr("shading type"), s));
+	return problems;
 }
 
 
 void checkShadingTypeValues(const ShadingType & s) {
-	checkValue(s.m_z, FRACTION, ValueChecks::tr("Shading factor 'z'"), itemOwner(ValueChecks::tr("shading type"), s));
+	throwFirst(shadingTypeProblems(s));
 }
 
 

@@ -17,8 +17,9 @@ class WindowType;
 
 /*! Physical ranges of the values a project and its database items hold, checked before a
 	model is built: a value outside its range throws BVX::Exception naming the value and
-	the surface, model or item it belongs to. The fields and table cells of the input pages
-	take the same ranges, so that no entry is taken that the run refuses.
+	the surface, model or item it belongs to. The validity of the database items, the fields
+	and table cells of the input pages and of the database editors take the same ranges, so
+	that no entry is taken that the run refuses and none refused that the run takes.
 
 	Besides the physical bound every range has a magnitude limit of 1e9 (in the unit of the
 	file): larger values are typing errors and overflow the products of the balances.
@@ -64,6 +65,28 @@ extern const ValueRange DENSITY;
 extern const ValueRange HEAT_CAPACITY;
 /*! Phase change temperature in C of a material with phase change enthalpy. */
 extern const ValueRange PCM_TEMPERATURE;
+/*! Incidence angle in Deg of the points of a window's relative solar heat gain curve. */
+extern const ValueRange INCIDENCE_ANGLE;
+
+/*! The range of the phase change temperature of a material with latent heat HPCM (J/kg):
+	PCM_TEMPERATURE with a phase change, else TEMPERATURE (the value is then unused). */
+const ValueRange & pcmTemperatureRange(double HPCM);
+
+/*! The bounds of range as the refusals name them, e.g. "between 0 and 1", "> 0 and <= 100". */
+std::string rangeText(const ValueRange & range);
+
+/*! The refusal of a value outside its range, e.g. "AW of wall #2 is -1 but must be >= 0!";
+	empty when the value lies inside. */
+std::string valueProblem(double value, const ValueRange & range, const std::string & field, const std::string & owner);
+
+/*! The validity of the database items: every value outside its range, one refusal each
+	(the material's own validity, Material::isValid(), asks the first five values: conductivity,
+	density, heat capacity, latent heat and phase change temperature). Empty for a valid item. */
+std::vector<std::string> materialProblems(const Material & m);
+/*! Every layer whose material is missing or invalid or whose thickness is out of range. */
+std::vector<std::string> constructionTypeProblems(const ConstructionType & ct, const Database & db);
+std::vector<std::string> windowTypeProblems(const WindowType & w);
+std::vector<std::string> shadingTypeProblems(const ShadingType & s);
 
 /*! True when value lies inside range (false for NaN). */
 bool inRange(double value, const ValueRange & range);

@@ -7,6 +7,7 @@
 #include <BVX_Unit.h>
 #include <BVX_UnitList.h>
 
+#include "RM_ValueChecks.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -35,18 +36,8 @@ void WindowType::relativeSHGC(std::vector<double> & angles, std::vector<double> 
 
 
 bool WindowType::isValid() const {
-	if (!(m_f >= 0 && m_f <= 1) || !(m_g >= 0 && m_g <= 1) || !(m_U > 0))
-		return false;
-	if (m_relativeSHGC.empty())
-		return true;
-	if (!m_relativeSHGC.valid() || m_relativeSHGC.size() < 2)
-		return false;
-	const std::vector<double> & y = m_relativeSHGC.y();
-	const double first = y[0];
-	for (double v : y)
-		if (!(v >= 0 && v <= 1 && v <= first))
-			return false;
-	return true;
+	// the ranges are those of the value checks, which the run applies
+	return windowTypeProblems(*this).empty();
 }
 
 

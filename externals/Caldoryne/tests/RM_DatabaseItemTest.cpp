@@ -266,6 +266,9 @@ TEST(Material, validityBounds) {
 		{ 1, 1000, 10001, 0, 23, false },
 		{ 1, 1000, 1000, -1, 23, false },
 		{ 1, 1000, 1000, 0, 150, true },
+		// without phase change the unused melting point still lies where a building's temperatures lie
+		{ 1, 1000, 1000, 0, -5, true },
+		{ 1, 1000, 1000, 0, -150, false },
 		{ 1, 1000, 1000, 1000, 150, false },
 		{ 1, 1000, 1000, 1000, 100, true },
 		{ 1, 1000, 1000, 1000, -0.1, false },

@@ -108,19 +108,33 @@ TEST(MechanicalVentilation, coolingVentilation) {
 
 
 TEST(MechanicalVentilation, readingCorrectsOutOfRangeValuesAndRoundTrips) {
-	struct Case { const char * tag; const char * text; double RM::MechanicalVentilationModel::* member; double expected; }
+	// each correction is told with the value read and the value taken; a value kept is not
+	struct Case {
+		const char * tag; const char * text; double RM::MechanicalVentilationModel::* member; double expected;
+		const char * told;
+	}
 	cases[] = {
-		{ "HeatRecoveryEfficiency", "1.5", &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 1 },
-		{ "HeatRecoveryEfficiency", "-0.2", &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 0 },
-		{ "MaxSupplyFlowRate", "-3", &RM::MechanicalVentilationModel::m_maxSupplyFlowRate, 0.1 },
-		{ "SupplyTemperature", "-300", &RM::MechanicalVentilationModel::m_supplyTemperature, -100 },
-		{ "HeatRecoverySetpoint", "-300", &RM::MechanicalVentilationModel::m_heatRecoverySetpoint, -300 }
+		{ "HeatRecoveryEfficiency", "1.5", &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 1,
+		  "Heat recovery efficiency 'HeatRecoveryEfficiency' of the mechanical ventilation model 'AHU' is 1.5, outside 0 to 1: read as 1." },
+		{ "HeatRecoveryEfficiency", "-0.2", &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 0,
+		  "Heat recovery efficiency 'HeatRecoveryEfficiency' of the mechanical ventilation model 'AHU' is -0.2, outside 0 to 1: read as 0." },
+		{ "HeatRecoveryEfficiency", "1", &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 1, nullptr },
+		{ "MaxSupplyFlowRate", "-3", &RM::MechanicalVentilationModel::m_maxSupplyFlowRate, 0.1,
+		  "Maximum supply flow rate 'MaxSupplyFlowRate' of the mechanical ventilation model 'AHU' is -3 m3/h, negative: read as 0.1 m3/h." },
+		{ "MaxSupplyFlowRate", "0", &RM::MechanicalVentilationModel::m_maxSupplyFlowRate, 0, nullptr },
+		{ "SupplyTemperature", "-300", &RM::MechanicalVentilationModel::m_supplyTemperature, -100,
+		  "Supply temperature 'SupplyTemperature' of the mechanical ventilation model 'AHU' is -300 C, below absolute zero (-273.15 C): read as -100 C." },
+		{ "SupplyTemperature", "-273.15", &RM::MechanicalVentilationModel::m_supplyTemperature, -273.15, nullptr },
+		{ "HeatRecoverySetpoint", "-300", &RM::MechanicalVentilationModel::m_heatRecoverySetpoint, -300, nullptr }
 	};
 	for (const Case & c : cases) {
 		RM::MechanicalVentilationModel m;
-		RMTest::readInto(m, QString("<MechanicalVentilationModel><%1>%2</%1></MechanicalVentilationModel>")
+		// a correction of an earlier read is not told again
+		m.m_readCorrections << "earlier";
+		RMTest::readInto(m, QString("<MechanicalVentilationModel name='AHU'><%1>%2</%1></MechanicalVentilationModel>")
 						 .arg(c.tag).arg(c.text));
 		EXPECT_EQ(m.*c.member, c.expected) << c.tag << " " << c.text;
+		EXPECT_EQ(m.m_readCorrections, c.told == nullptr ? QStringList() : QStringList(c.told)) << c.tag << " " << c.text;
 	}
 
 	RM::MechanicalVentilationModel m = ventilation(120, 0.75);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QToolButton>
 
 #include <QtExt_Directories.h>
@@ -92,4 +93,48 @@ TEST_F(RefusedInputLoadTest, ClimateValueNoAirCanHaveIsToldWithLineAndField) {
 										"must lie between 0 and 100 %.\nError reading file '"))
 			<< seen[0].m_text.toStdString();
 	EXPECT_TRUE(seen[0].m_text.contains("Potsdam_Humid.epw")) << seen[0].m_text.toStdString();
+}
+
+
+TEST_F(RefusedInputLoadTest, ValuesTheReaderCorrectsAreToldAboveTheTabs) {
+	// the reading rules of stored files stay; the window names each value it changed
+	struct Case {
+		QByteArray from, to;
+		const char * told;
+		double RM::MechanicalVentilationModel::* member;
+		double taken;
+	};
+	const char * const model = "of the mechanical ventilation model 'Air handling unit'";
+	const Case cases[] = {
+		{ "<SupplyTemperature>18<", "<SupplyTemperature>-300<",
+		  "Supply temperature 'SupplyTemperature' %1 is -300 C, below absolute zero (-273.15 C): read as -100 C.",
+		  &RM::MechanicalVentilationModel::m_supplyTemperature, -100 },
+		{ "<MaxSupplyFlowRate>80<", "<MaxSupplyFlowRate>-3<",
+		  "Maximum supply flow rate 'MaxSupplyFlowRate' %1 is -3 m3/h, negative: read as 0.1 m3/h.",
+		  &RM::MechanicalVentilationModel::m_maxSupplyFlowRate, 0.1 },
+		{ "<HeatRecoveryEfficiency>0.8<", "<HeatRecoveryEfficiency>1.5<",
+		  "Heat recovery efficiency 'HeatRecoveryEfficiency' %1 is 1.5, outside 0 to 1: read as 1.",
+		  &RM::MechanicalVentilationModel::m_heatRecoveryEfficiency, 1 },
+	};
+	QLabel * notice = named<QLabel>("correctionsLabel");
+	ASSERT_NE(notice, nullptr);
+	EXPECT_FALSE(notice->isVisible());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.to.toStdString());
+		EXPECT_TRUE(load(office({ c.from, c.to }), 0).empty());
+		EXPECT_EQ(m_window->project()->m_mechanicalVentilationModel.*c.member, c.taken);
+		EXPECT_TRUE(notice->isVisible());
+		EXPECT_TRUE(notice->text().contains(QString(c.told).arg(model))) << notice->text().toStdString();
+		// a file without corrections, and New, leave nothing to tell
+		EXPECT_TRUE(load(office({}), 0).empty());
+		EXPECT_FALSE(notice->isVisible());
+		EXPECT_TRUE(load(office({ c.from, c.to }), 0).empty());
+		EXPECT_TRUE(notice->isVisible());
+		m_window->buttonBar()->toolButtonNew->click();
+		EXPECT_FALSE(notice->isVisible());
+	}
+	// a value the reader keeps is no correction: the range check of the run meets it
+	EXPECT_TRUE(load(office({ "<SupplyTemperature>18<", "<SupplyTemperature>-200<" }), 0).empty());
+	EXPECT_EQ(m_window->project()->m_mechanicalVentilationModel.m_supplyTemperature, -200);
+	EXPECT_FALSE(notice->isVisible());
 }

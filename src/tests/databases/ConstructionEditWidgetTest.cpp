@@ -139,10 +139,12 @@ TEST_F(ConstructionEditWidgetTest, WidthCellsStoreOnlyValidWidths) {
 	struct Case { QString text; bool stored; const char * tip; };
 	// no number: the number reader's reason
 	const char * const FORMAT_TIP = "reader";
-	const char * const MM_TIP = "Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!";
+	// the layer thickness range of the value checks, which file and run apply: a foil of
+	// 0.2 mm is a layer, the refusal names layer, item, value and range
+	const char * const THIN_TIP = "Width [m] of layer 1 of construction type 'Slab' (Id 10002) is 0.000009 but must be between 1e-05 and 1000000000.";
 	const Case cases[] = {
-		{"0.0009", false, MM_TIP}, {"abc", false, FORMAT_TIP}, {"nan", false, FORMAT_TIP},
-		{"inf", false, FORMAT_TIP}, {"0.001", true, ""}, {"0.001", false, ""},
+		{"0.000009", false, THIN_TIP}, {"abc", false, FORMAT_TIP}, {"nan", false, FORMAT_TIP},
+		{"inf", false, FORMAT_TIP}, {"0.0002", true, ""}, {"0.0002", false, ""}, {"0.00001", true, ""},
 	};
 	select(10002);
 	for (const Case & c : cases) {
@@ -172,7 +174,7 @@ TEST_F(ConstructionEditWidgetTest, TypedWidthsReadAsEveryFieldReadsThem) {
 			select(10003);
 			select(10002);
 			double meant = 0;
-			const bool accepted = n.value(lang, meant) && meant >= 0.001;
+			const bool accepted = n.value(lang, meant) && meant >= 1e-5;
 			GuiTest::typeIntoCell(table(), table()->model()->index(0, 1), QString::fromUtf8(n.m_text), Qt::Key_Return);
 			EXPECT_EQ(type(10002).m_d[0], accepted ? meant : 0.1);
 			// a refused text stays, red, with its reason

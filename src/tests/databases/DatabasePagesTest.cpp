@@ -147,7 +147,7 @@ TEST_F(DatabasePagesTest, RemoveMovesToANeighbourAndRefusesUsedItems) {
 TEST_F(DatabasePagesTest, MaterialEditorStoresValidValuesInTheirUnit) {
 	struct Case { const char * field; QString text; bool stored; double expected; double RM::Material::* member; };
 	const Case cases[] = {
-		{"lineEditRho", "1", false, 1800, &RM::Material::m_rho},
+		{"lineEditRho", "0.99", false, 1800, &RM::Material::m_rho},
 		{"lineEditRho", "nan", false, 1800, &RM::Material::m_rho},
 		{"lineEditRho", "abc", false, 1800, &RM::Material::m_rho},
 		{"lineEditRho", "1.8e3", false, 1800, &RM::Material::m_rho},

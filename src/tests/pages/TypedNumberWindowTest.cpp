@@ -25,6 +25,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
@@ -298,8 +299,8 @@ std::vector<double> nearBounds(double lo, double hi, int decimals, std::vector<d
 
 
 // Every field that shows its value with fixed decimals shows a value it holds in a text it takes
-// back: a density of 1.04 above the minimum of 1.00000001 is not "1.0", a conductivity of 4e-5
-// not "0.0000". The text typed back is accepted and changes nothing.
+// back: a conductivity of 4e-5 is not "0.0000", a foil of 0.2 mm not "0.000". The text typed
+// back is accepted and changes nothing.
 TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBack) {
 	struct Field {
 		const char *					m_name;
@@ -357,13 +358,19 @@ TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBac
 		return [&, member]() { return room.*member; };
 	};
 	const Field fields[] = {
-		{ "lineEditRho", 1.00000001, 100000, 1, { 1.04, 1.00000002 },
+		// the ranges of the value checks, which the editors take (the least conductivity itself is out)
+		{ "lineEditRho", RM::DENSITY.m_min, RM::DENSITY.m_max, 1, { 1.04, 1.00000002 },
 		  showMaterial(&RM::Material::m_rho, 1), storedMaterial(&RM::Material::m_rho) },
-		{ "lineEditCet", 1, 10000, 1, {}, showMaterial(&RM::Material::m_cT, 1), storedMaterial(&RM::Material::m_cT) },
-		{ "lineEditLambda", 1e-6, 1000, 4, { 4e-5, 1.5e-6 },
+		{ "lineEditCet", RM::HEAT_CAPACITY.m_min, RM::HEAT_CAPACITY.m_max, 1, {},
+		  showMaterial(&RM::Material::m_cT, 1), storedMaterial(&RM::Material::m_cT) },
+		{ "lineEditLambda", std::nextafter(RM::CONDUCTIVITY.m_min, 1.0), RM::CONDUCTIVITY.m_max, 4, { 4e-5, 1.5e-6 },
 		  showMaterial(&RM::Material::m_lambda, 1), storedMaterial(&RM::Material::m_lambda) },
-		{ "lineEditPCMEnthalpy", 0, 350, 2, {}, showMaterial(&RM::Material::m_HPCM, 1000), storedMaterial(&RM::Material::m_HPCM) },
-		{ "lineEditPCMTlow", 0, 100, 1, {}, showMaterial(&RM::Material::m_TPCMLow, 1), storedMaterial(&RM::Material::m_TPCMLow) },
+		{ "lineEditPCMEnthalpy", 0, RM::NON_NEGATIVE.m_max / 1000, 2, { 350 },
+		  showMaterial(&RM::Material::m_HPCM, 1000), storedMaterial(&RM::Material::m_HPCM) },
+		// the melting point of a phase change material
+		{ "lineEditPCMTlow", RM::PCM_TEMPERATURE.m_min, RM::PCM_TEMPERATURE.m_max, 1, {},
+		  [&](double v) { db.m_materials[material].m_HPCM = 200000; showMaterial(&RM::Material::m_TPCMLow, 1)(v); },
+		  storedMaterial(&RM::Material::m_TPCMLow) },
 		{ "lineEditExtraMass", 0, 1e9, 1, {}, showRoom(&RM::Room::m_additionalMass, 1), storedRoom(&RM::Room::m_additionalMass) },
 		{ "lineEditCapacity", 0, 1e9, 1, {}, showRoom(&RM::Room::m_additionalMassHeatCapacity, 1),
 		  storedRoom(&RM::Room::m_additionalMassHeatCapacity) },
@@ -400,8 +407,8 @@ TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBac
 				EXPECT_TRUE(m_window->unkeptInput(false).isEmpty());
 			}
 		}
-		// the layer width cell: at least 1 mm, three decimals
-		for (double v : nearBounds(0.001, 1000, 3, { 0.0014, 0.0016 })) {
+		// the layer width cell: at least 0.01 mm (a foil), three decimals
+		for (double v : nearBounds(RM::LAYER_THICKNESS.m_min, 1000, 3, { 0.0002, 0.0014, 0.0016 })) {
 			SCOPED_TRACE("layer width " + QString::number(v, 'g', 17).toStdString());
 			if (!constructions->isVisible())
 				QTest::mouseClick(m_window->buttonBar()->toolButtonEditConstructions, Qt::LeftButton);
@@ -415,7 +422,7 @@ TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBac
 			const QString shown = cell.data().toString();
 			double read = 0;
 			ASSERT_TRUE(QtExt::readUserNumber(shown, read)) << shown.toStdString();
-			EXPECT_GE(read, 0.001) << shown.toStdString();
+			EXPECT_GE(read, RM::LAYER_THICKNESS.m_min) << shown.toStdString();
 			EXPECT_FALSE(QtExt::RefusedInput::looksRefused(cell));
 			GuiTest::typeIntoCell(layers, cell, shown, Qt::Key_Return);
 			QApplication::processEvents();

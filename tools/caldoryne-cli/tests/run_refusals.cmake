@@ -160,6 +160,48 @@ accepted_case(largest_air_change "<ConstantValue>0.15</ConstantValue>" "<Constan
 accepted_case(largest_window_u "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"100\">" ${bright_window})
 accepted_case(thinnest_layer "${thin_layer}" "<Layer materialId=\"13\" d=\"1e-5\"/>" ${soft_wall})
 
+# the database item values at and beyond the bounds of their ranges: the check refuses and the
+# run refuses what the editors and the items' validity refuse, naming item, value and range
+set(soft_board_values "<Material id=\"10017\" category=\"6\" name=\"en:Soft board\"")
+function(board_case name text attributes)
+  refusal_case(${name} "${text}" "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+    "${soft_board_values} ${attributes}" ${soft_board_wall})
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+board_case(board_conductivity_at_bound
+  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-06 but must be > 1e-06 and <= 10000!"
+  "lambda=\"0.000001\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
+board_case(board_conductivity_above
+  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 10001 but must be > 1e-06 and <= 10000!"
+  "lambda=\"10001\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
+board_case(board_density_above
+  "Density 'rho' of material 'Soft board' (Id 10017) is 100001 but must be between 1 and 100000!"
+  "lambda=\"0.04\" rho=\"100001\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
+board_case(board_capacity_below
+  "Heat capacity 'cT' of material 'Soft board' (Id 10017) is 0.5 but must be between 1 and 10000!"
+  "lambda=\"0.04\" rho=\"150\" cT=\"0.5\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
+board_case(board_latent_heat_negative
+  "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is -1 but must be >= 0 and <= 1e+09!"
+  "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"-1\" TPCMLow=\"23\"")
+board_case(board_pcm_below_freezing
+  "Phase change temperature 'TPCMLow' of material 'Soft board' (Id 10017) is -5 but must be between 0 and 100!"
+  "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"100000\" TPCMLow=\"-5\"")
+refusal_case(window_g_above_one
+  "Solar heat gain coefficient 'g' of window type 'Bright glazing' (Id 10006) is 1.01 but must be between 0 and 1!"
+  "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"1.01\" U=\"0.8\">" ${bright_window})
+refusal_case(window_u_zero
+  "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 0 but must be > 0 and <= 100!"
+  "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"0\">" ${bright_window})
+set(blind "<ShadingType id=\"3\" name=\"de:Außenliegende Jalousie|en:External venetian blind\" z=\"0.25\"/>")
+refusal_case(shading_above_one
+  "Shading factor 'z' of shading type 'Own blind' (Id 10003) is 1.2 but must be between 0 and 1!"
+  "${blind}" "<ShadingType id=\"10003\" name=\"en:Own blind\" z=\"1.2\"/>" "<shadingTypeId>3</shadingTypeId>" "<shadingTypeId>10003</shadingTypeId>")
+# a foil of 0.2 mm and a material without phase change whose unused melting point lies below
+# freezing run as they read
+accepted_case(foil_layer "${thin_layer}" "<Layer materialId=\"13\" d=\"0.0002\"/>" ${soft_wall})
+accepted_case(no_pcm_below_freezing "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  "${soft_board_values} lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"-5\"" ${soft_board_wall})
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} failure(s)")
 endif()
