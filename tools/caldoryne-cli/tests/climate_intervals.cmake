@@ -1,5 +1,5 @@
 # Climate files of hourly, 10-minute and 1-minute values at Potsdam (52.383 N, 13.066 E, UTC+1)
-# run with a three-day project. Global radiation of some minutes above the extraterrestrial
+# checked and run with a three-day project. Global radiation of some minutes above the extraterrestrial
 # irradiance (cloud enhancement) is run; the same as an hourly value, as a diffuse value or for a
 # whole hour of minute values is refused naming the file, its line and the limit.
 # An EPW file with global radiation marked missing runs where the model does not need it.
@@ -125,6 +125,17 @@ function(run_case name step lines rc expected)
   string(REGEX REPLACE "<ClimateLocation>[^<]*</ClimateLocation>" "<ClimateLocation>${climate}</ClimateLocation>"
     caseProject "${project}")
   file(WRITE "${dir}/Office.rmxml" "${caseProject}")
+  # the check reads the climate file as the run does and refuses it in the same words
+  execute_process(COMMAND "${TOOL}" "--user-db=${dir}/userdb" check "${dir}/Office.rmxml"
+    TIMEOUT 300 RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(checked "Result: OK")
+  if(NOT rc EQUAL 0)
+    set(checked "Problem: .*${expected}.*Result: 1 problem")
+  endif()
+  if(NOT "${got}" STREQUAL "${rc}" OR NOT "${out}${err}" MATCHES "${checked}")
+    message("case ${n} (${name}), check: exit ${got}, expected ${rc} and '${checked}':\n${out}${err}")
+    set(failed TRUE PARENT_SCOPE)
+  endif()
   # the bound catches a hang; it is no measure of speed
   execute_process(COMMAND "${TOOL}" "--user-db=${dir}/userdb" run "${dir}/Office.rmxml" "--output=${dir}/out"
     TIMEOUT 300 RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
