@@ -4209,6 +4209,14 @@ Ohne Sperre speichern?</translation>
         <source>The data hold values above %L1, which are not accepted here.</source>
         <translation>Die Daten enthalten Werte über %L1, die hier nicht angenommen werden.</translation>
     </message>
+    <message>
+        <source>The time series of the schedule &apos;%1&apos; holds the value %L2 at hour %L3, which the run refuses: it accepts values from %L4 to %L5. Choose another type to replace the series.</source>
+        <translation>Die Zeitreihe des Profils &apos;%1&apos; enthält den Wert %L2 zur Stunde %L3, den die Berechnung ablehnt: sie nimmt Werte von %L4 bis %L5 an. Wählen Sie einen anderen Typ, um die Zeitreihe zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>%L1 values of the series lie outside this range.</source>
+        <translation>%L1 Werte der Zeitreihe liegen außerhalb dieses Bereichs.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePlot</name>

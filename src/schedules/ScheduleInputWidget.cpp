@@ -21,6 +21,7 @@
 
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
+#include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 
 #include <RM_Schedule.h>
@@ -165,6 +166,15 @@ void ScheduleInputWidget::buildInterpolatedPage() {
 									   "Choose another type to replace it."), page);
 	m_interpolatedNote->setWordWrap(true);
 	lay->addWidget(m_interpolatedNote);
+	m_interpolatedRefusal = new QLabel(page);
+	m_interpolatedRefusal->setObjectName("labelInterpolatedRefused");
+	m_interpolatedRefusal->setWordWrap(true);
+	// painted as a field, so that the refused look shows on it
+	m_interpolatedRefusal->setBackgroundRole(QPalette::Base);
+	m_interpolatedRefusal->setAutoFillBackground(true);
+	m_interpolatedRefusal->setMargin(4);
+	m_interpolatedRefusal->hide();
+	lay->addWidget(m_interpolatedRefusal);
 	lay->addStretch(1);
 	m_ui->stackedWidgetSchedules->addWidget(page);
 }
@@ -235,6 +245,7 @@ void ScheduleInputWidget::setScheduleEditable(bool editable) {
 	else
 		m_ui->comboBoxType->setCurrentIndex(0);
 	showPageOfType();
+	showInterpolatedRefusal();
 	m_ui->lineEditConstantEdit->setEnabled(editable);
 	m_ui->lineEditMaximumValueSeason->setEnabled(true);
 	m_ui->lineEditMaximumValueWeekday->setEnabled(true);
@@ -269,6 +280,41 @@ void ScheduleInputWidget::updateInput() {
 		m_ui->comboBoxType->setCurrentIndex(m_schedule->m_type);
 	}
 	showPageOfType();
+	showInterpolatedRefusal();
+}
+
+
+void ScheduleInputWidget::showInterpolatedRefusal() {
+	if (m_schedule == nullptr)
+		return;
+	// only a series in force: the run checks neither a type not chosen nor a model switched off
+	const bool inForce = m_editable && m_schedule->m_type == RM::Schedule::DATLINEAR;
+	const std::vector<double> & x = m_schedule->m_datLinearSpline.x();
+	const std::vector<double> & y = m_schedule->m_datLinearSpline.y();
+	std::size_t first = y.size();
+	int count = 0;
+	for (std::size_t i = 0; inForce && i < y.size(); ++i) {
+		// written so that NaN is outside as well, as the run's check takes it
+		if (y[i] >= m_minValue && y[i] <= m_upperLimit)
+			continue;
+		if (count++ == 0)
+			first = i;
+	}
+	if (count == 0) {
+		QtExt::RefusedInput::withdraw(m_interpolatedRefusal);
+		m_interpolatedRefusal->clear();
+		m_interpolatedRefusal->hide();
+		return;
+	}
+	const double hour = first < x.size() ? x[first]/3600 : 0;
+	QString text = tr("The time series of the schedule '%1' holds the value %L2 at hour %L3, which the run refuses: "
+					  "it accepts values from %L4 to %L5. Choose another type to replace the series.")
+			.arg(m_caption).arg(y[first]).arg(hour).arg(m_minValue).arg(m_upperLimit);
+	if (count > 1)
+		text += " " + tr("%L1 values of the series lie outside this range.").arg(count);
+	m_interpolatedRefusal->setText(text);
+	m_interpolatedRefusal->show();
+	QtExt::RefusedInput::showRefused(m_interpolatedRefusal, QString("%L1").arg(y[first]), text);
 }
 
 
@@ -333,6 +379,7 @@ void ScheduleInputWidget::on_comboBoxType_currentIndexChanged(int index) {
 		showAnnualValues();
 	}
 	m_schedule->m_type = index; // index 4 exists only for an interpolating schedule
+	showInterpolatedRefusal();
 }
 
 

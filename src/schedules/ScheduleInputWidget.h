@@ -85,6 +85,10 @@ private:
 	void buildInterpolatedPage();
 	/*! Shows the fifth type entry only while the schedule interpolates a time series. */
 	void updateInterpolatedEntry();
+	/*! Tells the values of an interpolated time series in force that lie outside the range of
+		typed values, which the run refuses: the first of them with its hour, the range and the
+		count, in the refused look (a stored value, named by no action). */
+	void showInterpolatedRefusal();
 	void showAnnualValues();
 	/*! The stacked page of the entry the type combo box shows. */
 	void showPageOfType();
@@ -116,6 +120,8 @@ private:
 	QTableWidget *				m_table = nullptr;
 	QTabWidget *				m_tabWidget = nullptr;
 	QLabel *					m_interpolatedNote = nullptr;
+	/*! The values of the interpolated series outside the range; hidden while there are none. */
+	QLabel *					m_interpolatedRefusal = nullptr;
 	/*! Cleared while the model's own settings make the schedule irrelevant. */
 	bool						m_editable = true;
 };

@@ -4,7 +4,8 @@
 
 	  check PROJECT.rmxml     reads the project, merges its embedded database items into the
 	                          user database (written back when items were added) and reports
-	                          the surfaces and simulation settings with their problems
+	                          the surfaces and simulation settings with their problems, and a
+	                          climate file the run cannot read
 	  roundtrip IN OUT        reads a project and writes it again
 	  defaults OUT            writes the default project
 	  run PROJECT.rmxml [--two-years] [--output DIR] [--no-results]
@@ -44,6 +45,9 @@
 
 #include <BVX_Conversions.h>
 #include <BVX_Path.h>
+#include <BVX_StringUtils.h>
+
+#include <CLM_ClimateDataLoader.h>
 
 #include <RM_Climate.h>
 #include <RM_Database.h>
@@ -138,6 +142,29 @@ void reportRoom(const RM::Room & room) {
 	std::cout << "DIN 4108-2 assessment: " << (room.m_din4108_2Assessment.m_active ? "active" : "off") << '\n';
 }
 
+/*! Why the run cannot read the project's climate file, in the words of the run's catalogue and
+	reader; empty when it reads. */
+std::string climateProblem(const RM::Room & room, const RM::Database & db) {
+	const QString builtin = db.builtinDir() + "/DB_climate";
+	const QString user = db.userDir() + "/DB_climate";
+	RM::Climate climate;
+	climate.parseClimateDataDir(builtin, user);
+	const QString & file = room.m_climateDataPath;
+	if (!climate.climateDataFiles().contains(file))
+		return BVX::FormatText("Missing climate data for location '%1'.").arg(file.toStdString()).str();
+	try {
+		ClimateDataLoader loader;
+		loader.readClimateData(RM::Climate::resolveClimateFile(builtin, user, file).toStdString());
+	}
+	catch (BVX::Exception & ex) {
+		std::string text;
+		for (const auto & m : ex.messages())
+			text += (text.empty() ? "" : " ") + BVX::trim_copy(m.m_what, " \t\r\n");
+		return text;
+	}
+	return std::string();
+}
+
 int runCheck(Context & ctx, const Args & args) {
 	requireArgs(args, 1, "check PROJECT.rmxml");
 	RM::Room room;
@@ -147,8 +174,11 @@ int runCheck(Context & ctx, const Args & args) {
 	for (const QString & c : room.readCorrections())
 		std::cout << "Warning: file '" << args[0] << "': " << c.toStdString() << '\n';
 	reportRoom(room);
-	// the problems a run refuses (the same function tells them there)
-	const std::vector<RM::ProjectProblem> problems = RM::projectProblems(room, ctx.m_db);
+	// the problems a run refuses (the same function tells them there), and its climate file
+	std::vector<RM::ProjectProblem> problems = RM::projectProblems(room, ctx.m_db);
+	const std::string climate = climateProblem(room, ctx.m_db);
+	if (!climate.empty())
+		problems.push_back(RM::ProjectProblem{ -1, climate, "[climateProblem]" });
 	reportSurfaces(room, ctx.m_db, problems);
 	for (const RM::ProjectProblem & p : problems)
 		if (p.m_surface < 0)

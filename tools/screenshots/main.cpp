@@ -788,6 +788,12 @@ void scheduleEditorShots(Screenshots & shots) {
 	schedule.m_type = RM::Schedule::DATLINEAR;
 	w.updateInput();
 	shots.save(&w, "schedule-editor-4-interpolated");
+	// a series read from a file with a set point the run refuses: told on the page
+	schedule.m_datLinearSpline.setValues({ 0, 36000, 31536000 }, { 20, 500, 20 });
+	w.setLimits(-100, 200);
+	w.updateInput();
+	shots.save(&w, "schedule-editor-4-interpolated-refused");
+	schedule.m_datLinearSpline.setValues({ 0, 31536000 }, { 20, 20 });
 	schedule.m_type = RM::Schedule::ANNUAL;
 	w.updateInput();
 	tabs->setCurrentIndex(0);

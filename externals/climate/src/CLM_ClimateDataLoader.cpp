@@ -238,33 +238,125 @@ const double LIMIT_TOLERANCE = 1e-6;
 /*! The marker of a missing value in the radiation fields of EPW files. */
 const double EPW_MISSING_RADIATION = 9999;
 
+/*! A direct normal radiation (not negative) of the hour that ends at t above what any sky
+	lets through in it, or above the extraterrestrial irradiance: the value came from dividing
+	a small horizontal beam by the sine of an altitude near zero, or is damaged. An hour with
+	the sun below the horizon throughout is left alone: files place the sun a few minutes
+	apart, and the model takes no beam from a sun below the horizon. */
+bool beamNeedsRepair(SolarRadiationModel & sun, double direct, double t) {
+	const double limit = sun.beamLimitOfHour(t);
+	return (limit > 0 && direct > limit + LIMIT_TOLERANCE) || direct > sun.extraterrestrialRadiation(t);
+}
+
+/*! Seconds value j stands for: the spacing of the time points (beside a gap the smaller
+	one, as a gap is missing data, not a longer interval), an hour for annual hourly data. */
+double valueInterval(const std::vector<double> & timePoints, std::size_t j) {
+	const std::size_t n = timePoints.size();
+	if (n < 2)
+		return 3600;
+	const double before = j > 0 ? timePoints[j] - timePoints[j - 1] : HUGE_VAL;
+	const double after = j + 1 < n ? timePoints[j + 1] - timePoints[j] : HUGE_VAL;
+	return std::min(before, after);
+}
+
+/*! A value for less than an hour: minutes of sunshine between clouds are short. */
+bool isShortInterval(double interval) {
+	return interval < 3600 - 1;
+}
+
+/*! Global radiation of a few minutes may exceed the extraterrestrial irradiance: cloud edges
+	beside the sun reflect light onto the ground in addition to the beam (cloud enhancement,
+	measured up to some 1.4 times the extraterrestrial value in one-minute data). Over an hour
+	the shade of the same clouds makes up for it. */
+const double CLOUD_ENHANCEMENT = 1.5;
+
+/*! The interval of a value that ends at t, e.g. "16 Feb 07:50-08:00"; for an hour or more the
+	hour that ends at t (ClimateDataLoader::hourText()). */
+std::string intervalText(double t, double interval) {
+	if (!isShortInterval(interval))
+		return ClimateDataLoader::hourText(t);
+	// the day and month of the hour that holds the interval ("16 Feb 07:00-08:00")
+	const std::string hour = ClimateDataLoader::hourText(std::ceil(t / 3600) * 3600);
+	const std::string day = hour.substr(0, hour.find(' ', hour.find(' ') + 1));
+	// an interval that ends at midnight ends at 24:00 of its day
+	double end = BVX::timeOfYear(t);
+	end -= std::floor(end / 86400) * 86400;
+	if (end == 0)
+		end = 86400;
+	auto clock = [](double s) {
+		const unsigned int minutes = static_cast<unsigned int>(std::lround(s / 60));
+		char buf[48];
+		std::snprintf(buf, sizeof(buf), "%02u:%02u", minutes / 60, minutes % 60);
+		return std::string(buf);
+	};
+	return day + " " + clock(std::max(0.0, end - interval)) + "-" + clock(end);
+}
+
+/*! What a radiation on the horizontal may hold: diffuse and direct radiation at most what the
+	sun delivers outside the atmosphere, global radiation of short intervals more (clouds). */
+enum HorizontalRadiation { DIFFUSE_OR_DIRECT, GLOBAL };
+
 /*! Refuses a radiation on the horizontal (diffuse, global or direct) above what the sun can
-	deliver in its hour (SolarRadiationModel::horizontalLimitOfHour()). Unlike a beam divided by
-	a low sun such a value has no known cause to undo: it is a missing-value marker, a unit
-	mix-up or damage, and a guessed value would simulate another climate. where(j) names the
-	place of value j; a value equal to missingMarker is said to be the format's marker. */
+	deliver in its interval (SolarRadiationModel::horizontalLimitOfInterval(), an hour for annual
+	data). Global radiation of intervals shorter than an hour may reach CLOUD_ENHANCEMENT times
+	that value, and the mean of such values in each hour is held to the hour's limit. Unlike a
+	beam divided by a low sun such a value has no known cause to undo: it is a missing-value
+	marker, a unit mix-up or damage, and a guessed value would simulate another climate.
+	where(j) names the place of value j; a value equal to missingMarker is said to be the
+	format's marker. */
 template <typename Where>
 void checkHorizontalRadiation(const ClimateDataLoader & loader, const std::vector<double> & timePoints,
-							  const std::vector<double> & values, const char * name, const Where & where,
-							  double missingMarker, const char * functionID)
+							  const std::vector<double> & values, const char * name, HorizontalRadiation kind,
+							  const Where & where, double missingMarker, const char * functionID)
 {
 	SolarRadiationModel sun;
 	placeSun(sun, loader);
+	auto timeOf = [&](std::size_t j) { return timePoints.empty() ? (j + 1) * 3600.0 : timePoints[j]; };
 	for (std::size_t j = 0; j < values.size(); ++j) {
 		const double v = values[j];
-		// no hour's limit lies below the allowance; NaN (a global value not given) passes too
+		// no interval's limit lies below the allowance; NaN (a global value not given) passes too
 		if (!(v > SolarRadiationModel::HORIZONTAL_ALLOWANCE))
 			continue;
-		const double t = timePoints.empty() ? (j + 1) * 3600.0 : timePoints[j];
-		const double limit = sun.horizontalLimitOfHour(t);
+		const double t = timeOf(j);
+		const double interval = valueInterval(timePoints, j);
+		double limit = sun.horizontalLimitOfInterval(t, interval);
+		const bool enhanced = kind == GLOBAL && isShortInterval(interval);
+		if (enhanced)
+			limit = (limit - SolarRadiationModel::HORIZONTAL_ALLOWANCE) * CLOUD_ENHANCEMENT + SolarRadiationModel::HORIZONTAL_ALLOWANCE;
 		if (v <= limit + LIMIT_TOLERANCE)
 			continue;
 		std::string msg = BVX::FormatText("Invalid %1 radiation %2 W/m2 in %3, must not exceed %4 W/m2, the most the sun "
-										  "delivers on the horizontal in %5.").arg(name).arg(v).arg(where(j))
-				.arg(limit, 0, 'f', 1).arg(ClimateDataLoader::hourText(t)).str();
+										  "delivers on the horizontal in %5%6.").arg(name).arg(v).arg(where(j))
+				.arg(limit, 0, 'f', 1).arg(intervalText(t, interval))
+				.arg(enhanced ? " with the light of cloud edges" : "").str();
 		if (v == missingMarker)
 			msg += BVX::FormatText(" %1 marks a missing value in this format.").arg(missingMarker).str();
 		throw BVX::Exception(msg, functionID);
+	}
+	if (kind != GLOBAL)
+		return;
+	// the values of less than an hour, hour by hour: their mean is what the sun delivered in it
+	std::size_t first = 0;
+	while (first < values.size()) {
+		const double hourEnd = std::ceil(timeOf(first) / 3600) * 3600;
+		std::size_t next = first;
+		double sum = 0;
+		unsigned int count = 0;
+		for (; next < values.size() && timeOf(next) <= hourEnd; ++next) {
+			if (!isShortInterval(valueInterval(timePoints, next)) || !std::isfinite(values[next]))
+				continue;
+			sum += values[next];
+			++count;
+		}
+		if (count > 0 && sum / count > SolarRadiationModel::HORIZONTAL_ALLOWANCE) {
+			const double limit = sun.horizontalLimitOfHour(hourEnd);
+			if (sum / count > limit + LIMIT_TOLERANCE)
+				throw BVX::Exception(BVX::FormatText("Invalid %1 radiation in %2 to %3: the mean %4 W/m2 of the values in %5 "
+													 "must not exceed %6 W/m2, the most the sun delivers on the horizontal in an hour.")
+									 .arg(name).arg(where(first)).arg(where(next - 1)).arg(sum / count, 0, 'f', 1)
+									 .arg(ClimateDataLoader::hourText(hourEnd)).arg(limit, 0, 'f', 1), functionID);
+		}
+		first = next;
 	}
 }
 
@@ -629,15 +721,18 @@ void checkWACRadiation(const ClimateDataLoader & loader, const WACLayout & layou
 	};
 	const std::vector<double> & diffuse = data[ClimateDataLoader::DiffuseRadiationHorizontal];
 	const std::vector<double> & direct = data[ClimateDataLoader::DirectRadiationNormal];
-	checkHorizontalRadiation(loader, timePoints, diffuse, "diffuse horizontal", column(WAC_ISD), std::nan(""), functionID);
+	checkHorizontalRadiation(loader, timePoints, diffuse, "diffuse horizontal", DIFFUSE_OR_DIRECT, column(WAC_ISD), std::nan(""),
+							 functionID);
 	if (!layout.has(WAC_ISGH)) {
-		checkHorizontalRadiation(loader, timePoints, direct, "direct horizontal", column(WAC_ISDH), std::nan(""), functionID);
+		checkHorizontalRadiation(loader, timePoints, direct, "direct horizontal", DIFFUSE_OR_DIRECT, column(WAC_ISDH),
+								 std::nan(""), functionID);
 		return;
 	}
 	std::vector<double> global(direct.size());
 	for (std::size_t j = 0; j < global.size(); ++j)
 		global[j] = direct[j] + diffuse[j];
-	checkHorizontalRadiation(loader, timePoints, global, "global horizontal", column(WAC_ISGH), std::nan(""), functionID);
+	checkHorizontalRadiation(loader, timePoints, global, "global horizontal", GLOBAL, column(WAC_ISGH), std::nan(""),
+							 functionID);
 }
 
 
@@ -840,8 +935,26 @@ void ClimateDataLoader::readClimateDataEPW(const std::string & fname, bool heade
 			};
 		};
 		checkHorizontalRadiation(*this, std::vector<double>(), data[DiffuseRadiationHorizontal], "diffuse horizontal",
-								 dataField(FIELD_OF[DiffuseRadiationHorizontal]), EPW_MISSING_RADIATION, FUNC_ID);
-		checkHorizontalRadiation(*this, std::vector<double>(), global, "global horizontal", dataField(GLOBAL_FIELD),
+								 DIFFUSE_OR_DIRECT, dataField(FIELD_OF[DiffuseRadiationHorizontal]), EPW_MISSING_RADIATION,
+								 FUNC_ID);
+		// the model takes the global radiation only to repair a beam: a global value marked
+		// missing is not given, and refused only in an hour whose beam needs it
+		SolarRadiationModel sun;
+		placeSun(sun, *this);
+		for (std::size_t j = 0; j < global.size(); ++j) {
+			if (global[j] != EPW_MISSING_RADIATION)
+				continue;
+			const double t = (j + 1) * 3600.0;
+			const double beam = data[DirectRadiationNormal][j];
+			if (beam >= 0 && beamNeedsRepair(sun, beam, t))
+				throw BVX::Exception(BVX::FormatText("Missing global horizontal radiation (%1) in %2: the direct normal "
+													 "radiation %3 W/m2 of %4 lies above what any sky lets through and is "
+													 "repaired from the global radiation of its hour.")
+									 .arg(EPW_MISSING_RADIATION).arg(dataField(GLOBAL_FIELD)(j)).arg(beam)
+									 .arg(hourText(t)), FUNC_ID);
+			global[j] = std::nan("");
+		}
+		checkHorizontalRadiation(*this, std::vector<double>(), global, "global horizontal", GLOBAL, dataField(GLOBAL_FIELD),
 								 EPW_MISSING_RADIATION, FUNC_ID);
 		data[Rain].assign(HOURS_PER_YEAR, 0.0);
 		for (unsigned int q = 0; q < NumClimateComponents; ++q)
@@ -906,7 +1019,8 @@ void ClimateDataLoader::readClimateDataBVX(const std::string & fname, bool heade
 		std::vector<double> timePoints;
 		BVX::read_vector_binary(in, timePoints, MAX_VECTOR_LENGTH);
 		checkC6bDataLayout(data[0], timePoints);
-		checkHorizontalRadiation(*this, timePoints, data[DiffuseRadiationHorizontal], "diffuse horizontal", [&](std::size_t j) {
+		checkHorizontalRadiation(*this, timePoints, data[DiffuseRadiationHorizontal], "diffuse horizontal", DIFFUSE_OR_DIRECT,
+								 [&](std::size_t j) {
 			return BVX::FormatText("data vector #%1 at index %2 of file '%3'").arg(DiffuseRadiationHorizontal).arg(j).arg(fname).str();
 		}, std::nan(""), FUNC_ID);
 
@@ -985,13 +1099,7 @@ void ClimateDataLoader::repairDirectNormalRadiation(const std::string & fname, c
 			direct[j] = 0;
 			continue;
 		}
-		// a beam above what any sky lets through in the hour comes from dividing a small
-		// horizontal beam by the sine of an altitude near zero. An hour with the sun below the
-		// horizon throughout is left alone: files place the sun a few minutes apart, and the
-		// model takes no beam from a sun below the horizon.
-		const double limit = sun.beamLimitOfHour(t);
-		const bool aboveLimit = limit > 0 && direct[j] > limit + LIMIT_TOLERANCE;
-		if (!aboveLimit && !(direct[j] > sun.extraterrestrialRadiation(t)))
+		if (!beamNeedsRepair(sun, direct[j], t))
 			continue;
 		double value = 0;
 		if (j < globalHorizontal.size() && std::isfinite(globalHorizontal[j])) {

@@ -234,12 +234,22 @@ double SolarRadiationModel::beamLimitOfHour(double t) {
 
 
 double SolarRadiationModel::horizontalLimitOfHour(double t) {
-	// sampled every 5 minutes; between two samples the sine of the altitude changes by less
-	// than the allowance covers
+	return horizontalLimitOfInterval(t, 3600);
+}
+
+
+double SolarRadiationModel::horizontalLimitOfInterval(double t, double duration) {
+	// sampled every 5 minutes and at the window's end; between two samples the sine of the
+	// altitude changes by less than the allowance covers
+	const double start = t - duration - 1800;
+	const double end = t + 1800;
 	double sinMax = 0;
-	for (int k = 0; k <= 24; ++k) {
-		computeSunPosition(apparentSolarTimeOfYear(t - 5400 + 300.0 * k));
+	for (double s = start; ; s += 300) {
+		const double at = std::min(s, end);
+		computeSunPosition(apparentSolarTimeOfYear(at));
 		sinMax = std::max(sinMax, std::sin(m_sunAltitude));
+		if (at >= end)
+			break;
 	}
 	return extraterrestrialRadiation(t) * sinMax + HORIZONTAL_ALLOWANCE;
 }

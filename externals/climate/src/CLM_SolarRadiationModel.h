@@ -61,6 +61,11 @@ public:
 		their hours some minutes apart from the model's sun), plus HORIZONTAL_ALLOWANCE for
 		twilight and for light that clouds reflect onto the ground. Overwrites the sun position. */
 	double horizontalLimitOfHour(double t);
+	/*! The same limit for the interval of the given duration (s) that ends at t: the
+		extraterrestrial irradiance on the horizontal at the highest sun of the interval and of
+		the half hours before and after it, plus HORIZONTAL_ALLOWANCE. An hour gives
+		horizontalLimitOfHour(). Overwrites the sun position. */
+	double horizontalLimitOfInterval(double t, double duration);
 	/*! W/m2 added to every hour's horizontal limit, also to hours of night. */
 	static constexpr double HORIZONTAL_ALLOWANCE = 25;
 

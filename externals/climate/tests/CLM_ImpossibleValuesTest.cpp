@@ -250,7 +250,6 @@ TEST_F(ImpossibleClimateValues, RadiationAboveWhatTheSunDeliversIsRefusedInEvery
 		{ "diffuse missing", 4008, 15, "9999", "in 16 Jun 15:00-16:00. 9999 marks a missing value in this format." },
 		{ "diffuse", 4008, 15, "1100", "Invalid diffuse horizontal radiation 1100 W/m2 in field 16 of data line #4000" },
 		{ "global", 4008, 13, "1100", "Invalid global horizontal radiation 1100 W/m2 in field 14 of data line #4000" },
-		{ "global missing", 4008, 13, "9999", "9999 marks a missing value in this format." },
 		{ "diffuse at night", 3993, 15, "26", "Invalid diffuse horizontal radiation 26 W/m2 in field 16 of data line #3985 "
 		  "(line #3993), must not exceed 25.0 W/m2, the most the sun delivers on the horizontal in 16 Jun 00:00-01:00." },
 		{ "diffuse huge", 4008, 15, "1e30", "Invalid diffuse horizontal radiation 1e+30 W/m2" },

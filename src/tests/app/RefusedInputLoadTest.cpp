@@ -2,11 +2,17 @@
 // climate file holds a value no air can have: the window says what it refused and where.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <QtExt_Directories.h>
+#include <QtExt_LanguageHandler.h>
+#include <QtExt_RefusedInput.h>
 
 #include <RM_Room.h>
 
@@ -137,4 +143,71 @@ TEST_F(RefusedInputLoadTest, ValuesTheReaderCorrectsAreToldAboveTheTabs) {
 	EXPECT_TRUE(load(office({ "<SupplyTemperature>18<", "<SupplyTemperature>-200<" }), 0).empty());
 	EXPECT_EQ(m_window->project()->m_mechanicalVentilationModel.m_supplyTemperature, -200);
 	EXPECT_FALSE(notice->isVisible());
+}
+
+
+// A time series in force whose values lie outside what the run accepts (the file format takes
+// any value): Load tells it on the schedule's page as it tells another stored value out of
+// range, in the refused look and naming value, hour, schedule and range, in the program's
+// language; another type chosen for the schedule takes the note away.
+TEST_F(RefusedInputLoadTest, TimeSeriesValuesOutsideTheRangeAreToldAtLoad) {
+	const QByteArray heating = "<HeatingModel name=\"Radiators\" modelType=\"SIMPLE\">\n"
+							   "            <MaxPower>1500</MaxPower>\n"
+							   "            <ScheduleSetPoints type=\"DAILY_WEEK\">";
+	const QByteArray series = "<LinearSpline name=\"DatLinear\"><X unit=\"h\">%1</X><Y unit=\"---\">%2</Y></LinearSpline>";
+	const QString file = office({
+		// 500 C at hour 10 of a set point series
+		heating, QByteArray(heating).replace("DAILY_WEEK", "DATLINEAR") + QString(series).arg("0 10 8760", "20 500 20").toUtf8(),
+		// two equipment loads above 10000 W/m2, the first at hour 1.5
+		"<ScheduleEquipmentLoad type=\"DAILY_WEEK\">",
+		"<ScheduleEquipmentLoad type=\"DATLINEAR\">" + QString(series).arg("0 1.5 2 8760", "1 20000 30000.5 1").toUtf8(),
+		"<Active>true</Active>", "<Active>false</Active>" });
+	const struct Case {
+		const char *	m_lang;
+		const char *	m_heating;
+		const char *	m_equipment;
+	} cases[] = {
+		{ "en", "The time series of the schedule 'Set point' holds the value 500 at hour 10, which the run refuses: it "
+				"accepts values from -100 to 200. Choose another type to replace the series.",
+		  "The time series of the schedule 'Equipment load' holds the value 20000 at hour 1.5, which the run refuses: it "
+		  "accepts values from 0 to 10000. Choose another type to replace the series. 2 values of the series lie outside "
+		  "this range." },
+		{ "de", "Die Zeitreihe des Profils 'Sollwert' enthält den Wert 500 zur Stunde 10, den die Berechnung ablehnt: sie "
+				"nimmt Werte von -100 bis 200 an. Wählen Sie einen anderen Typ, um die Zeitreihe zu ersetzen.",
+		  "Die Zeitreihe des Profils 'Gerätelast' enthält den Wert 20000 zur Stunde 1,5, den die Berechnung ablehnt: sie "
+		  "nimmt Werte von 0 bis 10000 an. Wählen Sie einen anderen Typ, um die Zeitreihe zu ersetzen. 2 Werte der "
+		  "Zeitreihe liegen außerhalb dieses Bereichs." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		createWindow();
+		// no box: a stored value out of range is told where it is shown
+		EXPECT_TRUE(load(file, 0).empty());
+		const struct Page { RoomModelDialog::InputTab m_tab; const char * m_text; } pages[] = {
+			{ RoomModelDialog::TabHeating, c.m_heating }, { RoomModelDialog::TabEquipment, c.m_equipment },
+		};
+		for (const Page & p : pages) {
+			QTabBar * bar = m_window->inputTabs()->tabBar();
+			QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(m_window->inputTabs()->indexOf(page(p.m_tab))).center());
+			ASSERT_EQ(m_window->inputTabs()->currentWidget(), page(p.m_tab));
+			QLabel * note = named<QLabel>("labelInterpolatedRefused", page(p.m_tab));
+			ASSERT_NE(note, nullptr);
+			EXPECT_TRUE(note->isVisible());
+			EXPECT_EQ(note->text(), QString::fromUtf8(p.m_text));
+			EXPECT_EQ(note->toolTip(), QString::fromUtf8(p.m_text));
+			EXPECT_TRUE(QtExt::RefusedInput::gaveLook(note));
+			EXPECT_EQ(note->palette().color(QPalette::Base), QColor(QtExt::RefusedInput::REFUSED_COLOR));
+		}
+		// the set point becomes a constant: nothing out of range is in force
+		QComboBox * type = named<QComboBox>("comboBoxType", page(RoomModelDialog::TabEquipment));
+		QTest::mouseClick(type, Qt::LeftButton);
+		QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : type, Qt::Key_Escape);
+		QTest::keyClick(type, Qt::Key_Home);
+		EXPECT_EQ(m_window->project()->m_userLoads.m_equipmentLoad.m_type, int(RM::Schedule::CONSTANT));
+		QLabel * note = named<QLabel>("labelInterpolatedRefused", page(RoomModelDialog::TabEquipment));
+		EXPECT_FALSE(note->isVisible());
+		EXPECT_FALSE(QtExt::RefusedInput::gaveLook(note));
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }

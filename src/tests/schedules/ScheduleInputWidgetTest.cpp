@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 
+#include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -455,6 +457,32 @@ QPushButton * pasteButton(ScheduleInputWidget & w, const char * text) {
 }
 
 } // namespace
+
+
+// The values of an interpolated series in force are held to the editor's limits, the limits
+// included; a series not in force (the model switched off) is not told.
+TEST_F(Editor, interpolatedValuesOutsideTheLimitsAreToldWhileInForce) {
+	m_w.setLimits(-100, 200);
+	m_schedule.m_type = RM::Schedule::DATLINEAR;
+	QLabel * note = child<QLabel>("labelInterpolatedRefused");
+	ASSERT_NE(note, nullptr);
+	const struct Case { std::vector<double> m_y; bool m_told; } cases[] = {
+		{ { -100, 200, 20 }, false }, { { 20, 200.5, 20 }, true }, { { -100.5, 20, 20 }, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_y[0] + c.m_y[1]);
+		m_schedule.m_datLinearSpline.setValues({ 0, 3600, 7200 }, c.m_y);
+		m_w.updateInput();
+		EXPECT_EQ(!note->isHidden(), c.m_told);
+		EXPECT_EQ(QtExt::RefusedInput::gaveLook(note), c.m_told);
+		// a heating switched off runs no set point
+		m_w.setScheduleEditable(false);
+		EXPECT_TRUE(note->isHidden());
+		EXPECT_FALSE(QtExt::RefusedInput::gaveLook(note));
+		m_w.setScheduleEditable(true);
+		EXPECT_EQ(QtExt::RefusedInput::gaveLook(note), c.m_told);
+	}
+}
 
 
 TEST_F(Editor, pagesFollowTheTypeAfterAnInterpolatingSchedule) {
