@@ -8,17 +8,19 @@ find_program(STRACE strace REQUIRED)
 set(target "${WORKDIR}/p.rmxml")
 set(other "the other program's project\n")
 # arguments: folder, target, the tool's command line; the tool's temporary file shows that it
-# found no file at the name and is about to rename: the other program writes during the three
-# seconds the rename is held back
+# found no file at the name and is about to rename: the other program writes during the five
+# seconds the rename is held back (the file comes one second after the temporary file)
 file(WRITE "${WORKDIR}/race.sh" [=[
 dir=$1; target=$2; shift 2
-"$STRACE" -f -qq -o /dev/null -e trace=renameat2,link -e inject=renameat2:delay_enter=3000000 "$@" >"$dir/out" 2>&1 &
+# the leak check of a sanitizer build cannot run under a tracer
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+"$STRACE" -f -qq -o /dev/null -e trace=renameat2,link -e inject=renameat2:delay_enter=5000000 "$@" >"$dir/out" 2>&1 &
 tool=$!
 i=0
 until ls -a "$dir" | grep -q '^\.p\.rmxml\..*\.caldoryne-tmp$'; do
   i=$((i + 1)); [ $i -gt 2000 ] && break; sleep 0.01
 done
-sleep 0.5
+sleep 1
 printf "the other program's project\n" >"$target"
 wait $tool
 ]=])
