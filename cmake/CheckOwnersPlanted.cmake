@@ -11,6 +11,8 @@ set(plant_numbers "\tconst double value = edit->text().toDouble();")
 set(plant_commands "\twindow->onSaveProject();")
 set(plant_input-files "\tstd::ifstream in(userFileName);")
 set(plant_value-ranges "\tm_ui->lineEditRho->setup(1.00000001, 100000, tr(\"Density\"), true, true);")
+set(plant_file-writing "\tstd::ofstream out(resultFileName);")
+set(plant_file-numbers "\tstd::istringstream(line) >> value;")
 
 set(planted_file src/widgets/PlantedBypass.cpp)
 set(planted_line 3)

@@ -3908,6 +3908,16 @@ Ohne Sperre speichern?</translation>
         <source>Values of the project file were corrected when read: %1 Save writes the corrected values.</source>
         <translation>Werte der Projektdatei wurden beim Lesen korrigiert: %1 Speichern schreibt die korrigierten Werte.</translation>
     </message>
+    <message>
+        <source>Project file created</source>
+        <translation>Projektdatei angelegt</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was created by another program or another Caldoryne window after its name was chosen here.
+Overwrite it with this project? Its content is kept as &apos;%2&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; wurde von einem anderen Programm oder einem anderen Caldoryne-Fenster angelegt, nachdem ihr Name hier gewählt wurde.
+Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>RunController</name>

@@ -184,9 +184,11 @@ bool ProjectDocument::isProjectFile(const QString & fileName) const {
 
 
 ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QString & reason, bool overwriteChanges,
-													bool withoutLock)
+													bool withoutLock, bool newFile)
 {
-	const QtExt::FileStamp expected = !overwriteChanges && isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();
+	const QtExt::FileStamp expected = overwriteChanges ? QtExt::FileStamp()
+									  : newFile ? QtExt::FileStamp::ofNoFile()
+									  : isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();
 	const QString previousPath = m_room->m_projectFilePath;
 	m_room->m_projectFilePath = fileName;
 	const QByteArray bytes = content();
@@ -197,6 +199,9 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 		case QtExt::WholeFileWriter::ChangedMeanwhile:
 			m_room->m_projectFilePath = previousPath;
 			return ChangedOnDisk;
+		case QtExt::WholeFileWriter::CreatedMeanwhile:
+			m_room->m_projectFilePath = previousPath;
+			return CreatedOnDisk;
 		case QtExt::WholeFileWriter::InUse:
 			m_room->m_projectFilePath = previousPath;
 			return FileInUse;

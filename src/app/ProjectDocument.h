@@ -66,7 +66,9 @@ public:
 		/*! Another program held the file's lock: nothing written, try again later. */
 		FileInUse,
 		/*! The file system refuses the lock (reason): nothing written; writing without it is the user's choice. */
-		LockUnavailable
+		LockUnavailable,
+		/*! Another program or window made a file at the new file's name meanwhile: nothing written. */
+		CreatedOnDisk
 	};
 	/*! Names of the items the last read added to the database as copies (an item of the
 		file differed from the database's item of its id); empty after reset(). */
@@ -78,8 +80,11 @@ public:
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
 		the project's own file changed by another program or window (changedOnDisk(), checked
 		again in one step with the replacement) is left as it is: ChangedOnDisk. Check and
-		replacement hold the lock every writer of a project file takes, unless withoutLock. */
-	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false, bool withoutLock = false);
+		replacement hold the lock every writer of a project file takes, unless withoutLock.
+		newFile: no file was at the name when it was chosen; unless overwriteChanges, a file made
+		there since (up to the very rename) is left as it is: CreatedOnDisk. */
+	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false, bool withoutLock = false,
+					  bool newFile = false);
 	/*! The schedules the last write() gave the values a read of the file gives (see
 		RM::Room::keepWrittenScheduleValues()): their editors show them again. */
 	const std::vector<const RM::Schedule *> & schedulesKeptAsWritten() const { return m_schedulesKeptAsWritten; }

@@ -675,14 +675,18 @@ QString RoomModelDialog::saveDialogStart() const {
 }
 
 
-QString RoomModelDialog::askSaveFileName() {
+QString RoomModelDialog::askSaveFileName(bool & newFile) {
 	QFileDialog dlg(this, tr("Select Room-Model Project File"), saveDialogStart(), tr(PROJECT_FILTER));
 	dlg.setAcceptMode(QFileDialog::AcceptSave);
 	// a name typed without suffix gets it inside the dialog, so its overwrite question names the real file
 	dlg.setDefaultSuffix("rmxml");
 	// the name as accepted: the selection may still change while the hidden dialog reads its folder
 	QString fileName;
-	connect(&dlg, &QFileDialog::fileSelected, [&fileName](const QString & file) { fileName = file; });
+	// whether a file is at the name is seen when it is chosen: one made later is asked about
+	connect(&dlg, &QFileDialog::fileSelected, [&fileName, &newFile](const QString & file) {
+		fileName = file;
+		newFile = !QFileInfo::exists(file);
+	});
 	if (dlg.exec() != QDialog::Accepted)
 		return QString();
 	return fileName;
@@ -693,13 +697,15 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	if (askUnkept && !goOnDespiteUnkeptInput(true))
 		return SaveCancelled;
 	m_buttonBar->toolButtonSave->setFocus(Qt::OtherFocusReason);
-	QString fileName = askSaveFileName();
+	bool newFile = false;
+	QString fileName = askSaveFileName(newFile);
 	if (fileName.isEmpty())
 		return SaveCancelled;
 	if (QFileInfo(fileName).suffix() != "rmxml") {
 		fileName += ".rmxml";
+		newFile = !QFileInfo::exists(fileName);
 		// the dialog asked about the name as typed; this is the file that is written
-		if (QFileInfo::exists(fileName)
+		if (!newFile
 				&& QMessageBox::question(this, tr("Save Project File"),
 										 tr("The file '%1' already exists. Do you want to replace it?").arg(fileName),
 										 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
@@ -712,16 +718,22 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 				   "loaded or saved here.\nOverwrite it with this project?").arg(fileName),
 				QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 	};
+	const auto askReplaceMade = [this, &fileName]() {
+		return QMessageBox::question(this, tr("Project file created"),
+				tr("The file '%1' was created by another program or another Caldoryne window after its name was "
+				   "chosen here.\nOverwrite it with this project? Its content is kept as '%2'.").arg(fileName, fileName + ".bak"),
+				QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+	};
 	const bool overwrite = m_document->changedOnDisk(fileName);
 	if (overwrite && !askOverwrite())
 		return SaveCancelled;
 	QString reason;
-	ProjectDocument::WriteResult written = writeProject(fileName, reason, overwrite);
-	// changed while the question was open or the file was being written
-	if (written == ProjectDocument::ChangedOnDisk) {
-		if (!askOverwrite())
+	ProjectDocument::WriteResult written = writeProject(fileName, reason, overwrite, newFile);
+	// changed or made while the question was open or the file was being written
+	while (written == ProjectDocument::ChangedOnDisk || written == ProjectDocument::CreatedOnDisk) {
+		if (!(written == ProjectDocument::ChangedOnDisk ? askOverwrite() : askReplaceMade()))
 			return SaveCancelled;
-		written = writeProject(fileName, reason, true);
+		written = writeProject(fileName, reason, true, false);
 	}
 	if (written == ProjectDocument::FileInUse || written == ProjectDocument::LockUnavailable)
 		return SaveCancelled;
@@ -744,10 +756,12 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 }
 
 
-ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileName, QString & reason, bool overwrite) {
+ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileName, QString & reason, bool overwrite,
+															 bool newFile)
+{
 	bool withoutLock = false;
 	for (;;) {
-		const ProjectDocument::WriteResult written = m_document->write(fileName, reason, overwrite, withoutLock);
+		const ProjectDocument::WriteResult written = m_document->write(fileName, reason, overwrite, withoutLock, newFile);
 		if (written == ProjectDocument::FileInUse) {
 			// the lock was tried for a short while only: the user decides whether to wait longer
 			if (QMessageBox::warning(this, tr("File in use"),

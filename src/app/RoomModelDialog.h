@@ -198,11 +198,12 @@ private:
 	};
 	/*! The Save procedure: file dialog, ".bak" copy, write. */
 	SaveResult saveProject(bool askUnkept = true);
-	/*! Save dialog with the default suffix; empty when cancelled. */
-	QString askSaveFileName();
+	/*! Save dialog with the default suffix; empty when cancelled. newFile: no file was at the
+		name when it was chosen. */
+	QString askSaveFileName(bool & newFile);
 	/*! Writes the project; a file in use or a lock the file system refuses is asked about
 		(Retry / Cancel, Save without the lock / Cancel) and returned when the user cancels. */
-	ProjectDocument::WriteResult writeProject(const QString & fileName, QString & reason, bool overwrite);
+	ProjectDocument::WriteResult writeProject(const QString & fileName, QString & reason, bool overwrite, bool newFile);
 	/*! Writes the user databases; false when that failed and the user chose to stay. */
 	bool writeUserDatabase();
 	/*! Save question of Load, New and close, asked only for a modified project; false when

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include <BVX_Conversions.h>
+
 ReportSettings::ReportSettings() {
 	setDefaults();
 }
@@ -36,9 +38,9 @@ void ReportSettings::read(QSettings & settings) {
 	if (!frames.isEmpty()) {
 		const QStringList parts = frames.split(" ", Qt::KeepEmptyParts);
 		for (int i = 0; i < NUM_FRAME_IDS && i < parts.size(); ++i) {
-			bool ok = false;
-			const int flag = parts[i].toInt(&ok, 10);
-			if (ok && flag != 0)
+			// the settings file's text, read as every number of a file is read
+			long long flag = 0;
+			if (BVX::readWholeNumber(parts[i].toStdString(), flag) && flag != 0)
 				m_activatedFrames.insert(i);
 			else
 				m_activatedFrames.erase(i);

@@ -388,6 +388,11 @@ int main(int argc, char * argv[]) {
 		ex.writeMsgStackToError();
 		res = 1;
 	}
+	catch (std::exception & ex) {
+		// no reader may end the tool without its reason (memory of an absurd size, a library's error)
+		std::cerr << "Error: " << ex.what() << '\n';
+		res = 1;
+	}
 	BVX::MessageHandlerRegistry::instance().setMessageHandler(nullptr);
 	return res;
 }

@@ -27,6 +27,7 @@
 #include <QtExt_WholeFileWriter.h>
 
 #include "RM_Database.h"
+#include "RM_XMLHelpers.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -41,6 +42,15 @@ int UserDatabaseFiles::s_lockWaitMs = 30000;
 std::function<void(const QString &)> UserDatabaseFiles::s_afterRename;
 
 namespace {
+
+/*! An id attribute of a copy of a damaged file; 0 (no id) for a text that is no whole number
+	within 1..UINT_MAX: the scan goes on to the entries after it. */
+unsigned int idAttribute(const QXmlStreamAttributes & attributes, const char * name) {
+	long long id = 0;
+	if (!parseWholeNumber(attributes.value(QLatin1String(name)).toString(), id) || id < 0 || id > 0xFFFFFFFFll)
+		return 0;
+	return static_cast<unsigned int>(id);
+}
 
 const char * const FUNC_ID = "[UserDatabaseFiles]";
 
@@ -622,13 +632,13 @@ void UserDatabaseFiles::reserveNamedIds(Database & db) {
 					db.m_materialsInCopies[m.m_id] = m;
 			}
 			else if (tag == QLatin1String("ConstructionType"))
-				db.reserveId(Database::T_Constructions, attributes.value("id").toUInt());
+				db.reserveId(Database::T_Constructions, idAttribute(attributes, "id"));
 			else if (tag == QLatin1String("Layer"))
-				db.reserveId(Database::T_Materials, attributes.value("materialId").toUInt());
+				db.reserveId(Database::T_Materials, idAttribute(attributes, "materialId"));
 			else if (tag == QLatin1String("WindowType"))
-				db.reserveId(Database::T_Windows, attributes.value("id").toUInt());
+				db.reserveId(Database::T_Windows, idAttribute(attributes, "id"));
 			else if (tag == QLatin1String("ShadingType"))
-				db.reserveId(Database::T_ShadingTypes, attributes.value("id").toUInt());
+				db.reserveId(Database::T_ShadingTypes, idAttribute(attributes, "id"));
 		}
 	}
 }

@@ -107,13 +107,7 @@ bool parseNumber(const QString & text, double & value) {
 
 bool parseWholeNumber(const QString & text, long long & value) {
 	std::string ascii;
-	if (!asciiText(text, ascii))
-		return false;
-	bool ok = false;
-	const long long v = QString::fromLatin1(ascii.c_str()).trimmed().toLongLong(&ok, 10);
-	if (ok)
-		value = v;
-	return ok;
+	return asciiText(text, ascii) && BVX::readWholeNumber(ascii, value);
 }
 
 

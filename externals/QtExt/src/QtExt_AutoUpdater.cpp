@@ -180,8 +180,9 @@ bool AutoUpdater::installUpdate(const QString & installerPath) {
 
 bool AutoUpdater::writeMarker(const QString & marker) {
 	const QByteArray stamp = QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8();
-	// whole or not at all: a cut marker is still a marker, no marker means the installer is not started
-	return WholeFileWriter::writeFile(marker, stamp);
+	// whole or not at all: a cut marker is still a marker, no marker means the installer is not
+	// started; the name is the program's own, so a link at it is replaced, never written through
+	return WholeFileWriter::writeFile(marker, stamp, nullptr, QIODevice::NotOpen, WholeFileWriter::ReplaceEntry);
 }
 
 } // namespace QtExt

@@ -67,10 +67,19 @@ FileStamp FileStamp::ofContent(const QByteArray & content) {
 }
 
 
+FileStamp FileStamp::ofNoFile() {
+	FileStamp s;
+	s.m_noFile = true;
+	return s;
+}
+
+
 bool FileStamp::matches(const QString & fileName) const {
+	const QFileInfo info(fileName);
+	if (m_noFile)
+		return !info.exists() && !info.isSymLink();
 	if (!m_exists)
 		return true;
-	const QFileInfo info(fileName);
 	if (!info.exists())
 		return true;
 	if (info.size() != m_size)
@@ -81,6 +90,8 @@ bool FileStamp::matches(const QString & fileName) const {
 
 
 bool FileStamp::matchesContent(const QByteArray & content) const {
+	if (m_noFile)
+		return false;
 	return !m_exists || (content.size() == m_size && QCryptographicHash::hash(content, QCryptographicHash::Sha256) == m_hash);
 }
 

@@ -19,13 +19,17 @@ public:
 	static FileStamp of(const QString & fileName);
 	/*! The stamp of a file that holds content (as just written). */
 	static FileStamp ofContent(const QByteArray & content);
+	/*! The stamp of a name where no file is (a new file is to be made there): any file found
+		there later was made meanwhile and matches not. */
+	static FileStamp ofNoFile();
 
 	/*! True when the file still holds the stamped content, is missing (nothing there to lose)
 		or nothing was stamped. The bytes are compared by their hash: a file rewritten with the
-		same size and its old time restored (cp -p, rsync -t, an unpacked archive) has changed. */
+		same size and its old time restored (cp -p, rsync -t, an unpacked archive) has changed.
+		Against ofNoFile(): true only while nothing is at the name. */
 	bool matches(const QString & fileName) const;
 
-	/*! True when content is what was stamped, or nothing was stamped. */
+	/*! True when content is what was stamped, or nothing was stamped; never for ofNoFile(). */
 	bool matchesContent(const QByteArray & content) const;
 
 	/*! Both names denote the same file (device and inode; a link and its target are one file).
@@ -33,9 +37,12 @@ public:
 	static bool sameFile(const QString & a, const QString & b);
 
 	bool isValid() const { return m_exists; }
+	/*! Stamped as a name where no file was (ofNoFile()). */
+	bool isNoFile() const { return m_noFile; }
 
 private:
 	bool		m_exists = false;
+	bool		m_noFile = false;
 	qint64		m_size = 0;
 	QByteArray	m_hash;
 };

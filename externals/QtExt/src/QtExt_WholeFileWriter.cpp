@@ -165,16 +165,54 @@ void WholeFileWriter::cancel() {
 }
 
 
-bool WholeFileWriter::replaceTarget() {
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! Renames from to to only while no entry is at to (errno EEXIST otherwise). */
+int renameNoReplace(const char * from, const char * to) {
+	if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+		return 0;
+	if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+		return -1;
+	// a file system without that rename: a hard link too is made only where no entry is
+	if (::link(from, to) == 0) {
+		::unlink(from);
+		return 0;
+	}
+	if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+		return -1;
+	// nor links (FAT): looked at just before the rename
+	struct stat st;
+	if (::lstat(to, &st) == 0) {
+		errno = EEXIST;
+		return -1;
+	}
+	return std::rename(from, to);
+}
+
+} // namespace
+#endif
+
+
+bool WholeFileWriter::replaceTarget(bool noReplace) {
 	if (!usesEntryFile())
 		return m_saveFile.commit();
 	m_entryFile.close();
+	const QByteArray from = QFile::encodeName(m_tempName);
+	const QByteArray to = QFile::encodeName(m_targetName);
 	// rename() replaces the directory entry itself: a link there is replaced, its target untouched
-	if (std::rename(QFile::encodeName(m_tempName).constData(), QFile::encodeName(m_targetName).constData()) == 0) {
+#ifdef Q_OS_UNIX
+	const int res = noReplace ? renameNoReplace(from.constData(), to.constData()) : std::rename(from.constData(), to.constData());
+#else
+	Q_UNUSED(noReplace)
+	const int res = std::rename(from.constData(), to.constData());
+#endif
+	if (res == 0) {
 		m_tempName.clear();
 		return true;
 	}
 	const int err = errno;
+	m_createdMeanwhile = noReplace && err == EEXIST;
 	QFile::remove(m_tempName);
 	m_tempName.clear();
 	errno = err;
@@ -236,12 +274,23 @@ bool WholeFileWriter::finish() {
 
 
 bool WholeFileWriter::commit() {
+	return commitTarget(false);
+}
+
+
+bool WholeFileWriter::commitNew() {
+	return commitTarget(true);
+}
+
+
+bool WholeFileWriter::commitTarget(bool noReplace) {
 	if (!finish())
 		return false;
 	m_committed = true;
 	errno = 0;
-	if (!replaceTarget()) {
-		setFailed(systemReason());
+	if (!replaceTarget(noReplace)) {
+		setFailed(m_createdMeanwhile ? QString("'%1' was created by another program meanwhile and is left as it is").arg(m_fileName)
+									 : systemReason());
 		return false;
 	}
 	return true;
@@ -453,11 +502,20 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 		case TargetLock::Busy:		return InUse;
 		case TargetLock::Refused:	return LockRefused;
 		case TargetLock::Failed:	return Failed;
-		case TargetLock::Missing:	break;
+		case TargetLock::Missing:
+			// a file another writer makes now is not replaced unseen
+			if (project.commitNew())
+				return Replaced;
+			why = project.errorString();
+			return project.createdMeanwhile() ? CreatedMeanwhile : Failed;
 		case TargetLock::Open:
 		case TargetLock::Locked:
 			if (backupUnless == nullptr)
 				break;
+			if (backupUnless->isNoFile()) {
+				why = QString("'%1' was created by another program meanwhile and is left as it is").arg(fileName);
+				return CreatedMeanwhile;
+			}
 			{
 				// the bytes compared are the bytes kept as backup
 				QByteArray old;

@@ -61,6 +61,11 @@ public:
 	bool finish();
 	/*! Flushes, syncs and renames the file over the target; false (target unchanged) on any failure. */
 	bool commit();
+	/*! As commit(), but makes the target only while no file is at its name (not even a link):
+		a file another program made there meanwhile stays as it is, and createdMeanwhile() tells. */
+	bool commitNew();
+	/*! commitNew() found a file at the name. */
+	bool createdMeanwhile() const { return m_createdMeanwhile; }
 
 	/*! The reason of the first failure; empty while all went well. */
 	const QString & errorString() const { return m_error; }
@@ -83,8 +88,10 @@ public:
 
 	/*! Outcome of replaceUnchanged() and replaceLocked(). InUse: another program held the lock
 		of the file longer than lockWaitMilliseconds; LockRefused: the file system refuses the
-		lock (the reason says why); in both cases nothing was written. */
-	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile, InUse, LockRefused };
+		lock (the reason says why); CreatedMeanwhile: a file was made at a name that had none (when
+		the writer looked, or when the caller chose the name: FileStamp::ofNoFile()); in all these
+		cases nothing was written. */
+	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile, InUse, LockRefused, CreatedMeanwhile };
 	/*! Whether the writer locks the file it replaces. */
 	enum Locking { TakeLock, WithoutLock };
 
@@ -129,7 +136,9 @@ private:
 	static ReplaceResult replaceInLock(const QString & fileName, const QByteArray & content,
 									   const FileStamp * backupUnless, Locking locking, int waitMilliseconds, QString & why);
 	void cancel();
-	bool replaceTarget();
+	/*! noReplace: only where no entry is at the name (commitNew()). */
+	bool replaceTarget(bool noReplace);
+	bool commitTarget(bool noReplace);
 
 	QString		m_fileName;
 	Links		m_links;
@@ -145,6 +154,7 @@ private:
 	bool		m_failed;
 	bool		m_finished;
 	bool		m_committed;
+	bool		m_createdMeanwhile = false;
 };
 
 } // namespace QtExt

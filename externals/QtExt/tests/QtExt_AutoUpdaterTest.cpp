@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -18,6 +20,7 @@
 #include <QtExt_AutoUpdater.h>
 #include <QtExt_Directories.h>
 
+#include "QtExt_FileSizeLimit.h"
 #include "QtExt_LoopbackHttpServer.h"
 #include "QtExt_ModalDialogDriver.h"
 
@@ -310,16 +313,53 @@ TEST(AutoUpdaterInstall, unwritableMarkerNeverStartsTheInstallerAgain) {
 	const QString installer = QtExt::Directories::updateFilePath();
 	const QString ran = home.m_dir.filePath("installer-ran");
 	writeFile(installer, "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n", true);
-	// the marker's place leads into a folder that does not exist: it cannot be written
-	ASSERT_TRUE(QFile::link(home.m_dir.filePath("no/such/folder/marker"), installer + ".run"));
-	ASSERT_FALSE(QFile::exists(installer + ".run"));
-
-	for (int start = 0; start < 3; ++start)
-		EXPECT_FALSE(AutoUpdater::installUpdate(installer)) << start;
+	{
+		// a full disk: not one byte of the marker can be written
+		QtExt::FileSizeLimit full(0);
+		for (int start = 0; start < 3; ++start)
+			EXPECT_FALSE(AutoUpdater::installUpdate(installer)) << start;
+	}
+	// neither a cut marker nor a temporary file stays
+	EXPECT_EQ(QDir(QFileInfo(installer).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+			  QStringList());
 	EXPECT_FALSE(QFile::exists(installer));
 	EXPECT_FALSE(QFile::exists(ran));
 	int logged = 0;
 	for (const auto & m : handler.m_messages)
 		logged += m.second.find("update marker") != std::string::npos ? 1 : 0;
 	EXPECT_EQ(logged, 1);
+}
+
+
+/*! The marker's name is the program's own: a link another program put there (to a file not yet
+	there, or into a folder that does not exist) is replaced by the whole marker, its target never
+	made, and the installer starts once. */
+TEST(AutoUpdaterInstall, markerReplacesWhatIsAtItsName) {
+	TemporaryHome home;
+	const QString installer = QtExt::Directories::updateFilePath();
+	const QString marker = installer + ".run";
+	const QString notes = home.m_dir.filePath("notes.txt");
+	const QString elsewhere = home.m_dir.filePath("elsewhere.txt");
+	writeFile(notes, "my notes", false);
+	const struct { const char * name; std::function<bool()> plant; } cases[] = {
+		{ "link to a file not yet there", [&]() { return QFile::link(elsewhere, marker); } },
+		{ "dangling link into a missing folder", [&]() { return QFile::link(home.m_dir.filePath("no/such/folder/marker"), marker); } },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString ran = home.m_dir.filePath(QString("ran %1").arg(c.name));
+		writeFile(installer, "#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n", true);
+		ASSERT_TRUE(c.plant());
+		EXPECT_TRUE(AutoUpdater::installUpdate(installer));
+		EXPECT_TRUE(waitFor([&]() { return QFile::exists(ran); }));
+		EXPECT_FALSE(QFileInfo(marker).isSymLink());
+		const QDateTime stamp = QDateTime::fromString(QString::fromUtf8(QtExt::fileBytes(marker)), Qt::TextDate);
+		EXPECT_TRUE(stamp.isValid());
+		// the next start cleans up
+		EXPECT_FALSE(AutoUpdater::installUpdate(installer));
+		EXPECT_FALSE(QFileInfo::exists(marker));
+	}
+	EXPECT_FALSE(QFileInfo::exists(elsewhere));
+	EXPECT_FALSE(QFileInfo::exists(home.m_dir.filePath("no")));
+	EXPECT_EQ(QtExt::fileBytes(notes), QByteArray("my notes"));
 }

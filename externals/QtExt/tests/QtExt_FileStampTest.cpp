@@ -115,3 +115,27 @@ TEST(FileStamp, pipesAndEndlessFilesAreNeitherWaitedForNorReadWithoutEnd) {
 	EXPECT_EQ(reason, QString("'%1' is a named pipe, not a regular file").arg(pipe));
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden), (QStringList{ "endless.rmxml", "pipe.rmxml" }));
 }
+
+
+/*! A Save to a name with no file: a file another writer makes there before the write stays as
+	it is, whether it came before the writer looked or only before its rename. */
+TEST(FileStamp, fileMadeAtANewNameMeanwhileIsLeft) {
+	QTemporaryDir dir;
+	const QString path = dir.filePath("new.rmxml");
+	const FileStamp none = FileStamp::ofNoFile();
+	EXPECT_TRUE(none.matches(path));
+	ASSERT_TRUE(QtExt::writeFileDirectly(path, "<other/>"));
+	EXPECT_FALSE(none.matches(path));
+	EXPECT_FALSE(none.matchesContent("<other/>"));
+
+	QString reason;
+	EXPECT_EQ(WholeFileWriter::replaceUnchanged(path, "<mine/>", none, &reason), WholeFileWriter::CreatedMeanwhile);
+	EXPECT_EQ(reason, QString("'%1' was created by another program meanwhile and is left as it is").arg(path));
+	EXPECT_EQ(QtExt::fileBytes(path), QByteArray("<other/>"));
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{ "new.rmxml" }));
+
+	// asked and answered: without the stamp the file is replaced, the other one kept as backup
+	EXPECT_EQ(WholeFileWriter::replaceUnchanged(path, "<mine/>", FileStamp(), &reason), WholeFileWriter::Replaced);
+	EXPECT_EQ(QtExt::fileBytes(path), QByteArray("<mine/>"));
+	EXPECT_EQ(QtExt::fileBytes(path + ".bak"), QByteArray("<other/>"));
+}

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
+#include <functional>
+
 #include <QtExt_WholeFileWriter.h>
 
 #include "QtExt_FileSizeLimit.h"
@@ -222,4 +224,46 @@ TEST(WholeFileWriter, temporaryFileCarriesTheMarkTheCleanUpRemovesBy) {
 							   ".p.rmxml.K3J2Q.caldoryne-tmp", ".p.rmxml.bak.k3j2q.caldoryne-tmp", ".q.rmxml.k3j2q.caldoryne-tmp" })
 		EXPECT_FALSE(WholeFileWriter::isTemporaryOf(name, "p.rmxml")) << name;
 	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(".p.rmxml.bak.k3j2q.caldoryne-tmp", "p.rmxml.bak"));
+}
+
+
+/*! Another writer makes the new file between the moment this one found no file at the name
+	and its rename: whatever it made stays, nothing of this writer is left behind. */
+TEST(WholeFileWriter, newFileMadeMeanwhileIsNotReplaced) {
+	QTemporaryDir dir;
+	const QString notes = dir.filePath("notes.txt");
+	writePlain(notes, "notes");
+	const struct { const char * name; std::function<bool(const QString &)> make; } cases[] = {
+		{ "regular file", [](const QString & p) { return QtExt::writeFileDirectly(p, "other"); } },
+		{ "link to a file", [&](const QString & p) { return QFile::link(notes, p); } },
+		{ "dangling link", [&](const QString & p) { return QFile::link(dir.filePath("none.txt"), p); } }
+	};
+	for (const auto & c : cases) {
+		const QString path = dir.filePath(QString("new %1.txt").arg(c.name));
+		WholeFileWriter w(path);
+		ASSERT_TRUE(w.open());
+		ASSERT_TRUE(w.write("mine"));
+		ASSERT_TRUE(c.make(path)) << c.name;
+		const QFileInfo before(path);
+		EXPECT_FALSE(w.commitNew()) << c.name;
+		EXPECT_TRUE(w.createdMeanwhile()) << c.name;
+		EXPECT_EQ(w.errorString(), QString("'%1' was created by another program meanwhile and is left as it is").arg(path));
+		EXPECT_EQ(QFileInfo(path).isSymLink(), before.isSymLink()) << c.name;
+		if (!before.isSymLink()) {
+			EXPECT_EQ(fileBytes(path), QByteArray("other"));
+		}
+	}
+	EXPECT_EQ(fileBytes(notes), QByteArray("notes"));
+	EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.txt")));
+	// no temporary file stays behind
+	for (const QString & name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+		EXPECT_FALSE(name.endsWith(WholeFileWriter::TEMPORARY_MARK)) << name.toStdString();
+
+	// with nothing at the name the file is made, as commit() makes it
+	WholeFileWriter w(dir.filePath("fresh.txt"));
+	ASSERT_TRUE(w.open());
+	ASSERT_TRUE(w.write("fresh"));
+	EXPECT_TRUE(w.commitNew()) << w.errorString().toStdString();
+	EXPECT_FALSE(w.createdMeanwhile());
+	EXPECT_EQ(fileBytes(dir.filePath("fresh.txt")), QByteArray("fresh"));
 }

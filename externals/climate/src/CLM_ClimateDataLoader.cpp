@@ -487,14 +487,15 @@ int wacColumnKind(const std::string & caption) {
 }
 
 unsigned int readWACHeaderLineCount(std::istream & in) {
-	const char * const MSG = "Error reading number of header lines from line 2.";
+	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataWAC]";
 	std::string line;
 	if (!readLine(in, line))
-		throw BVX::Exception(MSG, "[ClimateDataLoader::readClimateDataWAC]");
-	std::istringstream strm(line);
+		throw BVX::Exception("Error reading number of header lines from line 2.", FUNC_ID);
+	// the one whole-number reader of files: "12abc" or "0x10" is refused, not read as 12 or 0
 	long long n = 0;
-	if (!(strm >> n) || n < 0 || n > 0xFFFFFFFFll)
-		throw BVX::Exception(MSG, "[ClimateDataLoader::readClimateDataWAC]");
+	if (!BVX::readWholeNumber(line, n) || n < 0 || n > 0xFFFFFFFFll)
+		throw BVX::Exception(BVX::FormatText("Invalid number of header lines '%1' in line 2, must be a whole number.")
+							 .arg(trimmed(line)), FUNC_ID);
 	return static_cast<unsigned int>(n);
 }
 
@@ -592,19 +593,27 @@ void checkWACColumns(const WACLayout & layout) {
 /*! Parses a WAC TIME field such as "2011-01-01 01:00" into its year and the seconds
 	since the start of that year of the end of the given hour. */
 double parseWACTime(const std::string & field, unsigned int j, const WACLayout & layout, int & year) {
+	// "YYYY-MM-DD hh:mm": five whole numbers, each read by the one whole-number reader of files
 	std::string s = field;
 	std::replace(s.begin(), s.end(), ':', ' ');
 	std::replace(s.begin(), s.end(), '-', ' ');
-	std::istringstream strm(s);
-	int month = 0, day = 0, hour = 0, minute = 0;
-	if (!(strm >> year >> month >> day >> hour >> minute) || month < 1 || month > 12 || day < 1 || day > 31 ||
-		hour < 0 || hour > 24 || minute < 0 || minute > 59)
-	{
-		throw BVX::Exception(BVX::FormatText("Error parsing date/time entry in line #%1 (total line #%2)")
-							 .arg(j + 1).arg(layout.totalLine(j)), "[ClimateDataLoader::readClimateDataWAC]");
+	std::vector<std::string> parts;
+	BVX::explode(s, parts, " ", BVX::EXPLODE_TRIM);
+	parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
+	long long v[5] = { 0, 0, 0, 0, 0 };
+	bool ok = parts.size() == 5;
+	for (std::size_t i = 0; ok && i < 5; ++i)
+		ok = BVX::readWholeNumber(parts[i], v[i]) && v[i] >= 0 && v[i] <= 99999;
+	const long long month = v[1], day = v[2], hour = v[3], minute = v[4];
+	if (!ok || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 24 || minute < 0 || minute > 59) {
+		throw BVX::Exception(BVX::FormatText("Error parsing date/time entry '%1' in column %2 of data line #%3 (total line #%4)")
+							 .arg(field).arg(layout.m_col[WAC_TIME] + 1).arg(j + 1).arg(layout.totalLine(j)),
+							 "[ClimateDataLoader::readClimateDataWAC]");
 	}
+	year = static_cast<int>(v[0]);
 	// hours run from 1 to 24, a value belongs to the end of its hour
-	BVX::Time instant(year, static_cast<unsigned int>(month - 1), static_cast<unsigned int>(day - 1), (hour - 1) * 3600.0 + minute * 60);
+	BVX::Time instant(year, static_cast<unsigned int>(month - 1), static_cast<unsigned int>(day - 1),
+					  static_cast<double>((hour - 1) * 3600 + minute * 60));
 	return instant.secondsOfYear() + 3600;
 }
 

@@ -155,7 +155,12 @@ TEST_F(WacReader, RejectsMalformedFilesWithMessages) {
 		{ "blank first lines", [](WacFile & f) { f.m_firstLine.clear(); f.m_headerCount.clear(); f.m_headerLinesWritten = 0; },
 		  "Invalid file format, expected WAC in line 1." },
 		{ "no WAC", [](WacFile & f) { f.m_firstLine = "CSV"; }, "Invalid file format, expected WAC in line 1." },
-		{ "bad header count", [](WacFile & f) { f.m_headerCount = "ten"; }, "Error reading number of header lines from line 2." },
+		{ "bad header count", [](WacFile & f) { f.m_headerCount = "ten"; },
+		  "Invalid number of header lines 'ten' in line 2, must be a whole number." },
+		// a stream would read the digits before the rest: 12 header lines, 0, 10
+		{ "header count with text", [](WacFile & f) { f.m_headerCount = "12abc"; }, "Invalid number of header lines '12abc' in line 2" },
+		{ "hexadecimal header count", [](WacFile & f) { f.m_headerCount = "0x10"; }, "Invalid number of header lines '0x10' in line 2" },
+		{ "header count with fraction", [](WacFile & f) { f.m_headerCount = "10,5"; }, "Invalid number of header lines '10,5' in line 2" },
 		{ "header count 0", [](WacFile & f) { f.m_headerCount = "0"; f.m_headerLinesWritten = 0; },
 		  "Missing header lines, expected at least 9 lines." },
 		{ "header count 5", [](WacFile & f) { f.m_headerCount = "5"; }, "Missing header lines, expected at least 9 lines." },
@@ -214,8 +219,15 @@ TEST_F(WacReader, RejectsMalformedFilesWithMessages) {
 
 TEST_F(WacReader, RejectsMalformedTimeStamps) {
 	struct Case { const char * m_name; std::string m_lineCount; std::vector<std::string> m_times; std::string m_message; } cases[] = {
-		{ "month 13", "2", { "2011-13-01 01:00", "2011-01-01 02:00" }, "Error parsing date/time entry in line #1 (total line #13)" },
-		{ "no minutes", "2", { "2011-01-01 01:00", "2011-01-01 02" }, "Error parsing date/time entry in line #2 (total line #14)" },
+		{ "month 13", "2", { "2011-13-01 01:00", "2011-01-01 02:00" },
+		  "Error parsing date/time entry '2011-13-01 01:00' in column 1 of data line #1 (total line #13)" },
+		{ "no minutes", "2", { "2011-01-01 01:00", "2011-01-01 02" },
+		  "Error parsing date/time entry '2011-01-01 02' in column 1 of data line #2 (total line #14)" },
+		// a stream would read the leading digits: 5 minutes, hour 1, 16 minutes
+		{ "text after the minutes", "2", { "2011-01-01 01:00", "2011-01-01 02:05abc" }, "entry '2011-01-01 02:05abc' in column 1" },
+		{ "decimal comma", "2", { "2011-01-01 01:00", "2011-01-01 1,5:00" }, "entry '2011-01-01 1,5:00' in column 1" },
+		{ "hexadecimal", "2", { "2011-01-01 01:00", "2011-01-01 02:0x10" }, "entry '2011-01-01 02:0x10' in column 1" },
+		{ "a sixth part", "2", { "2011-01-01 01:00", "2011-01-01 02:00:30" }, "entry '2011-01-01 02:00:30' in column 1" },
 		{ "not increasing", "2", { "2011-01-01 02:00", "2011-01-01 01:00" }, "is not after the time point of the previous line" },
 		{ "duplicate", "2", { "2011-01-01 02:00", "2011-01-01 02:00" }, "is not after the time point of the previous line" },
 		// an absurd line count must neither reserve memory for it nor be read past the end

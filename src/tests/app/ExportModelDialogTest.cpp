@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -354,6 +356,41 @@ TEST_F(ModelExportWindowTest, FailingSolverLeavesEverythingAsBeforeAndNamesItsLo
 		QDir(m_dir + "/plant room").removeRecursively();
 	}
 	EXPECT_TRUE(m_window->isProjectModified());
+}
+
+
+/*! The project's solver log is a name the program chooses: whatever another user planted there
+	(a link to the owner's notes, a link to a file not yet there) is replaced, never written
+	through, and an older, longer log is replaced whole, with no temporary file left beside it. */
+TEST_F(ModelExportWindowTest, SolverLogReplacesWhatIsAtItsNameWhole) {
+	setMode("fail");
+	const QString logDir = m_dir + "/plant room/log";
+	const QString log = logDir + "/screenlog.txt";
+	const QString notes = m_dir + "/notes.txt";
+	const QString elsewhere = m_dir + "/elsewhere.txt";
+	const struct { const char * name; std::function<bool()> plant; } cases[] = {
+		{ "older longer log", [&]() { return GuiTest::writeBytes(log, QByteArray(20000, 'o')); } },
+		{ "link to the owner's notes", [&]() { return GuiTest::writeBytes(notes, "my notes") && QFile::link(notes, log); } },
+		{ "link to a file not yet there", [&]() { return QFile::link(elsewhere, log); } },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		QDir(m_dir + "/plant room").removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(logDir));
+		ASSERT_TRUE(c.plant());
+		m_driver.m_seen.clear();
+		m_driver.handleClass("SolverProgressDialog", Driver::Action());
+		exportVia(FMU, m_dir + "/out put/room.fmu", { Driver::press(QDialogButtonBox::Ok) });
+		ASSERT_FALSE(m_driver.m_seen.empty());
+		EXPECT_TRUE(m_driver.m_seen.back().m_text.contains("See log file at\n " + log + "\n"))
+			<< m_driver.m_seen.back().m_text.toStdString();
+		EXPECT_FALSE(QFileInfo(log).isSymLink());
+		EXPECT_EQ(GuiTest::readBytes(log), "solver log\n");
+		EXPECT_EQ(QDir(logDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+				  QStringList{ "screenlog.txt" });
+	}
+	EXPECT_EQ(GuiTest::readBytes(notes), "my notes");
+	EXPECT_FALSE(QFileInfo::exists(elsewhere));
 }
 
 

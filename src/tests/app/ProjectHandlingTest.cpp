@@ -316,6 +316,54 @@ TEST_F(ProjectHandlingTest, SavingOverTheSaveOfASecondWindowAsks) {
 }
 
 
+/*! Save under a new name while another writer (the command line's, as `caldoryne-cli defaults`
+	uses it) makes a file of that name after the name was chosen: the window asks as it asks about
+	a file changed on disk; "No" keeps the other file, "Yes" overwrites it and keeps it as backup. */
+TEST_F(ProjectHandlingTest, SaveAsksAboutAFileMadeAtItsNewNameMeanwhile) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QString fresh = m_dir + "/fresh.rmxml";
+	ASSERT_FALSE(QFileInfo::exists(fresh));
+	QByteArray othersFile;
+	// the other writer acts the moment the name is accepted, before the window writes
+	const auto chooseWhileAnotherWrites = [&]() {
+		return Driver::inspectThen([&](QWidget * w) {
+			QObject::connect(qobject_cast<QFileDialog *>(w), &QFileDialog::fileSelected, [&](const QString &) {
+				QString reason;
+				ASSERT_TRUE(RM::Room().writeProjectFile(fresh, *m_window->database(), &reason)) << reason.toStdString();
+				othersFile = readBytes(fresh);
+			});
+		}, Driver::chooseFile(fresh));
+	};
+	Driver driver;
+	driver.add(chooseWhileAnotherWrites());
+	driver.add(Driver::press(QDialogButtonBox::No));
+	m_window->buttonBar()->toolButtonSave->click();
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Project file created");
+	EXPECT_EQ(driver.m_seen[1].m_text, QString("The file '%1' was created by another program or another Caldoryne "
+		"window after its name was chosen here.\nOverwrite it with this project? Its content is kept as '%1.bak'.").arg(fresh));
+	ASSERT_FALSE(othersFile.isEmpty());
+	EXPECT_EQ(readBytes(fresh), othersFile);
+	EXPECT_FALSE(QFileInfo::exists(fresh + ".bak"));
+	EXPECT_TRUE(m_window->isProjectModified());
+
+	ASSERT_TRUE(QFile::remove(fresh));
+	driver.m_seen.clear();
+	driver.add(chooseWhileAnotherWrites());
+	driver.add(Driver::press(QDialogButtonBox::Yes));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	m_window->buttonBar()->toolButtonSave->click();
+	ASSERT_EQ(driver.m_seen.size(), 3u);
+	EXPECT_EQ(driver.m_seen[2].m_text, QString("Wrote project file '%1'.").arg(fresh));
+	EXPECT_EQ(readBytes(fresh + ".bak"), othersFile);
+	RM::Room saved;
+	saved.readProjectFile(fresh, *m_window->database());
+	EXPECT_EQ(saved.m_area, 31);
+	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
 TEST_F(ProjectHandlingTest, SaveWritesNoBackupThroughALinkAndKeepsTheProjectsPermissions) {
 	// another user of the shared folder planted the backup's name as a link to the owner's notes
 	const QString notes = m_dir + "/notes.txt";
