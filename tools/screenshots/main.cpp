@@ -51,6 +51,7 @@
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
 #include <RM_Schedule.h>
+#include <RM_ValueChecks.h>
 
 #include <QtExt_Directories.h>
 #include <Sci_Chart.h>
@@ -790,7 +791,7 @@ void scheduleEditorShots(Screenshots & shots) {
 	shots.save(&w, "schedule-editor-4-interpolated");
 	// a series read from a file with a set point the run refuses: told on the page
 	schedule.m_datLinearSpline.setValues({ 0, 36000, 31536000 }, { 20, 500, 20 });
-	w.setLimits(-100, 200);
+	w.setLimits(RM::TEMPERATURE.m_min, RM::TEMPERATURE.m_max);
 	w.updateInput();
 	shots.save(&w, "schedule-editor-4-interpolated-refused");
 	schedule.m_datLinearSpline.setValues({ 0, 31536000 }, { 20, 20 });

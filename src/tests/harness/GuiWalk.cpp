@@ -550,6 +550,10 @@ void GuiWalk::checkNumbersReadBack() {
 				if (!(index.flags() & Qt::ItemIsEditable) || !index.data(UnkeptInput::RefusedTextRole).toString().isEmpty())
 					continue;
 				const QString text = index.data(Qt::DisplayRole).toString();
+				// a cell that refers to an item by its id shows the item's name, which may look like a number
+				const QVariant edited = index.data(Qt::EditRole);
+				if ((edited.type() == QVariant::UInt || edited.type() == QVariant::Int) && edited.toString() != text)
+					continue;
 				double v = 0;
 				if (!numberLike(text) || QtExt::readUserNumber(text, v))
 					continue;

@@ -27,6 +27,7 @@
 #include <RM_Database.h>
 #include <RM_Room.h>
 #include <RM_Schedule.h>
+#include <RM_ValueChecks.h>
 
 #include "DailyCycleInputWidget.h"
 #include "DatabaseTestFixture.h"
@@ -462,7 +463,7 @@ QPushButton * pasteButton(ScheduleInputWidget & w, const char * text) {
 // The values of an interpolated series in force are held to the editor's limits, the limits
 // included; a series not in force (the model switched off) is not told.
 TEST_F(Editor, interpolatedValuesOutsideTheLimitsAreToldWhileInForce) {
-	m_w.setLimits(-100, 200);
+	m_w.setLimits(RM::TEMPERATURE.m_min, RM::TEMPERATURE.m_max);
 	m_schedule.m_type = RM::Schedule::DATLINEAR;
 	QLabel * note = child<QLabel>("labelInterpolatedRefused");
 	ASSERT_NE(note, nullptr);
