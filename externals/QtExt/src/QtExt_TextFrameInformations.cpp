@@ -84,6 +84,11 @@ void TextFrameInformations::useReportWrap(QTextDocument * textDocument) {
 }
 
 
+void TextFrameInformations::useWordWrap(QTextDocument * textDocument) {
+	setWrapMode(textDocument, QTextOption::WordWrap);
+}
+
+
 void TextFrameInformations::setText(QTextDocument * textDocument, const QString & html) {
 	Q_ASSERT_X(textDocument != nullptr, "TextFrameInformations::setText", "m_textDocument != 0");
 	m_textDocument = textDocument;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <tuple>
 
 #include <QAbstractTextDocumentLayout>
@@ -39,6 +40,7 @@
 #include "GuiTestHarness.h"
 #include "ProjectRun.h"
 #include "Report.h"
+#include "ReportPageAdvice.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ReportTestFixture.h"
@@ -377,8 +379,9 @@ protected:
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
 		if (!preview.writePdf(pdf)) {
 			EXPECT_GT(sizes->itemText(sizeIndex).toInt(), 36) << what.toStdString();
-			EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")
-						|| preview.pageRefusal().contains(QString::fromUtf8("kleinere Schriftgröße"))) << preview.pageRefusal().toStdString();
+			const std::vector<ReportPageAdvice::Change> & changes = preview.refusalChanges();
+			EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const ReportPageAdvice::Change & c) {
+				return c.m_kind == ReportPageAdvice::FontSize; })) << preview.pageRefusal().toStdString();
 			return;
 		}
 		checkPages(preview, pdf, what + " " + sizes->itemText(sizeIndex) + " pt", lines);
@@ -662,3 +665,136 @@ INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest,
 									 + (std::get<1>(p.param) == QPageLayout::Landscape ? "_landscape" : "_portrait")
 									 + QString("_margins%1").arg(std::get<2>(p.param))).toStdString();
 						 });
+
+
+namespace {
+
+/*! A page setup: paper (mm, portrait), orientation, margins left, top, right, bottom (mm). */
+struct PaperSetup {
+	double						m_width;
+	double						m_height;
+	QPageLayout::Orientation	m_orientation;
+	QMarginsF					m_margins;
+};
+
+QPageLayout pageLayout(const PaperSetup & p) {
+	const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+	QPageLayout layout(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
+	// as the page setup dialog takes them: each margin on its own below the paper's size
+	layout.setMode(QPageLayout::FullPageMode);
+	layout.setMargins(p.m_margins);
+	layout.setMode(QPageLayout::StandardMode);
+	return layout;
+}
+
+QString setupName(const PaperSetup & p) {
+	return QString("%1 x %2 mm %3, margins %4/%5/%6/%7 mm").arg(p.m_width).arg(p.m_height)
+			.arg(p.m_orientation == QPageLayout::Landscape ? "landscape" : "portrait")
+			.arg(p.m_margins.left()).arg(p.m_margins.top()).arg(p.m_margins.right()).arg(p.m_margins.bottom());
+}
+
+} // namespace
+
+
+/*! Writes the report on a page layout at a size; whether it was written. */
+class ReportPageAdviceTest : public ReportPageLayoutTest {
+protected:
+	bool writeAt(ReportPreview & preview, const QPageLayout & layout, int pt, const QString & pdf) {
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		const int index = sizes->findData(pt);
+		EXPECT_GE(index, 0) << pt;
+		// as the page setup and the size box set them: the preview shows the page
+		preview.printer()->setPageLayout(layout);
+		sizes->setCurrentIndex(index);
+		preview.updatePreview();
+		return preview.writePdf(pdf, layout);
+	}
+
+	/*! Every change the refusal names lets the report print: on its page, at its size,
+		without its sections, in the pages it said, every word inside its part. */
+	void checkChangesPrint(ReportPreview & preview, const QString & what) {
+		const std::vector<ReportPageAdvice::Change> changes = preview.refusalChanges();
+		const QString refusal = preview.pageRefusal();
+		for (const ReportPageAdvice::Change & c : changes) {
+			const QString change = QString("%1, change %2").arg(what).arg(int(c.m_kind));
+			std::set<int> & active = ReportSettings::instance().m_activatedFrames;
+			const std::set<int> before = active;
+			for (int s : c.m_sections)
+				active.erase(s);
+			const QString pdf = m_dir.filePath("advised.pdf");
+			ASSERT_TRUE(writeAt(preview, c.m_layout, c.m_pointSize, pdf)) << change.toStdString() << "\n"
+																		   << refusal.toStdString() << "\n" << preview.pageRefusal().toStdString();
+			EXPECT_EQ(preview.report()->pageCount(), c.m_pages) << change.toStdString();
+			checkPages(preview, pdf, change, nullptr, c.m_layout);
+			active = before;
+		}
+	}
+};
+
+
+// Pages too low or too narrow for the report are refused, and each change the message names
+// prints: the font size only below the chosen one and above the smallest offered, the other
+// orientation only where it fits, margins only where they are above zero, the section whose
+// piece does not fit with the pages the report then has. English and German.
+TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	typedef ReportPageAdvice A;
+	const struct Case {
+		PaperSetup			m_paper;
+		int					m_pt;
+		const char *		m_measure;
+		std::vector<A::Kind>	m_named;
+		std::vector<A::Kind>	m_notNamed;
+		std::vector<int>	m_sectionsTooLarge;
+	} cases[] = {
+		// a 20 mm body: the tables need more, at the smallest size too
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(95, 20, 95, 20) }, 8, "wide", { A::Margins, A::Paper }, { A::FontSize }, {} },
+		// 10 mm
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(100, 20, 100, 20) }, 8, "wide", { A::Margins, A::Paper }, { A::FontSize }, {} },
+		// the temperature chart's least height on a strip, at the smallest size: no smaller size,
+		// no margins (the 10 mm they take are less than the chart lacks), no portrait
+		{ { 60, 420, QPageLayout::Landscape, QMarginsF(5, 5, 5, 5) }, 6, "between header and footer",
+		  { A::Paper, A::SectionsOff }, { A::FontSize, A::Margins, A::Orientation }, { 10 } },
+		// the same strip 20 mm higher: its margins can give the chart what it lacks
+		{ { 80, 420, QPageLayout::Landscape, QMarginsF(5, 15, 5, 15) }, 6, "between header and footer",
+		  { A::Margins, A::SectionsOff }, { A::FontSize }, { 10 } },
+		// no margins to take: no margins named
+		{ { 74, 105, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0) }, 72, "wide", {}, { A::Margins }, {} },
+		// margins that leave no body (as written through the API; the page setup refuses them)
+		{ { 105, 148, QPageLayout::Portrait, QMarginsF(60, 60, 60, 60) }, 8, "wide", { A::Paper }, {}, {} },
+	};
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const Case & c : cases) {
+			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
+			SCOPED_TRACE(what.toStdString());
+			ReportSettings::instance().setDefaults();
+			ReportPreview preview(m_run->model(), &m_db);
+			sizeBox(preview);
+			const QString pdf = m_dir.filePath("refused.pdf");
+			ASSERT_FALSE(writeAt(preview, pageLayout(c.m_paper), c.m_pt, pdf));
+			EXPECT_FALSE(QFileInfo::exists(pdf));
+			const QString text = preview.pageRefusal();
+			std::cout << text.toStdString() << std::endl;
+			EXPECT_TRUE(text.contains(QString("%1 pt").arg(c.m_pt))) << text.toStdString();
+			if (QString(lang) == "en") {
+				EXPECT_TRUE(text.contains(c.m_measure)) << text.toStdString();
+			}
+			std::set<A::Kind> named;
+			for (const A::Change & ch : preview.refusalChanges())
+				named.insert(ch.m_kind);
+			for (A::Kind k : c.m_named)
+				EXPECT_EQ(named.count(k), 1u) << "not named: " << int(k) << "\n" << text.toStdString();
+			for (A::Kind k : c.m_notNamed)
+				EXPECT_EQ(named.count(k), 0u) << "named: " << int(k) << "\n" << text.toStdString();
+			// something always helps (at worst a larger paper and a smaller size together)
+			EXPECT_FALSE(named.empty()) << text.toStdString();
+			for (int s : c.m_sectionsTooLarge) {
+				const QString name = QString("\"%1\"").arg(QString(lang) == "en" ? "Temperature chart" : "Temperaturdiagramm");
+				EXPECT_TRUE(text.contains(name)) << s << " " << text.toStdString();
+			}
+			// the other orientation is named where it prints, and then it prints
+			checkChangesPrint(preview, what);
+		}
+	}
+}
