@@ -3494,12 +3494,8 @@ Kommandozeile:
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>the section %1</source>
-        <translation>den Abschnitt %1</translation>
-    </message>
-    <message>
-        <source>the sections %1 and %2</source>
-        <translation>die Abschnitte %1 und %2</translation>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>1 page</source>
@@ -3542,8 +3538,12 @@ Kommandozeile:
         <translation>Papier %1 in der Seiteneinrichtung (%2)</translation>
     </message>
     <message>
-        <source>%1 switched off (%2)</source>
-        <translation>%1 ausgeschaltet (%2)</translation>
+        <source>the section %1 switched off (%2)</source>
+        <translation>Abschnitt %1 ausgeschaltet (%2)</translation>
+    </message>
+    <message>
+        <source>the sections %1 switched off (%2)</source>
+        <translation>Abschnitte %1 ausgeschaltet (%2)</translation>
     </message>
     <message>
         <source>The report does not fit on this page: at %1 pt a page needs a body at least %2 mm wide, this page setup leaves %3 mm.</source>
@@ -3554,12 +3554,12 @@ Kommandozeile:
         <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite mindestens %2 mm zwischen Kopf- und Fußzeile, diese Seiteneinrichtung lässt %3 mm.</translation>
     </message>
     <message>
-        <source>This is what %1 needs.</source>
-        <translation>So viel braucht %1.</translation>
+        <source>This is what the section %1 needs.</source>
+        <translation>So viel braucht der Abschnitt %1.</translation>
     </message>
     <message>
-        <source>This is what %1 need.</source>
-        <translation>So viel brauchen %1.</translation>
+        <source>This is what the sections %1 need.</source>
+        <translation>So viel brauchen die Abschnitte %1.</translation>
     </message>
     <message>
         <source>No change of the font size, the orientation, the margins, the paper (up to A2) or the sections lets it fit.</source>

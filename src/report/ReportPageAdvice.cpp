@@ -251,9 +251,9 @@ QString ReportPageAdvice::sectionList(const std::vector<int> & sections) const {
 	for (int s : sections)
 		names << tr("\"%1\"").arg(m_sectionNames.at(s));
 	if (names.size() == 1)
-		return tr("the section %1").arg(names.front());
+		return names.front();
 	const QString last = names.takeLast();
-	return tr("the sections %1 and %2").arg(names.join(", "), last);
+	return tr("%1 and %2").arg(names.join(", "), last);
 }
 
 
@@ -284,7 +284,8 @@ QString ReportPageAdvice::changeText(const Change & c) const {
 						.arg(c.m_pointSize).arg(pages);
 			return tr("paper %1 in the page setup (%2)").arg(c.m_layout.pageSize().name(), pages);
 		case SectionsOff:
-			return tr("%1 switched off (%2)").arg(sectionList(c.m_sections), pages);
+			return (c.m_sections.size() == 1 ? tr("the section %1 switched off (%2)") : tr("the sections %1 switched off (%2)"))
+					.arg(sectionList(c.m_sections), pages);
 	}
 	return QString();
 }
@@ -306,7 +307,7 @@ QString ReportPageAdvice::text() const {
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and "
 						"footer, this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededHeight), left(m_bodyHeight));
 	if (!m_sectionsTooLarge.empty())
-		sentences << (m_sectionsTooLarge.size() == 1 ? tr("This is what %1 needs.") : tr("This is what %1 need."))
+		sentences << (m_sectionsTooLarge.size() == 1 ? tr("This is what the section %1 needs.") : tr("This is what the sections %1 need."))
 					 .arg(sectionList(m_sectionsTooLarge));
 	QString text = sentences.join(' ');
 	if (m_changes.empty())

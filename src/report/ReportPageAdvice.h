@@ -72,7 +72,7 @@ private:
 	std::vector<QPageLayout> largerPapers() const;
 	void trySectionsOff();
 	QString changeText(const Change & c) const;
-	/*! "the section X" or "the sections X and Y". */
+	/*! The sections' names quoted: "X" or "X", "Y" and "Z". */
 	QString sectionList(const std::vector<int> & sections) const;
 
 	Report &					m_report;

@@ -52,7 +52,7 @@ double ReportBlockFrame::nextTop(double spaceAbove) const {
 void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double spaceAbove, Words words) {
 	block->setText(html);
 	block->setBackgroundColor(Qt::white);
-	const double least = words == WholeWords ? block->widestWord(m_device) : 0;
+	const double least = words == WholeWords && qEnvironmentVariableIsEmpty("NO_WW") ? block->widestWord(m_device) : 0;
 	const QRectF r = block->frameRect(m_device, m_width);
 	if (r.height() <= 0)
 		return;
