@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -197,6 +198,19 @@ void Report::updateFrames(QPaintDevice * device) {
 	// measured first: a page that cannot hold the report gets no slices
 	m_bodyHeight = body.height();
 	m_bodyWidth = pageWidth;
+	// margins wider (higher) than a printer's paper leave no body, whatever size the printer
+	// gives its page then
+	if (device->devType() == QInternal::Printer) {
+		const QPageLayout layout = static_cast<QPrinter *>(device)->pageLayout();
+		if (layout.mode() == QPageLayout::StandardMode) {
+			const int dpi = static_cast<QPrinter *>(device)->resolution();
+			const QRect paper = layout.fullRectPixels(dpi);
+			const QMargins margins = layout.marginsPixels(dpi);
+			m_bodyWidth = std::min(m_bodyWidth, double(paper.width() - margins.left() - margins.right()));
+			m_bodyHeight = std::min(m_bodyHeight, double(paper.height() - margins.top() - margins.bottom()
+														 - m_headerRect.height() - m_footerRect.height()));
+		}
+	}
 	m_neededBodyHeight = lineSpacingOn(device);
 	m_neededBodyWidth = layoutWidth > pageWidth ? layoutWidth : 0;
 	m_framesTooLarge.clear();

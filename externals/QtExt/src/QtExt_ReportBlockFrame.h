@@ -28,6 +28,12 @@ class TextFrame;
 */
 class ReportBlockFrame : public ReportFrameBase {
 public:
+	/*! Whether a text's words count for the frame's least width. */
+	enum Words {
+		WholeWords,		///< the report's own words: a page narrower than one is refused
+		BreakableWords	///< the user's text: a word wider than the line breaks
+	};
+
 	ReportBlockFrame(Report * report, QTextDocument * textDocument);
 
 	void update(QPaintDevice * device, double width) override;
@@ -54,11 +60,6 @@ protected:
 	/*! False lets the frame take no room (nothing to show). */
 	virtual bool hasContent() const { return true; }
 
-	/*! Whether a text's words count for the frame's least width. */
-	enum Words {
-		WholeWords,		///< the report's own words: a page narrower than one is refused
-		BreakableWords	///< the user's text: a word wider than the line breaks
-	};
 	/*! Sets the html (white background), measures the block and places it below the
 		previous one after the space. An empty text takes no room (its space neither). */
 	void placeText(TextFrame * block, const QString & html, double spaceAbove, Words words = WholeWords);

@@ -177,7 +177,9 @@ std::vector<std::pair<double, double>> TextFrame::blankLines(QPaintDevice * devi
 			if (!text.mid(line.textStart(), line.textLength()).trimmed().isEmpty())
 				continue;
 			const double top = bl.m_origin.y() + line.y();
-			blank.emplace_back(top, top + line.height());
+			// down to the next line's top (lines may reach into each other)
+			const double bottom = i + 1 < lines->lineCount() ? bl.m_origin.y() + lines->lineAt(i + 1).y() : top + line.height();
+			blank.emplace_back(top, bottom);
 		}
 	}
 	std::sort(blank.begin(), blank.end());

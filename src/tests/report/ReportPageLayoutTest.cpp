@@ -454,15 +454,17 @@ protected:
 		ASSERT_TRUE(m_run->model()->m_outputManager.m_resultsPresent);
 	}
 
-	/*! Writes the report at the preview's size entry and checks its pages. Sizes above 36 pt
-		may be refused: a heading with the first line of what it heads (a sub-heading of four
-		lines and the first row of a table at 48 pt) may need more than an A4 page. */
+	/*! Writes the report at the preview's size entry and checks its pages. Sizes above the
+		smallest may be refused: a table wider than the page at the size (every column as wide
+		as its widest word), or a heading with the first line of what it heads higher (a
+		sub-heading of four lines and the first row of a table at 48 pt); the refusal then
+		names a smaller size. */
 	void checkSize(ReportPreview & preview, int sizeIndex, const QString & what, QStringList * lines = nullptr) {
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 		sizes->setCurrentIndex(sizeIndex);
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
 		if (!preview.writePdf(pdf)) {
-			EXPECT_GT(sizes->itemText(sizeIndex).toInt(), 36) << what.toStdString();
+			EXPECT_GT(sizeIndex, 0) << what.toStdString();
 			const std::vector<ReportPageAdvice::Change> & changes = preview.refusalChanges();
 			EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const ReportPageAdvice::Change & c) {
 				return c.m_kind == ReportPageAdvice::FontSize; })) << preview.pageRefusal().toStdString();
@@ -595,7 +597,7 @@ TEST_F(ReportPageLayoutTest, LongRemarkEveryLineOnceAndWhole) {
 	ReportSettings::instance().m_activatedFrames.insert(14);
 	ReportPreview preview(m_run->model(), &m_db);
 	QComboBox * sizes = sizeBox(preview);
-	for (int pt : { 12, 20 }) {
+	for (int pt : { 12, 16 }) {
 		const int index = sizes->findText(QString::number(pt));
 		ASSERT_GE(index, 0) << pt;
 		QStringList lines;
@@ -673,14 +675,15 @@ TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
 
 // A table row is measured and painted at one width: at 22 pt on A4 portrait with 20 mm the
 // fractional column width gave the long construction name 4 lines in the row height and 5 in
-// the painting, which ran over the rules into the next row's name.
+// the painting, which ran over the rules into the next row's name. (That page is now refused
+// at 22 pt, narrower than the tables' words; the sizes below are the largest it holds.)
 TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
 	model->m_room.m_constructions = model->m_constructions;
 	ReportPreview preview(model.get(), &m_db);
 	QComboBox * sizes = sizeBox(preview);
 	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } setups[] = {
-		{ QPageSize::A4, 20, 22 }, { QPageSize::A4, 20, 20 }, { QPageSize::Letter, 0, 22 },
+		{ QPageSize::A4, 20, 16 }, { QPageSize::A4, 20, 18 }, { QPageSize::Letter, 0, 20 },
 	};
 	for (const auto & s : setups) {
 		const QString what = QString("%1 %2 mm %3 pt").arg(paperName(s.m_paper)).arg(s.m_margin).arg(s.m_pt);
@@ -688,7 +691,7 @@ TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 								 QMarginsF(s.m_margin, s.m_margin, s.m_margin, s.m_margin), QPageLayout::Millimeter);
 		sizes->setCurrentIndex(sizes->findText(QString::number(s.m_pt)));
 		const QString pdf = m_dir.filePath("rows.pdf");
-		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString();
+		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString() << "\n" << preview.pageRefusal().toStdString();
 		PdfPages pages(pdf, preview.report(), what);
 		pages.checkNoWordOverlaps();
 		const QString text = ReportTest::pdfText(pdf).simplified();
