@@ -62,10 +62,10 @@ void ReportFrameClimate::layoutBlocks() {
 	const QString climate = climateLocation(project()->m_climate, r.m_climateDataPath, QtExt::LanguageHandler::langId());
 	if (!climate.isEmpty())
 		rows.emplace_back(tr("Climate Data:"), climate.toHtmlEscaped());
-	// a path may break after its separators and after the underscores of its file name (a
-	// zero-width space): one word, it would set the least width of the page
+	// a path may break after its separators (a zero-width space): one word, it would set the
+	// least width of the page
 	QString path = r.m_climateDataPath.toHtmlEscaped();
-	for (const QChar c : { QChar('/'), QChar('\\'), QChar('_') })
+	for (const QChar c : { QChar('/'), QChar('\\') })
 		path.replace(c, QString(c) + QChar(0x200B));
 	rows.emplace_back(tr("Climate data file:"), path);
 	// the region belongs to the verification only: without one the stored region judged nothing

@@ -167,12 +167,15 @@ void ReportPreview::paintRefusal(QPrinter * printer) const {
 	QPainter painter;
 	if (!painter.begin(printer))
 		return;
+	// on the whole paper: the body between the margins may be too narrow to read it in
+	const int dpi = printer->resolution();
+	const QRect paper = printer->pageLayout().fullRectPixels(dpi).translated(-printer->pageLayout().paintRectPixels(dpi).topLeft());
 	QFont font = painter.font();
-	font.setPixelSize(std::max(1, printer->width() / 30));
+	font.setPixelSize(std::max(1, std::min(paper.width(), paper.height()) / 30));
 	painter.setFont(font);
-	const int margin = printer->width() / 20;
-	painter.drawText(QRect(margin, margin, printer->width() - 2 * margin, printer->height() - 2 * margin),
-					 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_refusalLabel->text());
+	const int margin = std::min(paper.width(), paper.height()) / 20;
+	painter.drawText(paper.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+					 m_refusalLabel->text());
 	painter.end();
 }
 
