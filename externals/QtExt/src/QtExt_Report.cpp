@@ -229,7 +229,7 @@ void Report::updateFrames(QPaintDevice * device) {
 		}
 		const double least = m_frames[i]->leastWidth();
 		m_neededBodyWidth = std::max(m_neededBodyWidth, least);
-		if (tooLarge || least > pageWidth)
+		if (tooLarge || least > m_bodyWidth)
 			m_framesTooLarge.push_back(i);
 	}
 	m_pageCount = 0;

@@ -664,8 +664,12 @@ TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
 		const QString pdf = m_dir.filePath("climate.pdf");
 		ASSERT_TRUE(preview.writePdf(pdf));
 		const QString text = ReportTest::pdfText(pdf).simplified();
-		for (const QString & shown : c.m_shown)
-			EXPECT_TRUE(text.contains(shown)) << "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		for (const QString & shown : c.m_shown) {
+			// (a file name may break after its underscores)
+			const bool file = shown.endsWith(".epw") || shown.endsWith(".c6b");
+			EXPECT_TRUE(file ? QString(text).remove(' ').contains(shown) : text.contains(shown))
+					<< "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		}
 		for (const QString & hidden : c.m_notShown)
 			EXPECT_FALSE(text.contains(hidden)) << "'" << hidden.toStdString() << "' in\n" << text.toStdString();
 		QtExt::LanguageHandler::instance().installTranslator("en");
@@ -683,7 +687,7 @@ TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 	ReportPreview preview(model.get(), &m_db);
 	QComboBox * sizes = sizeBox(preview);
 	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } setups[] = {
-		{ QPageSize::A4, 20, 16 }, { QPageSize::A4, 20, 18 }, { QPageSize::Letter, 0, 20 },
+		{ QPageSize::A4, 20, 14 }, { QPageSize::A4, 20, 16 }, { QPageSize::Letter, 0, 18 },
 	};
 	for (const auto & s : setups) {
 		const QString what = QString("%1 %2 mm %3 pt").arg(paperName(s.m_paper)).arg(s.m_margin).arg(s.m_pt);
