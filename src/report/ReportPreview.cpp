@@ -167,19 +167,16 @@ void ReportPreview::paintRefusal(QPrinter * printer) const {
 	QPainter painter;
 	if (!painter.begin(printer))
 		return;
-	// between the margins (the preview shades what lies beyond them), on the whole paper where
-	// that is too narrow or too low to read it in
-	const int dpi = printer->resolution();
+	// between the margins (the preview shades what lies beyond them): on a narrow or low body
+	// in a smaller font, a word or more to the line
 	const QRect body(0, 0, printer->width(), printer->height());
-	const double perMM = dpi / 25.4;
-	QRect area = printer->pageLayout().fullRectPixels(dpi).translated(-printer->pageLayout().paintRectPixels(dpi).topLeft());
-	if (body.width() >= 40 * perMM && body.height() >= 20 * perMM)
-		area = body;
+	const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
+	const int size = std::min(std::min(body.width(), body.height()) / 12, std::min(paper.width(), paper.height()) / 30);
 	QFont font = painter.font();
-	font.setPixelSize(std::max(1, std::min(area.width(), area.height()) / 30));
+	font.setPixelSize(std::max(1, size));
 	painter.setFont(font);
-	const int margin = std::min(area.width(), area.height()) / 20;
-	painter.drawText(area.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+	const int margin = std::max(0, std::min(body.width(), body.height()) / 20);
+	painter.drawText(body.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
 					 m_refusalLabel->text());
 	painter.end();
 }
