@@ -3762,6 +3762,10 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <source>The margins leave no room for the report: the paper is %1 x %2 mm, the margins take %3 mm of its width (left and right) and %4 mm of its height (top and bottom). The page setup stays as it was.</source>
         <translation>Die Ränder lassen dem Bericht keinen Platz: das Papier ist %1 x %2 mm groß, die Ränder nehmen %3 mm seiner Breite (links und rechts) und %4 mm seiner Höhe (oben und unten). Die Seiteneinrichtung bleibt, wie sie war.</translation>
     </message>
+    <message>
+        <source>The report does not fit on this page.</source>
+        <translation>Der Bericht passt nicht auf diese Seite.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWidget</name>

@@ -200,6 +200,9 @@ void ReportPreview::adviseOnRefusal(const QPrinter & printer) {
 								  QFont(ReportSettings::instance().m_font), sizes, sections);
 	m_refusalText = advice.text();
 	m_refusalChanges = advice.changes();
+	// (a page the printer took otherwise than the advice's own printers: no figures to give)
+	if (m_refusalText.isEmpty())
+		m_refusalText = tr("The report does not fit on this page.");
 }
 
 
