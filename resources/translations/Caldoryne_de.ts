@@ -3467,11 +3467,90 @@ Kommandozeile:
     </message>
 </context>
 <context>
-    <name>ReportPreview</name>
+    <name>ReportPageAdvice</name>
     <message>
-        <source>The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and footer, this page setup leaves %3 mm. Choose a smaller font size, or in the page setup a larger paper, portrait orientation or smaller margins.</source>
-        <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite mindestens %2 mm zwischen Kopf- und Fußzeile, diese Seiteneinrichtung lässt %3 mm. Wählen Sie eine kleinere Schriftgröße oder in der Seiteneinrichtung ein größeres Papier, Hochformat oder kleinere Ränder.</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>font size %1 pt (%2)</source>
+        <translation>Schriftgröße %1 pt (%2)</translation>
+    </message>
+    <message>
+        <source>landscape orientation in the page setup (%1)</source>
+        <translation>Querformat in der Seiteneinrichtung (%1)</translation>
+    </message>
+    <message>
+        <source>portrait orientation in the page setup (%1)</source>
+        <translation>Hochformat in der Seiteneinrichtung (%1)</translation>
+    </message>
+    <message>
+        <source>margins of %1 mm at top and bottom and %2 mm left and right in the page setup (%3)</source>
+        <translation>Ränder von %1 mm oben und unten und %2 mm links und rechts in der Seiteneinrichtung (%3)</translation>
+    </message>
+    <message>
+        <source>top and bottom margins of %1 mm in the page setup (%2)</source>
+        <translation>Ränder oben und unten von %1 mm in der Seiteneinrichtung (%2)</translation>
+    </message>
+    <message>
+        <source>left and right margins of %1 mm in the page setup (%2)</source>
+        <translation>Ränder links und rechts von %1 mm in der Seiteneinrichtung (%2)</translation>
+    </message>
+    <message>
+        <source>paper %1 in the page setup and font size %2 pt (%3)</source>
+        <translation>Papier %1 in der Seiteneinrichtung und Schriftgröße %2 pt (%3)</translation>
+    </message>
+    <message>
+        <source>paper %1 in the page setup (%2)</source>
+        <translation>Papier %1 in der Seiteneinrichtung (%2)</translation>
+    </message>
+    <message>
+        <source>the section %1 switched off (%2)</source>
+        <translation>Abschnitt %1 ausgeschaltet (%2)</translation>
+    </message>
+    <message>
+        <source>the sections %1 switched off (%2)</source>
+        <translation>Abschnitte %1 ausgeschaltet (%2)</translation>
+    </message>
+    <message>
+        <source>The report does not fit on this page: at %1 pt a page needs a body at least %2 mm wide, this page setup leaves %3 mm.</source>
+        <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite zwischen den Rändern mindestens %2 mm Breite, diese Seiteneinrichtung lässt %3 mm.</translation>
+    </message>
+    <message>
+        <source>The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and footer, this page setup leaves %3 mm.</source>
+        <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite mindestens %2 mm zwischen Kopf- und Fußzeile, diese Seiteneinrichtung lässt %3 mm.</translation>
+    </message>
+    <message>
+        <source>This is what the section %1 needs.</source>
+        <translation>So viel braucht der Abschnitt %1.</translation>
+    </message>
+    <message>
+        <source>This is what the sections %1 need.</source>
+        <translation>So viel brauchen die Abschnitte %1.</translation>
+    </message>
+    <message>
+        <source>No change of the font size, the orientation, the margins, the paper (up to A2) or the sections lets it fit.</source>
+        <translation>Keine Änderung der Schriftgröße, der Ausrichtung, der Ränder, des Papiers (bis A2) oder der Abschnitte lässt ihn passen.</translation>
+    </message>
+    <message>
+        <source>Any one of these changes lets it fit:</source>
+        <translation>Jede dieser Änderungen allein lässt ihn passen:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreview</name>
     <message>
         <source>Report preview</source>
         <translation>Berichtsvorschau</translation>
@@ -3661,6 +3740,18 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
     <message>
         <source>The printer prints on another page than the preview shows: %1 in place of %2. The report is laid out again for the printer&apos;s page. Print?</source>
         <translation>Der Drucker druckt auf eine andere Seite als die Vorschau zeigt: %1 statt %2. Der Bericht wird für die Seite des Druckers neu umbrochen. Drucken?</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seiteneinrichtung</translation>
+    </message>
+    <message>
+        <source>The margins leave no room for the report: the paper is %1 x %2 mm, the margins take %3 mm of its width (left and right) and %4 mm of its height (top and bottom). The page setup stays as it was.</source>
+        <translation>Die Ränder lassen dem Bericht keinen Platz: das Papier ist %1 x %2 mm groß, die Ränder nehmen %3 mm seiner Breite (links und rechts) und %4 mm seiner Höhe (oben und unten). Die Seiteneinrichtung bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The report does not fit on this page.</source>
+        <translation>Der Bericht passt nicht auf diese Seite.</translation>
     </message>
 </context>
 <context>

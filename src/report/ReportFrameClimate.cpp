@@ -62,7 +62,13 @@ void ReportFrameClimate::layoutBlocks() {
 	const QString climate = climateLocation(project()->m_climate, r.m_climateDataPath, QtExt::LanguageHandler::langId());
 	if (!climate.isEmpty())
 		rows.emplace_back(tr("Climate Data:"), climate.toHtmlEscaped());
-	rows.emplace_back(tr("Climate data file:"), r.m_climateDataPath.toHtmlEscaped());
+	// a path may break after its separators and the underscores of its file name (a zero-width
+	// space): one word ("DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b" is 150 mm wide at
+	// 16 pt), it would set the least width of the page
+	QString path = r.m_climateDataPath.toHtmlEscaped();
+	for (const QChar c : { QChar('/'), QChar('\\'), QChar('_') })
+		path.replace(c, QString(c) + QChar(0x200B));
+	rows.emplace_back(tr("Climate data file:"), path);
 	// the region belongs to the verification only: without one the stored region judged nothing
 	if (din.m_active) {
 		QString regionText;

@@ -13,5 +13,5 @@ ReportFrameProjectRemarks::ReportFrameProjectRemarks(Report * report, QTextDocum
 void ReportFrameProjectRemarks::layoutBlocks() {
 	placeText(m_title, heading(tr("Project remarks")), frameSpacing());
 	// the description is html written by the rich-text editor: printed as it is
-	placeText(m_text, room().m_projectInformation.m_description, headingSpacing());
+	placeText(m_text, room().m_projectInformation.m_description, headingSpacing(), BreakableWords);
 }

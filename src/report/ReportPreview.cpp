@@ -216,12 +216,17 @@ void ReportPreview::paintRefusal(QPrinter * printer) const {
 	QPainter painter;
 	if (!painter.begin(printer))
 		return;
+	// between the margins (the preview shades what lies beyond them): on a narrow or low body
+	// in a smaller font, a word or more to the line
+	const QRect body(0, 0, printer->width(), printer->height());
+	const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
+	const int size = std::min(std::min(body.width(), body.height()) / 12, std::min(paper.width(), paper.height()) / 30);
 	QFont font = painter.font();
-	font.setPixelSize(std::max(1, printer->width() / 30));
+	font.setPixelSize(std::max(1, size));
 	painter.setFont(font);
-	const int margin = printer->width() / 20;
-	painter.drawText(QRect(margin, margin, printer->width() - 2 * margin, printer->height() - 2 * margin),
-					 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_refusalLabel->text());
+	const int margin = std::max(0, std::min(body.width(), body.height()) / 20);
+	painter.drawText(body.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+					 m_refusalLabel->text());
 	painter.end();
 }
 
@@ -231,15 +236,38 @@ QString ReportPreview::pageRefusal() const {
 }
 
 
-QString ReportPreview::refusalText() const {
-	const double perMM = m_report->pixelsPerMM();
+void ReportPreview::adviseOnRefusal(const QPrinter & printer) {
+	QList<int> sizes;
+	for (int i = 0; i < m_ui->comboBoxFontSize->count(); ++i)
+		sizes << m_ui->comboBoxFontSize->itemData(i, Qt::UserRole).toInt();
+	// the sections the user can switch off, as their boxes name them
+	std::map<int, QString> sections;
+	for (const auto & box : m_frameCheckBoxes)
+		if (box.first->isEnabled())
+			sections[box.second] = box.first->text().remove('&');
+	const ReportPageAdvice advice(*m_report, printer.pageLayout(), printer.resolution(),
+								  QFont(ReportSettings::instance().m_font), sizes, sections);
+	m_refusalText = advice.text();
+	m_refusalChanges = advice.changes();
+	// (a page the printer took otherwise than the advice's own printers: no figures to give)
+	if (m_refusalText.isEmpty())
+		m_refusalText = tr("The report does not fit on this page.");
+}
+
+
+bool ReportPreview::pageLeavesBody(const QPageLayout & layout) {
+	const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+	const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+	if (m.left() + m.right() < paper.width() && m.top() + m.bottom() < paper.height())
+		return true;
 	const QLocale locale;
-	return tr("The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and "
-			  "footer, this page setup leaves %3 mm. Choose a smaller font size, or in the page setup a larger "
-			  "paper, portrait orientation or smaller margins.")
-			.arg(ReportSettings::instance().m_font.pointSize())
-			.arg(locale.toString(std::ceil(m_report->neededBodyHeight() / perMM), 'f', 0))
-			.arg(locale.toString(std::max(0.0, std::floor(m_report->bodyHeight() / perMM)), 'f', 0));
+	auto mm = [&locale](double v) { return locale.toString(v, 'f', 0); };
+	QMessageBox::warning(this, tr("Page setup"),
+						 tr("The margins leave no room for the report: the paper is %1 x %2 mm, the margins take %3 mm "
+							"of its width (left and right) and %4 mm of its height (top and bottom). The page setup "
+							"stays as it was.")
+						 .arg(mm(paper.width()), mm(paper.height()), mm(m.left() + m.right()), mm(m.top() + m.bottom())));
+	return false;
 }
 
 
@@ -266,6 +294,10 @@ bool ReportPreview::renderReport(QPrinter * printer) {
 		m_report->setData(m_project, m_database);
 		m_printedPages = m_report->print(printer, QFont(ReportSettings::instance().m_font));
 		m_refused = m_printedPages < 0;
+		m_refusalChanges.clear();
+		m_refusalText.clear();
+		if (m_refused)
+			adviseOnRefusal(*printer);
 	}
 	catch (std::exception & ex) {
 		BVX::BVX_Message(printErrorMessage(ex).toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
@@ -319,8 +351,11 @@ void ReportPreview::on_checkBoxPageNumbers_toggled(bool checked) {
 
 
 void ReportPreview::on_pushButtonPageSetup_clicked() {
+	const QPageLayout before = m_printer->pageLayout();
 	QPageSetupDialog dlg(m_printer.get(), this);
-	dlg.exec();
+	// margins that leave no page between them are refused here, not by the report
+	if (dlg.exec() == QDialog::Accepted && !pageLeavesBody(m_printer->pageLayout()))
+		m_printer->setPageLayout(before);
 	updatePreview();
 }
 
@@ -450,8 +485,10 @@ bool ReportPreview::exportPage(const QString & fileName) {
 		try {
 			m_refused = !m_report->print(static_cast<QPaintDevice *>(&printer), m_printPreviewWidget->currentPage(),
 										 QFont(ReportSettings::instance().m_font));
-			if (m_refused)
+			if (m_refused) {
+				adviseOnRefusal(printer);
 				return false;
+			}
 		}
 		catch (std::exception & ex) {
 			BVX::BVX_Message(printErrorMessage(ex).toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);

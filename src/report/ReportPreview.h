@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include "ReportPageAdvice.h"
+
 class QCheckBox;
 class QLabel;
 class QPageLayout;
@@ -52,6 +54,9 @@ public:
 	QPrintPreviewWidget * previewWidget() const { return m_printPreviewWidget; }
 	/*! Why the page on view cannot hold the report; empty while it can. */
 	QString pageRefusal() const;
+	/*! The changes the last refusal named (each lets the report fit); empty after a report
+		that fitted. */
+	const std::vector<ReportPageAdvice::Change> & refusalChanges() const { return m_refusalChanges; }
 
 signals:
 	void progress(int value);
@@ -97,8 +102,12 @@ private:
 	/*! Paints the reason of a refused rendering on one page of the preview. */
 	void paintRefusal(QPrinter * printer) const;
 	/*! Why the page of the last rendering could not hold the report: what it needs, what the
-		page leaves and what to change. */
-	QString refusalText() const;
+		page leaves, what needs it and the changes that let it fit. */
+	QString refusalText() const { return m_refusalText; }
+	/*! Measures a refusal on the printer's page at the report font: text and changes. */
+	void adviseOnRefusal(const QPrinter & printer);
+	/*! Whether a page layout leaves room between its margins; otherwise says so in a box. */
+	bool pageLeavesBody(const QPageLayout & layout);
 	/*! Log text of a failed output: the cause after a first line, one closing mark. */
 	static QString printErrorMessage(const std::exception & ex);
 
@@ -116,6 +125,9 @@ private:
 	int										m_printedPages = -1;
 	/*! The last rendering was refused: its page cannot hold the report. */
 	bool									m_refused = false;
+	/*! Why the last refused rendering was refused, and what lets it fit. */
+	QString									m_refusalText;
+	std::vector<ReportPageAdvice::Change>	m_refusalChanges;
 	/*! Above the preview: why the page on view cannot hold the report. */
 	QLabel *								m_refusalLabel;
 	/*! Folder the "Write PDF" dialog opens in. */

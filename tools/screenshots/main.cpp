@@ -445,6 +445,37 @@ void smallPageShots(Screenshots & shots, RoomModelDialog & w) {
 }
 
 
+/*! The preview on pages that cannot hold the report, with why and the changes that let it
+	fit: A4 portrait with 95 mm left and right (a body of 20 mm, narrower than the tables), and
+	a strip of 420 x 60 mm with 5 mm margins at 6 pt (lower than the temperature chart). */
+void refusedPageShots(Screenshots & shots, RoomModelDialog & w) {
+	const QFont font = ReportSettings::instance().m_font;
+	const struct {
+		QPageSize		m_paper;
+		QMarginsF		m_margins;
+		int				m_pt;
+		const char *	m_name;
+	} pages[] = {
+		{ QPageSize(QPageSize::A4), QMarginsF(95, 20, 95, 20), 8, "report-preview-a4-narrow-body-8pt" },
+		{ QPageSize(QSizeF(60, 420), QPageSize::Millimeter), QMarginsF(5, 5, 5, 5), 6, "report-preview-strip-420x60-6pt" },
+	};
+	for (const auto & page : pages) {
+		ReportPreview preview(w.model(), w.database(), &w);
+		preview.resize(1100, 800);
+		preview.show();
+		preview.printer()->setPageLayout(QPageLayout(page.m_paper, page.m_paper.id() == QPageSize::A4 ? QPageLayout::Portrait
+																									  : QPageLayout::Landscape,
+													 page.m_margins, QPageLayout::Millimeter));
+		preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		sizes->setCurrentIndex(sizes->findData(page.m_pt));
+		preview.updatePreview();
+		shots.save(&preview, page.m_name);
+	}
+	ReportSettings::instance().m_font = font;
+}
+
+
 /*! Loads an example for a one-year run, saved (if at all) into the private home. */
 void loadForYearRun(RoomModelDialog & w, const QString & home, const QString & example) {
 	w.loadProject(QtExt::Directories::databasesDir() + "/examples/" + example, true);
@@ -519,16 +550,18 @@ void officeReportShots(Screenshots & shots, const QString & home) {
 	ReportSettings::instance().m_overTemperatureHoursP4 = true;
 	reportPreviewShots(shots, w);
 	smallPageShots(shots, w);
+	refusedPageShots(shots, w);
 	// the component and construction tables at 14 pt: numbers stay whole in their columns
 	const QFont font = ReportSettings::instance().m_font;
 	ReportSettings::instance().m_font = QFont("DejaVu Sans", 14);
 	ReportSettings::instance().m_activatedFrames = { 5, 6 };
 	reportPreviewShots(shots, w, "report-tables-14pt");
-	// at 72 pt the chart keeps to one page with its title
-	ReportSettings::instance().m_font = QFont("DejaVu Sans", 72);
+	// at 36 pt the chart keeps to one page with its title (at 72 pt the description's words
+	// are wider than an A4 page: refused)
+	ReportSettings::instance().m_font = QFont("DejaVu Sans", 36);
 	ReportSettings::instance().m_activatedFrames = { 10 };
-	// (the program description that follows takes some 25 pages at this size)
-	reportPreviewShots(shots, w, "report-chart-72pt", 1);
+	// (the program description that follows takes some pages at this size)
+	reportPreviewShots(shots, w, "report-chart-36pt", 1);
 	ReportSettings::instance().setDefaults();
 	ReportSettings::instance().m_font = font;
 }

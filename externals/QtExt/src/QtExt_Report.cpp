@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -16,6 +17,10 @@
 namespace QtExt {
 
 namespace {
+
+/*! Width below which the frames are laid out as on a page this wide (a page that narrow is
+	refused): narrower, a table has no room for its grid. */
+const double LEAST_LAYOUT_WIDTH_MM = 5;
 
 /*! Name of the output a painter writes to, for error messages. */
 std::string outputName(QPaintDevice * device) {
@@ -109,6 +114,13 @@ void Report::setDefaultFont(const QFont & font) {
 }
 
 
+bool Report::layOut(QPaintDevice * device, const QFont & font) {
+	const DeviceRelease release{ m_textDocument };
+	prepare(device, font);
+	return fitsPage();
+}
+
+
 void Report::prepare(QPaintDevice * device, const QFont & font) {
 	m_textDocument->documentLayout()->setPaintDevice(device);
 	setDefaultFont(font);
@@ -161,19 +173,22 @@ int Report::print(QPrinter * printer, QFont font) {
 void Report::updateFrames(QPaintDevice * device) {
 	m_textProperties.update(m_textDocument, device);
 	const double pageWidth = m_pageSize.width();
+	// a page narrower than this cannot hold a table's grid: the frames are measured on it
+	const double leastLayoutWidth = LEAST_LAYOUT_WIDTH_MM * device->logicalDpiX() / 25.4;
+	const double layoutWidth = std::max(pageWidth, leastLayoutWidth);
 
 	if (m_headerFrame.isHidden()) {
 		m_headerRect = QRect(0, 0, 0, 0);
 	}
 	else {
-		m_headerFrame.update(device, pageWidth);
+		m_headerFrame.update(device, layoutWidth);
 		m_headerRect = m_headerFrame.frameRect().toRect();
 	}
 	if (m_footerFrame.isHidden()) {
 		m_footerRect = QRect(0, m_pageSize.height(), 0, 0);
 	}
 	else {
-		m_footerFrame.update(device, pageWidth);
+		m_footerFrame.update(device, layoutWidth);
 		m_footerRect = m_footerFrame.frameRect().toRect();
 		m_footerRect.moveTop(m_pageSize.height() - m_footerRect.height());
 	}
@@ -182,16 +197,40 @@ void Report::updateFrames(QPaintDevice * device) {
 					 m_pageSize.height() - m_footerRect.height() - m_headerRect.height());
 	// measured first: a page that cannot hold the report gets no slices
 	m_bodyHeight = body.height();
+	m_bodyWidth = pageWidth;
+	// margins wider (higher) than a printer's paper leave no body, whatever size the printer
+	// gives its page then
+	if (device->devType() == QInternal::Printer) {
+		const QPageLayout layout = static_cast<QPrinter *>(device)->pageLayout();
+		if (layout.mode() == QPageLayout::StandardMode) {
+			const int dpi = static_cast<QPrinter *>(device)->resolution();
+			const QRect paper = layout.fullRectPixels(dpi);
+			const QMargins margins = layout.marginsPixels(dpi);
+			m_bodyWidth = std::min(m_bodyWidth, double(paper.width() - margins.left() - margins.right()));
+			m_bodyHeight = std::min(m_bodyHeight, double(paper.height() - margins.top() - margins.bottom()
+														 - m_headerRect.height() - m_footerRect.height()));
+		}
+	}
 	m_neededBodyHeight = lineSpacingOn(device);
+	m_neededBodyWidth = layoutWidth > pageWidth ? layoutWidth : 0;
+	m_framesTooLarge.clear();
 	for (size_t i = 0; i < m_frames.size(); ++i) {
 		m_frameParts[i].clear();
 		m_frameRects[i] = QRect(0, 0, 0, 0);
 		m_pageNumbers[i] = 0;
 		if (m_frames[i]->isHidden())
 			continue;
-		m_frames[i]->update(device, pageWidth);
-		if (m_frames[i]->frameRect().height() > body.height())
-			m_neededBodyHeight = std::max(m_neededBodyHeight, tallestPiece(i));
+		m_frames[i]->update(device, layoutWidth);
+		bool tooLarge = false;
+		if (m_frames[i]->frameRect().height() > body.height()) {
+			const double piece = tallestPiece(i);
+			m_neededBodyHeight = std::max(m_neededBodyHeight, piece);
+			tooLarge = piece > body.height();
+		}
+		const double least = m_frames[i]->leastWidth();
+		m_neededBodyWidth = std::max(m_neededBodyWidth, least);
+		if (tooLarge || least > m_bodyWidth)
+			m_framesTooLarge.push_back(i);
 	}
 	m_pageCount = 0;
 	if (!fitsPage())
@@ -311,7 +350,8 @@ void Report::placeInParts(size_t i, const QRect & body, QRect & freeArea, int & 
 				throw BVX::Exception(BVX::FormatText("No page break fits the page in report frame #%1.").arg(int(i)), FUNC_ID);
 		}
 		addPart(i, page, freeArea, from, to, repeated + to - from);
-		from = to;
+		// an empty line at the top of the next page would show nothing: the page end takes it
+		from = std::max(to, frame->shownFrom(to));
 		if (from >= shown) {
 			// the page counts as full: the next frame starts a new one
 			freeArea.setTop(freeArea.bottom() + 1);

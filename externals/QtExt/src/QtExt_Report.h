@@ -66,14 +66,27 @@ public:
 	/*! Layout pass; emits progress(i + 1) after frame i has been placed. The frames are
 		placed only when the page holds the report (fitsPage()); else there are no pages. */
 	void updateFrames(QPaintDevice * device);
-	/*! Whether the body of the last layout's page (between header and footer) holds a line of
-		the report's font and every piece of a frame that no page end may cut: a frame that
-		breaks at given positions needs room for its tallest piece between two of them (with
-		the header rows it repeats there), any other frame may be cut at the page ends. */
-	bool fitsPage() const { return m_bodyHeight >= m_neededBodyHeight; }
+	/*! Whether the body of the last layout's page (between header and footer) holds the
+		report: high enough for a line of the report's font and every piece of a frame that no
+		page end may cut (a frame that breaks at given positions needs room for its tallest
+		piece between two of them, with the header rows it repeats there; any other frame may
+		be cut at the page ends), and as wide as the widest frame's least width (its widest
+		table unshrunk, its widest word unbroken). */
+	bool fitsPage() const { return fitsHeight() && fitsWidth(); }
+	bool fitsHeight() const { return m_bodyHeight > 0 && m_bodyHeight >= m_neededBodyHeight; }
+	bool fitsWidth() const { return m_bodyWidth > 0 && m_bodyWidth >= m_neededBodyWidth; }
 	/*! Height of the body of the last layout and the least height it needs (device pixels). */
 	double bodyHeight() const { return m_bodyHeight; }
 	double neededBodyHeight() const { return m_neededBodyHeight; }
+	/*! Width of the body of the last layout and the least width it needs (device pixels). */
+	double bodyWidth() const { return m_bodyWidth; }
+	double neededBodyWidth() const { return m_neededBodyWidth; }
+	/*! Frames (report order) whose least height or width the last layout's body does not
+		have; empty when only a line of the font does not fit. */
+	const std::vector<size_t> & framesTooLarge() const { return m_framesTooLarge; }
+	/*! Lays the report out for the device and the font as print() does, without painting:
+		whether the page holds it (fitsPage()); the page count is then pageCount(). */
+	bool layOut(QPaintDevice * device, const QFont & font);
 	/*! Paints header, footer and the frames of one page; emits progress(frames + i + 1). */
 	void paintPage(QPainter * painter, int page);
 
@@ -131,6 +144,9 @@ private:
 	int								m_pageCount = 0;
 	double							m_bodyHeight = 0;
 	double							m_neededBodyHeight = 0;
+	double							m_bodyWidth = 0;
+	double							m_neededBodyWidth = 0;
+	std::vector<size_t>				m_framesTooLarge;
 	ReportHeaderFrame				m_headerFrame;
 	ReportFooterFrame				m_footerFrame;
 	std::vector<QRect>				m_frameRects;

@@ -1,6 +1,7 @@
 #include "QtExt_ReportBlockFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QPainter>
@@ -48,21 +49,47 @@ double ReportBlockFrame::nextTop(double spaceAbove) const {
 }
 
 
-void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double spaceAbove) {
+void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double spaceAbove, Words words) {
 	block->setText(html);
 	block->setBackgroundColor(Qt::white);
+	const double least = words == WholeWords && qEnvironmentVariableIsEmpty("NO_WW") ? block->widestWord(m_device) : 0;
 	const QRectF r = block->frameRect(m_device, m_width);
 	if (r.height() <= 0)
 		return;
 	const double top = nextTop(spaceAbove);
-	m_blocks.push_back(Block{ block, nullptr, top, r, isHeading(html) });
+	m_blocks.push_back(Block{ block, nullptr, top, r, isHeading(html), least });
 }
 
 
 void ReportBlockFrame::placeTable(Table * table, double spaceAbove, double tableWidth) {
-	const QRectF r = table->tableRect(m_device, tableWidth > 0 ? tableWidth : m_width);
+	const double used = tableWidth > 0 ? tableWidth : m_width;
+	const QRectF r = table->tableRect(m_device, used);
 	const double top = nextTop(spaceAbove);
-	m_blocks.push_back(Block{ nullptr, table, top, r, false });
+	// what the frame leaves beside the table stays beside it on a narrower page
+	m_blocks.push_back(Block{ nullptr, table, top, r, false, table->leastWidth() + std::max(0.0, m_width - used) });
+}
+
+
+double ReportBlockFrame::leastWidth() const {
+	double least = 0;
+	for (const Block & b : m_blocks)
+		least = std::max(least, b.m_leastWidth);
+	return least;
+}
+
+
+double ReportBlockFrame::shownFrom(double from) const {
+	const Block * b = nullptr;
+	for (const Block & block : m_blocks)
+		if (block.m_text != nullptr && block.m_top - EPS <= from && from < block.bottom() - EPS)
+			b = &block;
+	if (b == nullptr)
+		return from;
+	// consecutive empty lines, the first at from
+	for (const std::pair<double, double> & line : b->m_text->blankLines(m_device, m_width))
+		if (std::fabs(b->m_top + line.first - from) < EPS)
+			from = b->m_top + line.second;
+	return from;
 }
 
 

@@ -28,6 +28,12 @@ class TextFrame;
 */
 class ReportBlockFrame : public ReportFrameBase {
 public:
+	/*! Whether a text's words count for the frame's least width. */
+	enum Words {
+		WholeWords,		///< the report's own words: a page narrower than one is refused
+		BreakableWords	///< the user's text: a word wider than the line breaks
+	};
+
 	ReportBlockFrame(Report * report, QTextDocument * textDocument);
 
 	void update(QPaintDevice * device, double width) override;
@@ -36,6 +42,11 @@ public:
 	std::vector<double> lineBreaks() const override;
 	double contentBottom() const override;
 	double repeatedHeight(double from) const override;
+	/*! The widest of the blocks' least widths: a table's least width (with what the frame
+		leaves beside it), a text's widest word unless its words may break. */
+	double leastWidth() const override;
+	/*! Below the empty text lines that begin at from. */
+	double shownFrom(double from) const override;
 	void drawPart(QPainter * painter, const QRectF & rect, double from, double to) override;
 
 	/*! Tables placed by the last layout, in painting order. */
@@ -51,7 +62,7 @@ protected:
 
 	/*! Sets the html (white background), measures the block and places it below the
 		previous one after the space. An empty text takes no room (its space neither). */
-	void placeText(TextFrame * block, const QString & html, double spaceAbove);
+	void placeText(TextFrame * block, const QString & html, double spaceAbove, Words words = WholeWords);
 	/*! Measures a table (built by the caller) at the given width (<= 0: the frame width)
 		and places it after the space. */
 	void placeTable(Table * table, double spaceAbove, double tableWidth = 0);
@@ -73,6 +84,8 @@ private:
 		QRectF				m_rect;
 		/*! A heading: never broken, it stands on the page of what follows it. */
 		bool				m_heading;
+		/*! Least width of the frame for this block (device pixels). */
+		double				m_leastWidth;
 		double bottom() const { return m_top + m_rect.height(); }
 	};
 

@@ -38,6 +38,16 @@ double ReportFrameBase::repeatedHeight(double /*from*/) const {
 }
 
 
+double ReportFrameBase::leastWidth() const {
+	return 0;
+}
+
+
+double ReportFrameBase::shownFrom(double from) const {
+	return from;
+}
+
+
 void ReportFrameBase::drawPart(QPainter * painter, const QRectF & rect, double from, double /*to*/) {
 	painter->save();
 	painter->setClipRect(rect, Qt::IntersectClip);

@@ -39,6 +39,14 @@ public:
 	/*! Height of what a part starting at a break repeats at its top (a table's header
 		rows); 0 by default. */
 	virtual double repeatedHeight(double from) const;
+	/*! Least width of the page (device pixels, after the last update) at which the frame
+		shows its content as laid out for a page wide enough: no word broken, no table's
+		text shrunk. 0 by default (the frame fits any width). */
+	virtual double leastWidth() const;
+	/*! Where a part that starts a page at a break shows something: below the lines that
+		show nothing (an empty line between paragraphs) from the break on. The break itself
+		by default. */
+	virtual double shownFrom(double from) const;
 	/*! Paints the part from..to (frame coordinates) with its top at the top of rect.
 		By default the whole frame is painted, shifted and clipped to rect. */
 	virtual void drawPart(QPainter * painter, const QRectF & rect, double from, double to);

@@ -384,6 +384,21 @@ void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & 
 }
 
 
+double Table::leastWidth() const {
+	if (m_cols == 0 || m_rows == 0)
+		return 0;
+	std::vector<double> words;
+	std::vector<double> padding;
+	columnWordWidths(words, padding);
+	// the minimum widths fitWordWidths gives at the text scale 1
+	double least = 2 * m_spacing * m_deviceFactor;
+	for (size_t c = 0; c < words.size(); ++c)
+		if (words[c] > 0)
+			least += std::ceil(words[c]) + 1 + padding[c];
+	return least;
+}
+
+
 void Table::fitWordWidths() {
 	const double available = m_size.width() - 2 * m_spacing * m_deviceFactor;
 	const size_t n = static_cast<size_t>(m_cols);

@@ -106,6 +106,10 @@ public:
 	/*! Scale of the cell texts in the last layout: 1, or less where the widest words and
 		numbers of the columns side by side are wider than the table. */
 	double textScale() const { return m_textScale; }
+	/*! After a layout: the narrowest table width (device pixels) at which its texts keep
+		their size (textScale() 1): every column as wide as its widest word or number with
+		its padding, and the spacing on both sides. */
+	double leastWidth() const;
 	/*! Span rectangle of the last layout. */
 	QRectF spanRect(int index) const { return m_spans[static_cast<size_t>(index)].m_rect; }
 

@@ -188,6 +188,47 @@ std::vector<double> TextFrame::lineBreaks(QPaintDevice * device, double width) {
 }
 
 
+double TextFrame::widestWord(QPaintDevice * device) {
+	if (device == nullptr || m_text.isEmpty())
+		return 0;
+	m_textDocument->documentLayout()->setPaintDevice(device);
+	m_textDocument->setDocumentMargin(0);
+	// every word on a line of its own, none broken: the widest line is the widest word
+	TextFrameInformations::useWordWrap(m_textDocument);
+	m_textDocument->setTextWidth(1);
+	m_textDocument->setHtml(m_text);
+	const double widest = m_textDocument->idealWidth();
+	TextFrameInformations::useReportWrap(m_textDocument);
+	return widest;
+}
+
+
+std::vector<std::pair<double, double>> TextFrame::blankLines(QPaintDevice * device, double width) {
+	std::vector<std::pair<double, double>> blank;
+	if (frameRect(device, width).isNull())
+		return blank;
+	for (const BlockLines & bl : blockLines()) {
+		// (a table's cells are cut by its rows' breaks only)
+		if (QTextCursor(bl.m_block).currentTable() != nullptr)
+			continue;
+		const QTextLayout * lines = bl.m_block.layout();
+		const QString text = bl.m_block.text();
+		for (int i = 0; i < lines->lineCount(); ++i) {
+			const QTextLine line = lines->lineAt(i);
+			// a line of blanks and line separators only
+			if (!text.mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+				continue;
+			const double top = bl.m_origin.y() + line.y();
+			// down to the next line's top (lines may reach into each other)
+			const double bottom = i + 1 < lines->lineCount() ? bl.m_origin.y() + lines->lineAt(i + 1).y() : top + line.height();
+			blank.emplace_back(top, bottom);
+		}
+	}
+	std::sort(blank.begin(), blank.end());
+	return blank;
+}
+
+
 std::vector<TextFrame::BlockLines> TextFrame::blockLines() const {
 	std::vector<BlockLines> list;
 	QAbstractTextDocumentLayout * layout = m_textDocument->documentLayout();

@@ -1,6 +1,7 @@
 #ifndef QtExt_TextFrameH
 #define QtExt_TextFrameH
 
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -49,6 +50,12 @@ public:
 		(same coordinates): the tops of the lines of its cells that no other line of the
 		row reaches over. */
 	std::vector<double> rowLineBreaks(QPaintDevice * device, double width);
+	/*! Width of the widest word of the text laid out on a device (device pixels): the
+		narrowest width at which no word is broken; 0 for an empty text. */
+	double widestWord(QPaintDevice * device);
+	/*! Lines of the text laid out on a device at a width that show nothing (an empty line
+		between paragraphs), top and bottom in text coordinates, top to bottom. */
+	std::vector<std::pair<double, double>> blankLines(QPaintDevice * device, double width);
 	/*! Paints the part from..to (text coordinates) of the text laid out as a whole with
 		from at pos: list numbers, table borders and backgrounds as in drawFrame. */
 	void drawPart(QPainter * painter, const QPointF & pos, double width, double from, double to);

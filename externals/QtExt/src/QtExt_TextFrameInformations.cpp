@@ -49,7 +49,8 @@ double narrowestWidth(QTextDocument * doc, double idealWidth, double height, dou
 	"W"): the line breaking rules allow breaks after a decimal point, a slash or a separator
 	between digits. */
 bool splitsNumber(QTextDocument * doc) {
-	static const QRegularExpression number("[-+\\x{2212}]?\\d+(?:[.,:/\\-]\\d+)*|[^\\s/]+/[^\\s/]+");
+	// (a zero-width space after a slash lets a path break there)
+	static const QRegularExpression number("[-+\\x{2212}]?\\d+(?:[.,:/\\-]\\d+)*|[^\\s/\\x{200B}]+/[^\\s/\\x{200B}]+");
 	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 		const QTextLayout * layout = b.layout();
 		if (layout == nullptr || layout->lineCount() < 2)
@@ -81,6 +82,11 @@ void setWrapMode(QTextDocument * textDocument, QTextOption::WrapMode mode) {
 
 void TextFrameInformations::useReportWrap(QTextDocument * textDocument) {
 	setWrapMode(textDocument, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+
+void TextFrameInformations::useWordWrap(QTextDocument * textDocument) {
+	setWrapMode(textDocument, QTextOption::WordWrap);
 }
 
 

@@ -46,6 +46,8 @@ public:
 	/*! Report texts wrap at word boundaries and break a word inside only where it is
 		wider than the line (no hyphen). */
 	static void useReportWrap(QTextDocument * textDocument);
+	/*! Texts wrap at word boundaries only: a word wider than the line runs past it. */
+	static void useWordWrap(QTextDocument * textDocument);
 
 private:
 	void measure();

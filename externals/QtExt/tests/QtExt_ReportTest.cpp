@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -549,3 +552,115 @@ TEST(Report, noBreakStartsAPieceThatShowsNothing) {
 		EXPECT_FALSE(std::fabs(b - (tableTop + blank[1].first)) < 0.5) << b;
 	}
 }
+
+
+namespace {
+
+/*! A frame of texts only (no heading), the words of each whole or breakable. */
+class TextsFrame : public QtExt::ReportBlockFrame {
+public:
+	TextsFrame(Report * report, const QStringList & html, Words words = WholeWords) :
+		QtExt::ReportBlockFrame(report, report->textDocument()), m_html(html), m_words(words)
+	{
+		for (int i = 0; i < html.size(); ++i)
+			m_texts.emplace_back(new QtExt::TextFrame(report->textDocument()));
+	}
+	void layoutBlocks() override {
+		for (int i = 0; i < m_html.size(); ++i)
+			placeText(m_texts[size_t(i)].get(), m_html[i], 0, m_words);
+	}
+	QStringList									m_html;
+	Words										m_words;
+	std::vector<std::unique_ptr<QtExt::TextFrame>>	m_texts;
+};
+
+/*! Whether a page painted on a white image shows anything. */
+bool showsSomething(Report & report, int width, int height, int page) {
+	QImage img(width, height, QImage::Format_RGB32);
+	img.fill(Qt::white);
+	QPainter painter(&img);
+	report.paintPage(&painter, page);
+	painter.end();
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (img.pixel(x, y) != QColor(Qt::white).rgb())
+				return true;
+	return false;
+}
+
+} // namespace
+
+
+// A page that holds one line: the empty lines between paragraphs fall at the page ends, every
+// page shows a line of text (one page per line that is not empty).
+TEST(Report, emptyLineAtAPageTopGetsNoPageOfItsOwn) {
+	Report report;
+	report.headerFrame().setHidden(true);
+	report.footerFrame().setHidden(true);
+	report.addFrame(new TextsFrame(&report, { "<p>First<br>Second<br><br>Third<br><br><br>Fourth</p>" }));
+	const QFont font("Sans", 10);
+	QImage probe(300, 100, QImage::Format_RGB32);
+	const int line = QFontMetrics(font, &probe).lineSpacing();
+	const int height = line + line / 2;
+	QImage img(300, height, QImage::Format_RGB32);
+	ASSERT_TRUE(report.print(&img, 1, font));
+	EXPECT_EQ(report.pageCount(), 4);
+	for (int page = 1; page <= report.pageCount(); ++page)
+		EXPECT_TRUE(showsSomething(report, 300, height, page)) << "page " << page << " is blank";
+}
+
+
+// A page narrower than a table's least width (every column as wide as its widest word) or than
+// the widest word of a text that may not break it is refused, naming the frame; a text whose
+// words may break, or a page as wide as the least width, prints with the table's text unshrunk.
+TEST(Report, pageNarrowerThanATableOrAWordIsRefused) {
+	const QFont font("Sans", 10);
+	for (const bool withTable : { true, false }) {
+		SCOPED_TRACE(withTable ? "table" : "text");
+		Report report;
+		report.headerFrame().setHidden(true);
+		report.footerFrame().setHidden(true);
+		QtExt::Table table(report.textDocument(), QSize());
+		table.setColRowCount(3, 2);
+		const QStringList words = { "Construction", "thickness", "conductivity", "Outside", "0.175", "0.040" };
+		for (int i = 0; i < words.size(); ++i)
+			table.setCellText(i % 3, i / 3, words[i]);
+		if (withTable)
+			report.addFrame(new BlockFrame(&report, QString(), &table));
+		else
+			report.addFrame(new TextsFrame(&report, { "<p>Incomprehensibilities of a short text</p>" }));
+		QImage wide(2000, 600, QImage::Format_RGB32);
+		ASSERT_TRUE(report.print(&wide, 1, font));
+		const double least = report.neededBodyWidth();
+		EXPECT_EQ(report.frame(0)->leastWidth(), least);
+		// the least width holds the widest words side by side, less than the whole text
+		const QFontMetricsF metrics(font, &wide);
+		EXPECT_GE(least, withTable ? metrics.horizontalAdvance("Constructionconductivitythickness")
+								   : metrics.horizontalAdvance("Incomprehensibilities"));
+		EXPECT_LT(least, withTable ? 2 * metrics.horizontalAdvance("Construction conductivity thickness")
+								   : metrics.horizontalAdvance("Incomprehensibilities of a"));
+		for (const int width : { int(std::ceil(least)), int(std::ceil(least)) - 2 }) {
+			SCOPED_TRACE(width);
+			QImage img(width, 600, QImage::Format_RGB32);
+			const bool printed = report.print(&img, 1, font);
+			EXPECT_EQ(printed, width >= least);
+			EXPECT_EQ(report.fitsWidth(), printed);
+			EXPECT_TRUE(report.fitsHeight());
+			if (printed) {
+				EXPECT_EQ(table.textScale(), 1.0);
+				EXPECT_TRUE(report.framesTooLarge().empty());
+			}
+			else {
+				EXPECT_EQ(report.pageCount(), 0);
+				EXPECT_EQ(report.framesTooLarge(), std::vector<size_t>{ 0 });
+			}
+		}
+	}
+	// the user's words break where the line ends: no least width
+	Report report;
+	report.addFrame(new TextsFrame(&report, { "<p>Incomprehensibilities</p>" }, QtExt::ReportBlockFrame::BreakableWords));
+	QImage narrow(40, 600, QImage::Format_RGB32);
+	EXPECT_TRUE(report.print(&narrow, 1, font));
+	EXPECT_EQ(report.neededBodyWidth(), 0);
+}
+

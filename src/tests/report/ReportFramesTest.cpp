@@ -421,13 +421,15 @@ TEST_F(ReportFramesTest, ClimateRowsByModeWithEscapedTexts) {
 		// (a file the model's catalogue does not know: no location of its own)
 		ASSERT_EQ(rows.size(), 4u);
 		EXPECT_EQ(rows[0], (QStringList{ "Location:", "Potsdam <Telegrafenberg>" }));
-		EXPECT_EQ(rows[1], (QStringList{ "Climate data file:", "user/a&b.epw" }));
+		// (the path may break after its separators: a zero-width space there)
+		EXPECT_EQ(rows[1], (QStringList{ "Climate data file:", QString("user/") + QChar(0x200B) + "a&b.epw" }));
 		EXPECT_EQ(rows[2], (QStringList{ "Summer Climate Region according DIN 4108-2 8.1:", regions[region] }));
 		EXPECT_EQ(rows[3], (QStringList{ "Albedo:", "0.20" }));
 		din().m_active = false;
 		room().m_projectInformation.m_location.clear();
 		rows = table<ReportFrameClimate>(4);
-		EXPECT_EQ(rows, (std::vector<QStringList>{ { "Climate data file:", "user/a&b.epw" }, { "Albedo:", "0.20" } }));
+		EXPECT_EQ(rows, (std::vector<QStringList>{ { "Climate data file:", QString("user/") + QChar(0x200B) + "a&b.epw" },
+												   { "Albedo:", "0.20" } }));
 	}
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <tuple>
 
 #include <QAbstractTextDocumentLayout>
@@ -39,6 +40,8 @@
 #include "GuiTestHarness.h"
 #include "ProjectRun.h"
 #include "Report.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportPageAdvice.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ReportTestFixture.h"
@@ -95,20 +98,32 @@ QStringList bodyLines(const std::vector<Word> & body) {
 /*! What one PDF of the report shows and where, with the report's own layout beside it. */
 class PdfPages {
 public:
-	PdfPages(const QString & file, Report * report, const QString & what) :
+	/*! The printable area lies at the layout's margins; without a layout centred on the page
+		(equal margins). */
+	PdfPages(const QString & file, Report * report, const QString & what, const QPageLayout * layout = nullptr) :
 		m_what(what.toStdString()), m_report(report), m_pages(pdfWords(file))
 	{
 		EXPECT_EQ(int(m_pages.size()), report->pageCount()) << m_what;
-		// device pixels to points; the printable area lies centred on the page (equal margins)
+		// device pixels to points
 		m_scale = 72 / 25.4 / report->pixelsPerMM();
-		if (!m_pages.empty())
+		if (layout != nullptr) {
+			m_offset = layout->paintRect(QPageLayout::Point).topLeft();
+			// the page of the layout, not one the printer chose instead
+			for (const Page & page : m_pages) {
+				EXPECT_NEAR(page.m_size.width(), layout->fullRect(QPageLayout::Point).width(), 1) << m_what;
+				EXPECT_NEAR(page.m_size.height(), layout->fullRect(QPageLayout::Point).height(), 1) << m_what;
+			}
+		}
+		else if (!m_pages.empty())
 			m_offset = QPointF(m_pages.front().m_size.width() - report->pageSize().width() * m_scale,
 							   m_pages.front().m_size.height() - report->pageSize().height() * m_scale) / 2;
+		m_bodyRight = m_offset.x() + report->pageSize().width() * m_scale;
 	}
 
-	/*! Every word inside its page's header, footer or a frame part of the page; header and
-		footer equal on every page (page numbers aside); something between them on every page. */
-	void checkWordsInsideTheirParts() {
+	/*! Every word inside its page's header, footer or a frame part of the page (with
+		inParts; always inside the body's width); header and footer equal on every page (page
+		numbers aside); something between them on every page. */
+	void checkWordsInsideTheirParts(bool inParts = true) {
 		const double tol = 0.75;
 		const double headerBottom = m_report->headerRect().bottom() * m_scale + m_offset.y();
 		const double footerTop = m_report->footerRect().top() * m_scale + m_offset.y();
@@ -116,7 +131,9 @@ public:
 		QStringList firstFooter;
 		for (size_t p = 0; p < m_pages.size(); ++p) {
 			const int page = int(p) + 1;
-			const std::vector<QRectF> parts = partRects(page);
+			// parts that meet are one stretch: a glyph's box may reach a little past its line's
+			// box into the part below, which is no cut
+			const std::vector<QRectF> parts = joined(partRects(page));
 			QStringList header;
 			QStringList footer;
 			std::vector<Word> body;
@@ -125,20 +142,29 @@ public:
 					header << w.m_text;
 				else if (w.m_box.top() >= footerTop - tol) {
 					footer << QString(w.m_text).replace(QRegularExpression("\\d+"), "#");
-					EXPECT_TRUE(w.m_box.left() >= m_offset.x() - tol
-								&& w.m_box.right() <= m_pages[p].m_size.width() - m_offset.x() + tol)
-							<< m_what << " page " << page << ": footer word '" << w.m_text.toStdString() << "' beside the page";
+					// (a glyph's box reaches a little past its advance)
+					const double side = tol + 0.1 * w.m_box.height();
+					EXPECT_TRUE(w.m_box.left() >= m_offset.x() - side && w.m_box.right() <= m_bodyRight + side)
+							<< m_what << " page " << page << ": footer word '" << w.m_text.toStdString() << "' at " << w.m_box.left()
+							<< ".." << w.m_box.right() << " pt beside the body " << m_offset.x() << ".." << m_bodyRight << " pt";
 				}
 				else {
 					body.push_back(w);
-					bool inside = false;
-					// the glyph boxes of the PDF reach a little past Qt's line boxes
-					const double reach = tol + 0.1 * w.m_box.height();
+					// within the body's width: nothing runs past the margins (the chart's legend
+					// and scales are laid out by the chart, checked on their own)
+					const double side = tol + 0.1 * w.m_box.height();
+					EXPECT_TRUE(inChart(page, w.m_box) || (w.m_box.left() >= m_offset.x() - side && w.m_box.right() <= m_bodyRight + side))
+							<< m_what << " page " << page << ": '" << w.m_text.toStdString() << "' at " << w.m_box.left()
+							<< ".." << w.m_box.right() << " pt lies beside the body " << m_offset.x() << ".." << m_bodyRight << " pt";
+					bool inside = !inParts;
+					// the glyph boxes of the PDF reach a little past Qt's line boxes (a lowered
+					// subscript's the most)
+					const double reach = tol + 0.25 * w.m_box.height();
 					for (const QRectF & r : parts)
 						inside = inside || (w.m_box.top() >= r.top() - reach && w.m_box.bottom() <= r.bottom() + reach);
 					EXPECT_TRUE(inside) << m_what << " page " << page << ": '" << w.m_text.toStdString()
 										<< "' at " << w.m_box.top() << ".." << w.m_box.bottom()
-										<< " pt lies outside the parts of its page";
+										<< " pt lies outside the parts of its page" << partList(parts);
 				}
 			}
 			// the footer elides the project name to leave room for the page numbers: they stay
@@ -277,6 +303,37 @@ private:
 		}
 	}
 
+	/*! Whether a box lies in a part of the temperature chart's frame on a page. */
+	bool inChart(int page, const QRectF & box) const {
+		for (size_t i = 0; i < m_report->frameCount(); ++i) {
+			if (dynamic_cast<const ReportFrameTemperaturePlot *>(m_report->frame(i)) == nullptr || m_report->frame(i)->isHidden())
+				continue;
+			for (const QtExt::Report::FramePart & part : m_report->frameParts(i))
+				if (part.m_page == page && box.top() >= part.m_rect.top() * m_scale + m_offset.y() - 1
+						&& box.bottom() <= part.m_rect.bottom() * m_scale + m_offset.y() + 1)
+					return true;
+		}
+		return false;
+	}
+
+	static std::vector<QRectF> joined(std::vector<QRectF> parts) {
+		std::sort(parts.begin(), parts.end(), [](const QRectF & a, const QRectF & b) { return a.top() < b.top(); });
+		std::vector<QRectF> stretches;
+		for (const QRectF & r : parts)
+			if (!stretches.empty() && r.top() <= stretches.back().bottom() + 0.5)
+				stretches.back().setBottom(std::max(stretches.back().bottom(), r.bottom()));
+			else
+				stretches.push_back(r);
+		return stretches;
+	}
+
+	static std::string partList(const std::vector<QRectF> & parts) {
+		std::ostringstream list;
+		for (const QRectF & r : parts)
+			list << " " << r.top() << ".." << r.bottom();
+		return list.str();
+	}
+
 	std::vector<QRectF> partRects(int page) const {
 		std::vector<QRectF> rects;
 		for (size_t i = 0; i < m_report->frameCount(); ++i) {
@@ -295,6 +352,8 @@ private:
 	std::vector<Page>	m_pages;
 	double				m_scale = 1;
 	QPointF				m_offset;
+	/*! Right edge of the body (points). */
+	double				m_bodyRight = 0;
 	QStringList			m_lines;
 	std::vector<QStringList>	m_pageLines;
 	QString				m_lastLine;
@@ -342,6 +401,33 @@ QString longRemark() {
 	return html;
 }
 
+/*! A page setup: paper (mm, portrait), orientation, margins left, top, right, bottom (mm). */
+struct PaperSetup {
+	double						m_width;
+	double						m_height;
+	QPageLayout::Orientation	m_orientation;
+	QMarginsF					m_margins;
+	/*! Name in the sweep's test names. */
+	const char *				m_name = "";
+};
+
+QPageLayout pageLayout(const PaperSetup & p) {
+	const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+	QPageLayout layout(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
+	// as the page setup dialog takes them: each margin on its own below the paper's size
+	layout.setMode(QPageLayout::FullPageMode);
+	layout.setMargins(p.m_margins);
+	layout.setMode(QPageLayout::StandardMode);
+	return layout;
+}
+
+QString setupName(const PaperSetup & p) {
+	return QString("%1 x %2 mm %3, margins %4/%5/%6/%7 mm").arg(p.m_width).arg(p.m_height)
+			.arg(p.m_orientation == QPageLayout::Landscape ? "landscape" : "portrait")
+			.arg(p.m_margins.left()).arg(p.m_margins.top()).arg(p.m_margins.right()).arg(p.m_margins.bottom());
+}
+
+
 /*! A short run of a project (three days: enough for the chart) and its report preview. */
 class ReportPageLayoutTest : public ::testing::Test {
 protected:
@@ -368,17 +454,20 @@ protected:
 		ASSERT_TRUE(m_run->model()->m_outputManager.m_resultsPresent);
 	}
 
-	/*! Writes the report at the preview's size entry and checks its pages. Sizes above 36 pt
-		may be refused: a heading with the first line of what it heads (a sub-heading of four
-		lines and the first row of a table at 48 pt) may need more than an A4 page. */
+	/*! Writes the report at the preview's size entry and checks its pages. Sizes above the
+		smallest may be refused: a table wider than the page at the size (every column as wide
+		as its widest word), or a heading with the first line of what it heads higher (a
+		sub-heading of four lines and the first row of a table at 48 pt); the refusal then
+		names a smaller size. */
 	void checkSize(ReportPreview & preview, int sizeIndex, const QString & what, QStringList * lines = nullptr) {
 		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 		sizes->setCurrentIndex(sizeIndex);
 		const QString pdf = m_dir.filePath(QString("report-%1.pdf").arg(sizeIndex));
 		if (!preview.writePdf(pdf)) {
-			EXPECT_GT(sizes->itemText(sizeIndex).toInt(), 36) << what.toStdString();
-			EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")
-						|| preview.pageRefusal().contains(QString::fromUtf8("kleinere Schriftgröße"))) << preview.pageRefusal().toStdString();
+			EXPECT_GT(sizeIndex, 0) << what.toStdString();
+			const std::vector<ReportPageAdvice::Change> & changes = preview.refusalChanges();
+			EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const ReportPageAdvice::Change & c) {
+				return c.m_kind == ReportPageAdvice::FontSize; })) << preview.pageRefusal().toStdString();
 			return;
 		}
 		checkPages(preview, pdf, what + " " + sizes->itemText(sizeIndex) + " pt", lines);
@@ -387,7 +476,7 @@ protected:
 	void checkPages(ReportPreview & preview, const QString & pdf, const QString & what, QStringList * lines = nullptr,
 					const QPageLayout & layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
 															 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter)) {
-		PdfPages pages(pdf, preview.report(), what);
+		PdfPages pages(pdf, preview.report(), what, &layout);
 		pages.checkWordsInsideTheirParts();
 		pages.checkCellsApart();
 		pages.checkHeadingsWithWhatTheyHead();
@@ -425,6 +514,40 @@ protected:
 		}
 		// the measures set the printer, which goes now, as the document's device
 		report.textDocument()->documentLayout()->setPaintDevice(nullptr);
+	}
+
+	/*! Writes the report on a page layout at a size; whether it was written. */
+	bool writeAt(ReportPreview & preview, const QPageLayout & layout, int pt, const QString & pdf) {
+		QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+		const int index = sizes->findData(pt);
+		EXPECT_GE(index, 0) << pt;
+		// as the page setup and the size box set them: the preview shows the page
+		preview.printer()->setPageLayout(layout);
+		sizes->setCurrentIndex(index);
+		preview.updatePreview();
+		return preview.writePdf(pdf, layout);
+	}
+
+	/*! Every change the refusal names lets the report print: on its page, at its size,
+		without its sections, in the pages it said, every word inside its part. */
+	void checkChangesPrint(ReportPreview & preview, const QString & what) {
+		const std::vector<ReportPageAdvice::Change> changes = preview.refusalChanges();
+		const QString refusal = preview.pageRefusal();
+		for (const ReportPageAdvice::Change & c : changes) {
+			const QString change = QString("%1, change %2").arg(what).arg(int(c.m_kind));
+			std::set<int> & active = ReportSettings::instance().m_activatedFrames;
+			const std::set<int> before = active;
+			for (int s : c.m_sections)
+				active.erase(s);
+			const QString pdf = m_dir.filePath("advised.pdf");
+			ASSERT_TRUE(writeAt(preview, c.m_layout, c.m_pointSize, pdf)) << change.toStdString() << "\n"
+																		   << refusal.toStdString() << "\n" << preview.pageRefusal().toStdString();
+			EXPECT_EQ(preview.report()->pageCount(), c.m_pages) << change.toStdString();
+			// the pages it said, on the paper it said, every word within the body's width
+			PdfPages pages(pdf, preview.report(), change, &c.m_layout);
+			pages.checkWordsInsideTheirParts(false);
+			active = before;
+		}
 	}
 
 	static QComboBox * sizeBox(ReportPreview & preview) {
@@ -474,7 +597,7 @@ TEST_F(ReportPageLayoutTest, LongRemarkEveryLineOnceAndWhole) {
 	ReportSettings::instance().m_activatedFrames.insert(14);
 	ReportPreview preview(m_run->model(), &m_db);
 	QComboBox * sizes = sizeBox(preview);
-	for (int pt : { 12, 20 }) {
+	for (int pt : { 12, 16 }) {
 		const int index = sizes->findText(QString::number(pt));
 		ASSERT_GE(index, 0) << pt;
 		QStringList lines;
@@ -541,8 +664,12 @@ TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
 		const QString pdf = m_dir.filePath("climate.pdf");
 		ASSERT_TRUE(preview.writePdf(pdf));
 		const QString text = ReportTest::pdfText(pdf).simplified();
-		for (const QString & shown : c.m_shown)
-			EXPECT_TRUE(text.contains(shown)) << "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		for (const QString & shown : c.m_shown) {
+			// (a file name may break after its underscores)
+			const bool file = shown.endsWith(".epw") || shown.endsWith(".c6b");
+			EXPECT_TRUE(file ? QString(text).remove(' ').contains(shown) : text.contains(shown))
+					<< "missing '" << shown.toStdString() << "' in\n" << text.toStdString();
+		}
 		for (const QString & hidden : c.m_notShown)
 			EXPECT_FALSE(text.contains(hidden)) << "'" << hidden.toStdString() << "' in\n" << text.toStdString();
 		QtExt::LanguageHandler::instance().installTranslator("en");
@@ -552,14 +679,15 @@ TEST_F(ReportPageLayoutTest, ClimateSectionNamesTheClimateTheRunUsed) {
 
 // A table row is measured and painted at one width: at 22 pt on A4 portrait with 20 mm the
 // fractional column width gave the long construction name 4 lines in the row height and 5 in
-// the painting, which ran over the rules into the next row's name.
+// the painting, which ran over the rules into the next row's name. (That page is now refused
+// at 22 pt, narrower than the tables' words; the sizes below are the largest it holds.)
 TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
 	model->m_room.m_constructions = model->m_constructions;
 	ReportPreview preview(model.get(), &m_db);
 	QComboBox * sizes = sizeBox(preview);
 	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } setups[] = {
-		{ QPageSize::A4, 20, 22 }, { QPageSize::A4, 20, 20 }, { QPageSize::Letter, 0, 22 },
+		{ QPageSize::A4, 20, 14 }, { QPageSize::A4, 20, 16 }, { QPageSize::Letter, 0, 18 },
 	};
 	for (const auto & s : setups) {
 		const QString what = QString("%1 %2 mm %3 pt").arg(paperName(s.m_paper)).arg(s.m_margin).arg(s.m_pt);
@@ -567,7 +695,7 @@ TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 								 QMarginsF(s.m_margin, s.m_margin, s.m_margin, s.m_margin), QPageLayout::Millimeter);
 		sizes->setCurrentIndex(sizes->findText(QString::number(s.m_pt)));
 		const QString pdf = m_dir.filePath("rows.pdf");
-		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString();
+		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString() << "\n" << preview.pageRefusal().toStdString();
 		PdfPages pages(pdf, preview.report(), what);
 		pages.checkNoWordOverlaps();
 		const QString text = ReportTest::pdfText(pdf).simplified();
@@ -577,10 +705,6 @@ TEST_F(ReportPageLayoutTest, TableRowsHoldTheLinesTheyPaint) {
 
 
 namespace {
-
-/*! A paper and orientation of the page setup with its margins (mm). */
-typedef std::tuple<QPageSize::PageSizeId, QPageLayout::Orientation, double> PageSetup;
-
 
 /*! The preview's sizes a test writes: all with CALDORYNE_REPORT_ALL_SIZES set, else the
 	smallest, one in the middle and the largest. */
@@ -594,30 +718,66 @@ std::vector<int> sizeSample(int count) {
 	return { 0, count / 2, count - 1 };
 }
 
-class ReportPageSetupTest : public ReportPageLayoutTest, public ::testing::WithParamInterface<PageSetup> {
+/*! The papers and orientations of the page setup with its default and its smallest margins,
+	and pages of custom papers and margins: very wide and short, very narrow and tall, margins
+	of different widths, margins that leave a body of 10 to 40 mm. */
+std::vector<PaperSetup> pageSetups() {
+	std::vector<PaperSetup> setups;
+	const struct { const char * m_name; double m_width; double m_height; } papers[] = {
+		{ "A4", 210, 297 }, { "Letter", 215.9, 279.4 }, { "A5", 148, 210 }, { "A6", 105, 148 }
+	};
+	static std::vector<std::string> names;
+	for (const auto & paper : papers)
+		for (QPageLayout::Orientation o : { QPageLayout::Portrait, QPageLayout::Landscape })
+			for (double m : { 20.0, 0.0 }) {
+				names.push_back(QString("%1_%2_margins%3").arg(paper.m_name)
+								.arg(o == QPageLayout::Landscape ? "landscape" : "portrait").arg(m).toStdString());
+				setups.push_back(PaperSetup{ paper.m_width, paper.m_height, o, QMarginsF(m, m, m, m), nullptr });
+			}
+	for (size_t i = 0; i < setups.size(); ++i)
+		setups[i].m_name = names[i].c_str();
+	const PaperSetup custom[] = {
+		{ 100, 420, QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), "Custom420x100_wide_short" },
+		{ 90, 400, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), "Custom90x400_narrow_tall" },
+		{ 176, 250, QPageLayout::Portrait, QMarginsF(50, 5, 5, 40), "B5_margins50_5_5_40" },
+		{ 210, 297, QPageLayout::Landscape, QMarginsF(5, 35, 60, 10), "A4_landscape_margins5_35_60_10" },
+		{ 210, 297, QPageLayout::Portrait, QMarginsF(85, 20, 85, 20), "A4_body40mm_wide" },
+		{ 210, 297, QPageLayout::Portrait, QMarginsF(95, 20, 95, 20), "A4_body20mm_wide" },
+		{ 210, 297, QPageLayout::Portrait, QMarginsF(100, 20, 100, 20), "A4_body10mm_wide" },
+		{ 210, 297, QPageLayout::Landscape, QMarginsF(20, 75, 20, 75), "A4_landscape_body60mm_high" },
+		{ 210, 297, QPageLayout::Landscape, QMarginsF(20, 85, 20, 85), "A4_landscape_body40mm_high" },
+	};
+	setups.insert(setups.end(), std::begin(custom), std::end(custom));
+	return setups;
+}
+
+void PrintTo(const PaperSetup & p, std::ostream * os) {
+	*os << setupName(p).toStdString();
+}
+
+class ReportPageSetupTest : public ReportPageLayoutTest, public ::testing::WithParamInterface<PaperSetup> {
 protected:
-	QPageLayout layout() const {
-		const double margin = std::get<2>(GetParam());
-		return QPageLayout(QPageSize(std::get<0>(GetParam())), std::get<1>(GetParam()),
-						   QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-	}
+	QPageLayout layout() const { return pageLayout(GetParam()); }
+	/*! A paper of the page setup with margins the printer offers: the smallest size fits. */
+	bool offered() const { return !QString(GetParam().m_name).startsWith("Custom") && !QString(GetParam().m_name).contains("body")
+			&& GetParam().m_margins.left() == GetParam().m_margins.top(); }
 };
 
 } // namespace
 
 
-// Every page the page setup offers, at the preview's sizes: the pages of a report that fits
-// keep every word inside its part and cut no line; a page that cannot hold the report's
-// pieces is refused with a message before anything is laid out on pages, and the preview
-// then shows no page until a size that fits is chosen.
+// Every page the page setup offers and pages of custom papers and margins, at the preview's
+// sizes: the pages of a report that fits keep every word inside its part and inside the body's
+// width and cut no line; a page too low or too narrow for the report's pieces is refused with a
+// message before anything is laid out on pages, the preview then shows no page until a size
+// that fits is chosen, and every change the message names prints.
 TEST_P(ReportPageSetupTest, EveryWordInsideItsPartOrRefused) {
 	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
 	ReportPreview preview(m_run->model(), &m_db);
 	// as the page setup dialog sets it
 	preview.printer()->setPageLayout(layout());
 	QComboBox * sizes = sizeBox(preview);
-	const QString setup = QString("%1 %2 %3 mm").arg(paperName(std::get<0>(GetParam())))
-			.arg(std::get<1>(GetParam()) == QPageLayout::Landscape ? "landscape" : "portrait").arg(std::get<2>(GetParam()));
+	const QString setup = setupName(GetParam());
 	QStringList refused;
 	for (int index : sizeSample(sizes->count())) {
 		sizes->setCurrentIndex(index);
@@ -641,24 +801,95 @@ TEST_P(ReportPageSetupTest, EveryWordInsideItsPartOrRefused) {
 		// (the one page that says why)
 		EXPECT_EQ(preview.pageCount(), 1) << what.toStdString();
 		EXPECT_TRUE(preview.pageRefusal().contains(QString("at %1 pt").arg(sizes->itemText(index)))) << preview.pageRefusal().toStdString();
-		EXPECT_TRUE(preview.pageRefusal().contains("smaller font size")) << preview.pageRefusal().toStdString();
+		EXPECT_FALSE(preview.refusalChanges().empty()) << preview.pageRefusal().toStdString();
+		checkChangesPrint(preview, what);
+		// back to the page under test
+		preview.printer()->setPageLayout(layout());
 	}
-	// the smallest size fits every page
-	EXPECT_FALSE(refused.contains(sizes->itemText(0))) << setup.toStdString();
 	if (!refused.isEmpty())
 		std::cout << setup.toStdString() << ": refused at " << refused.join(", ").toStdString() << " pt" << std::endl;
+	if (!offered())
+		return;
+	// the smallest size fits every page the page setup offers wide enough for the tables
+	if (layout().paintRect(QPageLayout::Millimeter).width() < 80)
+		return;
+	EXPECT_FALSE(refused.contains(sizes->itemText(0))) << setup.toStdString();
 	// the preview answers: the smallest size shows pages again
 	sizes->setCurrentIndex(0);
 	EXPECT_GT(preview.pageCount(), 0) << setup.toStdString();
 	EXPECT_TRUE(preview.pageRefusal().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest,
-						 ::testing::Combine(::testing::Values(QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::A6),
-											::testing::Values(QPageLayout::Portrait, QPageLayout::Landscape),
-											::testing::Values(20.0, 0.0)),
-						 [](const ::testing::TestParamInfo<PageSetup> & p) {
-							 return (paperName(std::get<0>(p.param))
-									 + (std::get<1>(p.param) == QPageLayout::Landscape ? "_landscape" : "_portrait")
-									 + QString("_margins%1").arg(std::get<2>(p.param))).toStdString();
-						 });
+INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest, ::testing::ValuesIn(pageSetups()),
+						 [](const ::testing::TestParamInfo<PaperSetup> & p) { return std::string(p.param.m_name); });
+
+
+class ReportPageAdviceTest : public ReportPageLayoutTest {};
+
+
+// Pages too low or too narrow for the report are refused, and each change the message names
+// prints: the font size only below the chosen one and above the smallest offered, the other
+// orientation only where it fits, margins only where they are above zero, the section whose
+// piece does not fit with the pages the report then has. English and German.
+TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	typedef ReportPageAdvice A;
+	const struct Case {
+		PaperSetup			m_paper;
+		int					m_pt;
+		const char *		m_measure;
+		std::vector<A::Kind>	m_named;
+		std::vector<A::Kind>	m_notNamed;
+		std::vector<int>	m_sectionsTooLarge;
+	} cases[] = {
+		// a 20 mm body: the tables need more, at the smallest size too
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(95, 20, 95, 20) }, 8, "wide", { A::Margins, A::Paper }, { A::FontSize }, {} },
+		// 10 mm
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(100, 20, 100, 20) }, 8, "wide", { A::Margins, A::Paper }, { A::FontSize }, {} },
+		// the temperature chart's least height on a strip, at the smallest size: no smaller size,
+		// no margins (the 10 mm they take are less than the chart lacks), no portrait
+		{ { 60, 420, QPageLayout::Landscape, QMarginsF(5, 5, 5, 5) }, 6, "between header and footer",
+		  { A::Paper, A::SectionsOff }, { A::FontSize, A::Margins, A::Orientation }, { 10 } },
+		// the same strip 20 mm higher: its margins can give the chart what it lacks
+		{ { 80, 420, QPageLayout::Landscape, QMarginsF(5, 15, 5, 15) }, 6, "between header and footer",
+		  { A::Margins, A::SectionsOff }, { A::FontSize }, { 10 } },
+		// no margins to take: no margins named
+		{ { 74, 105, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0) }, 72, "wide", {}, { A::Margins }, {} },
+		// margins that leave no body (as written through the API; the page setup refuses them)
+		{ { 105, 148, QPageLayout::Portrait, QMarginsF(60, 60, 60, 60) }, 8, "wide", { A::Paper }, {}, {} },
+	};
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const Case & c : cases) {
+			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
+			SCOPED_TRACE(what.toStdString());
+			ReportSettings::instance().setDefaults();
+			ReportPreview preview(m_run->model(), &m_db);
+			sizeBox(preview);
+			const QString pdf = m_dir.filePath("refused.pdf");
+			ASSERT_FALSE(writeAt(preview, pageLayout(c.m_paper), c.m_pt, pdf));
+			EXPECT_FALSE(QFileInfo::exists(pdf));
+			const QString text = preview.pageRefusal();
+			std::cout << text.toStdString() << std::endl;
+			EXPECT_TRUE(text.contains(QString("%1 pt").arg(c.m_pt))) << text.toStdString();
+			if (QString(lang) == "en") {
+				EXPECT_TRUE(text.contains(c.m_measure)) << text.toStdString();
+			}
+			std::set<A::Kind> named;
+			for (const A::Change & ch : preview.refusalChanges())
+				named.insert(ch.m_kind);
+			for (A::Kind k : c.m_named)
+				EXPECT_EQ(named.count(k), 1u) << "not named: " << int(k) << "\n" << text.toStdString();
+			for (A::Kind k : c.m_notNamed)
+				EXPECT_EQ(named.count(k), 0u) << "named: " << int(k) << "\n" << text.toStdString();
+			// something always helps (at worst a larger paper and a smaller size together)
+			EXPECT_FALSE(named.empty()) << text.toStdString();
+			for (int s : c.m_sectionsTooLarge) {
+				const QString name = QString(lang) == "en" ? "\"Temperature chart\"" : QString::fromUtf8("„Temperaturdiagramm“");
+				EXPECT_TRUE(text.contains(name)) << s << " " << text.toStdString();
+			}
+			// the other orientation is named where it prints, and then it prints
+			checkChangesPrint(preview, what);
+		}
+	}
+}

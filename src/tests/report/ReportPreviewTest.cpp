@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ protected:
 		GuiTest::clearSettings();
 		ReportSettings::instance().setDefaults();
 		// a large font spreads the sections over several pages
-		ReportSettings::instance().m_font.setPointSize(20);
+		ReportSettings::instance().m_font.setPointSize(16);
 		ReportTest::addConstructionTypes(m_db, { 3, 4 });
 		m_model = ReportTest::model({ 3, 4, 3 });
 		ASSERT_TRUE(m_dir.isValid());
@@ -228,8 +229,8 @@ TEST_F(ReportPreviewTest, PageTooSmallForTheFontIsRefusedWithWhatToChange) {
 		const char *	m_start;
 	};
 	const Case cases[] = {
-		{ "en", "The report does not fit on this page: at 36 pt a page needs at least " },
-		{ "de", "Der Bericht passt nicht auf diese Seite: bei 36 pt braucht eine Seite mindestens " }
+		{ "en", "The report does not fit on this page: at 36 pt a page needs " },
+		{ "de", "Der Bericht passt nicht auf diese Seite: bei 36 pt braucht eine Seite " }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
@@ -617,4 +618,62 @@ TEST_F(ReportPreviewTest, PrintToFileUsesThePageOfThePreview) {
 		// the words of every page where the preview has them
 		EXPECT_EQ(ReportTest::pdfText(pdf).count("Caldoryne 3.2.2"), pages);
 	}
+}
+
+
+// Margins that leave the paper no room between them (A6, 60 mm on every side, typed into the
+// page setup) are refused by the page setup itself: a box says so in the program's language,
+// the page stays as it was and the preview goes on showing the report on it.
+TEST_F(ReportPreviewTest, PageSetupRefusesMarginsThatLeaveNoRoom) {
+	using Driver = GuiTest::ModalDialogDriver;
+	const struct {
+		const char *	m_lang;
+		const char *	m_start;
+	} cases[] = {
+		{ "en", "The margins leave no room for the report: the paper is 105 x 148 mm, the margins take 120 mm of its width" },
+		{ "de", "Die Ränder lassen dem Bericht keinen Platz: das Papier ist 105 x 148 mm groß, die Ränder nehmen 120 mm seiner Breite" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		ReportPreview preview(m_model.get(), &m_db);
+		preview.show();
+		preview.updatePreview();
+		const int pages = preview.pageCount();
+		const QPageLayout before = preview.printer()->pageLayout();
+		Driver driver;
+		driver.add([](QWidget * w) {
+			QComboBox * paper = w->findChild<QComboBox *>("pageSizeCombo");
+			QComboBox * unit = w->findChild<QComboBox *>("unitCombo");
+			const int a6 = paper != nullptr ? paper->findText("A6", Qt::MatchStartsWith) : -1;
+			const int mm = unit != nullptr ? unit->findData(QVariant::fromValue(QPageLayout::Millimeter)) : -1;
+			if (a6 < 0 || mm < 0) {
+				ADD_FAILURE() << "no A6 or no millimetres in the page setup";
+				qobject_cast<QDialog *>(w)->reject();
+				return;
+			}
+			paper->setCurrentIndex(a6);
+			unit->setCurrentIndex(mm);
+			for (const char * name : { "leftMargin", "topMargin", "rightMargin", "bottomMargin" }) {
+				QDoubleSpinBox * margin = w->findChild<QDoubleSpinBox *>(name);
+				if (margin == nullptr) {
+					ADD_FAILURE() << "no " << name;
+					continue;
+				}
+				margin->setFocus();
+				margin->selectAll();
+				QTest::keyClicks(margin, "60");
+				QTest::keyClick(margin, Qt::Key_Tab);
+			}
+			qobject_cast<QDialog *>(w)->accept();
+		});
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		preview.findChild<QPushButton *>("pushButtonPageSetup")->click();
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_TRUE(driver.m_seen[1].m_text.startsWith(QString::fromUtf8(c.m_start))) << driver.m_seen[1].m_text.toStdString();
+		EXPECT_TRUE(preview.printer()->pageLayout().isEquivalentTo(before));
+		EXPECT_EQ(preview.pageCount(), pages);
+		EXPECT_TRUE(preview.pageRefusal().isEmpty()) << preview.pageRefusal().toStdString();
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }

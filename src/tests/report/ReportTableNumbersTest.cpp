@@ -95,9 +95,10 @@ TEST_P(ReportTableNumbersTest, EveryTableNumberStandsUnbrokenAtEveryFontSize) {
 		for (int i = 0; i < sizes->count(); ++i) {
 			sizes->setCurrentIndex(i);
 			const QString pdf = m_dir.filePath(QString("%1-%2.pdf").arg(lang).arg(i));
-			// (a size at which a heading and the first line of what it heads need more than a page is refused)
+			// (a size at which a table is wider than the page, or a heading with the first line of
+			// what it heads higher, is refused: never the smallest)
 			if (!preview.writePdf(pdf)) {
-				EXPECT_GT(sizes->itemText(i).toInt(), 36) << lang << " " << sizes->itemText(i).toStdString() << " pt";
+				EXPECT_GT(i, 0) << lang << " " << sizes->itemText(i).toStdString() << " pt";
 				continue;
 			}
 			const std::map<QString, int> inTables = numbers(tableTexts(preview.report()));

@@ -1,0 +1,96 @@
+#ifndef ReportPageAdviceH
+#define ReportPageAdviceH
+
+#include <map>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+
+class Report;
+
+/*! Why a page cannot hold the report, and the changes that would let it: each one tried by
+	laying the report out with it, so that only a change that prints is named. The changes:
+	the largest offered font size below the chosen one that fits, the other orientation,
+	smaller margins on the sides that lack room, a larger paper, and switching off the
+	sections whose pieces do not fit. */
+class ReportPageAdvice {
+	Q_DECLARE_TR_FUNCTIONS(ReportPageAdvice)
+public:
+	enum Kind {
+		FontSize,
+		Orientation,
+		Margins,
+		Paper,
+		SectionsOff
+	};
+	/*! One change that lets the report fit. */
+	struct Change {
+		Kind				m_kind;
+		/*! The page layout to choose (the refused one for a font size or sections). */
+		QPageLayout			m_layout;
+		/*! The point size to choose (the refused one but for a font size). */
+		int					m_pointSize;
+		/*! Sections to switch off. */
+		std::vector<int>	m_sections;
+		/*! Pages the report then prints. */
+		int					m_pages;
+	};
+
+	/*! Measures the refusal of a page layout (printed at the resolution in dpi) at the font,
+		tries the changes and lays the report out again as refused. The report's sections are
+		named by sectionNames (section id -> caption); sizes are the offered point sizes. */
+	ReportPageAdvice(Report & report, const QPageLayout & layout, int resolution, const QFont & font,
+					 const QList<int> & sizes, const std::map<int, QString> & sectionNames);
+
+	/*! The changes, in the order above; empty when the page holds the report or nothing helps. */
+	const std::vector<Change> & changes() const { return m_changes; }
+	/*! Sections whose pieces do not fit the page (ascending). */
+	const std::vector<int> & sectionsTooLarge() const { return m_sectionsTooLarge; }
+	/*! The message: what the report needs, what the page leaves, what needs it and each
+		change that helps, in the program's language. */
+	QString text() const;
+
+private:
+	/*! Lays the report out on a page layout at a point size, with the given sections hidden;
+		the pages it prints, -1 when refused. */
+	int tryLayout(const QPageLayout & layout, int pointSize, const std::vector<int> & hidden = {}) const;
+	void tryFontSizes(const QList<int> & sizes);
+	void tryOrientation();
+	void tryMargins();
+	void tryPaper();
+	/*! Where no change alone helps: the first larger paper with the largest size that fits. */
+	void tryPaperWithFontSize(const QList<int> & sizes);
+	/*! The largest offered size below the chosen one that fits a page layout (in pointSize);
+		the pages then, -1 when none fits. */
+	int largestFittingSize(const QPageLayout & layout, const QList<int> & sizes, int & pointSize) const;
+	/*! The papers larger than the refused one in both directions and in those that lack room,
+		with its orientation and margins, from the smallest. */
+	std::vector<QPageLayout> largerPapers() const;
+	void trySectionsOff();
+	QString changeText(const Change & c) const;
+	/*! The sections' names quoted: "X" or "X", "Y" and "Z". */
+	QString sectionList(const std::vector<int> & sections) const;
+
+	Report &					m_report;
+	QPageLayout					m_layout;
+	int							m_resolution;
+	QFont						m_font;
+	std::map<int, QString>		m_sectionNames;
+	/*! The refused layout's figures (mm). */
+	bool						m_fitsHeight = true;
+	bool						m_fitsWidth = true;
+	double						m_neededHeight = 0;
+	double						m_bodyHeight = 0;
+	double						m_neededWidth = 0;
+	double						m_bodyWidth = 0;
+	std::vector<int>			m_sectionsTooLarge;
+	/*! A frame too large belongs to no section that can be switched off. */
+	bool						m_unswitchable = false;
+	std::vector<Change>			m_changes;
+};
+
+#endif // ReportPageAdviceH
