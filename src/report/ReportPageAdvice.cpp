@@ -182,16 +182,9 @@ void ReportPageAdvice::tryMargins() {
 		measured.setBottom(v);
 	}
 	tries.push_back(measured);
-	QMarginsF none = m;
-	if (!m_fitsWidth) {
-		none.setLeft(0);
-		none.setRight(0);
-	}
-	if (!m_fitsHeight) {
-		none.setTop(0);
-		none.setBottom(0);
-	}
-	tries.push_back(none);
+	// no margin on the sides that lack room
+	tries.push_back(QMarginsF(m_fitsWidth ? m.left() : 0.0, m_fitsHeight ? m.top() : 0.0,
+							  m_fitsWidth ? m.right() : 0.0, m_fitsHeight ? m.bottom() : 0.0));
 	for (const QMarginsF & changed : tries) {
 		// only smaller margins: a side already without margin has nothing to give
 		if (changed == m || changed.left() + changed.right() > horizontal || changed.top() + changed.bottom() > vertical)
