@@ -687,6 +687,12 @@ void GuiWalk::checkAgainstFreshWindow() {
 	const QString path = m_window->project()->m_projectFilePath;
 	if (m_freshCheck == AfterNew ? !path.isEmpty() : path != m_freshCheckFile)
 		return;
+	// a fresh window reads the user folder, which holds the window's database changes only
+	// once it closes: a project naming an item changed since then gets a copy of it there
+	if (m_window->database()->hasUserChanges()) {
+		logAction("  no fresh window: the database changes of this window are not in the user folder yet");
+		return;
+	}
 	const bool load = m_freshCheck != AfterSave;
 	std::unique_ptr<RoomModelDialog> fresh(new RoomModelDialog);
 	if (m_freshCheck == AfterNew) {
