@@ -723,7 +723,7 @@ private:
 			}
 			RM::Database db;
 			db.setDirectories(QString(), userDir(m_dir));
-			db.reload();
+			RM::UserDatabaseFiles(db).read();
 			return std::make_pair(db.m_materials.size(), db.m_constructions.size());
 		};
 		const auto first = pass();

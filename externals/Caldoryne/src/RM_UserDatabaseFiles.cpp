@@ -30,7 +30,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -50,36 +52,55 @@ typedef std::map<unsigned int, unsigned int> IdMap;
 	it when the process ends, killed or not. */
 class FolderLock {
 public:
-	FolderLock(const QString & dir, int waitMs) {
+	/*! Locked; Busy: another process held it beyond the wait, or the observer stopped the wait;
+		Refused: the lock cannot be had at all (a file system without locks, a lock file this user
+		may not open): only the user can decide to write without it. */
+	enum State { Locked, Busy, Refused };
+
+	FolderLock(const QString & dir, int waitMs, const UserDatabaseFiles::WaitObserver & observer) {
 		const QString path = dir + "/" + UserDatabaseFiles::LOCK_FILE;
 		QElapsedTimer waited;
 		waited.start();
 #ifdef Q_OS_UNIX
-		// never through a link: a dangling one would create its target wherever it points
-		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-		if (m_fd < 0) {
-			m_error = errno == ELOOP
-				? QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a link "
-						  "(remove it)").arg(path)
-				: QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+		if (!open(path))
 			return;
-		}
-		while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-			if (errno != EWOULDBLOCK && errno != EINTR) {
-				m_error = QString("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+		for (;;) {
+			if (QtExt::WholeFileWriter::lockCall(m_fd, LOCK_EX | LOCK_NB) == 0)
+				break;
+			const int err = errno;
+			if (err == EINTR)
+				continue;
+			if (err != EWOULDBLOCK) {
+				m_state = Refused;
+				m_error = QString("Cannot lock '%1' against other windows writing the user database at the same "
+								  "time: %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
 				return;
 			}
-			if (waited.elapsed() >= waitMs) {
+			const qint64 ms = waited.elapsed();
+			if (ms >= waitMs) {
 				m_error = timeoutText(path, waitMs);
-				return;
+				break;
+			}
+			if (observer) {
+				m_told = true;
+				if (!observer(path, int(ms), waitMs)) {
+					m_error = QString("The wait for the lock '%1', held by another window, was cancelled").arg(path);
+					break;
+				}
 			}
 			QThread::msleep(5);
 		}
-		m_locked = true;
+		if (m_error.isEmpty())
+			m_state = Locked;
+		// the end of the wait: a window closes what it showed
+		if (m_told)
+			observer(path, -1, waitMs);
 #else
+		Q_UNUSED(observer)
 		m_lockFile.reset(new QLockFile(path));
-		m_locked = m_lockFile->tryLock(waitMs);
-		if (!m_locked)
+		if (m_lockFile->tryLock(waitMs))
+			m_state = Locked;
+		else
 			m_error = timeoutText(path, waitMs);
 #endif
 	}
@@ -94,7 +115,8 @@ public:
 	FolderLock(const FolderLock &) = delete;
 	FolderLock & operator=(const FolderLock &) = delete;
 
-	bool isLocked() const { return m_locked; }
+	bool isLocked() const { return m_state == Locked; }
+	State state() const { return m_state; }
 	const QString & errorString() const { return m_error; }
 
 private:
@@ -102,8 +124,44 @@ private:
 		return QString("Another window held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
 	}
 
-	bool						m_locked = false;
+#ifdef Q_OS_UNIX
+	/*! Opens the lock file, never through a link: a dangling one would create its target wherever
+		it points. A lock file this user may not write (another user's) is locked through a
+		read-only descriptor: flock needs no write access. */
+	bool open(const QString & path) {
+		const QByteArray name = QFile::encodeName(path);
+		m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+		if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+			const int writeError = errno;
+			m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+			if (m_fd < 0 && errno == ENOENT)
+				errno = writeError;
+		}
+		if (m_fd >= 0)
+			return true;
+		const int err = errno;
+		m_state = Refused;
+		struct stat st;
+		if (err == ELOOP)
+			m_error = QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
+							  "link (remove it)").arg(path);
+		else if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &st) == 0 && st.st_uid != ::geteuid()) {
+			const struct passwd * owner = ::getpwuid(st.st_uid);
+			m_error = QString("Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
+							  "read nor write it (%3). The owner of the folder may remove it.")
+					  .arg(path, owner != nullptr ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid),
+						   QString::fromLocal8Bit(std::strerror(err)));
+		}
+		else
+			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+		return false;
+	}
+#endif
+
+	State						m_state = Busy;
 	QString						m_error;
+	/*! The observer was told of the wait. */
+	bool						m_told = false;
 #ifdef Q_OS_UNIX
 	int							m_fd = -1;
 #else
@@ -657,7 +715,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	const QString dir = m_db.userDir();
 	std::unique_ptr<FolderLock> lock;
 	if (QDir(dir).exists()) {
-		lock.reset(new FolderLock(dir, s_lockWaitMs));
+		lock.reset(new FolderLock(dir, s_lockWaitMs, m_waitObserver));
 		if (lock->isLocked())
 			removeStrayFiles(dir);
 		else
@@ -666,6 +724,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 							 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	m_db.reload();
+	out.m_lockRefused = lock && lock->state() == FolderLock::Refused;
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
@@ -682,24 +741,29 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::refresh() {
-	return sync(Refresh);
+	return sync(Refresh, QtExt::WholeFileWriter::TakeLock);
 }
 
 
-UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll) {
+UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll, QtExt::WholeFileWriter::Locking locking) {
 	// a file found damaged at the start is made whole again once its copy is kept
 	if (rewriteAll || m_db.hasUserChanges() || !m_db.m_damagedAtRead.isEmpty())
-		return sync(Write);
+		return sync(Write, locking);
 	// without changes here only a file changed since (perhaps damaged) is looked at
 	const QString dir = m_db.userDir();
 	for (unsigned int t = 0; t < Database::NUM_T; ++t)
 		if (!m_db.m_stamps[t].matches(dir + "/" + Database::fileName(Database::Table(t))))
-			return sync(Write);
+			return sync(Write, locking);
 	return Outcome();
 }
 
 
-UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
+void UserDatabaseFiles::setWaitObserver(const WaitObserver & observer) {
+	m_waitObserver = observer;
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWriter::Locking locking) {
 	Outcome out;
 	const QString dir = m_db.userDir();
 	if (mode == Refresh && !QDir(dir).exists())
@@ -712,14 +776,27 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 		out.m_reason = QString("Cannot create directory '%1'.").arg(dir);
 		return out;
 	}
-	FolderLock lock(dir, s_lockWaitMs);
-	if (!lock.isLocked()) {
-		BVX::BVX_Message(lock.errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
-		out.m_ok = false;
-		out.m_reason = lock.errorString();
-		return out;
+	std::unique_ptr<FolderLock> lock;
+	if (locking == QtExt::WholeFileWriter::TakeLock)
+		lock.reset(new FolderLock(dir, s_lockWaitMs, m_waitObserver));
+	if (lock && !lock->isLocked()) {
+		out.m_lockRefused = lock->state() == FolderLock::Refused;
+		if (mode == Write) {
+			BVX::BVX_Message(lock->errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
+			out.m_ok = false;
+			out.m_reason = lock->errorString();
+			return out;
+		}
+		// a read: the order of the renames keeps every state a set
+		BVX::BVX_Message(BVX::FormatText("%1, reading the user database without it.")
+						 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
-	removeStrayFiles(dir);
+	// the temporary files of a writer are stray only while the lock shows that no writer lives
+	if (lock && lock->isLocked())
+		removeStrayFiles(dir);
+	else if (mode == Write)
+		BVX::BVX_Message(BVX::FormatText("Writing the user database in '%1' without the lock of the folder.")
+						 .arg(dir.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 
 	const QString files[Database::NUM_T] = {
 		dir + "/" + Database::fileName(Database::T_Materials), dir + "/" + Database::fileName(Database::T_Constructions),

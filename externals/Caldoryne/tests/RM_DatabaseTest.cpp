@@ -133,7 +133,7 @@ TEST_F(DatabaseDirs, userItemsAfterBuiltinItems) {
 			  "<MaterialList>" + material(5, "User five") + material(500, "User 500") +
 			  material(0, "No id") + "<Group><Deep>" + material(10007, "Nested") + "</Deep></Group></MaterialList>");
 	MessageCapture capture;
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 
 	ASSERT_EQ(m_db.m_materials.size(), 4u);
 	EXPECT_EQ(m_db.material(5)->name(), QString("Builtin five"));
@@ -160,7 +160,7 @@ TEST_F(DatabaseDirs, userItemsAfterBuiltinItems) {
 
 TEST_F(DatabaseDirs, userIdBelowLimitKeepsCounter) {
 	writeFile(m_user + "/db_shadingTypes.xml", "<ShadingTypeList><ShadingType id='500' name='S' z='0.5'/></ShadingTypeList>");
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 	ASSERT_NE(m_db.shadingType(500), nullptr);
 	EXPECT_FALSE(m_db.shadingType(500)->m_builtin);
 	RM::ShadingType s;
@@ -172,7 +172,7 @@ TEST_F(DatabaseDirs, userIdBelowLimitKeepsCounter) {
 TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 	writeFile(m_builtin + "/db_materials.xml", "<MaterialList>" + material(1, "en:Concrete|de:Beton") + "</MaterialList>");
 	writeFile(m_builtin + "/db_windows.xml", "<WindowList><WindowType id='5' name='W' f='0.7' g='0.6' U='1.3'/></WindowList>");
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 
 	RM::Material m;
 	m.setEncodedName("en:Brick|de:Ziegel");
@@ -203,7 +203,7 @@ TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 
 	RM::Database other;
 	other.setDirectories(m_builtin, m_user);
-	other.reload();
+	RM::UserDatabaseFiles(other).read();
 	EXPECT_EQ(tableText(other.m_materials), materials);
 	EXPECT_EQ(tableText(other.m_constructions), constructions);
 	EXPECT_EQ(tableText(other.m_windows), windows);
@@ -247,7 +247,7 @@ TEST_F(DatabaseDirs, malformedUserFileKeepsEarlierEntriesAndBackup) {
 	writeFile(m_user + "/db_windows.xml", "<WindowList><WindowType id='10001' name='W' f='0.7' g='0.6' U='1'>"
 										  "<unclosed></WindowType></WindowList>");
 	MessageCapture capture;
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 	EXPECT_NE(m_db.constructionType(10001), nullptr);
 	EXPECT_EQ(m_db.constructionType(10002), nullptr);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, (m_user + "/db_constructions.xml").toStdString()), 1u);
@@ -267,7 +267,7 @@ TEST_F(DatabaseDirs, exceptionOfOneUserItemDropsOnlyThatItem) {
 	writeFile(m_user + "/db_materials.xml", "<MaterialList>" + material(10001, "Good") +
 			  material(10002, "Broken", "w80='10' wsat='100' w50='12'") + material(10003, "After") + "</MaterialList>");
 	MessageCapture capture;
-	ASSERT_NO_THROW(m_db.reload());
+	ASSERT_NO_THROW(RM::UserDatabaseFiles(m_db).read());
 	EXPECT_NE(m_db.material(10001), nullptr);
 	EXPECT_EQ(m_db.material(10002), nullptr);
 	EXPECT_NE(m_db.material(10003), nullptr);
@@ -281,7 +281,7 @@ TEST_F(DatabaseDirs, exceptionInBuiltinFilePropagates) {
 	writeFile(m_builtin + "/db_materials.xml", "<MaterialList>" +
 			  material(1, "Broken", "w80='10' wsat='100' w50='12'") + "</MaterialList>");
 	MessageCapture capture;
-	EXPECT_THROW(m_db.reload(), BVX::Exception);
+	EXPECT_THROW(RM::UserDatabaseFiles(m_db).read(), BVX::Exception);
 }
 
 
@@ -291,7 +291,7 @@ TEST(Database, shippedBuiltinFiles) {
 	RM::Database db;
 	db.setDirectories(dir, emptyUser.path());
 	MessageCapture capture;
-	ASSERT_NO_THROW(db.reload());
+	ASSERT_NO_THROW(RM::UserDatabaseFiles(db).read());
 	for (const auto & m : capture.m_messages)
 		EXPECT_TRUE(m.m_type != BVX::MSG_WARNING && m.m_type != BVX::MSG_ERROR) << m.m_text;
 
@@ -372,9 +372,9 @@ protected:
 	void SetUp() override {
 		DatabaseDirs::SetUp();
 		writeFile(m_user + "/db_materials.xml", "<MaterialList>" + material(10001, "Shared") + "</MaterialList>");
-		m_db.reload();
+		RM::UserDatabaseFiles(m_db).read();
 		m_other.setDirectories(m_builtin, m_user);
-		m_other.reload();
+		RM::UserDatabaseFiles(m_other).read();
 	}
 
 	RM::Database	m_other;
@@ -389,7 +389,7 @@ TEST_F(SharedUserFiles, aMaterialOneRemovedStaysWhileTheOthersConstructionUsesIt
 
 	RM::Database fresh;
 	fresh.setDirectories(m_builtin, m_user);
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	ASSERT_EQ(fresh.m_constructions.size(), 1u);
 	EXPECT_EQ(fresh.m_constructions.begin()->second.m_materialIds, std::vector<unsigned int>{10001});
 	ASSERT_NE(fresh.material(10001), nullptr);
@@ -408,7 +408,7 @@ TEST_F(SharedUserFiles, itemsBothAddedUnderOneIdKeepTheirMaterials) {
 
 	RM::Database fresh;
 	fresh.setDirectories(m_builtin, m_user);
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	std::map<QString, QString> wallMaterial;
 	for (const auto & e : fresh.m_constructions) {
 		ASSERT_EQ(e.second.m_materialIds.size(), 1u);
@@ -462,7 +462,7 @@ protected:
 	RM::Database fresh() const {
 		RM::Database db;
 		db.setDirectories(m_builtin, m_user);
-		db.reload();
+		RM::UserDatabaseFiles(db).read();
 		return db;
 	}
 
@@ -577,7 +577,10 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 		int renames = 0;
 		RM::UserDatabaseFiles::s_afterRename = [&](const QString & fileName) {
 			++renames;
+			// read as a reader that does not wait for the lock the write holds would
+			RM::UserDatabaseFiles::s_lockWaitMs = 0;
 			const RM::Database state = fresh();
+			RM::UserDatabaseFiles::s_lockWaitMs = 30000;
 			for (const auto & ct : state.m_constructions)
 				for (unsigned int id : ct.second.m_materialIds) {
 					ASSERT_NE(state.material(id), nullptr) << ct.second.name().toStdString() << " after "

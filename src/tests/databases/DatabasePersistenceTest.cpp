@@ -75,7 +75,7 @@ protected:
 
 		// user files holding one material, a construction type of it and a window type
 		RM::Database seed;
-		seed.reload();
+		RM::UserDatabaseFiles(seed).read();
 		RM::Material mat = seed.m_materials.begin()->second;
 		mat.m_builtin = false;
 		mat.setEncodedName("en:Own plaster");
@@ -192,7 +192,7 @@ TEST_F(DatabasePersistenceTest, EditsReachTheUserFilesAndSavedProjects) {
 	EXPECT_EQ(driver.m_seen.size(), seen);
 
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(userIds(fresh.m_materials), std::set<unsigned int>{m_materialId});
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1234);
 	EXPECT_EQ(fresh.m_materials[m_materialId].name(), "Own plaster");
@@ -258,7 +258,7 @@ TEST_F(DatabasePersistenceTest, EditorEditsReachTheUserFilesAtClose) {
 	EXPECT_TRUE(driver.m_seen.empty());
 
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	const unsigned int smallestMaterial = fresh.m_materials.begin()->first;
 	EXPECT_EQ(fresh.m_materials[m_materialId].name(), "Own lime plaster");
 	EXPECT_EQ(fresh.m_constructions[m_constructionId].m_d, (std::vector<double>{0.2, 0.05}));
@@ -306,7 +306,7 @@ TEST_F(DatabasePersistenceTest, CloseOnAFullDiskShowsTheErrorAndKeepsTheUserFile
 		EXPECT_TRUE(driver.m_seen.empty());
 	}
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1500);
 
 	// Close anyway: the window closes, the files stay as they were
@@ -363,7 +363,7 @@ TEST_F(DatabasePersistenceTest, FailingUserFileKeepsAllFilesOldAndCancelKeepsThe
 	driver.add(Driver::press(QDialogButtonBox::Discard));
 	EXPECT_TRUE(closeWindow());
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1500);
 	EXPECT_EQ(userIds(fresh.m_constructions), std::set<unsigned int>{m_constructionId});
 	EXPECT_EQ(userIds(fresh.m_windows), std::set<unsigned int>{m_windowId});
@@ -647,7 +647,7 @@ TEST_F(DatabasePersistenceTest, UnconfirmedEditIsKeptAtCloseNewAndLoad) {
 		EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, c.rho.toDouble());
 	}
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 2222);
 }
 
@@ -913,7 +913,7 @@ TEST_F(SharedUserFilesWindowTest, ProcessesClosingTogetherKeepEveryNewMaterial) 
 		}
 		RM::Database fresh;
 		fresh.setDirectories(QString(), userDir);
-		fresh.reload();
+		RM::UserDatabaseFiles(fresh).read();
 		std::set<QString> found;
 		for (const auto & m : fresh.m_materials)
 			if (!m.second.m_builtin)
