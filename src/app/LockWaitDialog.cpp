@@ -4,7 +4,7 @@
 
 #include <QProgressDialog>
 
-int LockWaitDialog::s_quietMs = 300;
+int LockWaitDialog::s_quietMs = 1000;
 
 
 LockWaitDialog::LockWaitDialog(QWidget * parent) :

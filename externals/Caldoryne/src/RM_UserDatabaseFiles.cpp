@@ -54,8 +54,9 @@ class FolderLock {
 public:
 	/*! Locked; Busy: another process held it beyond the wait, or the observer stopped the wait;
 		Refused: the lock cannot be had at all (a file system without locks, a lock file this user
-		may not open): only the user can decide to write without it. */
-	enum State { Locked, Busy, Refused };
+		may not open): only the user can decide to write without it; Failed: a link planted at the
+		lock file's name, which the user is to remove. */
+	enum State { Locked, Busy, Refused, Failed };
 
 	FolderLock(const QString & dir, int waitMs, const UserDatabaseFiles::WaitObserver & observer) {
 		const QString path = dir + "/" + UserDatabaseFiles::LOCK_FILE;
@@ -133,7 +134,8 @@ private:
 		m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
 		if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
 			const int writeError = errno;
-			m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+			// without waiting for a writer of a pipe planted there
+			m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 			if (m_fd < 0 && errno == ENOENT)
 				errno = writeError;
 		}
@@ -142,9 +144,11 @@ private:
 		const int err = errno;
 		m_state = Refused;
 		struct stat st;
-		if (err == ELOOP)
+		if (err == ELOOP) {
+			m_state = Failed;
 			m_error = QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
 							  "link (remove it)").arg(path);
+		}
 		else if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &st) == 0 && st.st_uid != ::geteuid()) {
 			const struct passwd * owner = ::getpwuid(st.st_uid);
 			m_error = QString("Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
@@ -599,6 +603,13 @@ bool takeItems(std::map<unsigned int, T> & table, const std::map<unsigned int, T
 }
 
 
+/*! The file is as it was when stamped: also a file that did not exist then and does not now
+	(a stamp of no file matches every file). */
+bool unchangedSince(const QtExt::FileStamp & stamp, const QString & fileName) {
+	return stamp.isValid() ? stamp.matches(fileName) : !QFileInfo::exists(fileName);
+}
+
+
 template <typename T>
 unsigned int highestUserId(const std::map<unsigned int, T> & table, unsigned int counter) {
 	for (const auto & e : table)
@@ -752,7 +763,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll, QtExt::Whol
 	// without changes here only a file changed since (perhaps damaged) is looked at
 	const QString dir = m_db.userDir();
 	for (unsigned int t = 0; t < Database::NUM_T; ++t)
-		if (!m_db.m_stamps[t].matches(dir + "/" + Database::fileName(Database::Table(t))))
+		if (!unchangedSince(m_db.m_stamps[t], dir + "/" + Database::fileName(Database::Table(t))))
 			return sync(Write, locking);
 	return Outcome();
 }
@@ -805,7 +816,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 	if (mode == Refresh) {
 		bool unchanged = true;
 		for (unsigned int t = 0; t < Database::NUM_T; ++t)
-			unchanged = unchanged && m_db.m_stamps[t].matches(files[t]);
+			unchanged = unchanged && unchangedSince(m_db.m_stamps[t], files[t]);
 		if (unchanged)
 			return out;
 	}

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <thread>
@@ -5,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
 #include <BVX_Exception.h>
+
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_Database.h>
 #include <RM_UserDatabaseFiles.h>
@@ -20,6 +24,8 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -655,6 +661,199 @@ TEST_F(UserDatabaseFilesTest, writeWaitsForTheLockOfAnotherWindow) {
 	::close(fd);
 	EXPECT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	EXPECT_EQ(userNames(fresh().m_materials), (std::set<QString>{ "Waits", "Blocked" }));
+}
+#endif
+
+
+#ifdef Q_OS_UNIX
+/*! A lock that cannot be had at all (a file system without flock, a lock file this user may not
+	open) is no other window's: the write fails at once with the reason and leaves the files,
+	marked as refused so that the user may choose to write without the lock; reads go on without it. */
+TEST_F(UserDatabaseFilesTest, aRefusedLockIsToldAndWritingWithoutItIsTheCallersChoice) {
+	struct Case {
+		const char *	m_name;
+		int				m_errno;
+		const char *	m_reason;
+	};
+	const Case cases[] = {
+		{ "no locks available", ENOLCK, "No locks available" },
+		{ "locks not supported", EOPNOTSUPP, "Operation not supported" },
+	};
+	int n = 0;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		static int s_errno = 0;
+		s_errno = c.m_errno;
+		struct RefusingLocks {
+			RefusingLocks() : m_old(QtExt::WholeFileWriter::lockCall) {
+				QtExt::WholeFileWriter::lockCall = [](int, int) { errno = s_errno; return -1; };
+			}
+			~RefusingLocks() { QtExt::WholeFileWriter::lockCall = m_old; }
+			int (*m_old)(int, int);
+		} refusing;
+		const QString name = QString("Refused %1").arg(++n);
+		addMaterial(m_db, name);
+		const QByteArray before = readFile(materialsFile()).toUtf8();
+		QElapsedTimer took;
+		took.start();
+		const RM::UserDatabaseFiles::Outcome refused = RM::UserDatabaseFiles(m_db).write();
+		EXPECT_LT(took.elapsed(), 10000) << "no wait for a lock that never comes";
+		EXPECT_FALSE(refused.m_ok);
+		EXPECT_TRUE(refused.m_lockRefused);
+		EXPECT_TRUE(refused.m_reason.contains(c.m_reason)) << refused.m_reason.toStdString();
+		EXPECT_TRUE(refused.m_reason.contains(RM::UserDatabaseFiles::LOCK_FILE)) << refused.m_reason.toStdString();
+		EXPECT_EQ(readFile(materialsFile()).toUtf8(), before);
+
+		// reads take the set without the lock
+		RM::Database reader;
+		reader.setDirectories(m_builtin, m_user);
+		const RM::UserDatabaseFiles::Outcome read = RM::UserDatabaseFiles(reader).read();
+		EXPECT_TRUE(read.m_lockRefused);
+		EXPECT_EQ(userNames(reader.m_materials).count(name), 0u);
+
+		const RM::UserDatabaseFiles::Outcome written = RM::UserDatabaseFiles(m_db).write(false, QtExt::WholeFileWriter::WithoutLock);
+		EXPECT_TRUE(written.m_ok) << written.m_reason.toStdString();
+		EXPECT_EQ(userNames(fresh().m_materials).count(name), 1u);
+		EXPECT_TRUE(RM::UserDatabaseFiles(reader).refresh().m_tablesChanged);
+		EXPECT_EQ(userNames(reader.m_materials).count(name), 1u);
+	}
+}
+
+
+/*! The observer of a wait hears of it while another window holds the lock, and of its end; when
+	it stops the wait, a write fails with the reason (no refused lock: waiting again may help) and
+	a read reads without the lock. */
+TEST_F(UserDatabaseFilesTest, theObserverOfAWaitIsToldAndMayStopIt) {
+	const int fd = ::open(QFile::encodeName(m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+						  O_RDWR | O_CREAT, 0666);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	std::vector<int> told;
+	QString lockFile;
+	auto observer = [&](const QString & file, int waitedMs, int limitMs) {
+		lockFile = file;
+		told.push_back(waitedMs);
+		EXPECT_EQ(limitMs, 30000);
+		return waitedMs < 100;
+	};
+	addMaterial(m_db, "Waited for");
+	RM::UserDatabaseFiles writer(m_db);
+	writer.setWaitObserver(observer);
+	const RM::UserDatabaseFiles::Outcome stopped = writer.write();
+	EXPECT_FALSE(stopped.m_ok);
+	EXPECT_FALSE(stopped.m_lockRefused);
+	EXPECT_TRUE(stopped.m_reason.contains("was cancelled")) << stopped.m_reason.toStdString();
+	EXPECT_EQ(lockFile, m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(told.size(), 2u);
+	EXPECT_GE(told[told.size() - 2], 100);
+	EXPECT_LT(told.back(), 0) << "the end of the wait is told";
+	EXPECT_FALSE(readFile(materialsFile()).contains("Waited for"));
+
+	told.clear();
+	RM::Database reader;
+	reader.setDirectories(m_builtin, m_user);
+	RM::UserDatabaseFiles readerFiles(reader);
+	readerFiles.setWaitObserver(observer);
+	const RM::UserDatabaseFiles::Outcome read = readerFiles.read();
+	EXPECT_TRUE(read.m_ok);
+	EXPECT_FALSE(told.empty());
+
+	// free: nothing to tell
+	::close(fd);
+	told.clear();
+	EXPECT_TRUE(writer.write().m_ok);
+	EXPECT_TRUE(told.empty());
+	EXPECT_EQ(userNames(fresh().m_materials), std::set<QString>{ "Waited for" });
+}
+
+
+/*! Runs check as the user "nobody" in a child process (root passes every mode check): its text,
+	empty when it held. */
+std::string asAnotherUser(const std::function<std::string()> & check) {
+	int pipeFds[2];
+	if (::pipe(pipeFds) != 0)
+		return "no pipe";
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		::close(pipeFds[0]);
+		std::string text = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? check() : std::string("setuid failed");
+		const ssize_t ignored = ::write(pipeFds[1], text.data(), text.size());
+		(void)ignored;
+		::_exit(0);
+	}
+	::close(pipeFds[1]);
+	std::string text;
+	char buffer[512];
+	ssize_t n;
+	while ((n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0)
+		text.append(buffer, std::size_t(n));
+	::close(pipeFds[0]);
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return text;
+}
+
+
+/*! A lock file of another user: one this user may read is locked through a read-only descriptor
+	(flock needs no write access), so the close writes; one this user may not open at all refuses
+	the lock, and the reason names its owner. */
+TEST_F(UserDatabaseFilesTest, aLockFileOfAnotherUserIsLockedReadOnlyOrToldWithItsOwner) {
+	const QString lockPath = m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE;
+	const bool root = ::geteuid() == 0;
+	if (root) {
+		for (const QString & dir : { m_tmp.path(), m_user, m_builtin })
+			ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+	}
+	struct Case {
+		const char *	m_name;
+		mode_t			m_mode;
+		bool			m_written;
+		const char *	m_reason;
+	};
+	const Case cases[] = {
+		{ "readable, not writable", 0444, true, "" },
+		{ "neither readable nor writable", 0000, false, root ? "belongs to another user (" : "Permission denied" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		QFile::remove(lockPath);
+		writeFile(lockPath, QString());
+		ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), c.m_mode), 0);
+		if (!root && c.m_mode == 0000 && ::access(QFile::encodeName(lockPath).constData(), R_OK) == 0)
+			continue;
+		const QString name = QString("Written by another user %1").arg(int(c.m_mode));
+		auto write = [this, name]() -> std::string {
+			RM::Database db;
+			db.setDirectories(m_builtin, m_user);
+			RM::UserDatabaseFiles(db).read();
+			addMaterial(db, name);
+			const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(db).write();
+			if (out.m_ok)
+				return std::string();
+			return std::string(out.m_lockRefused ? "refused: " : "failed: ") + out.m_reason.toStdString();
+		};
+		const std::string result = root ? asAnotherUser(write) : write();
+		if (c.m_written) {
+			EXPECT_EQ(result, std::string());
+			EXPECT_EQ(userNames(fresh().m_materials).count(name), 1u);
+		}
+		else {
+			EXPECT_EQ(result.rfind("refused: ", 0), 0u) << result;
+			EXPECT_NE(result.find(c.m_reason), std::string::npos) << result;
+			EXPECT_NE(result.find(lockPath.toStdString()), std::string::npos) << result;
+		}
+	}
+	// the lock through the read-only descriptor keeps other writers out
+	ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0444), 0);
+	const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	RM::UserDatabaseFiles::s_lockWaitMs = 200;
+	addMaterial(m_db, "Waits for the reader's lock");
+	const RM::UserDatabaseFiles::Outcome blocked = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_FALSE(blocked.m_ok);
+	EXPECT_FALSE(blocked.m_lockRefused);
+	::close(fd);
 }
 #endif
 
