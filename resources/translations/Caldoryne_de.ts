@@ -422,10 +422,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>lambda [W/mK]</translation>
     </message>
     <message>
-        <source>Invalid number format, please enter a valid decimal number!</source>
-        <translation>Ungültiges Zahlenformat, bitte eine gültige Dezimalzahl eingeben!</translation>
-    </message>
-    <message>
         <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
         <translation>Schichtdicken müssen größer als 1 mm sein. Dünnere Schichten weglassen, sie beeinflussen die thermische Speichermasse nicht!</translation>
     </message>
@@ -669,10 +665,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperature in room on the opposite side of this construction.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperatur im Raum auf der anderen Seite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Invalid input</source>
-        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
@@ -1136,10 +1128,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>Fehlende Klimadaten für den Standort &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Error during export, see logfile for details.</source>
-        <translation>Fehler beim Export, Details in der Protokolldatei.</translation>
-    </message>
-    <message>
         <source>Error during export:
 %1
 See the log file &apos;%2&apos; for details.</source>
@@ -1275,6 +1263,48 @@ Kommandozeile:
     <message>
         <source>Maximum power of heating in [W], must be a value between 0 and 1000000 [kW].</source>
         <translation>Maximale Heizleistung in [W], muss ein Wert zwischen 0 und 1000000 [kW] sein.</translation>
+    </message>
+</context>
+<context>
+    <name>LockRefusedQuestion</name>
+    <message>
+        <source>File cannot be locked</source>
+        <translation>Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked against other programs writing it at the same time:
+%2
+
+Save without the lock?</source>
+        <translation>%1 kann nicht gegen gleichzeitiges Schreiben durch andere Programme gesperrt werden:
+%2
+
+Ohne Sperre speichern?</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the window open. Close anyway loses the database changes of this window.</source>
+        <translation>Abbrechen lässt das Fenster offen. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Another Caldoryne window or program is writing the user database and holds its lock &apos;%1&apos;.
+Waiting until it has finished (at most %2 s). Cancel stops waiting.</source>
+        <translation>Ein anderes Caldoryne-Fenster oder Programm schreibt die Benutzerdatenbank und hält ihre Sperre &apos;%1&apos;.
+Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>User database in use</source>
+        <translation>Benutzerdatenbank in Benutzung</translation>
     </message>
 </context>
 <context>
@@ -3884,20 +3914,6 @@ Retry when it has finished, or cancel the Save (the project stays open with its 
 Wiederholen Sie, wenn es fertig ist, oder brechen Sie das Speichern ab (das Projekt bleibt mit seinen Änderungen geöffnet).</translation>
     </message>
     <message>
-        <source>File cannot be locked</source>
-        <translation>Datei kann nicht gesperrt werden</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; cannot be locked against other programs writing it at the same time:
-%2
-
-Save without the lock?</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht gegen gleichzeitiges Schreiben durch andere Programme gesperrt werden:
-%2
-
-Ohne Sperre speichern?</translation>
-    </message>
-    <message>
         <source>The schedule &apos;%1&apos; holds values that Save does not keep: the file keeps only the values of its type &apos;%2&apos;, as written there.</source>
         <translation>Der Zeitplan &apos;%1&apos; enthält Werte, die Speichern nicht behält: die Datei behält nur die Werte seines Typs &apos;%2&apos;, so wie sie dort geschrieben werden.</translation>
     </message>
@@ -3916,6 +3932,14 @@ Ohne Sperre speichern?</translation>
     <message>
         <source>Go to the surface</source>
         <translation>Zur Fläche</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos;</source>
+        <translation>Die Datei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The user database in &apos;%1&apos;</source>
+        <translation>Die Benutzerdatenbank in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -4711,12 +4735,12 @@ Ohne Sperre speichern?</translation>
 <context>
     <name>UserDatabaseMessages</name>
     <message>
-        <source>The user database file '%1' could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
-        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+        <source>The user database file &apos;%1&apos; could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
-        <source>The user database file '%1' could not be read completely. A copy of it is kept as '%2'; the entries this window holds were kept.</source>
-        <translation>Die Benutzerdatenbankdatei '%1' konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter '%2'; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+        <source>The user database file &apos;%1&apos; could not be read completely. A copy of it is kept as &apos;%2&apos;; the entries this window holds were kept.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter &apos;%2&apos;; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
         <source>Another window changed the same database items as this window. One version of each is kept under another name: %1</source>
