@@ -10,6 +10,7 @@ set(plant_refused-input "\tedit->setStyleSheet(\"QLineEdit { background-color: #
 set(plant_numbers "\tconst double value = edit->text().toDouble();")
 set(plant_commands "\twindow->onSaveProject();")
 set(plant_input-files "\tstd::ifstream in(userFileName);")
+set(plant_user-databases "\tdb.reload();")
 
 set(planted_file src/widgets/PlantedBypass.cpp)
 set(planted_line 3)
