@@ -382,9 +382,9 @@ TEST_F(DatabasePersistenceTest, ALockTheFileSystemRefusesIsToldAtTheCloseAndWrit
 }
 
 
-/*! While another window holds the lock of the user folder, the close says what it waits for
-	in a small progress dialog: Cancel stops the wait (and the close), a lock released meanwhile
-	lets the close write. */
+/*! While another window holds the lock of the user folder, the close and the Load say what
+	they wait for in a small progress dialog: Cancel stops the wait (and the close; the Load reads
+	without the lock), a lock released meanwhile lets the close write. */
 TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 	struct Holder {
 		explicit Holder(const QString & path) :
@@ -412,6 +412,17 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 		EXPECT_TRUE(label.contains("at most 30 s")) << label.toStdString();
 		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
 		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+	}
+	// a Load waits alike; Cancel reads the files without the lock and loads the project
+	const QString project = m_dir + "/waits.rmxml";
+	ASSERT_TRUE(m_window->project()->writeProjectFile(project, *m_window->database()));
+	{
+		Driver driver;
+		driver.add(Driver::pressButton("Cancel"));
+		EXPECT_TRUE(m_window->loadProject(project, false));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+		EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, 1900) << "the edit stays";
 	}
 	// the other window finishes while the dialog is shown: the close writes
 	Driver driver;
