@@ -349,14 +349,46 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
+/*! A material another window added meanwhile equal to one added here (both brought it in from one
+	project, each under an id of its own) is kept once, under the other window's id: the files name
+	materials by id, so this window's construction types follow it through m_movedOurs. */
+template <typename T>
+void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced) {
+	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
+		const unsigned int id = *ours;
+		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
+		if (synced.count(id) == 0)
+			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
+				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+						&& it->second == res.m_items.at(id))
+				{
+					same = it;
+					break;
+				}
+		if (same == res.m_items.end()) {
+			++ours;
+			continue;
+		}
+		// the id this window knew it under: its own, or the one a move gave it above
+		unsigned int known = id;
+		for (const auto & m : res.m_movedOurs)
+			if (m.second == id)
+				known = m.first;
+		res.m_movedOurs[known] = same->first;
+		res.m_items.erase(id);
+		ours = res.m_ours.erase(ours);
+	}
+}
+
+
 /*! Merges by id. Entries this window left untouched since synced take the file's version (or
 	its absence, unless the file was not read completely); entries it added, changed or removed
 	go in, unless the file changed them too: a removed one stays then, and of one changed on
 	both sides the file's version moves to a new id, under a distinct name where the names are
 	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
 	window's (the files name materials by id: the construction types of the other window keep
-	the material they name); without it, an entry another window added equal to one added here
-	is kept once. */
+	the material they name); an entry another window added equal to one added here is kept once
+	(with keepFilesNew under the other window's id, which this window's construction types follow). */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
@@ -389,6 +421,17 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			const QByteArray theirs = itemBytes(it->second);
 			if (theirs != mine && (s == synced.end() || s->second != theirs)) {
 				const bool moveOurs = keepFilesNew && s == synced.end();
+				if (moveOurs) {
+					// the same material another window added under another id: kept once, under theirs
+					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
+					while (same != res.m_items.end() && !(same->first != e.first && synced.count(same->first) == 0
+							&& res.m_ours.count(same->first) == 0 && same->second == e.second))
+						++same;
+					if (same != res.m_items.end()) {
+						res.m_movedOurs[e.first] = same->first;
+						continue;
+					}
+				}
 				T moved = moveOurs ? e.second : it->second;
 				do
 					++counter;
@@ -416,8 +459,10 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_items[e.first] = e.second;
 		res.m_ours.insert(e.first);
 	}
-	if (keepFilesNew)
+	if (keepFilesNew) {
+		keepOnceUnderTheirId(res, synced);
 		return;
+	}
 	// an entry another window added meanwhile equal to one added here (the same item, brought in
 	// by both from one project) is kept once; no file names entries of these tables by id
 	for (unsigned int id : res.m_ours) {

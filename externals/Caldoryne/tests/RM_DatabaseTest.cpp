@@ -878,6 +878,45 @@ TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
 /*! Two windows add a material under one id and a construction type alike but for what the
 	material holds (one brought in an older version from a project): this window's material
 	moves to a new id, and the other's construction type keeps naming the other's material. */
+/*! Two windows brought in the same material, each under an id of its own, with a construction
+	type of it: the files keep the material once, and both construction types name it. */
+TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	// the other window's own material first: the same one gets another id there
+	addMaterial(m_other, "Other's own", 500);
+	const unsigned int theirs = addMaterial(m_other, "Brought x\\y", 900);
+	addWall(m_other, "Other wall", theirs);
+	const unsigned int mine = addMaterial(m_db, "Brought x\\y", 900);
+	ASSERT_NE(mine, theirs);
+	const unsigned int ownWall = addWall(m_db, "Own wall", mine);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::Database files = fresh();
+	unsigned int kept = 0;
+	int count = 0;
+	for (const auto & m : files.m_materials)
+		if (!m.second.m_builtin && m.second.name() == "Brought x\\y") {
+			kept = m.first;
+			++count;
+		}
+	EXPECT_EQ(count, 1);
+	EXPECT_EQ(kept, theirs);
+
+	for (const auto & c : files.m_constructions) {
+		if (!c.second.m_builtin) {
+			EXPECT_EQ(c.second.m_materialIds, std::vector<unsigned int>{ kept }) << c.second.name().toStdString();
+		}
+	}
+	EXPECT_EQ(userNames(files.m_constructions), (std::set<QString>{ "Other wall", "Own wall" }));
+	// the window's tables are the files': its wall names the material kept
+	ASSERT_NE(m_db.constructionType(ownWall), nullptr);
+	EXPECT_EQ(m_db.constructionType(ownWall)->m_materialIds, std::vector<unsigned int>{ theirs });
+	ASSERT_NE(m_db.material(theirs), nullptr);
+	EXPECT_EQ(m_db.material(theirs)->name(), QString("Brought x\\y"));
+}
+
+
 TEST_F(UserDatabaseFilesTest, constructionTypesAlikeByIdKeepTheirOwnMaterials) {
 	RM::UserDatabaseFiles(m_db).read();
 	RM::UserDatabaseFiles(m_other).read();
