@@ -13,6 +13,7 @@ set(plant_input-files "\tstd::ifstream in(userFileName);")
 set(plant_value-ranges "\tm_ui->lineEditRho->setup(1.00000001, 100000, tr(\"Density\"), true, true);")
 set(plant_file-writing "\tstd::ofstream out(resultFileName);")
 set(plant_file-numbers "\tstd::istringstream(line) >> value;")
+set(plant_user-databases "\tdb.reload();")
 
 set(planted_file src/widgets/PlantedBypass.cpp)
 set(planted_line 3)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "FuzzSupport.h"
 
@@ -15,7 +16,7 @@ inline const RM::Database & builtinDatabase() {
 		silenceMessages();
 		RM::Database d;
 		d.setDirectories(QString(CALDORYNE_SOURCE_DIR) + "/resources", QString::fromStdString(workDir()) + "/userdb");
-		d.readDatabase();
+		RM::UserDatabaseFiles(d).read();
 		return d;
 	}();
 	return db;

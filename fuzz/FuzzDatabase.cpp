@@ -8,6 +8,7 @@
 #include <BVX_Exception.h>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "FuzzSupport.h"
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 	RM::Database db;
 	db.setDirectories(QString::fromStdString(FuzzSupport::workDir() + "/builtin-none"), QString::fromStdString(userDir));
 	try {
-		db.readDatabase();
+		RM::UserDatabaseFiles(db).read();
 	}
 	catch (BVX::Exception &) {
 		return 0;

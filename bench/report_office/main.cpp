@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "ProjectRun.h"
 #include "Report.h"
@@ -21,7 +22,7 @@ int main(int argc, char * argv[]) {
 
 	RM::Database db;
 	db.setDirectories(QString(CALDORYNE_SOURCE_DIR) + "/resources", dir.filePath("userdb"));
-	db.readDatabase();
+	RM::UserDatabaseFiles(db).read();
 	std::ostringstream summary;
 	ProjectRun::Settings settings;
 	settings.m_projectFile = QString(CALDORYNE_SOURCE_DIR) + "/resources/examples/Office_SouthFacade.rmxml";

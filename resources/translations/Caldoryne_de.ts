@@ -1258,6 +1258,48 @@ Kommandozeile:
     </message>
 </context>
 <context>
+    <name>LockRefusedQuestion</name>
+    <message>
+        <source>File cannot be locked</source>
+        <translation>Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked against other programs writing it at the same time:
+%2
+
+Save without the lock?</source>
+        <translation>%1 kann nicht gegen gleichzeitiges Schreiben durch andere Programme gesperrt werden:
+%2
+
+Ohne Sperre speichern?</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the window open. Close anyway loses the database changes of this window.</source>
+        <translation>Abbrechen lässt das Fenster offen. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Another Caldoryne window or program is writing the user database and holds its lock &apos;%1&apos;.
+Waiting until it has finished (at most %2 s). Cancel stops waiting.</source>
+        <translation>Ein anderes Caldoryne-Fenster oder Programm schreibt die Benutzerdatenbank und hält ihre Sperre &apos;%1&apos;.
+Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>User database in use</source>
+        <translation>Benutzerdatenbank in Benutzung</translation>
+    </message>
+</context>
+<context>
     <name>Material</name>
     <message>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
@@ -3962,20 +4004,6 @@ Retry when it has finished, or cancel the Save (the project stays open with its 
 Wiederholen Sie, wenn es fertig ist, oder brechen Sie das Speichern ab (das Projekt bleibt mit seinen Änderungen geöffnet).</translation>
     </message>
     <message>
-        <source>File cannot be locked</source>
-        <translation>Datei kann nicht gesperrt werden</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; cannot be locked against other programs writing it at the same time:
-%2
-
-Save without the lock?</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht gegen gleichzeitiges Schreiben durch andere Programme gesperrt werden:
-%2
-
-Ohne Sperre speichern?</translation>
-    </message>
-    <message>
         <source>The schedule &apos;%1&apos; holds values that Save does not keep: the file keeps only the values of its type &apos;%2&apos;, as written there.</source>
         <translation>Der Zeitplan &apos;%1&apos; enthält Werte, die Speichern nicht behält: die Datei behält nur die Werte seines Typs &apos;%2&apos;, so wie sie dort geschrieben werden.</translation>
     </message>
@@ -4008,6 +4036,14 @@ Ohne Sperre speichern?</translation>
 Overwrite it with this project? Its content is kept as &apos;%2&apos;.</source>
         <translation>Die Datei &apos;%1&apos; wurde von einem anderen Programm oder einem anderen Caldoryne-Fenster angelegt, nachdem ihr Name hier gewählt wurde.
 Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos;</source>
+        <translation>Die Datei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The user database in &apos;%1&apos;</source>
+        <translation>Die Benutzerdatenbank in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 		errorText = QString::fromStdString(ex.msgStack());
 		return ReadFailed;
 	}
-	m_userFilesAtRead = RM::UserDatabaseFiles(*m_db).refresh();
+	m_userFilesAtRead = userFiles().refresh();
 	RM::Room room;
 	QStringList copies;
 	QByteArray parsed;
@@ -116,12 +116,19 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 
 
 RM::UserDatabaseFiles::Outcome ProjectDocument::readUserDatabases() {
-	return RM::UserDatabaseFiles(*m_db).read();
+	return userFiles().read();
 }
 
 
-RM::UserDatabaseFiles::Outcome ProjectDocument::writeUserDatabases() {
-	return RM::UserDatabaseFiles(*m_db).write();
+RM::UserDatabaseFiles::Outcome ProjectDocument::writeUserDatabases(QtExt::WholeFileWriter::Locking locking) {
+	return userFiles().write(false, locking);
+}
+
+
+RM::UserDatabaseFiles ProjectDocument::userFiles() {
+	RM::UserDatabaseFiles files(*m_db);
+	files.setWaitObserver(m_lockWaitObserver);
+	return files;
 }
 
 

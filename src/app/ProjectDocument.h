@@ -40,8 +40,12 @@ public:
 
 	/*! Reads the database: the built-in and the user files (start-up). */
 	RM::UserDatabaseFiles::Outcome readUserDatabases();
-	/*! Writes this window's changes of the user database into the shared user files (close). */
-	RM::UserDatabaseFiles::Outcome writeUserDatabases();
+	/*! Writes this window's changes of the user database into the shared user files (close);
+		WithoutLock where the user chose to write although the lock is refused. */
+	RM::UserDatabaseFiles::Outcome writeUserDatabases(
+			QtExt::WholeFileWriter::Locking locking = QtExt::WholeFileWriter::TakeLock);
+	/*! Told while a read or write of the user files waits for the lock another window holds. */
+	void setLockWaitObserver(const RM::UserDatabaseFiles::WaitObserver & observer) { m_lockWaitObserver = observer; }
 	/*! What the last read() found in the user files: before it reads the project, it takes in
 		what other windows wrote to them, so that the project's items meet the files as they are. */
 	const RM::UserDatabaseFiles::Outcome & userFilesAtRead() const { return m_userFilesAtRead; }
@@ -135,6 +139,8 @@ private:
 
 	/*! No user mode to go back to. */
 	void forgetUserMode();
+	/*! The owner of the user files for this window's database, with the lock wait observer. */
+	RM::UserDatabaseFiles userFiles();
 
 	std::unique_ptr<RM::Database>	m_db;
 	std::unique_ptr<RM::Climate>	m_climate;
@@ -153,6 +159,7 @@ private:
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
+	RM::UserDatabaseFiles::WaitObserver	m_lockWaitObserver;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
 	bool							m_initialHumidityKeptAsWritten = false;
 };

@@ -72,6 +72,7 @@
 #include "ShadingControlModelInputWidget.h"
 #include "ShadingDBWidget.h"
 #include "UnkeptInput.h"
+#include "LockRefusedQuestion.h"
 #include "UserDatabaseMessages.h"
 #include "WheelFocusFilter.h"
 #include "WindowDBWidget.h"
@@ -104,6 +105,8 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	// before any box is shown: the filter sets their focus policy when they are polished
 	qApp->installEventFilter(new WheelFocusFilter(this));
 	m_db = &m_document->database();
+	m_lockWait.reset(new LockWaitDialog(this));
+	m_document->setLockWaitObserver(m_lockWait->observer());
 	m_climate = &m_document->climate();
 	m_project = &m_document->room();
 	// the title names the project's file and marks a modified project
@@ -771,10 +774,8 @@ ProjectDocument::WriteResult RoomModelDialog::writeProject(const QString & fileN
 				continue;
 		}
 		else if (written == ProjectDocument::LockUnavailable) {
-			if (QMessageBox::warning(this, tr("File cannot be locked"),
-					tr("The file '%1' cannot be locked against other programs writing it at the same time:\n%2\n\n"
-					   "Save without the lock?").arg(fileName, reason),
-					QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Save)
+			if (LockRefusedQuestion::ask(this, tr("The file '%1'").arg(fileName), reason, false)
+					== LockRefusedQuestion::WriteWithoutLock)
 			{
 				withoutLock = true;
 				continue;
@@ -1154,7 +1155,19 @@ void RoomModelDialog::showPageOf(QWidget * page) {
 
 
 bool RoomModelDialog::writeUserDatabase() {
-	const RM::UserDatabaseFiles::Outcome written = m_document->writeUserDatabases();
+	RM::UserDatabaseFiles::Outcome written = m_document->writeUserDatabases();
+	// the same question as the project's Save: the user decides whether to write without the lock
+	if (!written.m_ok && written.m_lockRefused) {
+		switch (LockRefusedQuestion::ask(this, tr("The user database in '%1'").arg(m_db->userDir()), written.m_reason, true)) {
+			case LockRefusedQuestion::CloseAnyway:
+				return true;
+			case LockRefusedQuestion::Cancel:
+				return false;
+			case LockRefusedQuestion::WriteWithoutLock:
+				written = m_document->writeUserDatabases(QtExt::WholeFileWriter::WithoutLock);
+				break;
+		}
+	}
 	if (!written.m_ok)
 		return UserDatabaseMessages::closeAnyway(this, written);
 	UserDatabaseMessages::tell(this, written);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "LockWaitDialog.h"
 #include "ProjectDocument.h"
 #include "WindowCommands.h"
 
@@ -260,6 +261,8 @@ private:
 	Ui::RoomModelDialog *						m_ui;
 	/*! Room, database and climate the pages point into; their Load, New and Save. */
 	std::unique_ptr<ProjectDocument>			m_document;
+	/*! Shown while a read or write of the user files waits for another window's lock. */
+	std::unique_ptr<LockWaitDialog>				m_lockWait;
 	ButtonBar *									m_buttonBar;
 	CalculationInputWidget *					m_calculationInputWidget;
 	HeatingModelInputWidget *					m_heatingModelInputWidget;

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,7 @@
 
 #include <RM_Climate.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
 #include <RM_ValueChecks.h>
@@ -92,14 +94,35 @@ QString builtinDatabaseDir(const BVX::ArgParser & parser) {
 	return CALDORYNE_SOURCE_RESOURCES;
 }
 
-/*! Writes the user database when the project added items to it. */
+/*! Tells on stderr, once, that the lock of the user database is waited for. */
+RM::UserDatabaseFiles::WaitObserver lockWaitLine() {
+	auto told = std::make_shared<bool>(false);
+	return [told](const QString & lockFile, int, int limitMs) {
+		if (!*told)
+			std::cerr << "Waiting for another Caldoryne window or program that holds the lock of the user database '"
+					  << lockFile.toStdString() << "' (at most " << limitMs / 1000 << " s) ..." << std::endl;
+		*told = true;
+		return true;
+	};
+}
+
+/*! Writes the user database when the project added items to it. Where the lock of its folder
+	cannot be had at all (a file system without locks, another user's lock file), it is written
+	without it after a warning with the reason, as the project files are. */
 bool saveUserDatabase(RM::Database & db) {
 	if (!db.isModified())
 		return true;
-	QString reason;
-	if (!db.writeDatabase(&reason)) {
+	RM::UserDatabaseFiles files(db);
+	files.setWaitObserver(lockWaitLine());
+	RM::UserDatabaseFiles::Outcome written = files.write();
+	if (!written.m_ok && written.m_lockRefused) {
+		BVX::BVX_Message(BVX::FormatText("%1; the user database is written without the lock.")
+						 .arg(written.m_reason.toStdString()), BVX::MSG_WARNING, "[caldoryne-cli]", 1);
+		written = files.write(false, QtExt::WholeFileWriter::WithoutLock);
+	}
+	if (!written.m_ok) {
 		std::cerr << "Error writing the user database to '" << db.userDir().toStdString()
-				  << "', files not written keep their old content:\n" << reason.toStdString() << '\n';
+				  << "', files not written keep their old content:\n" << written.m_reason.toStdString() << '\n';
 		return false;
 	}
 	std::cout << "User database updated in '" << db.userDir().toStdString() << "'.\n";
@@ -377,7 +400,10 @@ int main(int argc, char * argv[]) {
 			throw UsageError("Unknown option '" + parser.m_optionsLeft.front() + "'.");
 		Context ctx{ parser, RM::Database() };
 		ctx.m_db.setDirectories(builtinDatabaseDir(parser), QString::fromStdString(parser.option("user-db")));
-		ctx.m_db.reload();
+		RM::UserDatabaseFiles files(ctx.m_db);
+		files.setWaitObserver(lockWaitLine());
+		// damaged files and construction types without their material are told by the read's warnings
+		files.read();
 		res = dispatch(ctx);
 	}
 	catch (UsageError & ex) {

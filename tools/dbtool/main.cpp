@@ -16,6 +16,7 @@
 #include <QtExt_LanguageHandler.h>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "ToolMessageHandler.h"
 #include <RM_ProgramIdentity.h>
@@ -101,7 +102,7 @@ int main(int argc, char * argv[]) {
 	RM::Database db;
 	db.setDirectories(parser.value(resourcesOpt), parser.value(userOpt));
 	try {
-		db.reload();
+		RM::UserDatabaseFiles(db).read();
 	}
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();

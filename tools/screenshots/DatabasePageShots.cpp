@@ -20,6 +20,7 @@
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "ConstructionDBWidget.h"
@@ -58,7 +59,7 @@ void pageShots(const SaveFunction & save, const QString & name) {
 	RM::Database empty;
 	save(shownPage<Page>(&empty).get(), QString("db-%1-empty").arg(name));
 	RM::Database db;
-	db.reload();
+	RM::UserDatabaseFiles(db).read();
 	std::unique_ptr<Page> page = shownPage<Page>(&db);
 	selectFirst(page.get(), true);
 	save(page.get(), QString("db-%1-builtin").arg(name));
@@ -140,7 +141,7 @@ void invalidToolTipShot(DBPageBase * page, const SaveFunction & save) {
 	selector open; the window editor with a five-point curve. */
 void editorShots(const SaveFunction & save) {
 	RM::Database db;
-	db.reload();
+	RM::UserDatabaseFiles(db).read();
 	QTableWidget * layerTable = nullptr;
 	std::unique_ptr<ConstructionDBWidget> constructions = newItemWithRows<ConstructionDBWidget>(&db, "spinBoxLayerCount", 14, layerTable);
 	if (layerTable == nullptr)
@@ -186,7 +187,7 @@ void render(const SaveFunction & save, const SaveModalFunction & saveModal) {
 
 	// materials sorted by rho, a user material with a refused density
 	RM::Database db;
-	db.reload();
+	RM::UserDatabaseFiles(db).read();
 	std::unique_ptr<MaterialDBWidget> materials = shownPage<MaterialDBWidget>(&db);
 	materials->tableView()->sortByColumn(4, Qt::AscendingOrder);
 	materials->addButton()->click();

@@ -50,6 +50,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Schedule.h>
 #include <RM_ValueChecks.h>
 
@@ -687,7 +688,7 @@ void userDatabaseShots(Screenshots & shots) {
 	{
 		// a project of an own material, which is then changed in the database
 		RM::Database db;
-		db.reload();
+		RM::UserDatabaseFiles(db).read();
 		RM::Material mat = db.m_materials.begin()->second;
 		mat.m_builtin = false;
 		mat.setEncodedName("en:My insulation|de:Meine Dämmung");
@@ -870,7 +871,7 @@ QtExt::ConstructionLayer layerOf(const RM::Material & m, double width) {
 /*! Cross-sections of the construction types the example projects use. */
 void constructionShots(Screenshots & shots) {
 	RM::Database db;
-	db.reload();
+	RM::UserDatabaseFiles(db).read();
 	for (unsigned int id : { 7u, 9u, 11u, 14u }) {
 		const RM::ConstructionType * ct = db.constructionType(id);
 		if (ct == nullptr)

@@ -501,10 +501,12 @@ private:
 		f.close();
 		const QByteArray original = bytes;
 		QByteArray handEntry;
+		QString handName;
 		const int kind = int(m_random.bounded(4));
 		if (kind == 3 && materials) {
 			// a valid entry added by hand: the merge keeps it
 			const QString name = QString("Hand %1 %2").arg(m_seed).arg(++m_handCounter);
+			handName = name;
 			const int end = bytes.lastIndexOf("</MaterialList>");
 			if (end < 0)
 				return;
@@ -546,6 +548,12 @@ private:
 					handEntry.replace(QString("id=\"%1\"").arg(90000 + m_seed * 1000 + m_handCounter).toUtf8(),
 									  QString("id=\"%1\"").arg(id).toUtf8());
 					now.insert(end, handEntry);
+					// behind a spot a reader stops at (a broken file no close has mended yet) the entry
+					// is in no table: the copy of the damaged file keeps it, the files need not
+					if (readableMaterialIds(now).count(id) == 0) {
+						m_expectedMaterials.erase(handName);
+						log(QString("hand entry '%1' added behind the damage of the file").arg(handName));
+					}
 					QtExt::WholeFileWriter::writeFile(file, now);
 				}
 			}
@@ -723,7 +731,7 @@ private:
 			}
 			RM::Database db;
 			db.setDirectories(QString(), userDir(m_dir));
-			db.reload();
+			RM::UserDatabaseFiles(db).read();
 			return std::make_pair(db.m_materials.size(), db.m_constructions.size());
 		};
 		const auto first = pass();

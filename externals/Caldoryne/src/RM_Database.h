@@ -21,7 +21,7 @@ namespace RM {
 	never written) and user entries (read from and written to the user data directory).
 
 	Lookups hand out pointers into the tables, valid until the entry is removed or the
-	database reloaded.
+	database reloaded. The tables are read through UserDatabaseFiles::read().
 */
 class Database {
 public:
@@ -48,11 +48,6 @@ public:
 
 	Database();
 
-	/*! Empties all tables and reads the built-in and user files again; unsaved changes are lost. */
-	void reload();
-	/*! Reads the built-in files, then the user files. Throws BVX::Exception when an item of
-		a built-in file fails; broken user entries are logged and dropped. */
-	void readDatabase();
 	/*! Writes the user entries into the four files of the user directory through
 		UserDatabaseFiles::write() (merged with what other windows wrote meanwhile, as a set, under
 		the folder's lock). False when the files could not be written; *reason then names the file
@@ -124,6 +119,14 @@ public:
 
 private:
 	friend class UserDatabaseFiles;
+
+	/*! Empties all tables and reads the built-in and user files again; unsaved changes are lost.
+		Only through UserDatabaseFiles::read(), which reads the set under the lock of the folder
+		and tells the damage found. */
+	void reload();
+	/*! Reads the built-in files, then the user files. Throws BVX::Exception when an item of
+		a built-in file fails; broken user entries are logged and dropped. */
+	void readDatabase();
 
 	/*! Reads the user entries of a table's file as it is now (those under a built-in id of this
 		database are dropped); false when the file could not be read completely. */

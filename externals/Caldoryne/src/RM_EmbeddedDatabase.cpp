@@ -1,5 +1,7 @@
 #include "RM_EmbeddedDatabase.h"
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -160,9 +162,16 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 		}
 		else {
 			const bool idTaken = table.find(orig) != table.end();
-			T copy = idTaken ? named : item;
+			// a user item of the same name with other content (the version edited since the
+			// project was saved, moved to another id when windows merged their changes) keeps its
+			// name to itself: the project's version is the copy named after the project
+			const bool nameTaken = !sourceName.isEmpty() && std::any_of(table.begin(), table.end(),
+				[&item](const std::pair<const unsigned int, T> & e) {
+					return !e.second.m_builtin && e.second.encodedName() == item.encodedName();
+				});
+			T copy = idTaken || nameTaken ? named : item;
 			newId = (db.*add)(copy, orig);
-			if (idTaken)
+			if (idTaken || nameTaken)
 				copies.append(copy.name());
 			if (newId == orig)
 				progress(BVX::FormatText(texts.m_imported).arg(name).arg(orig));

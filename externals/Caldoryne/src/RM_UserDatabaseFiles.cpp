@@ -31,7 +31,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -60,36 +62,56 @@ typedef std::map<unsigned int, unsigned int> IdMap;
 	it when the process ends, killed or not. */
 class FolderLock {
 public:
-	FolderLock(const QString & dir, int waitMs) {
+	/*! Locked; Busy: another process held it beyond the wait, or the observer stopped the wait;
+		Refused: the lock cannot be had at all (a file system without locks, a lock file this user
+		may not open): only the user can decide to write without it; Failed: a link planted at the
+		lock file's name, which the user is to remove. */
+	enum State { Locked, Busy, Refused, Failed };
+
+	FolderLock(const QString & dir, int waitMs, const UserDatabaseFiles::WaitObserver & observer) {
 		const QString path = dir + "/" + UserDatabaseFiles::LOCK_FILE;
 		QElapsedTimer waited;
 		waited.start();
 #ifdef Q_OS_UNIX
-		// never through a link: a dangling one would create its target wherever it points
-		m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-		if (m_fd < 0) {
-			m_error = errno == ELOOP
-				? QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a link "
-						  "(remove it)").arg(path)
-				: QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+		if (!open(path))
 			return;
-		}
-		while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-			if (errno != EWOULDBLOCK && errno != EINTR) {
-				m_error = QString("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+		for (;;) {
+			if (QtExt::WholeFileWriter::lockCall(m_fd, LOCK_EX | LOCK_NB) == 0)
+				break;
+			const int err = errno;
+			if (err == EINTR)
+				continue;
+			if (err != EWOULDBLOCK) {
+				m_state = Refused;
+				m_error = QString("Cannot lock '%1' against other windows writing the user database at the same "
+								  "time: %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
 				return;
 			}
-			if (waited.elapsed() >= waitMs) {
+			const qint64 ms = waited.elapsed();
+			if (ms >= waitMs) {
 				m_error = timeoutText(path, waitMs);
-				return;
+				break;
+			}
+			if (observer) {
+				m_told = true;
+				if (!observer(path, int(ms), waitMs)) {
+					m_error = QString("The wait for the lock '%1', held by another window, was cancelled").arg(path);
+					break;
+				}
 			}
 			QThread::msleep(5);
 		}
-		m_locked = true;
+		if (m_error.isEmpty())
+			m_state = Locked;
+		// the end of the wait: a window closes what it showed
+		if (m_told)
+			observer(path, -1, waitMs);
 #else
+		Q_UNUSED(observer)
 		m_lockFile.reset(new QLockFile(path));
-		m_locked = m_lockFile->tryLock(waitMs);
-		if (!m_locked)
+		if (m_lockFile->tryLock(waitMs))
+			m_state = Locked;
+		else
 			m_error = timeoutText(path, waitMs);
 #endif
 	}
@@ -104,7 +126,8 @@ public:
 	FolderLock(const FolderLock &) = delete;
 	FolderLock & operator=(const FolderLock &) = delete;
 
-	bool isLocked() const { return m_locked; }
+	bool isLocked() const { return m_state == Locked; }
+	State state() const { return m_state; }
 	const QString & errorString() const { return m_error; }
 
 private:
@@ -112,8 +135,47 @@ private:
 		return QString("Another window held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
 	}
 
-	bool						m_locked = false;
+#ifdef Q_OS_UNIX
+	/*! Opens the lock file, never through a link: a dangling one would create its target wherever
+		it points. A lock file this user may not write (another user's) is locked through a
+		read-only descriptor: flock needs no write access. */
+	bool open(const QString & path) {
+		const QByteArray name = QFile::encodeName(path);
+		m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+		if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+			const int writeError = errno;
+			// without waiting for a writer of a pipe planted there
+			m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+			if (m_fd < 0 && errno == ENOENT)
+				errno = writeError;
+		}
+		if (m_fd >= 0)
+			return true;
+		const int err = errno;
+		m_state = Refused;
+		struct stat st;
+		if (err == ELOOP) {
+			m_state = Failed;
+			m_error = QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
+							  "link (remove it)").arg(path);
+		}
+		else if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &st) == 0 && st.st_uid != ::geteuid()) {
+			const struct passwd * owner = ::getpwuid(st.st_uid);
+			m_error = QString("Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
+							  "read nor write it (%3). The owner of the folder may remove it.")
+					  .arg(path, owner != nullptr ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid),
+						   QString::fromLocal8Bit(std::strerror(err)));
+		}
+		else
+			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+		return false;
+	}
+#endif
+
+	State						m_state = Busy;
 	QString						m_error;
+	/*! The observer was told of the wait. */
+	bool						m_told = false;
 #ifdef Q_OS_UNIX
 	int							m_fd = -1;
 #else
@@ -297,14 +359,46 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
+/*! A material another window added meanwhile equal to one added here (both brought it in from one
+	project, each under an id of its own) is kept once, under the other window's id: the files name
+	materials by id, so this window's construction types follow it through m_movedOurs. */
+template <typename T>
+void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced) {
+	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
+		const unsigned int id = *ours;
+		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
+		if (synced.count(id) == 0)
+			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
+				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+						&& it->second == res.m_items.at(id))
+				{
+					same = it;
+					break;
+				}
+		if (same == res.m_items.end()) {
+			++ours;
+			continue;
+		}
+		// the id this window knew it under: its own, or the one a move gave it above
+		unsigned int known = id;
+		for (const auto & m : res.m_movedOurs)
+			if (m.second == id)
+				known = m.first;
+		res.m_movedOurs[known] = same->first;
+		res.m_items.erase(id);
+		ours = res.m_ours.erase(ours);
+	}
+}
+
+
 /*! Merges by id. Entries this window left untouched since synced take the file's version (or
 	its absence, unless the file was not read completely); entries it added, changed or removed
 	go in, unless the file changed them too: a removed one stays then, and of one changed on
 	both sides the file's version moves to a new id, under a distinct name where the names are
 	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
 	window's (the files name materials by id: the construction types of the other window keep
-	the material they name); without it, an entry another window added equal to one added here
-	is kept once. */
+	the material they name); an entry another window added equal to one added here is kept once
+	(with keepFilesNew under the other window's id, which this window's construction types follow). */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
@@ -337,6 +431,17 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			const QByteArray theirs = itemBytes(it->second);
 			if (theirs != mine && (s == synced.end() || s->second != theirs)) {
 				const bool moveOurs = keepFilesNew && s == synced.end();
+				if (moveOurs) {
+					// the same material another window added under another id: kept once, under theirs
+					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
+					while (same != res.m_items.end() && !(same->first != e.first && synced.count(same->first) == 0
+							&& res.m_ours.count(same->first) == 0 && same->second == e.second))
+						++same;
+					if (same != res.m_items.end()) {
+						res.m_movedOurs[e.first] = same->first;
+						continue;
+					}
+				}
 				T moved = moveOurs ? e.second : it->second;
 				do
 					++counter;
@@ -364,8 +469,10 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_items[e.first] = e.second;
 		res.m_ours.insert(e.first);
 	}
-	if (keepFilesNew)
+	if (keepFilesNew) {
+		keepOnceUnderTheirId(res, synced);
 		return;
+	}
 	// an entry another window added meanwhile equal to one added here (the same item, brought in
 	// by both from one project) is kept once; no file names entries of these tables by id
 	for (unsigned int id : res.m_ours) {
@@ -551,6 +658,13 @@ bool takeItems(std::map<unsigned int, T> & table, const std::map<unsigned int, T
 }
 
 
+/*! The file is as it was when stamped: also a file that did not exist then and does not now
+	(a stamp of no file matches every file). */
+bool unchangedSince(const QtExt::FileStamp & stamp, const QString & fileName) {
+	return stamp.isValid() ? stamp.matches(fileName) : !QFileInfo::exists(fileName);
+}
+
+
 template <typename T>
 unsigned int highestUserId(const std::map<unsigned int, T> & table, unsigned int counter) {
 	for (const auto & e : table)
@@ -667,7 +781,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	const QString dir = m_db.userDir();
 	std::unique_ptr<FolderLock> lock;
 	if (QDir(dir).exists()) {
-		lock.reset(new FolderLock(dir, s_lockWaitMs));
+		lock.reset(new FolderLock(dir, s_lockWaitMs, m_waitObserver));
 		if (lock->isLocked())
 			removeStrayFiles(dir);
 		else
@@ -676,6 +790,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 							 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	m_db.reload();
+	out.m_lockRefused = lock && lock->state() == FolderLock::Refused;
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
@@ -692,24 +807,29 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::refresh() {
-	return sync(Refresh);
+	return sync(Refresh, QtExt::WholeFileWriter::TakeLock);
 }
 
 
-UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll) {
+UserDatabaseFiles::Outcome UserDatabaseFiles::write(bool rewriteAll, QtExt::WholeFileWriter::Locking locking) {
 	// a file found damaged at the start is made whole again once its copy is kept
 	if (rewriteAll || m_db.hasUserChanges() || !m_db.m_damagedAtRead.isEmpty())
-		return sync(Write);
+		return sync(Write, locking);
 	// without changes here only a file changed since (perhaps damaged) is looked at
 	const QString dir = m_db.userDir();
 	for (unsigned int t = 0; t < Database::NUM_T; ++t)
-		if (!m_db.m_stamps[t].matches(dir + "/" + Database::fileName(Database::Table(t))))
-			return sync(Write);
+		if (!unchangedSince(m_db.m_stamps[t], dir + "/" + Database::fileName(Database::Table(t))))
+			return sync(Write, locking);
 	return Outcome();
 }
 
 
-UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
+void UserDatabaseFiles::setWaitObserver(const WaitObserver & observer) {
+	m_waitObserver = observer;
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWriter::Locking locking) {
 	Outcome out;
 	const QString dir = m_db.userDir();
 	if (mode == Refresh && !QDir(dir).exists())
@@ -722,14 +842,27 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 		out.m_reason = QString("Cannot create directory '%1'.").arg(dir);
 		return out;
 	}
-	FolderLock lock(dir, s_lockWaitMs);
-	if (!lock.isLocked()) {
-		BVX::BVX_Message(lock.errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
-		out.m_ok = false;
-		out.m_reason = lock.errorString();
-		return out;
+	std::unique_ptr<FolderLock> lock;
+	if (locking == QtExt::WholeFileWriter::TakeLock)
+		lock.reset(new FolderLock(dir, s_lockWaitMs, m_waitObserver));
+	if (lock && !lock->isLocked()) {
+		out.m_lockRefused = lock->state() == FolderLock::Refused;
+		if (mode == Write) {
+			BVX::BVX_Message(lock->errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
+			out.m_ok = false;
+			out.m_reason = lock->errorString();
+			return out;
+		}
+		// a read: the order of the renames keeps every state a set
+		BVX::BVX_Message(BVX::FormatText("%1, reading the user database without it.")
+						 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
-	removeStrayFiles(dir);
+	// the temporary files of a writer are stray only while the lock shows that no writer lives
+	if (lock && lock->isLocked())
+		removeStrayFiles(dir);
+	else if (mode == Write)
+		BVX::BVX_Message(BVX::FormatText("Writing the user database in '%1' without the lock of the folder.")
+						 .arg(dir.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 
 	const QString files[Database::NUM_T] = {
 		dir + "/" + Database::fileName(Database::T_Materials), dir + "/" + Database::fileName(Database::T_Constructions),
@@ -738,7 +871,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode) {
 	if (mode == Refresh) {
 		bool unchanged = true;
 		for (unsigned int t = 0; t < Database::NUM_T; ++t)
-			unchanged = unchanged && m_db.m_stamps[t].matches(files[t]);
+			unchanged = unchanged && unchangedSince(m_db.m_stamps[t], files[t]);
 		if (unchanged)
 			return out;
 	}

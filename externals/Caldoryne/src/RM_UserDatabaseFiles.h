@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QtExt_WholeFileWriter.h>
+
 namespace RM {
 
 class Database;
@@ -39,6 +41,10 @@ public:
 		QStringList		m_setAside;
 		/*! Entries other windows wrote were taken into the tables. */
 		bool			m_tablesChanged = false;
+		/*! The lock of the folder cannot be had at all (not: another window holds it): the file
+			system refuses locks, or the lock file is another user's. m_reason tells why; only the
+			user can decide to write without the lock (write() with WithoutLock). */
+		bool			m_lockRefused = false;
 		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
 		QStringList		m_missingMaterials;
 
@@ -61,11 +67,21 @@ public:
 	/*! Merges and replaces the set, when an entry was added, changed or removed here since the
 		files were read or written here, or a file changed since (always with rewriteAll): a
 		damaged file gets the entries this window holds. The tables then hold what the files hold. */
-	Outcome write(bool rewriteAll = false);
+	Outcome write(bool rewriteAll = false,
+				  QtExt::WholeFileWriter::Locking locking = QtExt::WholeFileWriter::TakeLock);
+
+	/*! Told while a read or write waits for the lock another process holds: the lock file, the
+		time waited and the longest wait, in milliseconds. Returning false stops the wait (a read
+		then reads without the lock, a write fails). Once the wait ended, told again with a
+		negative time waited. */
+	typedef std::function<bool(const QString & lockFile, int waitedMs, int limitMs)> WaitObserver;
+	void setWaitObserver(const WaitObserver & observer);
 
 	/*! Name of the lock file in the user folder. */
 	static const char * const LOCK_FILE;
-	/*! Longest wait for the lock another window holds, in milliseconds. */
+	/*! Longest wait for the lock another window holds, in milliseconds. The lock is taken through
+		QtExt::WholeFileWriter::lockCall, the one lock call of the program's file writers (a test
+		replaces it to play a file system that refuses locks). */
 	static int s_lockWaitMs;
 	/*! For tests: called after each file a write replaced, with its path. */
 	static std::function<void(const QString &)> s_afterRename;
@@ -88,9 +104,10 @@ public:
 
 private:
 	enum Mode { Refresh, Write };
-	Outcome sync(Mode mode);
+	Outcome sync(Mode mode, QtExt::WholeFileWriter::Locking locking);
 
-	Database &	m_db;
+	Database &		m_db;
+	WaitObserver	m_waitObserver;
 };
 
 } // namespace RM

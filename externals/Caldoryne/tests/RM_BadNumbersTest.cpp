@@ -20,6 +20,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "RM_ModelTestHelpers.h"
@@ -79,7 +80,7 @@ protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_dir.isValid());
 		m_db.setDirectories(QString(CALDORYNE_SOURCE_DIR) + "/resources", m_dir.path() + "/userdb");
-		m_db.reload();
+		RM::UserDatabaseFiles(m_db).read();
 	}
 
 	/*! Reads the project text and initialises a model on a constant climate. Returns the

@@ -33,6 +33,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Physics.h>
 
 #include "RM_TestSupport.h"
@@ -86,7 +87,7 @@ protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_dir.isValid());
 		m_db.setDirectories(QString(CALDORYNE_SOURCE_DIR) + "/resources", m_dir.path() + "/userdb");
-		m_db.reload();
+		RM::UserDatabaseFiles(m_db).read();
 		const QString climateDir = m_dir.path() + "/climate";
 		ASSERT_TRUE(QDir().mkpath(climateDir));
 		writeWac(climateDir + "/cold.wac", [](unsigned int) { return -10.0; }, [](unsigned int) { return 0.0; });

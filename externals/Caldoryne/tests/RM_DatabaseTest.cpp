@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <thread>
@@ -5,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
 #include <BVX_Exception.h>
+
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_Database.h>
 #include <RM_UserDatabaseFiles.h>
@@ -20,6 +24,8 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -133,7 +139,7 @@ TEST_F(DatabaseDirs, userItemsAfterBuiltinItems) {
 			  "<MaterialList>" + material(5, "User five") + material(500, "User 500") +
 			  material(0, "No id") + "<Group><Deep>" + material(10007, "Nested") + "</Deep></Group></MaterialList>");
 	MessageCapture capture;
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 
 	ASSERT_EQ(m_db.m_materials.size(), 4u);
 	EXPECT_EQ(m_db.material(5)->name(), QString("Builtin five"));
@@ -160,7 +166,7 @@ TEST_F(DatabaseDirs, userItemsAfterBuiltinItems) {
 
 TEST_F(DatabaseDirs, userIdBelowLimitKeepsCounter) {
 	writeFile(m_user + "/db_shadingTypes.xml", "<ShadingTypeList><ShadingType id='500' name='S' z='0.5'/></ShadingTypeList>");
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 	ASSERT_NE(m_db.shadingType(500), nullptr);
 	EXPECT_FALSE(m_db.shadingType(500)->m_builtin);
 	RM::ShadingType s;
@@ -172,7 +178,7 @@ TEST_F(DatabaseDirs, userIdBelowLimitKeepsCounter) {
 TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 	writeFile(m_builtin + "/db_materials.xml", "<MaterialList>" + material(1, "en:Concrete|de:Beton") + "</MaterialList>");
 	writeFile(m_builtin + "/db_windows.xml", "<WindowList><WindowType id='5' name='W' f='0.7' g='0.6' U='1.3'/></WindowList>");
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 
 	RM::Material m;
 	m.setEncodedName("en:Brick|de:Ziegel");
@@ -203,7 +209,7 @@ TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 
 	RM::Database other;
 	other.setDirectories(m_builtin, m_user);
-	other.reload();
+	RM::UserDatabaseFiles(other).read();
 	EXPECT_EQ(tableText(other.m_materials), materials);
 	EXPECT_EQ(tableText(other.m_constructions), constructions);
 	EXPECT_EQ(tableText(other.m_windows), windows);
@@ -247,7 +253,7 @@ TEST_F(DatabaseDirs, malformedUserFileKeepsEarlierEntriesAndBackup) {
 	writeFile(m_user + "/db_windows.xml", "<WindowList><WindowType id='10001' name='W' f='0.7' g='0.6' U='1'>"
 										  "<unclosed></WindowType></WindowList>");
 	MessageCapture capture;
-	m_db.reload();
+	RM::UserDatabaseFiles(m_db).read();
 	EXPECT_NE(m_db.constructionType(10001), nullptr);
 	EXPECT_EQ(m_db.constructionType(10002), nullptr);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, (m_user + "/db_constructions.xml").toStdString()), 1u);
@@ -267,7 +273,7 @@ TEST_F(DatabaseDirs, exceptionOfOneUserItemDropsOnlyThatItem) {
 	writeFile(m_user + "/db_materials.xml", "<MaterialList>" + material(10001, "Good") +
 			  material(10002, "Broken", "w80='10' wsat='100' w50='12'") + material(10003, "After") + "</MaterialList>");
 	MessageCapture capture;
-	ASSERT_NO_THROW(m_db.reload());
+	ASSERT_NO_THROW(RM::UserDatabaseFiles(m_db).read());
 	EXPECT_NE(m_db.material(10001), nullptr);
 	EXPECT_EQ(m_db.material(10002), nullptr);
 	EXPECT_NE(m_db.material(10003), nullptr);
@@ -281,7 +287,7 @@ TEST_F(DatabaseDirs, exceptionInBuiltinFilePropagates) {
 	writeFile(m_builtin + "/db_materials.xml", "<MaterialList>" +
 			  material(1, "Broken", "w80='10' wsat='100' w50='12'") + "</MaterialList>");
 	MessageCapture capture;
-	EXPECT_THROW(m_db.reload(), BVX::Exception);
+	EXPECT_THROW(RM::UserDatabaseFiles(m_db).read(), BVX::Exception);
 }
 
 
@@ -291,7 +297,7 @@ TEST(Database, shippedBuiltinFiles) {
 	RM::Database db;
 	db.setDirectories(dir, emptyUser.path());
 	MessageCapture capture;
-	ASSERT_NO_THROW(db.reload());
+	ASSERT_NO_THROW(RM::UserDatabaseFiles(db).read());
 	for (const auto & m : capture.m_messages)
 		EXPECT_TRUE(m.m_type != BVX::MSG_WARNING && m.m_type != BVX::MSG_ERROR) << m.m_text;
 
@@ -372,9 +378,9 @@ protected:
 	void SetUp() override {
 		DatabaseDirs::SetUp();
 		writeFile(m_user + "/db_materials.xml", "<MaterialList>" + material(10001, "Shared") + "</MaterialList>");
-		m_db.reload();
+		RM::UserDatabaseFiles(m_db).read();
 		m_other.setDirectories(m_builtin, m_user);
-		m_other.reload();
+		RM::UserDatabaseFiles(m_other).read();
 	}
 
 	RM::Database	m_other;
@@ -389,7 +395,7 @@ TEST_F(SharedUserFiles, aMaterialOneRemovedStaysWhileTheOthersConstructionUsesIt
 
 	RM::Database fresh;
 	fresh.setDirectories(m_builtin, m_user);
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	ASSERT_EQ(fresh.m_constructions.size(), 1u);
 	EXPECT_EQ(fresh.m_constructions.begin()->second.m_materialIds, std::vector<unsigned int>{10001});
 	ASSERT_NE(fresh.material(10001), nullptr);
@@ -408,7 +414,7 @@ TEST_F(SharedUserFiles, itemsBothAddedUnderOneIdKeepTheirMaterials) {
 
 	RM::Database fresh;
 	fresh.setDirectories(m_builtin, m_user);
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	std::map<QString, QString> wallMaterial;
 	for (const auto & e : fresh.m_constructions) {
 		ASSERT_EQ(e.second.m_materialIds.size(), 1u);
@@ -462,7 +468,7 @@ protected:
 	RM::Database fresh() const {
 		RM::Database db;
 		db.setDirectories(m_builtin, m_user);
-		db.reload();
+		RM::UserDatabaseFiles(db).read();
 		return db;
 	}
 
@@ -577,7 +583,10 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 		int renames = 0;
 		RM::UserDatabaseFiles::s_afterRename = [&](const QString & fileName) {
 			++renames;
+			// read as a reader that does not wait for the lock the write holds would
+			RM::UserDatabaseFiles::s_lockWaitMs = 0;
 			const RM::Database state = fresh();
+			RM::UserDatabaseFiles::s_lockWaitMs = 30000;
 			for (const auto & ct : state.m_constructions)
 				for (unsigned int id : ct.second.m_materialIds) {
 					ASSERT_NE(state.material(id), nullptr) << ct.second.name().toStdString() << " after "
@@ -656,6 +665,199 @@ TEST_F(UserDatabaseFilesTest, writeWaitsForTheLockOfAnotherWindow) {
 #endif
 
 
+#ifdef Q_OS_UNIX
+/*! A lock that cannot be had at all (a file system without flock, a lock file this user may not
+	open) is no other window's: the write fails at once with the reason and leaves the files,
+	marked as refused so that the user may choose to write without the lock; reads go on without it. */
+TEST_F(UserDatabaseFilesTest, aRefusedLockIsToldAndWritingWithoutItIsTheCallersChoice) {
+	struct Case {
+		const char *	m_name;
+		int				m_errno;
+		const char *	m_reason;
+	};
+	const Case cases[] = {
+		{ "no locks available", ENOLCK, "No locks available" },
+		{ "locks not supported", EOPNOTSUPP, "Operation not supported" },
+	};
+	int n = 0;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		static int s_errno = 0;
+		s_errno = c.m_errno;
+		struct RefusingLocks {
+			RefusingLocks() : m_old(QtExt::WholeFileWriter::lockCall) {
+				QtExt::WholeFileWriter::lockCall = [](int, int) { errno = s_errno; return -1; };
+			}
+			~RefusingLocks() { QtExt::WholeFileWriter::lockCall = m_old; }
+			int (*m_old)(int, int);
+		} refusing;
+		const QString name = QString("Refused %1").arg(++n);
+		addMaterial(m_db, name);
+		const QByteArray before = readFile(materialsFile()).toUtf8();
+		QElapsedTimer took;
+		took.start();
+		const RM::UserDatabaseFiles::Outcome refused = RM::UserDatabaseFiles(m_db).write();
+		EXPECT_LT(took.elapsed(), 10000) << "no wait for a lock that never comes";
+		EXPECT_FALSE(refused.m_ok);
+		EXPECT_TRUE(refused.m_lockRefused);
+		EXPECT_TRUE(refused.m_reason.contains(c.m_reason)) << refused.m_reason.toStdString();
+		EXPECT_TRUE(refused.m_reason.contains(RM::UserDatabaseFiles::LOCK_FILE)) << refused.m_reason.toStdString();
+		EXPECT_EQ(readFile(materialsFile()).toUtf8(), before);
+
+		// reads take the set without the lock
+		RM::Database reader;
+		reader.setDirectories(m_builtin, m_user);
+		const RM::UserDatabaseFiles::Outcome read = RM::UserDatabaseFiles(reader).read();
+		EXPECT_TRUE(read.m_lockRefused);
+		EXPECT_EQ(userNames(reader.m_materials).count(name), 0u);
+
+		const RM::UserDatabaseFiles::Outcome written = RM::UserDatabaseFiles(m_db).write(false, QtExt::WholeFileWriter::WithoutLock);
+		EXPECT_TRUE(written.m_ok) << written.m_reason.toStdString();
+		EXPECT_EQ(userNames(fresh().m_materials).count(name), 1u);
+		EXPECT_TRUE(RM::UserDatabaseFiles(reader).refresh().m_tablesChanged);
+		EXPECT_EQ(userNames(reader.m_materials).count(name), 1u);
+	}
+}
+
+
+/*! The observer of a wait hears of it while another window holds the lock, and of its end; when
+	it stops the wait, a write fails with the reason (no refused lock: waiting again may help) and
+	a read reads without the lock. */
+TEST_F(UserDatabaseFilesTest, theObserverOfAWaitIsToldAndMayStopIt) {
+	const int fd = ::open(QFile::encodeName(m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+						  O_RDWR | O_CREAT, 0666);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	std::vector<int> told;
+	QString lockFile;
+	auto observer = [&](const QString & file, int waitedMs, int limitMs) {
+		lockFile = file;
+		told.push_back(waitedMs);
+		EXPECT_EQ(limitMs, 30000);
+		return waitedMs < 100;
+	};
+	addMaterial(m_db, "Waited for");
+	RM::UserDatabaseFiles writer(m_db);
+	writer.setWaitObserver(observer);
+	const RM::UserDatabaseFiles::Outcome stopped = writer.write();
+	EXPECT_FALSE(stopped.m_ok);
+	EXPECT_FALSE(stopped.m_lockRefused);
+	EXPECT_TRUE(stopped.m_reason.contains("was cancelled")) << stopped.m_reason.toStdString();
+	EXPECT_EQ(lockFile, m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(told.size(), 2u);
+	EXPECT_GE(told[told.size() - 2], 100);
+	EXPECT_LT(told.back(), 0) << "the end of the wait is told";
+	EXPECT_FALSE(readFile(materialsFile()).contains("Waited for"));
+
+	told.clear();
+	RM::Database reader;
+	reader.setDirectories(m_builtin, m_user);
+	RM::UserDatabaseFiles readerFiles(reader);
+	readerFiles.setWaitObserver(observer);
+	const RM::UserDatabaseFiles::Outcome read = readerFiles.read();
+	EXPECT_TRUE(read.m_ok);
+	EXPECT_FALSE(told.empty());
+
+	// free: nothing to tell
+	::close(fd);
+	told.clear();
+	EXPECT_TRUE(writer.write().m_ok);
+	EXPECT_TRUE(told.empty());
+	EXPECT_EQ(userNames(fresh().m_materials), std::set<QString>{ "Waited for" });
+}
+
+
+/*! Runs check as the user "nobody" in a child process (root passes every mode check): its text,
+	empty when it held. */
+std::string asAnotherUser(const std::function<std::string()> & check) {
+	int pipeFds[2];
+	if (::pipe(pipeFds) != 0)
+		return "no pipe";
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		::close(pipeFds[0]);
+		std::string text = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? check() : std::string("setuid failed");
+		const ssize_t ignored = ::write(pipeFds[1], text.data(), text.size());
+		(void)ignored;
+		::_exit(0);
+	}
+	::close(pipeFds[1]);
+	std::string text;
+	char buffer[512];
+	ssize_t n;
+	while ((n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0)
+		text.append(buffer, std::size_t(n));
+	::close(pipeFds[0]);
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return text;
+}
+
+
+/*! A lock file of another user: one this user may read is locked through a read-only descriptor
+	(flock needs no write access), so the close writes; one this user may not open at all refuses
+	the lock, and the reason names its owner. */
+TEST_F(UserDatabaseFilesTest, aLockFileOfAnotherUserIsLockedReadOnlyOrToldWithItsOwner) {
+	const QString lockPath = m_user + "/" + RM::UserDatabaseFiles::LOCK_FILE;
+	const bool root = ::geteuid() == 0;
+	if (root) {
+		for (const QString & dir : { m_tmp.path(), m_user, m_builtin })
+			ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+	}
+	struct Case {
+		const char *	m_name;
+		mode_t			m_mode;
+		bool			m_written;
+		const char *	m_reason;
+	};
+	const Case cases[] = {
+		{ "readable, not writable", 0444, true, "" },
+		{ "neither readable nor writable", 0000, false, root ? "belongs to another user (" : "Permission denied" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		QFile::remove(lockPath);
+		writeFile(lockPath, QString());
+		ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), c.m_mode), 0);
+		if (!root && c.m_mode == 0000 && ::access(QFile::encodeName(lockPath).constData(), R_OK) == 0)
+			continue;
+		const QString name = QString("Written by another user %1").arg(int(c.m_mode));
+		auto write = [this, name]() -> std::string {
+			RM::Database db;
+			db.setDirectories(m_builtin, m_user);
+			RM::UserDatabaseFiles(db).read();
+			addMaterial(db, name);
+			const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(db).write();
+			if (out.m_ok)
+				return std::string();
+			return std::string(out.m_lockRefused ? "refused: " : "failed: ") + out.m_reason.toStdString();
+		};
+		const std::string result = root ? asAnotherUser(write) : write();
+		if (c.m_written) {
+			EXPECT_EQ(result, std::string());
+			EXPECT_EQ(userNames(fresh().m_materials).count(name), 1u);
+		}
+		else {
+			EXPECT_EQ(result.rfind("refused: ", 0), 0u) << result;
+			EXPECT_NE(result.find(c.m_reason), std::string::npos) << result;
+			EXPECT_NE(result.find(lockPath.toStdString()), std::string::npos) << result;
+		}
+	}
+	// the lock through the read-only descriptor keeps other writers out
+	ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0444), 0);
+	const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+	RM::UserDatabaseFiles::s_lockWaitMs = 200;
+	addMaterial(m_db, "Waits for the reader's lock");
+	const RM::UserDatabaseFiles::Outcome blocked = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_FALSE(blocked.m_ok);
+	EXPECT_FALSE(blocked.m_lockRefused);
+	::close(fd);
+}
+#endif
+
+
 /*! The same construction type added by two windows under two ids (both brought it in from
 	one project, one moved it aside when a third window's took its id) is kept once. */
 TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
@@ -676,6 +878,45 @@ TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
 /*! Two windows add a material under one id and a construction type alike but for what the
 	material holds (one brought in an older version from a project): this window's material
 	moves to a new id, and the other's construction type keeps naming the other's material. */
+/*! Two windows brought in the same material, each under an id of its own, with a construction
+	type of it: the files keep the material once, and both construction types name it. */
+TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	// the other window's own material first: the same one gets another id there
+	addMaterial(m_other, "Other's own", 500);
+	const unsigned int theirs = addMaterial(m_other, "Brought x\\y", 900);
+	addWall(m_other, "Other wall", theirs);
+	const unsigned int mine = addMaterial(m_db, "Brought x\\y", 900);
+	ASSERT_NE(mine, theirs);
+	const unsigned int ownWall = addWall(m_db, "Own wall", mine);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::Database files = fresh();
+	unsigned int kept = 0;
+	int count = 0;
+	for (const auto & m : files.m_materials)
+		if (!m.second.m_builtin && m.second.name() == "Brought x\\y") {
+			kept = m.first;
+			++count;
+		}
+	EXPECT_EQ(count, 1);
+	EXPECT_EQ(kept, theirs);
+
+	for (const auto & c : files.m_constructions) {
+		if (!c.second.m_builtin) {
+			EXPECT_EQ(c.second.m_materialIds, std::vector<unsigned int>{ kept }) << c.second.name().toStdString();
+		}
+	}
+	EXPECT_EQ(userNames(files.m_constructions), (std::set<QString>{ "Other wall", "Own wall" }));
+	// the window's tables are the files': its wall names the material kept
+	ASSERT_NE(m_db.constructionType(ownWall), nullptr);
+	EXPECT_EQ(m_db.constructionType(ownWall)->m_materialIds, std::vector<unsigned int>{ theirs });
+	ASSERT_NE(m_db.material(theirs), nullptr);
+	EXPECT_EQ(m_db.material(theirs)->name(), QString("Brought x\\y"));
+}
+
+
 TEST_F(UserDatabaseFilesTest, constructionTypesAlikeByIdKeepTheirOwnMaterials) {
 	RM::UserDatabaseFiles(m_db).read();
 	RM::UserDatabaseFiles(m_other).read();

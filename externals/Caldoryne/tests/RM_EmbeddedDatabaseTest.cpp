@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <BVX_Exception.h>
@@ -125,6 +126,58 @@ TEST(EmbeddedDatabase, takenMaterialIdIsRenumberedInConstructionTypes) {
 	EXPECT_EQ(surfaces[0].m_constructionId, 10007u);
 	EXPECT_TRUE(db.isModified());
 	EXPECT_FALSE(db.material(10002)->m_builtin);
+}
+
+
+/*! A project saved before its material was edited, loaded where the edited material (and the
+	construction type of it) moved to other ids while their ids in the project are free: the
+	project's versions are copies named after the project, never a second item of one name; a
+	second Load reuses them. Names with the characters the name encoding escapes. */
+TEST(EmbeddedDatabase, aVersionOfAnItemOfTheSameNameIsACopyNamedAfterTheProject) {
+	struct Case {
+		const char *	m_material;
+		const char *	m_construction;
+		const char *	m_project;
+	};
+	const Case cases[] = {
+		{ "en:Brick", "en:Brick wall", "Office.rmxml" },
+		{ "en:Brick x\\\\y", "en:Brick wall x\\\\y", "Office x\\y.rmxml" },
+		{ "en:Brick 10\\:30", "en:Brick wall a\\|b", "Office: S\u00fcd.rmxml" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_project);
+		RM::Database db = localDatabase();
+		// the edited versions, at the ids the merge of two windows moved them to
+		RM::Material edited = material(c.m_material, 1.1);
+		db.addMaterial(edited, 10010);
+		RM::ConstructionType wall = construction(c.m_construction, { 10010 });
+		db.addConstructionType(wall, 10011);
+		const QString project = QString::fromUtf8(c.m_project);
+		for (int load = 1; load <= 2; ++load) {
+			SCOPED_TRACE(load);
+			RM::EmbeddedDatabase e;
+			e.m_materials = { withId(material(c.m_material, 0.8), 10002) };
+			e.m_constructionTypes = { withId(construction(c.m_construction, { 10002 }), 10003) };
+			std::vector<RM::RoomConstruction> surfaces = { surface(10003) };
+			const QStringList copies = e.merge(db, surfaces, project);
+			const QString materialName = edited.name() + " (" + project + ")";
+			const QString wallName = wall.name() + " (" + project + ")";
+			ASSERT_NE(db.material(10002), nullptr);
+			EXPECT_EQ(db.material(10002)->name(), materialName);
+			EXPECT_EQ(db.material(10002)->m_lambda, 0.8);
+			ASSERT_NE(db.constructionType(10003), nullptr);
+			EXPECT_EQ(db.constructionType(10003)->name(), wallName);
+			EXPECT_EQ(db.constructionType(10003)->m_materialIds, std::vector<unsigned int>{ 10002 });
+			EXPECT_EQ(surfaces[0].m_constructionId, 10003u);
+			EXPECT_EQ(db.m_materials.size(), 5u);
+			EXPECT_EQ(db.m_constructions.size(), 4u);
+			EXPECT_EQ(copies, load == 1 ? (QStringList{ materialName, wallName }) : QStringList());
+			// the edited versions stay as they are
+			EXPECT_EQ(db.material(10010)->name(), edited.name());
+			EXPECT_EQ(db.material(10010)->m_lambda, 1.1);
+			EXPECT_EQ(db.constructionType(10011)->name(), wall.name());
+		}
+	}
 }
 
 

@@ -16,6 +16,7 @@
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Climate.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 #include <RM_RunPreparation.h>
 
@@ -32,7 +33,7 @@ public:
 	ExampleRun(const QString & projectFile, double days) {
 		const QString resources = QString(CALDORYNE_SOURCE_DIR) + "/resources";
 		m_db.setDirectories(resources, m_userDir.path() + "/userdb");
-		m_db.reload();
+		RM::UserDatabaseFiles(m_db).read();
 		m_climate.parseClimateDataDir(resources + "/DB_climate", QString());
 		m_room.readProjectFile(resources + "/examples/" + projectFile, m_db);
 		m_room.m_simulationEndTime = days*DAY;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 #include <RM_RoomConstruction.h>
 
@@ -135,7 +136,7 @@ TEST(ItemNameFiles, everyNameTheRuleTakesRoundTripsThroughTheUserFilesAndTheProj
 	ASSERT_TRUE(db.writeDatabase());
 	RM::Database reread;
 	reread.setDirectories(builtin, user);
-	reread.reload();
+	RM::UserDatabaseFiles(reread).read();
 	expectNames(reread, cases, "user files");
 
 	// a project file embeds the items its surfaces use; read where they are unknown
@@ -151,7 +152,7 @@ TEST(ItemNameFiles, everyNameTheRuleTakesRoundTripsThroughTheUserFilesAndTheProj
 	ASSERT_TRUE(room.writeProjectFile(project, db));
 	RM::Database elsewhere;
 	elsewhere.setDirectories(builtin, other);
-	elsewhere.reload();
+	RM::UserDatabaseFiles(elsewhere).read();
 	RM::Room read;
 	QStringList copies;
 	ASSERT_NO_THROW(read.readProjectFile(project, elsewhere, &copies));

@@ -15,6 +15,7 @@
 #include <BVX_Unit.h>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "RM_TestSupport.h"
@@ -27,7 +28,7 @@ protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_userDir.isValid());
 		m_db.setDirectories(CALDORYNE_SOURCE_DIR "/resources", m_userDir.path());
-		m_db.readDatabase();
+		RM::UserDatabaseFiles(m_db).read();
 		ASSERT_FALSE(m_db.m_constructions.empty());
 		m_db.setModified(false);
 	}

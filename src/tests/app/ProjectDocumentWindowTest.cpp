@@ -29,6 +29,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Material.h>
 #include <RM_Room.h>
 
@@ -138,7 +139,7 @@ TEST_F(ProjectDocumentWindowTest, DatabaseEditOfAnItemTheProjectUsesMarksItAndCl
 	ASSERT_EQ(driver.m_seen.size(), 3u);
 	EXPECT_EQ(driver.m_seen[0].m_title, "Save Project File");
 	RM::Database db;
-	db.reload();
+	RM::UserDatabaseFiles(db).read();
 	RM::Room saved;
 	saved.readProjectFile(m_file, db);
 	const RM::ConstructionType * wall = db.constructionType(saved.m_constructions[0].m_constructionId);

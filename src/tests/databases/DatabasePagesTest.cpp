@@ -12,6 +12,7 @@
 
 #include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "DBModelSortProxy.h"
@@ -326,7 +327,7 @@ TEST_F(DatabasePagesTest, NamesRoundTripThroughTheUserFile) {
 		ASSERT_TRUE(m_db.writeDatabase());
 		RM::Database fresh;
 		fresh.setDirectories(QString(), userDir.path());
-		fresh.reload();
+		RM::UserDatabaseFiles(fresh).read();
 		ASSERT_EQ(fresh.m_materials.count(10001), 1u);
 		const RM::Material & read = fresh.m_materials[10001];
 		// the refused field keeps the stored name; the other field of the case is stored

@@ -3,6 +3,7 @@
 // processes that share the user files: damaged files while a window is open, versions two
 // windows changed, a Load after another window's close, closes at the same moment.
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +48,10 @@
 #include "RoomModelDialog.h"
 #include "UnkeptInput.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 using Driver = GuiTest::ModalDialogDriver;
@@ -75,7 +80,7 @@ protected:
 
 		// user files holding one material, a construction type of it and a window type
 		RM::Database seed;
-		seed.reload();
+		RM::UserDatabaseFiles(seed).read();
 		RM::Material mat = seed.m_materials.begin()->second;
 		mat.m_builtin = false;
 		mat.setEncodedName("en:Own plaster");
@@ -192,7 +197,7 @@ TEST_F(DatabasePersistenceTest, EditsReachTheUserFilesAndSavedProjects) {
 	EXPECT_EQ(driver.m_seen.size(), seen);
 
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(userIds(fresh.m_materials), std::set<unsigned int>{m_materialId});
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1234);
 	EXPECT_EQ(fresh.m_materials[m_materialId].name(), "Own plaster");
@@ -258,7 +263,7 @@ TEST_F(DatabasePersistenceTest, EditorEditsReachTheUserFilesAtClose) {
 	EXPECT_TRUE(driver.m_seen.empty());
 
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	const unsigned int smallestMaterial = fresh.m_materials.begin()->first;
 	EXPECT_EQ(fresh.m_materials[m_materialId].name(), "Own lime plaster");
 	EXPECT_EQ(fresh.m_constructions[m_constructionId].m_d, (std::vector<double>{0.2, 0.05}));
@@ -306,7 +311,7 @@ TEST_F(DatabasePersistenceTest, CloseOnAFullDiskShowsTheErrorAndKeepsTheUserFile
 		EXPECT_TRUE(driver.m_seen.empty());
 	}
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1500);
 
 	// Close anyway: the window closes, the files stay as they were
@@ -323,6 +328,111 @@ TEST_F(DatabasePersistenceTest, CloseOnAFullDiskShowsTheErrorAndKeepsTheUserFile
 	EXPECT_TRUE(accepted);
 	EXPECT_EQ(driver.m_seen.size(), 1u);
 	expectOldFiles();
+}
+
+
+/*! A file system that refuses locks (ENOLCK): the close tells the refused lock with its reason,
+	as the project's Save does, and the user chooses: Cancel keeps the window and its edit, Close
+	anyway gives the edit up, Save writes without the lock. */
+TEST_F(DatabasePersistenceTest, ALockTheFileSystemRefusesIsToldAtTheCloseAndWritingWithoutItIsTheUsersChoice) {
+	struct RefusingLocks {
+		RefusingLocks() : m_old(QtExt::WholeFileWriter::lockCall) {
+			QtExt::WholeFileWriter::lockCall = [](int, int) { errno = ENOLCK; return -1; };
+		}
+		~RefusingLocks() { QtExt::WholeFileWriter::lockCall = m_old; }
+		int (*m_old)(int, int);
+	} refusing;
+	const QByteArray before = readBytes(m_userDir + "/db_materials.xml");
+	auto rhoInFiles = [&]() {
+		RM::Database fresh;
+		RM::UserDatabaseFiles(fresh).read();
+		return fresh.m_materials[m_materialId].m_rho;
+	};
+	editRho(m_materialId, "1700");
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		EXPECT_FALSE(closeWindow()) << "Cancel keeps the window";
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "File cannot be locked");
+		EXPECT_TRUE(driver.m_seen[0].m_text.startsWith(QString("The user database in '%1' cannot be locked").arg(m_userDir)))
+			<< driver.m_seen[0].m_text.toStdString();
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("No locks available")) << driver.m_seen[0].m_text.toStdString();
+		EXPECT_EQ(readBytes(m_userDir + "/db_materials.xml"), before);
+		EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, 1700);
+	}
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Save));
+		EXPECT_TRUE(closeWindow());
+		EXPECT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(rhoInFiles(), 1700);
+	}
+	// a second window: Close anyway leaves the files as they are
+	std::unique_ptr<RoomModelDialog> second(new RoomModelDialog);
+	RM::Material * m = second->database()->material(m_materialId);
+	ASSERT_NE(m, nullptr);
+	m->m_rho = 1800;
+	second->database()->setModified(true);
+	Driver driver;
+	driver.add(Driver::pressButton("Close anyway"));
+	EXPECT_TRUE(closeWindow(*second));
+	EXPECT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(rhoInFiles(), 1700);
+}
+
+
+/*! While another window holds the lock of the user folder, the close and the Load say what
+	they wait for in a small progress dialog: Cancel stops the wait (and the close; the Load reads
+	without the lock), a lock released meanwhile lets the close write. */
+TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
+	struct Holder {
+		explicit Holder(const QString & path) :
+			m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+		~Holder() { if (m_fd >= 0) ::close(m_fd); }
+		int m_fd;
+	} holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(holder.m_fd, 0);
+	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+	editRho(m_materialId, "1900");
+
+	QString label;
+	auto readLabel = [&label](QWidget * w) {
+		for (QLabel * l : w->findChildren<QLabel *>())
+			label += l->text();
+	};
+	{
+		Driver driver;
+		driver.add([&](QWidget * w) { readLabel(w); Driver::pressButton("Cancel")(w); });
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		EXPECT_FALSE(closeWindow());
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+		EXPECT_TRUE(label.contains(m_userDir + "/db.lock")) << label.toStdString();
+		EXPECT_TRUE(label.contains("at most 30 s")) << label.toStdString();
+		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
+		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+	}
+	// a Load waits alike; Cancel reads the files without the lock and loads the project
+	const QString project = m_dir + "/waits.rmxml";
+	ASSERT_TRUE(m_window->project()->writeProjectFile(project, *m_window->database()));
+	{
+		Driver driver;
+		driver.add(Driver::pressButton("Cancel"));
+		EXPECT_TRUE(m_window->loadProject(project, false));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+		EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, 1900) << "the edit stays";
+	}
+	// the other window finishes while the dialog is shown: the close writes
+	Driver driver;
+	driver.add([&](QWidget *) { ::flock(holder.m_fd, LOCK_UN); });
+	EXPECT_TRUE(closeWindow());
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+	RM::Database fresh;
+	RM::UserDatabaseFiles(fresh).read();
+	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1900);
 }
 
 
@@ -363,7 +473,7 @@ TEST_F(DatabasePersistenceTest, FailingUserFileKeepsAllFilesOldAndCancelKeepsThe
 	driver.add(Driver::press(QDialogButtonBox::Discard));
 	EXPECT_TRUE(closeWindow());
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1500);
 	EXPECT_EQ(userIds(fresh.m_constructions), std::set<unsigned int>{m_constructionId});
 	EXPECT_EQ(userIds(fresh.m_windows), std::set<unsigned int>{m_windowId});
@@ -647,7 +757,7 @@ TEST_F(DatabasePersistenceTest, UnconfirmedEditIsKeptAtCloseNewAndLoad) {
 		EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, c.rho.toDouble());
 	}
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 2222);
 }
 
@@ -913,7 +1023,7 @@ TEST_F(SharedUserFilesWindowTest, ProcessesClosingTogetherKeepEveryNewMaterial) 
 		}
 		RM::Database fresh;
 		fresh.setDirectories(QString(), userDir);
-		fresh.reload();
+		RM::UserDatabaseFiles(fresh).read();
 		std::set<QString> found;
 		for (const auto & m : fresh.m_materials)
 			if (!m.second.m_builtin)

@@ -50,6 +50,7 @@
 #include <QtExt_ValidatingLineEdit.h>
 
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
@@ -1733,7 +1734,7 @@ void GuiWalk::checkUserItemsAfterClose(const QStringList & held) {
 	QCoreApplication::sendEvent(m_sharingWindow.get(), &ev);
 	m_sharingWindow.reset();
 	RM::Database fresh;
-	fresh.reload();
+	RM::UserDatabaseFiles(fresh).read();
 	const QStringList now = userItems(fresh);
 	QStringList missing;
 	for (const QString & item : held)

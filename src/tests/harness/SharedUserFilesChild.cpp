@@ -39,6 +39,8 @@ int SharedUserFilesChild::run(int argc, char ** argv) {
 	qputenv("HOME", QFile::encodeName(home));
 	clearSettings();
 	ModalDialogDriver driver;
+	// the close may wait for the lock another window holds while it writes: it shows that wait
+	driver.handleClass("QProgressDialog", ModalDialogDriver::Action());
 	std::unique_ptr<RoomModelDialog> window(new RoomModelDialog);
 	window->show();
 	window->buttonBar()->toolButtonEditMaterials->click();
@@ -60,7 +62,10 @@ int SharedUserFilesChild::run(int argc, char ** argv) {
 	}
 	QCloseEvent ev;
 	QCoreApplication::sendEvent(window.get(), &ev);
-	return ev.isAccepted() && driver.m_seen.empty() ? 0 : 1;
+	for (const ModalDialogDriver::Seen & seen : driver.m_seen)
+		if (seen.m_title != "User database in use")
+			return 1;
+	return ev.isAccepted() ? 0 : 1;
 }
 
 } // namespace GuiTest

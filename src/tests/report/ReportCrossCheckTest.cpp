@@ -14,6 +14,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "EnergyRequirementAnnualPlot.h"
 #include "GuiTestHarness.h"
@@ -195,7 +196,7 @@ TEST(ReportCrossCheckTest, ShownNumbersEqualTheRunsOwn) {
 		QTemporaryDir dir;
 		RM::Database db;
 		db.setDirectories(GuiTest::sourceDir() + "/resources", dir.filePath("userdb"));
-		db.readDatabase();
+		RM::UserDatabaseFiles(db).read();
 
 		std::ostringstream summaryStream;
 		ProjectRun::Settings settings;

@@ -19,6 +19,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "GuiTestHarness.h"
 #include "Report.h"
@@ -61,7 +62,7 @@ protected:
 		ReportSettings::instance().setDefaults();
 		ASSERT_TRUE(m_dir.isValid());
 		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		m_db.readDatabase();
+		RM::UserDatabaseFiles(m_db).read();
 	}
 	void TearDown() override {
 		QtExt::LanguageHandler::instance().installTranslator("en");

@@ -25,6 +25,7 @@
 #include <QtExt_RefusedInput.h>
 #include <QtExt_ValidatingLineEdit.h>
 #include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 #include <RM_Schedule.h>
 #include <RM_ValueChecks.h>
@@ -393,7 +394,7 @@ TEST(ScheduleInputWidget, editsSurviveAProjectRoundTrip) {
 	ASSERT_TRUE(userDir.isValid());
 	RM::Database db;
 	db.setDirectories(GuiTest::sourceDir() + "/resources", userDir.path());
-	db.readDatabase();
+	RM::UserDatabaseFiles(db).read();
 	RM::Room room;
 	room.setDefaults();
 	RM::Schedule & schedule = room.m_heatingModel.m_setPoints;
