@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QtExt_LanguageHandler.h>
+#include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
 
 #include "GuiTestHarness.h"
 #include "ProjectRun.h"
@@ -36,7 +38,7 @@ protected:
 		ReportSettings::instance().setDefaults();
 		ASSERT_TRUE(m_dir.isValid());
 		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		m_db.readDatabase();
+		RM::UserDatabaseFiles(m_db).read();
 	}
 	void TearDown() override {
 		QtExt::LanguageHandler::instance().installTranslator("en");
