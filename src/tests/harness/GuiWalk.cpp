@@ -688,12 +688,6 @@ void GuiWalk::checkAgainstFreshWindow() {
 	const QString path = m_window->project()->m_projectFilePath;
 	if (m_freshCheck == AfterNew ? !path.isEmpty() : path != m_freshCheckFile)
 		return;
-	// a fresh window reads the user folder, which holds the window's database changes only
-	// once it closes: a project naming an item changed since then gets a copy of it there
-	if (m_window->database()->hasUserChanges()) {
-		logAction("  no fresh window: the database changes of this window are not in the user folder yet");
-		return;
-	}
 	const bool load = m_freshCheck != AfterSave;
 	std::unique_ptr<RoomModelDialog> fresh(new RoomModelDialog);
 	if (m_freshCheck == AfterNew) {
@@ -775,6 +769,12 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 	const QByteArray content = m_window->document()->content();
 	const QByteArray freshContent = fresh->document()->content();
 	if (content != freshContent) {
+		// a fresh window reads the user folder, which holds the window's database changes only
+		// once it closes: a project naming an item changed since then gets a copy of it there
+		if (m_window->database()->hasUserChanges()) {
+			logAction("  the fresh window differs: the database changes of this window are not in the user folder yet");
+			return false;
+		}
 		fail(QString("%1 the window would save other content than a fresh window: %2").arg(when)
 			 .arg(firstDifference(freshContent, content)));
 		return false;
