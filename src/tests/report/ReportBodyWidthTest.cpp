@@ -13,6 +13,7 @@
 #include <QFontComboBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -127,11 +128,15 @@ QStringList legendWords() {
 
 // The temperature chart on narrow pages: its legend keeps every entry whole inside the
 // body (in rows where one row is too wide), and its month labels stand apart (no word made of
-// two month names). A5 and A6 with 20 mm margins, A7 without margins, at 12 pt.
+// two month names). A5 and A6 with 20 mm margins and A7 without margins at 12 pt or, where the
+// German words of the chart's section need more than the body, the largest size that prints;
+// A5 and A4 with 20 mm margins at the largest sizes they print at.
 TEST_F(ReportBodyWidthTest, ChartLegendAndMonthsWithinTheBody) {
 	run();
-	const struct { QPageSize::PageSizeId m_paper; double m_margin; } pages[] = {
-		{ QPageSize::A5, 20 }, { QPageSize::A6, 20 }, { QPageSize::A7, 0 }, { QPageSize::A4, 20 },
+	// sizes in English and German
+	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt[2]; } pages[] = {
+		{ QPageSize::A5, 20, { 12, 12 } }, { QPageSize::A6, 20, { 12, 9 } }, { QPageSize::A7, 0, { 12, 10 } },
+		{ QPageSize::A4, 20, { 12, 12 } }, { QPageSize::A5, 20, { 26, 14 } }, { QPageSize::A4, 20, { 36, 22 } },
 	};
 	QStringList months;
 	for (const QLocale & locale : { QLocale::c(), QLocale(QLocale::German) })
@@ -139,14 +144,16 @@ TEST_F(ReportBodyWidthTest, ChartLegendAndMonthsWithinTheBody) {
 			months << locale.monthName(m, QLocale::ShortFormat).remove('.');
 	const QRegularExpression runTogether(QString("^(%1)(%1)").arg(months.join('|')));
 	for (const char * lang : { "en", "de" }) {
+		const int german = QString(lang) == "de" ? 1 : 0;
 		QtExt::LanguageHandler::instance().installTranslator(lang);
 		ReportSettings::instance().setDefaults();
 		ReportSettings::instance().m_activatedFrames = { 10 };
 		ReportPreview preview(m_run->model(), &m_db);
 		scalableFont(preview);
 		for (const auto & page : pages) {
-			const QString what = QString("%1 %2 %3 mm").arg(lang).arg(QPageSize::name(page.m_paper)).arg(page.m_margin);
-			const std::vector<ReportTest::PdfWord> words = writeAndCheck(preview, portrait(page.m_paper, page.m_margin), 12, what);
+			const QString what = QString("%1 %2 %3 mm %4 pt").arg(lang).arg(QPageSize::name(page.m_paper))
+					.arg(page.m_margin).arg(page.m_pt[german]);
+			const std::vector<ReportTest::PdfWord> words = writeAndCheck(preview, portrait(page.m_paper, page.m_margin), page.m_pt[german], what);
 			QStringList texts;
 			for (const ReportTest::PdfWord & w : words)
 				texts << w.m_text;
@@ -161,19 +168,23 @@ TEST_F(ReportBodyWidthTest, ChartLegendAndMonthsWithinTheBody) {
 
 // A remark's numbered list keeps its numbers on the page at large sizes without margins
 // (they stand left of the items' indent), and a word longer than a line breaks at the body's
-// width, in the remark's text, in a table of the remark and as the project's name and
-// location in the report's own tables.
+// width, in the remark's text and in a table of the remark. A4 without margins at 24 pt and,
+// like A5 without margins and A4 with 20 mm margins, at the largest size it prints at (the
+// German tables' words are the wider).
 TEST_F(ReportBodyWidthTest, ListNumbersAndLongWordsWithinTheBody) {
 	QString remark = "<ol>";
 	for (int i = 1; i <= 12; ++i)
 		remark += QString("<li>Measure %1</li>").arg(i);
 	remark += "</ol><p>" + QString("x").repeated(150) + "</p>"
 			  "<table border=\"1\"><tr><td>" + QString("y").repeated(150) + "</td></tr></table>";
-	run(remark, QString("P").repeated(150), QString("L").repeated(150));
-	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt; } pages[] = {
-		{ QPageSize::A4, 0, 24 }, { QPageSize::A4, 0, 36 }, { QPageSize::A5, 0, 20 }, { QPageSize::A4, 20, 48 },
+	run(remark);
+	// sizes in English and German
+	const struct { QPageSize::PageSizeId m_paper; double m_margin; int m_pt[2]; } pages[] = {
+		{ QPageSize::A4, 0, { 24, 24 } }, { QPageSize::A4, 0, { 28, 22 } }, { QPageSize::A5, 0, { 20, 16 } },
+		{ QPageSize::A4, 20, { 24, 20 } },
 	};
 	for (const char * lang : { "en", "de" }) {
+		const int german = QString(lang) == "de" ? 1 : 0;
 		QtExt::LanguageHandler::instance().installTranslator(lang);
 		ReportSettings::instance().setDefaults();
 		ReportSettings::instance().m_activatedFrames = { 2, 4, 14 };
@@ -181,23 +192,49 @@ TEST_F(ReportBodyWidthTest, ListNumbersAndLongWordsWithinTheBody) {
 		scalableFont(preview);
 		for (const auto & page : pages) {
 			const QString what = QString("%1 %2 %3 mm %4 pt").arg(lang).arg(QPageSize::name(page.m_paper))
-					.arg(page.m_margin).arg(page.m_pt);
+					.arg(page.m_margin).arg(page.m_pt[german]);
 			QStringList texts;
-			for (const ReportTest::PdfWord & w : writeAndCheck(preview, portrait(page.m_paper, page.m_margin), page.m_pt, what))
+			for (const ReportTest::PdfWord & w : writeAndCheck(preview, portrait(page.m_paper, page.m_margin), page.m_pt[german], what))
 				texts << w.m_text;
 			for (int i = 1; i <= 12; ++i)
 				EXPECT_EQ(texts.count(QString("%1.").arg(i)), 1) << what.toStdString() << ": number " << i;
 			// every letter of the long words once (the words broken into pieces)
-			for (const QChar c : { 'x', 'y', 'P', 'L' }) {
+			for (const QChar c : { 'x', 'y' }) {
 				int letters = 0;
 				for (const QString & t : texts)
 					if (!t.isEmpty() && t.count(c) == t.size())
 						letters += t.size();
-				// (the footer cuts the project name)
-				if (c == 'P')
-					EXPECT_GE(letters, 150) << what.toStdString();
-				else
-					EXPECT_EQ(letters, 150) << what.toStdString() << " " << QString(c).toStdString();
+				EXPECT_EQ(letters, 150) << what.toStdString() << " " << QString(c).toStdString();
+			}
+		}
+	}
+}
+
+
+// A project name and a location of one word wider than any page are no remark: the project
+// information's table holds each value's words whole, so the report is refused on every
+// page at every size, naming that section, and nothing is written.
+TEST_F(ReportBodyWidthTest, WordWiderThanThePageInTheProjectTableRefused) {
+	run(QString(), QString("P").repeated(150), QString("L").repeated(150));
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		ReportSettings::instance().setDefaults();
+		ReportSettings::instance().m_activatedFrames = { 2, 4, 14 };
+		ReportPreview preview(m_run->model(), &m_db);
+		QComboBox * sizes = scalableFont(preview);
+		const QString section = QString(lang) == "en" ? "\"Project information\"" : QString::fromUtf8("„Projektinformationen“");
+		for (const QPageLayout & layout : { portrait(QPageSize::A4, 0), portrait(QPageSize::A3, 20) }) {
+			// as the page setup dialog sets it: the preview tells why
+			preview.printer()->setPageLayout(layout);
+			for (int index : { 0, sizes->count() / 2 }) {
+				const QString what = QString("%1 %2 %3 pt").arg(lang).arg(layout.pageSize().name()).arg(sizes->itemText(index));
+				sizes->setCurrentIndex(index);
+				const QString pdf = m_dir.filePath("refused.pdf");
+				EXPECT_FALSE(preview.writePdf(pdf, layout)) << what.toStdString();
+				EXPECT_FALSE(QFileInfo::exists(pdf)) << what.toStdString();
+				const QString reason = preview.pageRefusal();
+				EXPECT_TRUE(reason.contains(section)) << what.toStdString() << ": " << reason.toStdString();
+				EXPECT_TRUE(reason.contains(QString("%1 pt").arg(sizes->itemText(index)))) << what.toStdString() << ": " << reason.toStdString();
 			}
 		}
 	}
@@ -205,9 +242,11 @@ TEST_F(ReportBodyWidthTest, ListNumbersAndLongWordsWithinTheBody) {
 
 
 // A row of the component tables is measured at the width its text is painted at: 42 outer
-// walls of a construction with a long name and numbers that set the table's texts smaller;
-// every name is read whole once and no word is painted over another, on pages whose body
-// widths give the columns fractions of a pixel (margins in tenths of a millimetre).
+// walls of a construction with a long name; every name is read whole once and no word is
+// painted over another, on pages whose body widths give the columns fractions of a pixel
+// (margins in tenths of a millimetre), at the largest sizes these pages print at. One size
+// larger the table's words no longer fit side by side: the page is refused, and nothing is
+// printed in texts set smaller.
 TEST_F(ReportBodyWidthTest, TableRowsMeasuredAsPainted) {
 	std::unique_ptr<RM::CaldoryneModelInterface> model = ReportTest::model(std::vector<unsigned int>(42, 13));
 	for (size_t i = 0; i < model->m_constructions.size(); ++i) {
@@ -229,14 +268,20 @@ TEST_F(ReportBodyWidthTest, TableRowsMeasuredAsPainted) {
 		QMarginsF				m_margins;
 		int						m_pt;
 	};
-	std::vector<Setup> setups = { { QPageSize::B5, QMarginsF(50, 5, 5, 40), 16 } };
+	std::vector<Setup> setups = { { QPageSize::B5, QMarginsF(50, 5, 5, 40), 12 } };
 	for (int tenth = 0; tenth < 20; ++tenth)
-		setups.push_back(Setup{ QPageSize::A4, QMarginsF(20 + tenth * 0.1, 20, 20, 20), 22 });
+		setups.push_back(Setup{ QPageSize::A4, QMarginsF(20 + tenth * 0.1, 20, 20, 20), 18 });
 	for (const Setup & s : setups) {
 		const QString what = QString("%1 left margin %2 mm %3 pt").arg(QPageSize::name(s.m_paper)).arg(s.m_margins.left()).arg(s.m_pt);
-		sizes->setCurrentIndex(sizes->findData(s.m_pt));
+		const QPageLayout layout(QPageSize(s.m_paper), QPageLayout::Portrait, s.m_margins, QPageLayout::Millimeter);
 		const QString pdf = m_dir.filePath("rows.pdf");
-		ASSERT_TRUE(preview.writePdf(pdf, QPageLayout(QPageSize(s.m_paper), QPageLayout::Portrait, s.m_margins, QPageLayout::Millimeter)));
+		// the next size offered
+		sizes->setCurrentIndex(sizes->findData(s.m_pt) + 1);
+		QFile::remove(pdf);
+		EXPECT_FALSE(preview.writePdf(pdf, layout)) << what.toStdString() << " at " << sizes->currentText().toStdString() << " pt";
+		EXPECT_FALSE(QFileInfo::exists(pdf)) << what.toStdString();
+		sizes->setCurrentIndex(sizes->findData(s.m_pt));
+		ASSERT_TRUE(preview.writePdf(pdf, layout)) << what.toStdString() << ": " << preview.pageRefusal().toStdString();
 		const QString text = ReportTest::pdfText(pdf).simplified();
 		EXPECT_EQ(text.count("insulation [ID 13]"), 42) << what.toStdString();
 		for (const ReportTest::PdfPage & page : ReportTest::pdfWords(pdf))

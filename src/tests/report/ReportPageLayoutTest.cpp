@@ -41,7 +41,6 @@
 #include "GuiTestHarness.h"
 #include "ProjectRun.h"
 #include "Report.h"
-#include "ReportFrameTemperaturePlot.h"
 #include "ReportPageAdvice.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
@@ -151,10 +150,10 @@ public:
 				}
 				else {
 					body.push_back(w);
-					// within the body's width: nothing runs past the margins (the chart's legend
-					// and scales are laid out by the chart, checked on their own)
+					// within the body's width: nothing runs past the margins, the chart's legend
+					// and scales neither
 					const double side = tol + 0.1 * w.m_box.height();
-					EXPECT_TRUE(inChart(page, w.m_box) || (w.m_box.left() >= m_offset.x() - side && w.m_box.right() <= m_bodyRight + side))
+					EXPECT_TRUE(w.m_box.left() >= m_offset.x() - side && w.m_box.right() <= m_bodyRight + side)
 							<< m_what << " page " << page << ": '" << w.m_text.toStdString() << "' at " << w.m_box.left()
 							<< ".." << w.m_box.right() << " pt lies beside the body " << m_offset.x() << ".." << m_bodyRight << " pt";
 					bool inside = !inParts;
@@ -302,19 +301,6 @@ private:
 						<< m_what << ": '" << left.m_text.toStdString() << "' too near '" << w.m_text.toStdString() << "'";
 			}
 		}
-	}
-
-	/*! Whether a box lies in a part of the temperature chart's frame on a page. */
-	bool inChart(int page, const QRectF & box) const {
-		for (size_t i = 0; i < m_report->frameCount(); ++i) {
-			if (dynamic_cast<const ReportFrameTemperaturePlot *>(m_report->frame(i)) == nullptr || m_report->frame(i)->isHidden())
-				continue;
-			for (const QtExt::Report::FramePart & part : m_report->frameParts(i))
-				if (part.m_page == page && box.top() >= part.m_rect.top() * m_scale + m_offset.y() - 1
-						&& box.bottom() <= part.m_rect.bottom() * m_scale + m_offset.y() + 1)
-					return true;
-		}
-		return false;
 	}
 
 	static std::vector<QRectF> joined(std::vector<QRectF> parts) {
