@@ -48,40 +48,9 @@
 
 namespace {
 
-/*! A word of the PDF with its box in points. */
-struct Word {
-	QString	m_text;
-	QRectF	m_box;
-};
-
-struct Page {
-	QSizeF				m_size;
-	std::vector<Word>	m_words;
-};
-
-std::vector<Page> pdfWords(const QString & file) {
-	const QString xhtml = ReportTest::runTool(PDFTOTEXT_EXECUTABLE, { "-bbox", file, "-" });
-	static const QRegularExpression tag("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
-										"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-	std::vector<Page> pages;
-	QRegularExpressionMatchIterator it = tag.globalMatch(xhtml);
-	while (it.hasNext()) {
-		const QRegularExpressionMatch m = it.next();
-		if (!m.captured(1).isEmpty()) {
-			pages.push_back(Page{ QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {} });
-			continue;
-		}
-		if (pages.empty())
-			continue;
-		QString text = m.captured(7);
-		text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
-		text.replace(QChar(0xFB00), "ff").replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl")
-			.replace(QChar(0xFB03), "ffi").replace(QChar(0xFB04), "ffl");
-		pages.back().m_words.push_back(Word{ text, QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
-														  QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())) });
-	}
-	return pages;
-}
+using Word = ReportTest::PdfWord;
+using Page = ReportTest::PdfPage;
+using ReportTest::pdfWords;
 
 /*! The words of the page between header and footer, one line per text line (words whose
 	boxes share their top), lines from top to bottom. */
