@@ -437,9 +437,8 @@ void ReportPreview::showPrintError(const QPrinter & printer) {
 
 
 bool ReportPreview::writePdf(const QString & fileName) {
-	QPrinter printer(QPrinter::HighResolution);
-	setupPdfPrinter(printer, fileName);
-	return writePdf(fileName, printer.pageLayout());
+	// the page the preview shows, as the user set it up (A4 with 20 mm margins unless changed)
+	return writePdf(fileName, m_printer->pageLayout());
 }
 
 

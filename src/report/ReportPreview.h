@@ -35,7 +35,8 @@ public:
 	ReportPreview(const RM::CaldoryneModelInterface * project, const RM::Database * database, QWidget * parent = nullptr);
 	~ReportPreview() override;
 
-	/*! Writes the whole report as PDF (A4, 20 mm margins); false when it could not be written. */
+	/*! Writes the whole report as PDF on the page the preview shows; false when it could not
+		be written or the page cannot hold the report. */
 	bool writePdf(const QString & fileName);
 	/*! Writes the whole report as PDF on a page layout (as Print to File does with the page
 		setup's); false when it could not be written or the page cannot hold the report. */

@@ -541,9 +541,9 @@ TEST_F(ReportPreviewTest, ContinuedRemarkKeepsListNumbersAndTableCells) {
 }
 
 
-// Print to File prints on the page the preview shows: a custom paper chosen in the page setup
-// (which the print dialog would replace by A4) gives the preview's pages, size and count;
-// the same paper with margins that leave too little for the font is refused by Print as by
+// Print to File and Write PDF print on the page the preview shows: a custom paper chosen in the
+// page setup (which the print dialog would replace by A4) gives the preview's pages, size and count;
+// the same paper with margins that leave too little for the font is refused by both as by
 // the preview, with the same words and no file.
 TEST_F(ReportPreviewTest, PrintToFileUsesThePageOfThePreview) {
 	using Driver = GuiTest::ModalDialogDriver;
@@ -597,26 +597,34 @@ TEST_F(ReportPreviewTest, PrintToFileUsesThePageOfThePreview) {
 		ASSERT_EQ(refusal->isVisible(), c.m_refused) << refusal->text().toStdString();
 		const int pages = preview.pageCount();
 
-		const QString pdf = file(QString("print-%1.pdf").arg(c.m_margin));
-		Driver driver;
-		driver.add(printToFile(pdf));
-		if (c.m_refused)
-			driver.add(Driver::press(QDialogButtonBox::Ok));
-		printButton->click();
-		EXPECT_EQ(driver.pending(), 0);
-		if (c.m_refused) {
-			ASSERT_EQ(driver.m_seen.size(), 2u);
-			EXPECT_EQ(driver.m_seen[1].m_text, refusal->text());
-			EXPECT_FALSE(QFile::exists(pdf));
-			continue;
+		// Print to File, and Write PDF through its own button
+		for (const bool print : { true, false }) {
+			SCOPED_TRACE(print ? "Print to File" : "Write PDF");
+			const QString name = QString("%1-%2.pdf").arg(print ? "print" : "write").arg(c.m_margin);
+			const QString pdf = file(name);
+			Driver driver;
+			if (print)
+				driver.add(printToFile(pdf));
+			else
+				driver.add(typeFileName(m_dir.path(), name));
+			if (c.m_refused)
+				driver.add(Driver::press(QDialogButtonBox::Ok));
+			(print ? printButton : preview.findChild<QPushButton *>("pushButtonWritePdf"))->click();
+			EXPECT_EQ(driver.pending(), 0);
+			if (c.m_refused) {
+				ASSERT_EQ(driver.m_seen.size(), 2u);
+				EXPECT_EQ(driver.m_seen[1].m_text, refusal->text());
+				EXPECT_FALSE(QFile::exists(pdf));
+				continue;
+			}
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_GT(pages, 1);
+			EXPECT_EQ(ReportTest::pdfPages(pdf), pages);
+			const QSizeF points = shown.fullRectPoints().size();
+			EXPECT_EQ(ReportTest::pdfPageSize(pdf), QString("%1 x %2 pts").arg(points.width()).arg(points.height()));
+			// the words of every page where the preview has them
+			EXPECT_EQ(ReportTest::pdfText(pdf).count("Caldoryne 3.2.2"), pages);
 		}
-		ASSERT_EQ(driver.m_seen.size(), 1u);
-		EXPECT_GT(pages, 1);
-		EXPECT_EQ(ReportTest::pdfPages(pdf), pages);
-		const QSizeF points = shown.fullRectPoints().size();
-		EXPECT_EQ(ReportTest::pdfPageSize(pdf), QString("%1 x %2 pts").arg(points.width()).arg(points.height()));
-		// the words of every page where the preview has them
-		EXPECT_EQ(ReportTest::pdfText(pdf).count("Caldoryne 3.2.2"), pages);
 	}
 }
 
