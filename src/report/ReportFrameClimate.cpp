@@ -88,6 +88,9 @@ void ReportFrameClimate::layoutBlocks() {
 		m_table->setCellText(0, int(i), rows[i].first);
 		m_table->setCellText(1, int(i), rows[i].second);
 		m_table->cell(1, int(i)).setAlignment(Qt::AlignRight);
+		// the location the user typed breaks inside rather than refuse every page
+		if (i == 0 && !location.trimmed().isEmpty())
+			m_table->cell(1, int(i)).setWordsMayBreak(true);
 	}
 	placeTable(m_table, headingSpacing());
 }

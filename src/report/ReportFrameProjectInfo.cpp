@@ -57,6 +57,8 @@ void ReportFrameProjectInfo::layoutBlocks() {
 		const int r = int(i) + 2;
 		m_table->setCellText(0, r, QtExt::htmlHeading(rows[i].m_label, rows[i].m_type));
 		m_table->setCellText(1, r, QtExt::htmlHeading(rows[i].m_value.toHtmlEscaped(), rows[i].m_type));
+		// a name typed as one long word breaks inside rather than refuse every page
+		m_table->cell(1, r).setWordsMayBreak(true);
 		// a space of the headings' font (up to twice the text's) between label and value
 		m_table->cell(1, r).setMarginLeft(std::max(double(report()->m_titleTopSpacing), 2 * spaceWidth()));
 	}

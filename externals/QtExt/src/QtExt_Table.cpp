@@ -354,7 +354,7 @@ QSizeF Table::scaledTextSize(TableCell & c, double width) const {
 }
 
 
-void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & padding) const {
+void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & padding, bool least) const {
 	const double f = m_deviceFactor;
 	words.assign(static_cast<size_t>(m_cols), 0.0);
 	padding.assign(static_cast<size_t>(m_cols), 0.0);
@@ -364,7 +364,8 @@ void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & 
 			const TableCell & cl = at(c, r);
 			if (cl.m_merged)
 				continue;
-			words[size_t(c)] = std::max(words[size_t(c)], cl.wordWidth());
+			if (!(least && cl.m_wordsMayBreak))
+				words[size_t(c)] = std::max(words[size_t(c)], cl.wordWidth());
 			marginSum = std::max(marginSum, cl.m_marginLeft + cl.m_marginRight);
 		}
 		padding[size_t(c)] = (2 * m_margin + marginSum) * f;
@@ -372,6 +373,8 @@ void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & 
 	// a span's widest word needs room over its columns together
 	for (const Span & s : m_spans) {
 		const TableCell & first = spanFirst(s);
+		if (least && first.m_wordsMayBreak)
+			continue;
 		const double pad = (first.m_marginLeft + at(int(s.m_col2), int(s.m_row1)).m_marginRight + 2 * m_margin) * f;
 		double sum = 0;
 		for (unsigned c = s.m_col1; c <= s.m_col2; ++c)
@@ -389,7 +392,7 @@ double Table::leastWidth() const {
 		return 0;
 	std::vector<double> words;
 	std::vector<double> padding;
-	columnWordWidths(words, padding);
+	columnWordWidths(words, padding, true);
 	// the minimum widths fitWordWidths gives at the text scale 1
 	double least = 2 * m_spacing * m_deviceFactor;
 	for (size_t c = 0; c < words.size(); ++c)

@@ -57,6 +57,10 @@ public:
 	QSizeF textSize(double width);
 	/*! Width of the widest word (a number is one word) of the text. */
 	double wordWidth() const { return m_textInfo.wordWidth(); }
+	/*! A text the user typed (a project name): a word wider than the table may break inside,
+		so its words do not count in the table's least width. */
+	void setWordsMayBreak(bool mayBreak) { m_wordsMayBreak = mayBreak; }
+	bool wordsMayBreak() const { return m_wordsMayBreak; }
 
 private:
 	friend class Table;
@@ -76,6 +80,7 @@ private:
 	QRectF					m_cellRect;
 	QColor					m_backgroundColor;
 	int						m_merged		= 0;
+	bool					m_wordsMayBreak	= false;
 	TextFrameInformations	m_textInfo;
 };
 

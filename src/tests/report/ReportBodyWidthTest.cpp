@@ -211,30 +211,33 @@ TEST_F(ReportBodyWidthTest, ListNumbersAndLongWordsWithinTheBody) {
 }
 
 
-// A project name and a location of one word wider than any page are no remark: the project
-// information's table holds each value's words whole, so the report is refused on every
-// page at every size, naming that section, and nothing is written.
-TEST_F(ReportBodyWidthTest, WordWiderThanThePageInTheProjectTableRefused) {
-	run(QString(), QString("P").repeated(150), QString("L").repeated(150));
-	for (const char * lang : { "en", "de" }) {
-		QtExt::LanguageHandler::instance().installTranslator(lang);
-		ReportSettings::instance().setDefaults();
-		ReportSettings::instance().m_activatedFrames = { 2, 4, 14 };
-		ReportPreview preview(m_run->model(), &m_db);
-		QComboBox * sizes = scalableFont(preview);
-		const QString section = QString(lang) == "en" ? "\"Project information\"" : QString::fromUtf8("„Projektinformationen“");
-		for (const QPageLayout & layout : { portrait(QPageSize::A4, 0), portrait(QPageSize::A3, 20) }) {
-			// as the page setup dialog sets it: the preview tells why
-			preview.printer()->setPageLayout(layout);
-			for (int index : { 0, sizes->count() / 2 }) {
-				const QString what = QString("%1 %2 %3 pt").arg(lang).arg(layout.pageSize().name()).arg(sizes->itemText(index));
-				sizes->setCurrentIndex(index);
-				const QString pdf = m_dir.filePath("refused.pdf");
-				EXPECT_FALSE(preview.writePdf(pdf, layout)) << what.toStdString();
-				EXPECT_FALSE(QFileInfo::exists(pdf)) << what.toStdString();
-				const QString reason = preview.pageRefusal();
-				EXPECT_TRUE(reason.contains(section)) << what.toStdString() << ": " << reason.toStdString();
-				EXPECT_TRUE(reason.contains(QString("%1 pt").arg(sizes->itemText(index)))) << what.toStdString() << ": " << reason.toStdString();
+// A project name and a location the user typed as one word wider than any page break inside
+// their tables, within the body: they used to make the report refused on every page at every
+// size (a name of 30 letters on A4 with 20 mm margins at 12 pt already), as the tables counted
+// every word whole in their least width.
+TEST_F(ReportBodyWidthTest, WordWiderThanThePageInTheProjectTableBreaks) {
+	for (int letters : { 30, 150 }) {
+		run(QString(), QString("P").repeated(letters), QString("L").repeated(letters));
+		for (const char * lang : { "en", "de" }) {
+			QtExt::LanguageHandler::instance().installTranslator(lang);
+			ReportSettings::instance().setDefaults();
+			ReportSettings::instance().m_activatedFrames = { 2, 4, 14 };
+			ReportPreview preview(m_run->model(), &m_db);
+			scalableFont(preview);
+			for (const auto & page : { std::make_pair(portrait(QPageSize::A4, 20), 12), std::make_pair(portrait(QPageSize::A3, 20), 24) }) {
+				const QString what = QString("%1 letters %2 %3 %4 pt").arg(letters).arg(lang)
+						.arg(page.first.pageSize().name()).arg(page.second);
+				int p = 0;
+				int l = 0;
+				for (const ReportTest::PdfWord & w : writeAndCheck(preview, page.first, page.second, what)) {
+					if (!w.m_text.isEmpty() && w.m_text.count('P') == w.m_text.size())
+						p += w.m_text.size();
+					if (!w.m_text.isEmpty() && w.m_text.count('L') == w.m_text.size())
+						l += w.m_text.size();
+				}
+				// every letter at least once (the name stands in the footer of every page too)
+				EXPECT_GE(p, letters) << what.toStdString();
+				EXPECT_EQ(l, letters) << what.toStdString();
 			}
 		}
 	}
@@ -296,3 +299,4 @@ TEST_F(ReportBodyWidthTest, TableRowsMeasuredAsPainted) {
 				}
 	}
 }
+
