@@ -1,7 +1,9 @@
 // screenshots OUTDIR [--lang de]: renders the main window (every tab and database page), the
 // button bar, the dialogs, the splash screens and plots with the date scale offscreen into
 // PNG files. Runs with a private home directory and settings.
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -63,6 +65,7 @@
 #include "AboutDialog.h"
 #include "ChartDemoCharts.h"
 #include "ExportModelDialog.h"
+#include "LockRefusedQuestion.h"
 #include "ProjectDocument.h"
 #include "ChartDemoModels.h"
 #include "LoopbackHttpServer.h"
@@ -724,6 +727,12 @@ void userDatabaseShots(Screenshots & shots) {
 
 void dialogShots(Screenshots & shots) {
 	QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
+	// the close on a file system that refuses locks: the reason, and writing without the lock
+	shots.saveModal("close-lock-refused", [&]() {
+		LockRefusedQuestion::ask(nullptr, QCoreApplication::translate("RoomModelDialog", "The user database in '%1'")
+								 .arg(QDir::homePath() + "/.local/share/Caldoryne"),
+								 QString::fromLocal8Bit(std::strerror(ENOLCK)), true);
+	});
 	const BVX::Path license((QtExt::Directories::resourcesRootDir() + "/license.txt").toStdString());
 	shots.saveModal("license-box", [&]() {
 		ConfirmationMessageBox::showIfNotSuppressed(license, settings, "ConfirmationDontShowLicense3.2",
