@@ -24,9 +24,9 @@ function(expect_output what output text)
   endif()
 endfunction()
 
-# name, text that check and run must both show, then pairs of a text to replace (its first
-# occurrence) and its replacement
-function(refusal_case name text)
+# the project with pairs of a text to replace (its first occurrence) and its replacement,
+# written to WORKDIR/name/project.rmxml
+function(write_edited name)
   set(content "${original}")
   set(edits ${ARGN})
   while(edits)
@@ -44,6 +44,13 @@ function(refusal_case name text)
   set(dir "${WORKDIR}/${name}")
   file(REMOVE_RECURSE "${dir}")
   file(WRITE "${dir}/project.rmxml" "${content}")
+endfunction()
+
+# name, text that check and run must both show, then pairs of a text to replace (its first
+# occurrence) and its replacement
+function(refusal_case name text)
+  write_edited(${name} ${ARGN})
+  set(dir "${WORKDIR}/${name}")
 
   run_tool(out rc --user-db=${dir}/userdb check "${dir}/project.rmxml")
   if(NOT rc EQUAL 1)
@@ -78,23 +85,8 @@ endfunction()
 
 # name, then pairs as above: check and run pass
 function(accepted_case name)
-  set(content "${original}")
-  set(edits ${ARGN})
-  while(edits)
-    list(POP_FRONT edits from to)
-    string(FIND "${content}" "${from}" pos)
-    if(pos EQUAL -1)
-      message(FATAL_ERROR "${name}: '${from}' not in ${PROJECT}")
-    endif()
-    string(LENGTH "${from}" length)
-    string(SUBSTRING "${content}" 0 ${pos} head)
-    math(EXPR rest "${pos} + ${length}")
-    string(SUBSTRING "${content}" ${rest} -1 tail)
-    set(content "${head}${to}${tail}")
-  endwhile()
+  write_edited(${name} ${ARGN})
   set(dir "${WORKDIR}/${name}")
-  file(REMOVE_RECURSE "${dir}")
-  file(WRITE "${dir}/project.rmxml" "${content}")
   run_tool(out rc --user-db=${dir}/userdb check "${dir}/project.rmxml")
   expect_output("${name}: check" "${out}" "Result: OK")
   run_tool(out rc --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results)
