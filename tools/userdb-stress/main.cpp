@@ -3,7 +3,7 @@
 // hand edits and truncations of the user files meanwhile and closes released together.
 // After each round it checks what the shared files must keep.
 //
-//   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose]
+//   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
 //
 // Exit code 0 when every invariant held, 1 with the findings otherwise.
 
@@ -45,6 +45,12 @@ namespace {
 
 /*! Characters of file and item names that the encodings of the program must carry. */
 const char * const ODD_PARTS[] = { "", ": S\u00fcd", " 10:30", " a|b", " x\\y" };
+
+/*! --trace: each worker writes its actions and tables to trace-<id>, its messages to log-<id> in
+	the journal folder, and the user folder is copied after each round (user-r<n>). */
+bool tracing() {
+	return qEnvironmentVariableIsSet("USERDB_STRESS_TRACE");
+}
 
 qint64 now() {
 	return QDateTime::currentMSecsSinceEpoch();
@@ -124,7 +130,9 @@ public:
 		// before or after the close replaced them
 		const QStringList held = heldItems();
 		m_closeStart = now();
+		traceTables("closing");
 		const RM::UserDatabaseFiles::Outcome closed = m_doc.writeUserDatabases();
+		traceTables("closed");
 		if (!closed.m_ok) {
 			std::cerr << m_id.toStdString() << ": close failed: " << closed.m_reason.toStdString() << std::endl;
 			return 1;
@@ -146,6 +154,7 @@ private:
 			before[file] = fileBytes(file);
 		}
 		const RM::UserDatabaseFiles::Outcome read = m_doc.readUserDatabases();
+		traceTables("started");
 		note(read);
 		for (const auto & f : before)
 			if (!f.second.isNull() && !readsWhole(f.second) && fileBytes(f.first) == f.second
@@ -171,8 +180,32 @@ private:
 
 	RM::Database & db() { return m_doc.database(); }
 
+	void trace(const QString & line) {
+		if (tracing())
+			appendLine(journalDir(m_dir) + "/trace-" + m_id, line);
+	}
+
+	/*! The user items of the window's tables after an action. */
+	void traceTables(const QString & when) {
+		if (!tracing())
+			return;
+		trace("== " + when);
+		for (const auto & m : db().m_materials)
+			if (!m.second.m_builtin)
+				trace(QString("  M %1 '%2' %3").arg(m.first).arg(m.second.name()).arg(m.second.m_lambda));
+		for (const auto & c : db().m_constructions)
+			if (!c.second.m_builtin) {
+				QStringList ids;
+				for (unsigned int i : c.second.m_materialIds)
+					ids << QString::number(i);
+				trace(QString("  C %1 '%2' %3").arg(c.first).arg(c.second.name(), ids.join(",")));
+			}
+	}
+
 	void act() {
-		switch (m_random.bounded(9)) {
+		const unsigned int a = m_random.bounded(9);
+		trace(QString("act %1").arg(a));
+		switch (a) {
 			case 0: case 1: addMaterial(); break;
 			case 2: editMaterial(); break;
 			case 3: removeMaterial(); break;
@@ -196,6 +229,7 @@ private:
 		m.m_rho = 100 + m_random.bounded(2000);
 		m.m_cT = 1000;
 		m_materials.insert(db().addMaterial(m, 0));
+		traceTables("added material " + m.name());
 	}
 
 	unsigned int anyOwned(const std::set<unsigned int> & ids) {
@@ -251,6 +285,7 @@ private:
 			ct.m_d.push_back(value(10, 300));
 		}
 		m_constructions.insert(db().addConstructionType(ct, 0));
+		traceTables("added ct " + ct.name());
 	}
 
 	void removeConstruction() {
@@ -284,6 +319,7 @@ private:
 		const std::map<unsigned int, RM::Material> materials = owned(db().m_materials, m_materials);
 		const std::map<unsigned int, RM::ConstructionType> constructions = owned(db().m_constructions, m_constructions);
 		const ProjectDocument::ReadResult res = m_doc.read(file, error);
+		traceTables("loaded " + file);
 		note(m_doc.userFilesAtRead());
 		// an own item that another window added under the same id moved to a new id; own
 		// construction types name the new ids of the own materials that moved
@@ -394,6 +430,8 @@ public:
 		for (int round = 1; round <= m_rounds; ++round) {
 			playRound(round);
 			checkFiles(QString("seed %1 round %2").arg(m_seed).arg(round));
+			if (tracing())
+				QProcess::execute("cp", { "-a", userDir(m_dir), m_dir + QString("/user-r%1").arg(round) });
 			log(QString("seed %1 round %2: %3 materials, %4 construction types expected, %5 names told")
 				.arg(m_seed).arg(round).arg(m_expectedMaterials.size()).arg(m_expectedConstructions.size()).arg(m_told.size()));
 		}
@@ -768,6 +806,12 @@ int main(int argc, char ** argv) {
 	const QStringList args = app.arguments();
 	if (args.size() >= 6 && args[1] == "--worker") {
 		BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
+		if (tracing()) {
+			std::string error;
+			BVX::MessageHandler * handler = BVX::MessageHandlerRegistry::instance().msgHandler();
+			handler->openLogFile((journalDir(args[2]) + "/log-" + args[3]).toStdString(), true, error);
+			handler->setLogfileVerbosityLevel(5);
+		}
 		Worker worker(args[2], args[3], args[4].toUInt(), args[5] == "together");
 		return worker.run();
 	}
@@ -779,7 +823,10 @@ int main(int argc, char ** argv) {
 	parser.addOption({ "workers", "Processes per round.", "n", "3" });
 	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
 	parser.addOption({ "verbose", "Tell kills and damages." });
+	parser.addOption({ "trace", "Keep each worker's actions, tables and messages and the user folder of each round." });
 	parser.process(app);
+	if (parser.isSet("trace"))
+		qputenv("USERDB_STRESS_TRACE", "1");
 	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
 	QStringList findings;
 	int kills = 0, damages = 0, closes = 0;

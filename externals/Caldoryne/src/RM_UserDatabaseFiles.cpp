@@ -504,9 +504,10 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 }
 
 
-/*! Construction types follow the materials they were made of to their new ids: this
-	window's its own, those another window added or changed the other window's. A material one
-	window removed stays while a construction type of the other names it. */
+/*! Construction types another window added or changed follow the other window's materials to
+	their new ids (this window's own followed its materials before the merge: a second lookup
+	would move a layer on along a chain, where one material took the id another one left). A
+	material one window removed stays while a construction type of the other names it. */
 void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db)
 {
@@ -515,9 +516,8 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 		const bool mine = constructions.m_ours.count(e.first) != 0;
 		const bool theirs = !mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second));
 		for (unsigned int & matId : e.second.m_materialIds) {
-			const IdMap & movedIds = mine ? materials.m_movedOurs : materials.m_movedTheirs;
-			IdMap::const_iterator moved = movedIds.find(matId);
-			if ((mine || theirs) && moved != movedIds.end())
+			IdMap::const_iterator moved = materials.m_movedTheirs.find(matId);
+			if (theirs && moved != materials.m_movedTheirs.end())
 				matId = moved->second;
 			if (materials.m_items.count(matId) != 0)
 				continue;

@@ -875,9 +875,6 @@ TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
 }
 
 
-/*! Two windows add a material under one id and a construction type alike but for what the
-	material holds (one brought in an older version from a project): this window's material
-	moves to a new id, and the other's construction type keeps naming the other's material. */
 /*! Two windows brought in the same material, each under an id of its own, with a construction
 	type of it: the files keep the material once, and both construction types name it. */
 TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce) {
@@ -917,6 +914,65 @@ TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce
 }
 
 
+/*! This window's own material and a material it brought in from a project move at once: the
+	other window added the same brought-in material under the own material's id. The own one
+	moves to a new id, the brought-in one is kept once under the other window's id, and this
+	window's construction type of it names that id, not the own material's new one. Both at a
+	Load and at the close. */
+TEST_F(UserDatabaseFilesTest, aConstructionTypeFollowsItsMaterialOnceWhereTwoMoveTogether) {
+	for (const bool atLoad : { true, false }) {
+		SCOPED_TRACE(atLoad ? "Load" : "close");
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		RM::Database db;
+		db.setDirectories(m_builtin, m_user);
+		RM::Database other;
+		other.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(db).read();
+		RM::UserDatabaseFiles(other).read();
+		const unsigned int own = addMaterial(db, "Own", 300);
+		const unsigned int brought = addMaterial(db, "Brought a|b", 900);
+		const unsigned int wall = addWall(db, "Wall of the brought", brought);
+		const unsigned int theirs = addMaterial(other, "Brought a|b", 900);
+		ASSERT_EQ(theirs, own);
+		addWall(other, "Their wall", theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+
+		const RM::UserDatabaseFiles::Outcome out = atLoad ? RM::UserDatabaseFiles(db).refresh()
+														 : RM::UserDatabaseFiles(db).write();
+		ASSERT_TRUE(out.m_ok);
+		// at a Load the files hold the other window's only
+		const RM::Database files = fresh();
+		std::vector<const RM::Database *> shown{ &db };
+		if (!atLoad)
+			shown.push_back(&files);
+		for (const RM::Database * d : shown) {
+			SCOPED_TRACE(d == &db ? "window" : "files");
+			std::map<QString, double> layerRho;
+			for (const auto & c : d->m_constructions) {
+				if (c.second.m_builtin)
+					continue;
+				ASSERT_EQ(c.second.m_materialIds.size(), 1u);
+				const RM::Material * m = d->material(c.second.m_materialIds[0]);
+				ASSERT_NE(m, nullptr) << c.second.name().toStdString();
+				layerRho[c.second.name()] = m->m_rho;
+			}
+			EXPECT_EQ(layerRho, (std::map<QString, double>{ { "Their wall", 900 }, { "Wall of the brought", 900 } }));
+			std::multiset<QString> materials;
+			for (const auto & m : d->m_materials)
+				if (!m.second.m_builtin)
+					materials.insert(m.second.name());
+			EXPECT_EQ(materials, (std::multiset<QString>{ "Brought a|b", "Own" }));
+		}
+		ASSERT_NE(db.constructionType(wall), nullptr);
+		EXPECT_EQ(db.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ theirs });
+	}
+}
+
+
+/*! Two windows add a material under one id and a construction type alike but for what the
+	material holds (one brought in an older version from a project): this window's material
+	moves to a new id, and the other's construction type keeps naming the other's material. */
 TEST_F(UserDatabaseFilesTest, constructionTypesAlikeByIdKeepTheirOwnMaterials) {
 	RM::UserDatabaseFiles(m_db).read();
 	RM::UserDatabaseFiles(m_other).read();
