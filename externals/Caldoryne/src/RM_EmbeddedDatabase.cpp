@@ -116,11 +116,15 @@ bool isSetAsideVersion(const T & inTable, const T & item) {
 	return renamed == item;
 }
 
-/*! Merges the items of one kind into its table; returns the map of changed ids. */
+/*! Merges the items of one kind into its table; returns the map of changed ids. The items of
+	versions (ids as read) are added as copies named after the source, where not found; the ids
+	of the items that stand for imported ones under the source's name go to namedCopies. */
 template <typename T>
 IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table,
 				 Database & db, unsigned int (Database::*add)(T &, unsigned int), const KindTexts & texts,
-				 const QString & sourceName, QStringList & copies)
+				 const QString & sourceName, QStringList & copies,
+				 const std::set<unsigned int> & versions = std::set<unsigned int>(),
+				 std::set<unsigned int> * namedCopies = nullptr)
 {
 	IdMap idMap;
 	if (items.empty())
@@ -169,9 +173,11 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				[&item](const std::pair<const unsigned int, T> & e) {
 					return !e.second.m_builtin && e.second.encodedName() == item.encodedName();
 				});
-			T copy = idTaken || nameTaken ? named : item;
+			// a construction type built of such a copy is the project's version of it as well
+			const bool asCopy = idTaken || nameTaken || (!sourceName.isEmpty() && versions.count(orig) != 0);
+			T copy = asCopy ? named : item;
 			newId = (db.*add)(copy, orig);
-			if (idTaken || nameTaken)
+			if (asCopy)
 				copies.append(copy.name());
 			if (newId == orig)
 				progress(BVX::FormatText(texts.m_imported).arg(name).arg(orig));
@@ -180,6 +186,9 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 		}
 		if (newId != 0 && newId != orig)
 			idMap[orig] = newId;
+		if (namedCopies != nullptr && !sourceName.isEmpty() && newId != 0
+				&& table.at(newId).encodedName() == named.encodedName() && named.encodedName() != item.encodedName())
+			namedCopies->insert(newId);
 	}
 	return idMap;
 }
@@ -274,19 +283,21 @@ QStringList EmbeddedDatabase::merge(Database & db, std::vector<RoomConstruction>
 								   const QString & sourceName)
 {
 	QStringList copies;
-	mergeMaterials(db, sourceName, copies);
-	mergeConstructionTypes(db, constructions, sourceName, copies);
+	const std::set<unsigned int> versions = mergeMaterials(db, sourceName, copies);
+	mergeConstructionTypes(db, constructions, sourceName, copies, versions);
 	mergeWindowTypes(db, constructions, sourceName, copies);
 	mergeShadingTypes(db, constructions, sourceName, copies);
 	return copies;
 }
 
 
-void EmbeddedDatabase::mergeMaterials(Database & db, const QString & sourceName, QStringList & copies) {
+std::set<unsigned int> EmbeddedDatabase::mergeMaterials(Database & db, const QString & sourceName, QStringList & copies) {
+	std::set<unsigned int> namedCopies;
 	const IdMap idMap = mergeItems(m_materials, db.m_materials, db, &Database::addMaterial, MATERIAL_TEXTS,
-								   sourceName, copies);
+								   sourceName, copies, std::set<unsigned int>(), &namedCopies);
 	// rewrite the layers before the construction types are compared, so that a construction
 	// type whose materials were renumbered can match a local one that uses the new ids
+	std::set<unsigned int> versions;
 	for (ConstructionType & ct : m_constructionTypes) {
 		for (unsigned int & matId : ct.m_materialIds) {
 			IdMap::const_iterator it = idMap.find(matId);
@@ -295,16 +306,20 @@ void EmbeddedDatabase::mergeMaterials(Database & db, const QString & sourceName,
 			progress(BVX::FormatText("Replacing material (ID #%1 -> #%2) in construction type to be imported (ID #%3).\n")
 					 .arg(matId).arg(it->second).arg(ct.m_id));
 			matId = it->second;
+			if (namedCopies.count(matId) != 0)
+				versions.insert(ct.m_id);
 		}
 	}
+	return versions;
 }
 
 
 void EmbeddedDatabase::mergeConstructionTypes(Database & db, std::vector<RoomConstruction> & constructions,
-											 const QString & sourceName, QStringList & copies)
+											 const QString & sourceName, QStringList & copies,
+											 const std::set<unsigned int> & versions)
 {
 	const IdMap idMap = mergeItems(m_constructionTypes, db.m_constructions, db, &Database::addConstructionType,
-								   CONSTRUCTION_TEXTS, sourceName, copies);
+								   CONSTRUCTION_TEXTS, sourceName, copies, versions);
 	for (RoomConstruction & rc : constructions) {
 		IdMap::const_iterator it = idMap.find(rc.m_constructionId);
 		if (it == idMap.end())

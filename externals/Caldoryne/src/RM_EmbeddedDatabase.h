@@ -1,6 +1,7 @@
 #ifndef RM_EmbeddedDatabaseH
 #define RM_EmbeddedDatabaseH
 
+#include <set>
 #include <vector>
 
 #include <QStringList>
@@ -44,7 +45,9 @@ public:
 		source name (the project file's), the copy's names get it in brackets, so that the
 		lists tell the copy from the item, and a copy so named counts as equal content at
 		the next merge, as does the version of the item that the merge of two windows' changes
-		kept under its name and " (2)", " (3)" ... Returns the names of the copies. */
+		kept under its name and " (2)", " (3)" ... A construction type built of such a copy is a
+		copy too (a version of the project's, told apart from an item of its name that another
+		window may hold). Returns the names of the copies. */
 	QStringList merge(Database & db, std::vector<RoomConstruction> & constructions,
 					  const QString & sourceName = QString());
 
@@ -56,9 +59,11 @@ public:
 	std::vector<ShadingType>		m_shadingTypes;
 
 private:
-	void mergeMaterials(Database & db, const QString & sourceName, QStringList & copies);
+	/*! The ids as read of the construction types built of a material copy named after the source. */
+	std::set<unsigned int> mergeMaterials(Database & db, const QString & sourceName, QStringList & copies);
 	void mergeConstructionTypes(Database & db, std::vector<RoomConstruction> & constructions,
-								const QString & sourceName, QStringList & copies);
+								const QString & sourceName, QStringList & copies,
+								const std::set<unsigned int> & versions);
 	void mergeWindowTypes(Database & db, std::vector<RoomConstruction> & constructions,
 						  const QString & sourceName, QStringList & copies);
 	void mergeShadingTypes(Database & db, std::vector<RoomConstruction> & constructions,
