@@ -402,7 +402,7 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
-				   bool keepFilesNew = false)
+				   bool keepFilesNew = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
 {
 	res.m_items = res.m_inFile;
 	for (const auto & s : synced) {
@@ -427,10 +427,13 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				res.m_items[e.first] = e.second;
 			continue;
 		}
-		if (it != res.m_items.end()) {
-			const QByteArray theirs = itemBytes(it->second);
-			if (theirs != mine && (s == synced.end() || s->second != theirs)) {
-				const bool moveOurs = keepFilesNew && s == synced.end();
+		// an id added here that the files name for an entry they lost (to a hand edit) means
+		// that entry there: this window's moves
+		const bool namedThere = it == res.m_items.end() && s == synced.end() && namedInFiles.count(e.first) != 0;
+		if (it != res.m_items.end() || namedThere) {
+			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
+			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
+				const bool moveOurs = namedThere || (keepFilesNew && s == synced.end());
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
@@ -521,13 +524,28 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 				matId = moved->second;
 			if (materials.m_items.count(matId) != 0)
 				continue;
-			const Material * own = db.material(matId);
+			// an own material that moved off this id is not what the other window's layer means
+			const Material * own = materials.m_movedOurs.count(matId) == 0 ? db.material(matId) : nullptr;
 			if (own != nullptr && !own->m_builtin)
 				materials.m_items[matId] = *own;
 			else if (materials.m_removed.count(matId) != 0)
 				materials.m_items[matId] = materials.m_removed[matId];
 		}
 	}
+}
+
+
+/*! The material ids the construction types of the files name where the materials file holds
+	none (lost to a hand edit or damage): an own new material under such an id is not theirs. */
+std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
+											   const MergedTable<Material> & materials)
+{
+	std::set<unsigned int> ids;
+	for (const auto & c : constructions.m_inFile)
+		for (unsigned int matId : c.second.m_materialIds)
+			if (materials.m_inFile.count(matId) == 0)
+				ids.insert(matId);
+	return ids;
 }
 
 
@@ -900,7 +918,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true);
+				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;

@@ -970,6 +970,54 @@ TEST_F(UserDatabaseFilesTest, aConstructionTypeFollowsItsMaterialOnceWhereTwoMov
 }
 
 
+/*! The other window added a material and a construction type of it under the id this window
+	gave its own new material; the files lost the other's material to a hand edit (emptied, or
+	its entry removed well-formed) before this window's Load or close. The other's construction
+	type names that id still: this window's material moves to a new id and never becomes the
+	other's layer. */
+TEST_F(UserDatabaseFilesTest, anIdAConstructionTypeOfTheFilesNamesIsNotGivenToAnotherMaterial) {
+	struct Case {
+		const char *	m_damage;
+		bool			m_atLoad;
+	};
+	const Case cases[] = { { "emptied", false }, { "emptied", true }, { "entry removed", false }, { "entry removed", true } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_damage) + (c.m_atLoad ? " at Load" : " at close"));
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		RM::Database db;
+		db.setDirectories(m_builtin, m_user);
+		RM::Database other;
+		other.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(db).read();
+		RM::UserDatabaseFiles(other).read();
+		const unsigned int theirs = addMaterial(other, "Theirs", 500);
+		addWall(other, "Their wall", theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		const unsigned int mine = addMaterial(db, "Mine", 900);
+		ASSERT_EQ(mine, theirs);
+		addWall(db, "My wall", mine);
+		writeFile(materialsFile(), c.m_damage == std::string("emptied") ? QString()
+									: QString("<MaterialList></MaterialList>"));
+
+		ASSERT_TRUE((c.m_atLoad ? RM::UserDatabaseFiles(db).refresh() : RM::UserDatabaseFiles(db).write()).m_ok);
+		const RM::Database files = fresh();
+		std::vector<const RM::Database *> shown{ &db };
+		if (!c.m_atLoad)
+			shown.push_back(&files);
+		for (const RM::Database * d : shown) {
+			SCOPED_TRACE(d == &db ? "window" : "files");
+			std::map<QString, QString> layers;
+			for (const auto & ct : d->m_constructions) {
+				const RM::Material * m = d->material(ct.second.m_materialIds.at(0));
+				layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
+			}
+			EXPECT_EQ(layers, (std::map<QString, QString>{ { "Their wall", "none" }, { "My wall", "Mine" } }));
+		}
+	}
+}
+
+
 /*! Two windows add a material under one id and a construction type alike but for what the
 	material holds (one brought in an older version from a project): this window's material
 	moves to a new id, and the other's construction type keeps naming the other's material. */
