@@ -116,6 +116,17 @@ bool isSetAsideVersion(const T & inTable, const T & item) {
 	return renamed == item;
 }
 
+/*! A free id something here names for another item (only material ids are named so: by the
+	layers of construction types and the copies of damaged files). */
+bool idMeansAnother(const Database & db, const Material & item, unsigned int id) {
+	return db.materialIdMeansAnother(id, item);
+}
+
+template <typename T>
+bool idMeansAnother(const Database &, const T &, unsigned int) {
+	return false;
+}
+
 /*! Merges the items of one kind into its table; returns the map of changed ids. The items of
 	versions (ids as read) are added as copies named after the source, where not found; the ids
 	of the items that stand for imported ones under the source's name go to namedCopies. */
@@ -165,7 +176,7 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				BVX::BVX_Message(BVX::FormatText(texts.m_exists).arg(name).arg(newId), BVX::MSG_WARNING, FUNC_ID, 1);
 		}
 		else {
-			const bool idTaken = table.find(orig) != table.end();
+			const bool idTaken = table.find(orig) != table.end() || idMeansAnother(db, item, orig);
 			// a user item of the same name with other content (the version edited since the
 			// project was saved, moved to another id when windows merged their changes) keeps its
 			// name to itself: the project's version is the copy named after the project

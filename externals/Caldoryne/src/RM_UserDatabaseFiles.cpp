@@ -367,7 +367,8 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
 		const unsigned int id = *ours;
 		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
-		if (synced.count(id) == 0)
+		// an id the file holds is the other window's as well: its construction types may name it
+		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
 			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
 				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
 						&& it->second == res.m_items.at(id))

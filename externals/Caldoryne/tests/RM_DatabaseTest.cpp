@@ -1018,6 +1018,36 @@ TEST_F(UserDatabaseFilesTest, anIdAConstructionTypeOfTheFilesNamesIsNotGivenToAn
 }
 
 
+/*! Two other windows added the same material under two ids, the second with a construction type
+	of it; this window added that material under the second's id too. The id the file holds stays
+	(the other window's construction type names it), this window's construction type keeps it. */
+TEST_F(UserDatabaseFilesTest, aMaterialTheFileHoldsUnderThisWindowsIdIsNotKeptOnceElsewhere) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	addMaterial(m_other, "Brick", 900);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	RM::Database third;
+	third.setDirectories(m_builtin, m_user);
+	RM::UserDatabaseFiles(third).read();
+	const unsigned int theirs = addMaterial(third, "Brick", 900);
+	addWall(third, "Their wall", theirs);
+	ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+	addMaterial(m_db, "Placeholder", 300);
+	ASSERT_EQ(addMaterial(m_db, "Brick", 900), theirs);
+	addWall(m_db, "My wall", theirs);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::map<QString, QString> layers;
+		for (const auto & ct : d.m_constructions) {
+			const RM::Material * m = d.material(ct.second.m_materialIds.at(0));
+			layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
+		}
+		EXPECT_EQ(layers, (std::map<QString, QString>{ { "Their wall", "Brick" }, { "My wall", "Brick" } }));
+		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "Brick", "Placeholder" }));
+	}
+}
+
+
 /*! Two windows add a material under one id and a construction type alike but for what the
 	material holds (one brought in an older version from a project): this window's material
 	moves to a new id, and the other's construction type keeps naming the other's material. */

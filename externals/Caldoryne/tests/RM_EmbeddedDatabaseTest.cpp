@@ -182,40 +182,48 @@ TEST(EmbeddedDatabase, aVersionOfAnItemOfTheSameNameIsACopyNamedAfterTheProject)
 
 
 /*! A construction type whose id is free here but whose material became a copy named after the
-	project (its id holds another material here) is the project's version too: named after the
-	project, so that it is told apart from the item of its name that the window which saved the
-	project holds. Built of materials found here, it keeps its name. A second Load reuses both. */
+	project (its id holds another material here, or a construction type here names it for a
+	material no file holds) is the project's version too: named after the project, so that it
+	is told apart from the item of its name that the window which saved the project holds. Built
+	of materials found here, it keeps its name. A second Load reuses both. */
 TEST(EmbeddedDatabase, aConstructionTypeBuiltOfACopyIsACopyNamedAfterTheProject) {
 	struct Case {
 		const char *	m_what;
 		RM::Material	m_material;
+		unsigned int	m_materialId;
 		const char *	m_materialName;
 		const char *	m_wallName;
 	};
 	const Case cases[] = {
-		{ "material's id taken", material("en:Foam", 0.04), "Foam (p5.rmxml)", "Foam wall (p5.rmxml)" },
-		{ "material found", material("en:Clay", 0.9), "Clay", "Foam wall" },
+		{ "material's id taken", material("en:Foam", 0.04), 10001, "Foam (p5.rmxml)", "Foam wall (p5.rmxml)" },
+		{ "material's id named here", material("en:Foam", 0.04), 10009, "Foam (p5.rmxml)", "Foam wall (p5.rmxml)" },
+		{ "material found", material("en:Clay", 0.9), 10001, "Clay", "Foam wall" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_what);
 		RM::Database db = localDatabase();
+		// a construction type whose material a damaged file lost
+		RM::ConstructionType lost = construction("en:Lost wall", { 10009 });
+		db.addConstructionType(lost, 10002);
 		for (int load = 1; load <= 2; ++load) {
 			SCOPED_TRACE(load);
 			RM::EmbeddedDatabase e;
-			e.m_materials = { withId(c.m_material, 10001) };
-			e.m_constructionTypes = { withId(construction("en:Foam wall", { 1, 10001 }), 10007) };
+			e.m_materials = { withId(c.m_material, c.m_materialId) };
+			e.m_constructionTypes = { withId(construction("en:Foam wall", { 1, c.m_materialId }), 10007) };
 			std::vector<RM::RoomConstruction> surfaces = { surface(10007) };
 			const QStringList copies = e.merge(db, surfaces, "p5.rmxml");
 			const RM::ConstructionType * wall = db.constructionType(surfaces[0].m_constructionId);
 			ASSERT_NE(wall, nullptr);
 			EXPECT_EQ(wall->name(), QString::fromUtf8(c.m_wallName));
 			ASSERT_EQ(wall->m_materialIds.size(), 2u);
+			EXPECT_NE(wall->m_materialIds[1], 10009u);
 			const RM::Material * m = db.material(wall->m_materialIds[1]);
 			ASSERT_NE(m, nullptr);
 			EXPECT_EQ(m->name(), QString::fromUtf8(c.m_materialName));
 			EXPECT_EQ(m->m_lambda, c.m_material.m_lambda);
 			EXPECT_EQ(db.material(10001)->name(), QString("Clay"));
-			EXPECT_EQ(db.m_constructions.size(), 3u);
+			EXPECT_EQ(db.material(10009), nullptr);
+			EXPECT_EQ(db.m_constructions.size(), 4u);
 			const bool copied = c.m_materialName != std::string("Clay");
 			EXPECT_EQ(db.m_materials.size(), copied ? 4u : 3u);
 			const QStringList expected = copied ? QStringList{ QString::fromUtf8(c.m_materialName),
