@@ -529,9 +529,31 @@ private:
 	}
 
 	/*! A hand edit of a user file: cut short, broken, emptied, or an entry added. */
+	/*! The lock of the user folder, held while it lives. */
+	struct HeldLock {
+		explicit HeldLock(const QString & dir) :
+			m_fd(::open(QFile::encodeName(dir + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
+						O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+		{
+			if (m_fd >= 0)
+				::flock(m_fd, LOCK_EX);
+		}
+		~HeldLock() {
+			if (m_fd >= 0)
+				::close(m_fd);
+		}
+		HeldLock(const HeldLock &) = delete;
+		HeldLock & operator=(const HeldLock &) = delete;
+		int m_fd;
+	};
+
 	void damageFile() {
 		const bool materials = m_random.bounded(2) == 0;
 		const QString file = userDir(m_dir) + (materials ? "/db_materials.xml" : "/db_constructions.xml");
+		// the edit reads and writes the file at one moment, between the closes: an edit read before
+		// a close and saved after it replaces what the close wrote, a loss of the user's editor
+		// that no check can tell from one of the program
+		const HeldLock lock(userDir(m_dir));
 		QFile f(file);
 		if (!f.open(QIODevice::ReadOnly))
 			return;
@@ -570,11 +592,6 @@ private:
 			}
 		}
 		if (kind == 3 && materials) {
-			// an entry added by a tool that takes the lock of the folder, as the program does
-			const int fd = ::open(QFile::encodeName(userDir(m_dir) + "/" + RM::UserDatabaseFiles::LOCK_FILE).constData(),
-								  O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-			if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-				return;
 			QFile current(file);
 			if (current.open(QIODevice::ReadOnly)) {
 				QByteArray now = current.readAll();
@@ -595,7 +612,6 @@ private:
 					QtExt::WholeFileWriter::writeFile(file, now);
 				}
 			}
-			::close(fd);
 		}
 		else
 			QtExt::WholeFileWriter::writeFile(file, bytes);
