@@ -181,8 +181,12 @@ private:
 	RM::Database & db() { return m_doc.database(); }
 
 	void trace(const QString & line) {
-		if (tracing())
-			appendLine(journalDir(m_dir) + "/trace-" + m_id, line);
+		if (!tracing())
+			return;
+		appendLine(journalDir(m_dir) + "/trace-" + m_id, line);
+		// the same marks in the message log, between the messages of the steps
+		if (!line.startsWith("  "))
+			BVX::BVX_Message(line.toStdString() + "\n", BVX::MSG_PROGRESS, "[userdb-stress]", 1);
 	}
 
 	/*! The user items of the window's tables after an action. */

@@ -234,6 +234,7 @@ void Database::clear() {
 	m_materialsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_synced[i].clear();
+		m_movedAtLoad[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
 		m_highestBuiltinId[i] = 0;
 		m_highestUserId[i] = USER_ID_START;

@@ -143,6 +143,9 @@ private:
 	QString		m_userDir;
 	/*! Each user entry's XML as the user files held it when read or last written here, per table. */
 	std::map<unsigned int, QByteArray>	m_synced[NUM_T];
+	/*! Per table, entries of another window that a Load moved off the id of an own entry: their
+		id here -> the id the files hold them under, and their XML when moved. */
+	std::map<unsigned int, std::pair<unsigned int, QByteArray>>	m_movedAtLoad[NUM_T];
 	/*! The user files as read or last written here, per table. */
 	QtExt::FileStamp					m_stamps[NUM_T];
 	/*! User files the last reload could not read completely, and beside each the name of the

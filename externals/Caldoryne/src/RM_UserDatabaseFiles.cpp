@@ -493,6 +493,42 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 }
 
 
+typedef std::map<unsigned int, std::pair<unsigned int, QByteArray>> MovedAtLoad;
+
+/*! This window's entries without those a Load moved here from the files, unchanged since, that
+	the files changed or removed at their own id meanwhile: the other windows' version there is
+	the entry, this window's would be a second, older copy of it (or bring a removed one back). */
+template <typename T>
+std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ours, const MovedAtLoad & moved,
+											const MergedTable<T> & file, const std::map<unsigned int, QByteArray> & synced)
+{
+	std::map<unsigned int, T> items = ours;
+	for (const auto & m : moved) {
+		const typename std::map<unsigned int, T>::const_iterator here = items.find(m.first);
+		if (here == items.end() || itemBytes(here->second) != m.second.second)
+			continue;
+		const unsigned int there = m.second.first;
+		const typename std::map<unsigned int, T>::const_iterator inFile = file.m_inFile.find(there);
+		const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(there);
+		const bool removedThere = inFile == file.m_inFile.end() && file.m_complete;
+		const bool changedThere = inFile != file.m_inFile.end() && seen != synced.end()
+								  && itemBytes(inFile->second) != seen->second;
+		if (removedThere || changedThere)
+			items.erase(here);
+	}
+	return items;
+}
+
+/*! Notes the entries the Load moved off an own entry's id (see withoutStaleMoved). */
+template <typename T>
+void noteMovedAtLoad(const MergedTable<T> & res, MovedAtLoad & moved) {
+	for (MovedAtLoad::iterator it = moved.begin(); it != moved.end(); )
+		it = res.m_items.count(it->first) == 0 ? moved.erase(it) : std::next(it);
+	for (const auto & m : res.m_movedTheirs)
+		moved[m.second] = std::make_pair(m.first, itemBytes(res.m_items.at(m.second)));
+}
+
+
 /*! Reads a table's file; a file not read completely is copied and named in the outcome. */
 template <typename T>
 void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
@@ -929,10 +965,18 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 			if (!e.second.m_builtin && moved != materials.m_movedOurs.end())
 				matId = moved->second;
 		}
-	mergeWithFile(constructions, ownConstructions, m_db.m_synced[Database::T_Constructions],
+	// at the close an entry a Load moved aside may be another window's older version: left out
+	// (at a Load the window's room may name it still)
+	static const MovedAtLoad NONE_MOVED[Database::NUM_T];
+	const MovedAtLoad * moved = mode == Write ? m_db.m_movedAtLoad : NONE_MOVED;
+	const std::map<unsigned int, QByteArray> * synced = m_db.m_synced;
+	mergeWithFile(constructions, withoutStaleMoved(ownConstructions, moved[Database::T_Constructions], constructions,
+				  synced[Database::T_Constructions]), synced[Database::T_Constructions],
 				  counters[Database::T_Constructions], out.m_setAside);
-	mergeWithFile(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
-	mergeWithFile(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes],
+	mergeWithFile(windows, withoutStaleMoved(m_db.m_windows, moved[Database::T_Windows], windows, synced[Database::T_Windows]),
+				  synced[Database::T_Windows], counters[Database::T_Windows], out.m_setAside);
+	mergeWithFile(shadingTypes, withoutStaleMoved(m_db.m_shadingTypes, moved[Database::T_ShadingTypes], shadingTypes,
+				  synced[Database::T_ShadingTypes]), synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
 
@@ -955,11 +999,16 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 	reserveNamedIds(m_db);
 	if (mode == Write) {
 		markSynced(m_db);
+		for (unsigned int t = 0; t < Database::NUM_T; ++t)
+			m_db.m_movedAtLoad[t].clear();
 		m_db.m_damagedAtRead.clear();
 		m_db.m_copiesAtRead.clear();
 		m_db.m_copyFailuresAtRead.clear();
 		return out;
 	}
+	noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
+	noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
+	noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
 	// the files as read: what this window holds beyond them is its own change, written at the close
 	m_db.m_synced[Database::T_Materials] = itemsBytes(materials.m_inFile);
 	m_db.m_synced[Database::T_Constructions] = itemsBytes(constructions.m_inFile);

@@ -1048,6 +1048,66 @@ TEST_F(UserDatabaseFilesTest, aMaterialTheFileHoldsUnderThisWindowsIdIsNotKeptOn
 }
 
 
+/*! A Load moved the other window's construction type off the id of this window's own; a third
+	window changed or removed the other's meanwhile. At the close the files hold the other's once,
+	as the third window left it, also where this window removed its own or changed it. */
+TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
+	struct Case {
+		const char *	m_what;
+		bool			m_removeOwn;
+		bool			m_thirdRemoves;
+	};
+	const Case cases[] = {
+		{ "own kept, third changed it", false, false },
+		{ "own removed, third changed it", true, false },
+		{ "own kept, third removed it", false, true },
+		{ "own removed, third removed it", true, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		RM::Database db;
+		db.setDirectories(m_builtin, m_user);
+		RM::Database other;
+		other.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(db).read();
+		RM::UserDatabaseFiles(other).read();
+		const unsigned int theirs = addWall(other, "Theirs", 1);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		const unsigned int own = addWall(db, "Own", 1);
+		ASSERT_EQ(own, theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+		ASSERT_EQ(db.constructionType(own)->name(), QString("Own"));
+
+		RM::Database third;
+		third.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(third).read();
+		ASSERT_NE(third.constructionType(theirs), nullptr);
+		if (c.m_thirdRemoves)
+			third.removeConstructionType(theirs);
+		else {
+			third.constructionType(theirs)->m_d = { 0.2 };
+			third.setModified(true);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+
+		if (c.m_removeOwn)
+			db.removeConstructionType(own);
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		std::multimap<QString, double> walls;
+		for (const auto & e : fresh().m_constructions)
+			walls.insert({ e.second.name(), e.second.m_d.at(0) });
+		std::multimap<QString, double> expected;
+		if (!c.m_removeOwn)
+			expected.insert({ "Own", 0.1 });
+		if (!c.m_thirdRemoves)
+			expected.insert({ "Theirs", 0.2 });
+		EXPECT_EQ(walls, expected);
+	}
+}
+
+
 /*! Two windows add a material under one id and a construction type alike but for what the
 	material holds (one brought in an older version from a project): this window's material
 	moves to a new id, and the other's construction type keeps naming the other's material. */
