@@ -392,6 +392,38 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 }
 
 
+/*! An entry added here of the name of another one that another window added meanwhile (one of
+	them a project's older version, or two users' items) gets a distinct name, told like a version
+	set aside: two entries of one name would leave the user guessing which is which. */
+template <typename T>
+void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+						const std::map<unsigned int, QByteArray> & synced, QStringList & setAside)
+{
+	for (unsigned int id : res.m_ours) {
+		typename std::map<unsigned int, T>::iterator mine = res.m_items.find(id);
+		// an entry the file holds alike is the other window's as well
+		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
+		if (synced.count(id) != 0 || mine == res.m_items.end()
+				|| (inFile != res.m_inFile.end() && inFile->second == mine->second))
+			continue;
+		bool sameName = false;
+		for (const auto & e : res.m_items)
+			sameName = sameName || (e.first != id && res.m_ours.count(e.first) == 0 && synced.count(e.first) == 0
+									&& !e.second.m_builtin && e.second.name() == mine->second.name()
+									&& !(e.second == mine->second));
+		if (!sameName)
+			continue;
+		std::map<unsigned int, T> others = res.m_items;
+		others.erase(id);
+		makeNameDistinct(mine->second, others, ours, id);
+		setAside.append(mine->second.name());
+		BVX::BVX_Message(BVX::FormatText("Another window added an entry of the name of #%1 meanwhile, "
+										 "this window's is kept as '%2'.").arg(id).arg(mine->second.name().toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+	}
+}
+
+
 /*! Merges by id. Entries this window left untouched since synced take the file's version (or
 	its absence, unless the file was not read completely); entries it added, changed or removed
 	go in, unless the file changed them too: a removed one stays then, and of one changed on
@@ -473,23 +505,24 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_items[e.first] = e.second;
 		res.m_ours.insert(e.first);
 	}
-	if (keepFilesNew) {
+	if (keepFilesNew)
 		keepOnceUnderTheirId(res, synced);
-		return;
-	}
-	// an entry another window added meanwhile equal to one added here (the same item, brought in
-	// by both from one project) is kept once; no file names entries of these tables by id
-	for (unsigned int id : res.m_ours) {
-		if (synced.count(id) != 0)
-			continue;
-		for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
-			if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
-					&& it->second == res.m_items.at(id))
-				it = res.m_items.erase(it);
-			else
-				++it;
+	else {
+		// an entry another window added meanwhile equal to one added here (the same item, brought in
+		// by both from one project) is kept once; no file names entries of these tables by id
+		for (unsigned int id : res.m_ours) {
+			if (synced.count(id) != 0)
+				continue;
+			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
+				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+						&& it->second == res.m_items.at(id))
+					it = res.m_items.erase(it);
+				else
+					++it;
+			}
 		}
 	}
+	nameOwnNewDistinct(res, ours, synced, setAside);
 }
 
 
@@ -952,6 +985,12 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 		out.m_reason = noCopy.join("\n");
 		return out;
 	}
+	// an entry that moves takes an id above every id the tables, the files' layers and the copies
+	// of damaged files name (the copies made just now included)
+	reserveNamedIds(m_db);
+	for (const auto & c : constructions.m_inFile)
+		for (unsigned int matId : c.second.m_materialIds)
+			m_db.reserveId(Database::T_Materials, matId);
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],

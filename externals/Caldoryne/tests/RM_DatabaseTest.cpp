@@ -1048,6 +1048,37 @@ TEST_F(UserDatabaseFilesTest, aMaterialTheFileHoldsUnderThisWindowsIdIsNotKeptOn
 }
 
 
+/*! A window started while the user files were emptied knows no id; by its close the files are
+	back but cut before the material a construction type of them names. This window's own
+	material, moved off the id the files hold, takes no id the files' layers or the copy of the
+	damaged file name. */
+TEST_F(UserDatabaseFilesTest, anOwnMaterialMovesToNoIdTheFilesOrTheirCopiesName) {
+	QByteArray materials = "<?xml version='1.0'?>\n<MaterialList>\n";
+	for (unsigned int i = 1; i <= 3; ++i)
+		materials += material(10000 + i, QString("Old%1").arg(i)).toUtf8() + "\n";
+	materials += "</MaterialList>\n";
+	const QString constructions = "<ConstructionTypeList><ConstructionType id='10001' name='Old wall'><Layers>"
+								  "<Layer materialId='10002' d='0.1'/></Layers></ConstructionType></ConstructionTypeList>";
+	writeFile(materialsFile(), QString());
+	writeFile(m_user + "/db_constructions.xml", QString());
+	RM::UserDatabaseFiles(m_db).read();
+	writeFile(materialsFile(), QString::fromUtf8(materials.left(materials.indexOf("<Material id='10002'"))));
+	writeFile(m_user + "/db_constructions.xml", constructions);
+	const unsigned int mine = addMaterial(m_db, "Mine", 300);
+	ASSERT_EQ(mine, 10001u);
+	addWall(m_db, "My wall", mine);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::map<QString, QString> layers;
+		for (const auto & ct : d.m_constructions) {
+			const RM::Material * m = d.material(ct.second.m_materialIds.at(0));
+			layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
+		}
+		EXPECT_EQ(layers, (std::map<QString, QString>{ { "Old wall", "none" }, { "My wall", "Mine" } }));
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed or removed the other's meanwhile. At the close the files hold the other's once,
 	as the third window left it, also where this window removed its own or changed it. */
