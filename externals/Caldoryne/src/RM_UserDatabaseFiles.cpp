@@ -605,6 +605,48 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 }
 
 
+/*! A layer of a construction type this window writes whose material it never held (lost to a
+	damaged file before it read them) names no material still: where the files hold a material
+	under that id that this window never saw (another window, started on damaged files, gave the
+	id anew), the layer takes a fresh id that no material has. */
+void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const MergedTable<Material> & materials,
+						   const std::map<unsigned int, ConstructionType> & own, const std::map<unsigned int, Material> & held,
+						   const std::map<unsigned int, QByteArray> & seen, unsigned int & counter)
+{
+	// the ids own materials moved to are held here under their old ones
+	std::set<unsigned int> movedHere;
+	for (const auto & m : materials.m_movedOurs)
+		movedHere.insert(m.second);
+	IdMap fresh;
+	for (auto & c : constructions.m_items) {
+		const auto mine = own.find(c.first);
+		const auto inFile = constructions.m_inFile.find(c.first);
+		const QByteArray bytes = itemBytes(c.second);
+		if (mine == own.end() || mine->second.m_builtin || itemBytes(mine->second) != bytes
+				|| (inFile != constructions.m_inFile.end() && itemBytes(inFile->second) == bytes))
+			continue;
+		for (unsigned int & matId : c.second.m_materialIds) {
+			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0
+					|| materials.m_items.count(matId) == 0)
+				continue;
+			IdMap::const_iterator f = fresh.find(matId);
+			if (f == fresh.end()) {
+				do
+					++counter;
+				while (materials.m_items.count(counter) != 0);
+				f = fresh.emplace(matId, counter).first;
+			}
+			BVX::BVX_Message(BVX::FormatText("Construction type '%1' (#%2) names material #%3 that was lost from the "
+											 "files before this window read them; another window gave its id to a new "
+											 "material, the layer now names #%4, no material.")
+							 .arg(c.second.name().toStdString()).arg(c.first).arg(matId).arg(f->second),
+							 BVX::MSG_WARNING, FUNC_ID, 1);
+			matId = f->second;
+		}
+	}
+}
+
+
 /*! The material ids the construction types of the files name where the materials file holds
 	none (lost to a hand edit or damage): an own new material under such an id is not theirs. */
 std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
@@ -1018,6 +1060,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 				  synced[Database::T_ShadingTypes]), synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
+	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
+						  counters[Database::T_Materials]);
 
 	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
 		return out;

@@ -1079,6 +1079,40 @@ TEST_F(UserDatabaseFilesTest, anOwnMaterialMovesToNoIdTheFilesOrTheirCopiesName)
 }
 
 
+/*! This window read a construction type whose material a damaged file had lost. Another window,
+	started on emptied files, gave that id to a new material. The construction type this window
+	writes back over the damaged file names no material still, never the new one. */
+TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLaterUnderItsId) {
+	const QByteArray materials = "<?xml version='1.0'?>\n<MaterialList>\n" + material(10001, "M1").toUtf8() + "\n"
+								 + material(10002, "Lost").toUtf8() + "\n</MaterialList>\n";
+	const QString constructions = "<ConstructionTypeList><ConstructionType id='10001' name='Old wall'><Layers>"
+								  "<Layer materialId='10002' d='0.1'/></Layers></ConstructionType></ConstructionTypeList>";
+	writeFile(materialsFile(), QString::fromUtf8(materials.left(materials.indexOf("<Material id='10002'"))));
+	writeFile(m_user + "/db_constructions.xml", constructions);
+	RM::UserDatabaseFiles(m_db).read();
+	ASSERT_EQ(m_db.material(10002), nullptr);
+
+	writeFile(materialsFile(), QString());
+	writeFile(m_user + "/db_constructions.xml", QString());
+	RM::UserDatabaseFiles(m_other).read();
+	addMaterial(m_other, "New1", 300);
+	addMaterial(m_other, "New2", 400);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	writeFile(m_user + "/db_constructions.xml", QString());
+
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		const RM::ConstructionType * wall = nullptr;
+		for (const auto & ct : d.m_constructions)
+			if (ct.second.name() == "Old wall")
+				wall = &ct.second;
+		ASSERT_NE(wall, nullptr);
+		EXPECT_EQ(d.material(wall->m_materialIds.at(0)), nullptr) << d.material(wall->m_materialIds.at(0))->name().toStdString();
+		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "New1", "New2" }));
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed or removed the other's meanwhile. At the close the files hold the other's once,
 	as the third window left it, also where this window removed its own or changed it. */
