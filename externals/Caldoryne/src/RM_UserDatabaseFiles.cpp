@@ -392,6 +392,16 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 }
 
 
+/*! The entry at id is this window's addition or change: no file held it when this window last read
+	them, or held another version there (edited here, or another entry a Load moved aside for it). */
+template <typename T>
+bool addedHere(const MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced, unsigned int id) {
+	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
+	const typename std::map<unsigned int, T>::const_iterator mine = res.m_items.find(id);
+	return seen == synced.end() || (mine != res.m_items.end() && itemBytes(mine->second) != seen->second);
+}
+
+
 /*! An entry added here of the name of another one that another window added meanwhile (one of
 	them a project's older version, or two users' items) gets a distinct name, told like a version
 	set aside: two entries of one name would leave the user guessing which is which. */
@@ -403,7 +413,7 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 		typename std::map<unsigned int, T>::iterator mine = res.m_items.find(id);
 		// an entry the file holds alike is the other window's as well
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
-		if (synced.count(id) != 0 || mine == res.m_items.end()
+		if (mine == res.m_items.end() || !addedHere(res, synced, id)
 				|| (inFile != res.m_inFile.end() && inFile->second == mine->second))
 			continue;
 		bool sameName = false;
@@ -511,7 +521,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		// an entry another window added meanwhile equal to one added here (the same item, brought in
 		// by both from one project) is kept once; no file names entries of these tables by id
 		for (unsigned int id : res.m_ours) {
-			if (synced.count(id) != 0)
+			if (!addedHere(res, synced, id))
 				continue;
 			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
 				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0

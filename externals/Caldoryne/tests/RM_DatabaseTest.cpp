@@ -1113,6 +1113,32 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 }
 
 
+/*! This window's construction type took, at a Load, the id of another window's (moved aside); a
+	third window added the same construction type (brought in from one project) under another id.
+	The close keeps it once, and every other entry once. */
+TEST_F(UserDatabaseFilesTest, anEntryThatTookTheIdOfAnotherAtALoadIsKeptOnce) {
+	RM::Database third;
+	third.setDirectories(m_builtin, m_user);
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	RM::UserDatabaseFiles(third).read();
+	addWall(m_other, "A", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	addWall(m_db, "Imported", 2);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	addWall(third, "Filler", 1);
+	addWall(third, "Imported", 2);
+	ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::multiset<QString> names;
+		for (const auto & e : d.m_constructions)
+			names.insert(e.second.name());
+		EXPECT_EQ(names, (std::multiset<QString>{ "A", "Filler", "Imported" }));
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed or removed the other's meanwhile. At the close the files hold the other's once,
 	as the third window left it, also where this window removed its own or changed it. */
