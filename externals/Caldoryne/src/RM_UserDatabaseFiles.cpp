@@ -572,6 +572,18 @@ void noteMovedAtLoad(const MergedTable<T> & res, MovedAtLoad & moved) {
 }
 
 
+/*! What the files held at a Load: the entries read, and where the file was not read completely
+	the entries read before that it hides now (they are not this window's additions). */
+template <typename T>
+void syncedAfterLoad(const MergedTable<T> & table, std::map<unsigned int, QByteArray> & synced) {
+	std::map<unsigned int, QByteArray> now = itemsBytes(table.m_inFile);
+	if (!table.m_complete)
+		for (const auto & s : synced)
+			now.insert(s);
+	synced.swap(now);
+}
+
+
 /*! Reads a table's file; a file not read completely is copied and named in the outcome. */
 template <typename T>
 void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
@@ -658,15 +670,24 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 
 
 /*! The material ids the construction types of the files name where the materials file holds
-	none (lost to a hand edit or damage): an own new material under such an id is not theirs. */
+	none (lost to a hand edit or damage): an own new material under such an id is not theirs,
+	unless a copy of a damaged file holds the material of its name there (the same one, brought
+	back from a project). */
 std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
-											   const MergedTable<Material> & materials)
+											   const MergedTable<Material> & materials,
+											   const std::map<unsigned int, Material> & ours,
+											   const std::map<unsigned int, Material> & inCopies)
 {
 	std::set<unsigned int> ids;
 	for (const auto & c : constructions.m_inFile)
-		for (unsigned int matId : c.second.m_materialIds)
-			if (materials.m_inFile.count(matId) == 0)
+		for (unsigned int matId : c.second.m_materialIds) {
+			const auto mine = ours.find(matId);
+			const auto kept = inCopies.find(matId);
+			const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
+									&& kept->second.encodedName() == mine->second.encodedName();
+			if (materials.m_inFile.count(matId) == 0 && !sameInCopy)
 				ids.insert(matId);
+		}
 	return ids;
 }
 
@@ -1046,7 +1067,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials));
+				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_materialsInCopies));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
@@ -1099,14 +1120,21 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 		m_db.m_copyFailuresAtRead.clear();
 		return out;
 	}
+	// a file found damaged at a Load is made whole at the close, as one found at the start
+	for (int i = 0; i < out.m_damagedFiles.size(); ++i)
+		if (!m_db.m_damagedAtRead.contains(out.m_damagedFiles[i])) {
+			m_db.m_damagedAtRead.append(out.m_damagedFiles[i]);
+			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
+			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
+		}
 	noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
 	noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
 	noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
 	// the files as read: what this window holds beyond them is its own change, written at the close
-	m_db.m_synced[Database::T_Materials] = itemsBytes(materials.m_inFile);
-	m_db.m_synced[Database::T_Constructions] = itemsBytes(constructions.m_inFile);
-	m_db.m_synced[Database::T_Windows] = itemsBytes(windows.m_inFile);
-	m_db.m_synced[Database::T_ShadingTypes] = itemsBytes(shadingTypes.m_inFile);
+	syncedAfterLoad(materials, m_db.m_synced[Database::T_Materials]);
+	syncedAfterLoad(constructions, m_db.m_synced[Database::T_Constructions]);
+	syncedAfterLoad(windows, m_db.m_synced[Database::T_Windows]);
+	syncedAfterLoad(shadingTypes, m_db.m_synced[Database::T_ShadingTypes]);
 	for (unsigned int t = 0; t < Database::NUM_T; ++t)
 		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
 	return out;

@@ -1139,6 +1139,30 @@ TEST_F(UserDatabaseFilesTest, anEntryThatTookTheIdOfAnotherAtALoadIsKeptOnce) {
 }
 
 
+/*! A Load read the materials file cut short after this window had read it whole: the entries the
+	damage hides are still the ones this window read, not its additions. The close writes them
+	back under their ids, and the construction type of the files keeps its material. */
+TEST_F(UserDatabaseFilesTest, entriesADamagedFileHidesAtALoadKeepTheirIds) {
+	const QByteArray materials = "<?xml version='1.0'?>\n<MaterialList>\n" + material(10001, "M1").toUtf8() + "\n"
+								 + material(10002, "M2").toUtf8() + "\n</MaterialList>\n";
+	writeFile(materialsFile(), QString::fromUtf8(materials));
+	writeFile(m_user + "/db_constructions.xml", "<ConstructionTypeList><ConstructionType id='10001' name='Wall'>"
+				"<Layers><Layer materialId='10002' d='0.1'/></Layers></ConstructionType></ConstructionTypeList>");
+	RM::UserDatabaseFiles(m_db).read();
+	writeFile(materialsFile(), QString::fromUtf8(materials.left(materials.indexOf("<Material id='10002'") + 12)));
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::map<unsigned int, QString> ids;
+		for (const auto & m : d.m_materials)
+			ids[m.first] = m.second.name();
+		EXPECT_EQ(ids, (std::map<unsigned int, QString>{ { 10001, "M1" }, { 10002, "M2" } }));
+		ASSERT_NE(d.constructionType(10001), nullptr);
+		EXPECT_EQ(d.constructionType(10001)->m_materialIds, std::vector<unsigned int>{ 10002 });
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed or removed the other's meanwhile. At the close the files hold the other's once,
 	as the third window left it, also where this window removed its own or changed it. */
