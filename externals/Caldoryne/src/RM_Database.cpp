@@ -406,6 +406,14 @@ bool Database::materialIdMeansAnother(unsigned int id, const Material & item) co
 }
 
 
+unsigned int Database::materialIdInCopies(const Material & item) const {
+	for (const auto & kept : m_materialsInCopies)
+		if (m_materials.count(kept.first) == 0 && kept.second == item)
+			return kept.first;
+	return 0;
+}
+
+
 void Database::reserveId(Table t, unsigned int id) {
 	if (id > m_highestUserId[t] && id <= MAX_ID)
 		m_highestUserId[t] = id;

@@ -86,6 +86,10 @@ public:
 		construction type's layer names it. addMaterial() gives such an id to no item. */
 	bool materialIdMeansAnother(unsigned int id, const Material & item) const;
 
+	/*! The id under which a copy kept of a damaged file holds a material equal to item, where the
+		table has none; 0 when no copy does. */
+	unsigned int materialIdInCopies(const Material & item) const;
+
 	/*! Removes a user entry; the id must exist and the entry must not be built-in. */
 	void removeMaterial(unsigned int id);
 	void removeConstructionType(unsigned int id);

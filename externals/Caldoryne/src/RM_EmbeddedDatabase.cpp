@@ -127,6 +127,17 @@ bool idMeansAnother(const Database &, const T &, unsigned int) {
 	return false;
 }
 
+/*! The id a copy of a damaged file holds the same item under (only materials are looked up so:
+	a layer of the files may name it there); 0 if none. */
+unsigned int idInCopies(const Database & db, const Material & item) {
+	return db.materialIdInCopies(item);
+}
+
+template <typename T>
+unsigned int idInCopies(const Database &, const T &) {
+	return 0;
+}
+
 /*! Merges the items of one kind into its table; returns the map of changed ids. The items of
 	versions (ids as read) are added as copies named after the source, where not found; the ids
 	of the items that stand for imported ones under the source's name go to namedCopies. */
@@ -174,6 +185,11 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				progress(BVX::FormatText(texts.m_sameParameters).arg(newId));
 			if (newId != orig)
 				BVX::BVX_Message(BVX::FormatText(texts.m_exists).arg(name).arg(newId), BVX::MSG_WARNING, FUNC_ID, 1);
+		}
+		else if (const unsigned int kept = idInCopies(db, item)) {
+			// the material a damaged file lost, back under its id
+			newId = (db.*add)(item, kept);
+			progress(BVX::FormatText(texts.m_added).arg(name).arg(orig).arg(newId));
 		}
 		else {
 			const bool idTaken = table.find(orig) != table.end() || idMeansAnother(db, item, orig);

@@ -17,6 +17,8 @@
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_Database.h>
+#include <RM_EmbeddedDatabase.h>
+#include <RM_RoomConstruction.h>
 #include <RM_UserDatabaseFiles.h>
 
 #include "RM_TestSupport.h"
@@ -1160,6 +1162,38 @@ TEST_F(UserDatabaseFilesTest, entriesADamagedFileHidesAtALoadKeepTheirIds) {
 		ASSERT_NE(d.constructionType(10001), nullptr);
 		EXPECT_EQ(d.constructionType(10001)->m_materialIds, std::vector<unsigned int>{ 10002 });
 	}
+}
+
+
+/*! The materials file was emptied after a copy of an earlier damage had kept a material that a
+	construction type of the files names. A project bringing that material in (under the id it had
+	when the project was saved) puts it back under the id the copy and the layer name: one
+	material, not a second one beside the one the next close of another window writes back. */
+TEST_F(UserDatabaseFilesTest, aProjectsMaterialThatACopyKeepsComesBackUnderItsId) {
+	const QByteArray broken = "<?xml version='1.0'?>\n<MaterialList>\n" + material(10001, "M1").toUtf8() + "\n"
+							  + material(10002, "Brick").toUtf8() + "\n<Material id='10003' name='<'/>\n</MaterialList>\n";
+	writeFile(materialsFile(), QString::fromUtf8(broken));
+	writeFile(m_user + "/db_constructions.xml", "<ConstructionTypeList><ConstructionType id='10001' name='Wall'>"
+				"<Layers><Layer materialId='10002' d='0.1'/></Layers></ConstructionType></ConstructionTypeList>");
+	RM::UserDatabaseFiles(m_other).read();
+	writeFile(materialsFile(), QString());
+	RM::UserDatabaseFiles(m_db).read();
+	ASSERT_EQ(m_db.material(10002), nullptr);
+
+	RM::EmbeddedDatabase project;
+	RM::Material brick = m_other.m_materials.at(10002);
+	brick.m_id = 10005;
+	project.m_materials = { brick };
+	std::vector<RM::RoomConstruction> surfaces;
+	EXPECT_EQ(project.merge(m_db, surfaces, "p.rmxml"), QStringList());
+	ASSERT_NE(m_db.material(10002), nullptr);
+	EXPECT_EQ(m_db.material(10002)->name(), QString("Brick"));
+	EXPECT_EQ(m_db.material(10005), nullptr);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::Database files = fresh();
+	ASSERT_NE(files.constructionType(10001), nullptr);
+	ASSERT_NE(files.material(files.constructionType(10001)->m_materialIds.at(0)), nullptr);
+	EXPECT_EQ(files.material(files.constructionType(10001)->m_materialIds.at(0))->name(), QString("Brick"));
 }
 
 
