@@ -232,6 +232,7 @@ void Database::clear() {
 	m_copiesAtRead.clear();
 	m_copyFailuresAtRead.clear();
 	m_materialsInCopies.clear();
+	m_materialIdsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_synced[i].clear();
 		m_movedAtLoad[i].clear();
@@ -399,6 +400,9 @@ bool Database::materialIdMeansAnother(unsigned int id, const Material & item) co
 	// a copy may hold an older version of the same material (edited since): the name tells it
 	if (kept != m_materialsInCopies.end())
 		return kept->second.encodedName() != item.encodedName();
+	// a copy holds a material there that cannot be read whole: another one
+	if (m_materialIdsInCopies.count(id) != 0)
+		return true;
 	for (const auto & c : m_constructions)
 		if (std::find(c.second.m_materialIds.begin(), c.second.m_materialIds.end(), id) != c.second.m_materialIds.end())
 			return true;

@@ -2,6 +2,7 @@
 #define RM_DatabaseH
 
 #include <map>
+#include <set>
 
 #include <QByteArray>
 #include <QString>
@@ -159,6 +160,8 @@ private:
 	QStringList							m_copyFailuresAtRead;
 	/*! The materials the copies kept of damaged files hold, by id (the first copy's where several do). */
 	std::map<unsigned int, Material>	m_materialsInCopies;
+	/*! Every material id the copies of damaged files hold, read from their text (also behind an error). */
+	std::set<unsigned int>				m_materialIdsInCopies;
 };
 
 } // namespace RM

@@ -886,6 +886,7 @@ void UserDatabaseFiles::reserveNamedIds(Database & db) {
 		bool missing = false;
 		if (!Database::readFileBytes(dir + "/" + name, bytes, reason, missing))
 			continue;
+		reserveIdsOfBrokenCopy(db, bytes);
 		QXmlStreamReader reader(bytes);
 		while (!reader.atEnd()) {
 			reader.readNext();
@@ -914,6 +915,32 @@ void UserDatabaseFiles::reserveNamedIds(Database & db) {
 				db.reserveId(Database::T_Windows, idAttribute(attributes, "id"));
 			else if (tag == QLatin1String("ShadingType"))
 				db.reserveId(Database::T_ShadingTypes, idAttribute(attributes, "id"));
+		}
+	}
+}
+
+
+void UserDatabaseFiles::reserveIdsOfBrokenCopy(Database & db, const QByteArray & bytes) {
+	// the XML reader stops at the first error (a copy is of a damaged file): the ids behind it
+	// are read from the text, tag by tag
+	static const QRegularExpression ENTRY("<(Material|ConstructionType|WindowType|ShadingType|Layer)\\b([^>]*)>");
+	static const QRegularExpression ID("\\b(id|materialId)\\s*=\\s*[\"']([0-9]{1,9})[\"']");
+	const QString text = QString::fromUtf8(bytes);
+	for (QRegularExpressionMatchIterator it = ENTRY.globalMatch(text); it.hasNext(); ) {
+		const QRegularExpressionMatch entry = it.next();
+		const QString tag = entry.captured(1);
+		for (QRegularExpressionMatchIterator a = ID.globalMatch(entry.captured(2)); a.hasNext(); ) {
+			const QRegularExpressionMatch attribute = a.next();
+			const bool material = tag == "Layer" ? attribute.captured(1) == "materialId"
+												 : tag == "Material" && attribute.captured(1) == "id";
+			const unsigned int id = attribute.captured(2).toUInt();
+			if (material) {
+				db.reserveId(Database::T_Materials, id);
+				db.m_materialIdsInCopies.insert(id);
+			}
+			else if (attribute.captured(1) == "id" && tag != "Layer")
+				db.reserveId(tag == "ConstructionType" ? Database::T_Constructions
+							 : tag == "WindowType" ? Database::T_Windows : Database::T_ShadingTypes, id);
 		}
 	}
 }

@@ -103,6 +103,8 @@ public:
 	static void markSynced(Database & db);
 
 private:
+	/*! Reserves the ids of the entries and layers in the bytes of a copy, read from the text. */
+	static void reserveIdsOfBrokenCopy(Database & db, const QByteArray & bytes);
 	enum Mode { Refresh, Write };
 	Outcome sync(Mode mode, QtExt::WholeFileWriter::Locking locking);
 

@@ -1197,6 +1197,36 @@ TEST_F(UserDatabaseFilesTest, aProjectsMaterialThatACopyKeepsComesBackUnderItsId
 }
 
 
+/*! A copy kept of a file broken at its first entry (an XML error in a name) cannot be read as XML,
+	yet its ids are the lost materials' ids: no project's material takes one of them, and a new
+	material goes above them. */
+TEST_F(UserDatabaseFilesTest, theIdsOfACopyBrokenAtItsFirstEntryAreNotGivenAgain) {
+	writeFile(materialsFile(), "<MaterialList>" + material(10001, "<A") + material(10002, "<Lost") + "</MaterialList>");
+	RM::UserDatabaseFiles(m_other).read();
+	writeFile(materialsFile(), QString());
+	RM::UserDatabaseFiles(m_db).read();
+	ASSERT_EQ(m_db.material(10002), nullptr);
+
+	RM::EmbeddedDatabase project;
+	RM::Material other;
+	other.setEncodedName("New");
+	other.m_lambda = 0.5;
+	other.m_rho = 500;
+	other.m_cT = 1000;
+	other.m_id = 10002;
+	project.m_materials = { other };
+	std::vector<RM::RoomConstruction> surfaces;
+	project.merge(m_db, surfaces, "p.rmxml");
+	EXPECT_EQ(m_db.material(10002), nullptr);
+	unsigned int newId = 0;
+	for (const auto & m : m_db.m_materials)
+		if (m.second.name() == "New (p.rmxml)")
+			newId = m.first;
+	EXPECT_GT(newId, 10002u);
+	EXPECT_GT(addMaterial(m_db, "Added"), 10002u);
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed or removed the other's meanwhile. At the close the files hold the other's once,
 	as the third window left it, also where this window removed its own or changed it. */
