@@ -548,7 +548,8 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 	std::map<unsigned int, T> items = ours;
 	for (const auto & m : moved) {
 		const typename std::map<unsigned int, T>::const_iterator here = items.find(m.first);
-		if (here == items.end() || itemBytes(here->second) != m.second.second)
+		// once the files hold an entry at this id too (a later Load read it), it is theirs as well
+		if (here == items.end() || itemBytes(here->second) != m.second.second || synced.count(m.first) != 0)
 			continue;
 		const unsigned int there = m.second.first;
 		const typename std::map<unsigned int, T>::const_iterator inFile = file.m_inFile.find(there);
@@ -566,7 +567,7 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 template <typename T>
 void noteMovedAtLoad(const MergedTable<T> & res, MovedAtLoad & moved) {
 	for (MovedAtLoad::iterator it = moved.begin(); it != moved.end(); )
-		it = res.m_items.count(it->first) == 0 ? moved.erase(it) : std::next(it);
+		it = res.m_items.count(it->first) == 0 || res.m_inFile.count(it->first) != 0 ? moved.erase(it) : std::next(it);
 	for (const auto & m : res.m_movedTheirs)
 		moved[m.second] = std::make_pair(m.first, itemBytes(res.m_items.at(m.second)));
 }
