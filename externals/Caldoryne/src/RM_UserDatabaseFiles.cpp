@@ -520,13 +520,23 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 	else {
 		// an entry another window added meanwhile equal to one added here (the same item, brought in
 		// by both from one project) is kept once; no file names entries of these tables by id
+		// (one the file had under this window's id moved aside, renamed: its version as read counts)
+		auto asRead = [&res](typename std::map<unsigned int, T>::const_iterator it) -> const T & {
+			for (const auto & m : res.m_movedTheirs)
+				if (m.second == it->first)
+					return res.m_inFile.at(m.first);
+			return it->second;
+		};
 		for (unsigned int id : res.m_ours) {
 			if (!addedHere(res, synced, id))
 				continue;
 			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
 				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
-						&& it->second == res.m_items.at(id))
+						&& asRead(it) == res.m_items.at(id))
+				{
+					setAside.removeAll(it->second.name());
 					it = res.m_items.erase(it);
+				}
 				else
 					++it;
 			}
@@ -539,8 +549,10 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 typedef std::map<unsigned int, std::pair<unsigned int, QByteArray>> MovedAtLoad;
 
 /*! This window's entries without those a Load moved here from the files, unchanged since, that
-	the files changed or removed at their own id meanwhile: the other windows' version there is
-	the entry, this window's would be a second, older copy of it (or bring a removed one back). */
+	another window changed at their own id meanwhile: its version there is the entry, this window's
+	would be a second, older copy of it. The entry there is the same one where it carries its name
+	(the one moved here may have a " (n)" added). One the files no longer hold stays: a damaged file
+	rewritten by a window that never saw the entry shows it removed as well. */
 template <typename T>
 std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ours, const MovedAtLoad & moved,
 											const MergedTable<T> & file, const std::map<unsigned int, QByteArray> & synced)
@@ -554,10 +566,11 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 		const unsigned int there = m.second.first;
 		const typename std::map<unsigned int, T>::const_iterator inFile = file.m_inFile.find(there);
 		const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(there);
-		const bool removedThere = inFile == file.m_inFile.end() && file.m_complete;
 		const bool changedThere = inFile != file.m_inFile.end() && seen != synced.end()
-								  && itemBytes(inFile->second) != seen->second;
-		if (removedThere || changedThere)
+								  && itemBytes(inFile->second) != seen->second
+								  && (here->second.name() == inFile->second.name()
+									  || here->second.name().startsWith(inFile->second.name() + " ("));
+		if (changedThere)
 			items.erase(here);
 	}
 	return items;

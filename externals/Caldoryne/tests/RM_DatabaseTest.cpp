@@ -1228,8 +1228,9 @@ TEST_F(UserDatabaseFilesTest, theIdsOfACopyBrokenAtItsFirstEntryAreNotGivenAgain
 
 
 /*! A Load moved the other window's construction type off the id of this window's own; a third
-	window changed or removed the other's meanwhile. At the close the files hold the other's once,
-	as the third window left it, also where this window removed its own or changed it. */
+	window changed the other's meanwhile: at the close the files hold it once, as the third window
+	left it, also where this window removed its own. Where the third removed it, or replaced it by
+	another entry of another name, the one this window holds stays (the files lose it otherwise). */
 TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 	struct Case {
 		const char *	m_what;
@@ -1239,8 +1240,8 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 	const Case cases[] = {
 		{ "own kept, third changed it", false, false },
 		{ "own removed, third changed it", true, false },
-		{ "own kept, third removed it", false, true },
-		{ "own removed, third removed it", true, true },
+		{ "own kept, third removed it and added another", false, true },
+		{ "own removed, third removed it and added another", true, true },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_what);
@@ -1263,8 +1264,14 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 		third.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(third).read();
 		ASSERT_NE(third.constructionType(theirs), nullptr);
-		if (c.m_thirdRemoves)
+		if (c.m_thirdRemoves) {
 			third.removeConstructionType(theirs);
+			RM::ConstructionType another;
+			another.setEncodedName("Another");
+			another.m_materialIds = { 1 };
+			another.m_d = { 0.3 };
+			ASSERT_EQ(third.addConstructionType(another, theirs), theirs);
+		}
 		else {
 			third.constructionType(theirs)->m_d = { 0.2 };
 			third.setModified(true);
@@ -1280,7 +1287,11 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 		std::multimap<QString, double> expected;
 		if (!c.m_removeOwn)
 			expected.insert({ "Own", 0.1 });
-		if (!c.m_thirdRemoves)
+		if (c.m_thirdRemoves) {
+			expected.insert({ "Theirs", 0.1 });
+			expected.insert({ "Another", 0.3 });
+		}
+		else
 			expected.insert({ "Theirs", 0.2 });
 		EXPECT_EQ(walls, expected);
 	}
