@@ -1227,6 +1227,32 @@ TEST_F(UserDatabaseFilesTest, theIdsOfACopyBrokenAtItsFirstEntryAreNotGivenAgain
 }
 
 
+/*! Two windows each moved another window's construction type aside at a Load, to two ids; the
+	first to close wrote it there, the second finds another entry at its id: the files keep it once. */
+TEST_F(UserDatabaseFilesTest, anEntryTwoLoadsMovedAsideToTwoIdsIsKeptOnce) {
+	RM::Database third;
+	third.setDirectories(m_builtin, m_user);
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	RM::UserDatabaseFiles(third).read();
+	addWall(third, "C2", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+	addWall(m_other, "Own2", 2);
+	addWall(m_other, "Extra2", 3);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).refresh().m_ok);
+	addWall(m_db, "Own3", 4);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::multiset<QString> names;
+		for (const auto & e : d.m_constructions)
+			names.insert(e.second.name());
+		EXPECT_EQ(names, (std::multiset<QString>{ "C2", "Extra2", "Own2", "Own3" }));
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed the other's meanwhile: at the close the files hold it once, as the third window
 	left it, also where this window removed its own. Where the third removed it, or replaced it by
