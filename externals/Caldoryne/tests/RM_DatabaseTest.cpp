@@ -454,6 +454,24 @@ std::set<QString> userNames(const std::map<unsigned int, T> & table) {
 	return names;
 }
 
+/*! Construction type name -> name of the material of its first layer ("none" where no material has its id). */
+std::map<QString, QString> firstLayerMaterials(const RM::Database & db) {
+	std::map<QString, QString> layers;
+	for (const auto & ct : db.m_constructions) {
+		const RM::Material * m = db.material(ct.second.m_materialIds.at(0));
+		layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
+	}
+	return layers;
+}
+
+/*! The names of the construction types, each as often as it is there. */
+std::multiset<QString> constructionNames(const RM::Database & db) {
+	std::multiset<QString> names;
+	for (const auto & e : db.m_constructions)
+		names.insert(e.second.name());
+	return names;
+}
+
 /*! m_db and m_other are two windows on the user folder. */
 class UserDatabaseFilesTest : public DatabaseDirs {
 protected:
@@ -475,6 +493,16 @@ protected:
 	}
 
 	QString materialsFile() const { return m_user + "/db_materials.xml"; }
+
+	/*! An empty user folder and two windows that read it. */
+	void startOnAnEmptyFolder(RM::Database & db, RM::Database & other) {
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		for (RM::Database * d : { &db, &other }) {
+			d->setDirectories(m_builtin, m_user);
+			RM::UserDatabaseFiles(*d).read();
+		}
+	}
 
 	RM::Database	m_other;
 };
@@ -924,14 +952,9 @@ TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce
 TEST_F(UserDatabaseFilesTest, aConstructionTypeFollowsItsMaterialOnceWhereTwoMoveTogether) {
 	for (const bool atLoad : { true, false }) {
 		SCOPED_TRACE(atLoad ? "Load" : "close");
-		QDir(m_user).removeRecursively();
-		QDir().mkpath(m_user);
 		RM::Database db;
-		db.setDirectories(m_builtin, m_user);
 		RM::Database other;
-		other.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(db).read();
-		RM::UserDatabaseFiles(other).read();
+		startOnAnEmptyFolder(db, other);
 		const unsigned int own = addMaterial(db, "Own", 300);
 		const unsigned int brought = addMaterial(db, "Brought a|b", 900);
 		const unsigned int wall = addWall(db, "Wall of the brought", brought);
@@ -985,14 +1008,9 @@ TEST_F(UserDatabaseFilesTest, anIdAConstructionTypeOfTheFilesNamesIsNotGivenToAn
 	const Case cases[] = { { "emptied", false }, { "emptied", true }, { "entry removed", false }, { "entry removed", true } };
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.m_damage) + (c.m_atLoad ? " at Load" : " at close"));
-		QDir(m_user).removeRecursively();
-		QDir().mkpath(m_user);
 		RM::Database db;
-		db.setDirectories(m_builtin, m_user);
 		RM::Database other;
-		other.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(db).read();
-		RM::UserDatabaseFiles(other).read();
+		startOnAnEmptyFolder(db, other);
 		const unsigned int theirs = addMaterial(other, "Theirs", 500);
 		addWall(other, "Their wall", theirs);
 		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
@@ -1009,12 +1027,7 @@ TEST_F(UserDatabaseFilesTest, anIdAConstructionTypeOfTheFilesNamesIsNotGivenToAn
 			shown.push_back(&files);
 		for (const RM::Database * d : shown) {
 			SCOPED_TRACE(d == &db ? "window" : "files");
-			std::map<QString, QString> layers;
-			for (const auto & ct : d->m_constructions) {
-				const RM::Material * m = d->material(ct.second.m_materialIds.at(0));
-				layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
-			}
-			EXPECT_EQ(layers, (std::map<QString, QString>{ { "Their wall", "none" }, { "My wall", "Mine" } }));
+			EXPECT_EQ(firstLayerMaterials(*d), (std::map<QString, QString>{ { "Their wall", "none" }, { "My wall", "Mine" } }));
 		}
 	}
 }
@@ -1039,12 +1052,7 @@ TEST_F(UserDatabaseFilesTest, aMaterialTheFileHoldsUnderThisWindowsIdIsNotKeptOn
 	addWall(m_db, "My wall", theirs);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::map<QString, QString> layers;
-		for (const auto & ct : d.m_constructions) {
-			const RM::Material * m = d.material(ct.second.m_materialIds.at(0));
-			layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
-		}
-		EXPECT_EQ(layers, (std::map<QString, QString>{ { "Their wall", "Brick" }, { "My wall", "Brick" } }));
+		EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Their wall", "Brick" }, { "My wall", "Brick" } }));
 		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "Brick", "Placeholder" }));
 	}
 }
@@ -1071,12 +1079,7 @@ TEST_F(UserDatabaseFilesTest, anOwnMaterialMovesToNoIdTheFilesOrTheirCopiesName)
 	addWall(m_db, "My wall", mine);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::map<QString, QString> layers;
-		for (const auto & ct : d.m_constructions) {
-			const RM::Material * m = d.material(ct.second.m_materialIds.at(0));
-			layers[ct.second.name()] = m == nullptr ? QString("none") : m->name();
-		}
-		EXPECT_EQ(layers, (std::map<QString, QString>{ { "Old wall", "none" }, { "My wall", "Mine" } }));
+		EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Old wall", "none" }, { "My wall", "Mine" } }));
 	}
 }
 
@@ -1133,10 +1136,7 @@ TEST_F(UserDatabaseFilesTest, anEntryThatTookTheIdOfAnotherAtALoadIsKeptOnce) {
 	ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::multiset<QString> names;
-		for (const auto & e : d.m_constructions)
-			names.insert(e.second.name());
-		EXPECT_EQ(names, (std::multiset<QString>{ "A", "Filler", "Imported" }));
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "A", "Filler", "Imported" }));
 	}
 }
 
@@ -1245,10 +1245,7 @@ TEST_F(UserDatabaseFilesTest, anEntryTwoLoadsMovedAsideToTwoIdsIsKeptOnce) {
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::multiset<QString> names;
-		for (const auto & e : d.m_constructions)
-			names.insert(e.second.name());
-		EXPECT_EQ(names, (std::multiset<QString>{ "C2", "Extra2", "Own2", "Own3" }));
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "C2", "Extra2", "Own2", "Own3" }));
 	}
 }
 
@@ -1271,14 +1268,9 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_what);
-		QDir(m_user).removeRecursively();
-		QDir().mkpath(m_user);
 		RM::Database db;
-		db.setDirectories(m_builtin, m_user);
 		RM::Database other;
-		other.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(db).read();
-		RM::UserDatabaseFiles(other).read();
+		startOnAnEmptyFolder(db, other);
 		const unsigned int theirs = addWall(other, "Theirs", 1);
 		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
 		const unsigned int own = addWall(db, "Own", 1);
