@@ -4855,8 +4855,8 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
         <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter &apos;%2&apos;; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
-        <source>Another window changed the same database items as this window. One version of each is kept under another name: %1</source>
-        <translation>Ein anderes Fenster hat dieselben Datenbankelemente geändert wie dieses Fenster. Je eine Fassung ist unter einem anderen Namen erhalten: %1</translation>
+        <source>Another window added or changed database items of the same name or number as this window. One of each is kept under another name: %1</source>
+        <translation>Ein anderes Fenster hat Datenbankelemente mit demselben Namen oder derselben Nummer wie dieses Fenster hinzugefügt oder geändert. Je eines ist unter einem anderen Namen erhalten: %1</translation>
     </message>
     <message>
         <source>User database</source>

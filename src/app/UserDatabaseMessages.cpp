@@ -21,8 +21,8 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 					"cannot be computed; choose another material for them in the construction types' editor.")
 				 .arg(outcome.m_missingMaterials.join(", "));
 	if (!outcome.m_setAside.isEmpty())
-		parts << tr("Another window changed the same database items as this window. One version of each is kept "
-					"under another name: %1").arg(outcome.m_setAside.join(", "));
+		parts << tr("Another window added or changed database items of the same name or number as this window. "
+					"One of each is kept under another name: %1").arg(outcome.m_setAside.join(", "));
 	return parts.join("\n\n");
 }
 

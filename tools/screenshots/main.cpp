@@ -66,6 +66,7 @@
 #include "ChartDemoCharts.h"
 #include "ExportModelDialog.h"
 #include "LockRefusedQuestion.h"
+#include "UserDatabaseMessages.h"
 #include "ProjectDocument.h"
 #include "ChartDemoModels.h"
 #include "LoopbackHttpServer.h"
@@ -732,6 +733,17 @@ void dialogShots(Screenshots & shots) {
 		LockRefusedQuestion::ask(nullptr, QCoreApplication::translate("RoomModelDialog", "The user database in '%1'")
 								 .arg(QDir::homePath() + "/.local/share/Caldoryne"),
 								 QString::fromLocal8Bit(std::strerror(ENOLCK)), true);
+	});
+	// what a start, Load or close tells of the user files: a damaged file's copy, a lost material, names set aside
+	shots.saveModal("user-database-notice", [&]() {
+		const QString dir = QDir::homePath() + "/.local/share/Caldoryne";
+		RM::UserDatabaseFiles::Outcome told;
+		told.m_damagedFiles << dir + "/db_materials.xml";
+		told.m_copiesOfDamaged << dir + "/db_materials.xml.2.bak";
+		told.m_copyFailures << QString();
+		told.m_missingMaterials << "'Outer wall' (#10004): #10009";
+		told.m_setAside << "Brick (2)" << "Outer wall (2)";
+		UserDatabaseMessages::tell(nullptr, told);
 	});
 	const BVX::Path license((QtExt::Directories::resourcesRootDir() + "/license.txt").toStdString());
 	shots.saveModal("license-box", [&]() {

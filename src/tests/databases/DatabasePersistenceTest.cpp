@@ -955,6 +955,41 @@ TEST_F(SharedUserFilesWindowTest, VersionSetAsideIsToldAndMetAgainByItsProject) 
 }
 
 
+/*! Two windows add a material of one name with other values, under two ids: the second close
+	keeps its own under " (2)" and says so; the next window lists both. */
+TEST_F(SharedUserFilesWindowTest, TwoMaterialsOfOneNameAddedByTwoWindowsAreToldApart) {
+	createWindow();
+	std::unique_ptr<RoomModelDialog> b(new RoomModelDialog);
+	addMaterial(*m_window, "Brick");
+	typeInto(pageOf(*m_window, RoomModelDialog::PageMaterials), "lineEditLambda", "0.7");
+	addMaterial(*b, "Other");
+	addMaterial(*b, "Brick");
+	typeInto(pageOf(*b, RoomModelDialog::PageMaterials), "lineEditLambda", "0.9");
+	{
+		Driver driver;
+		EXPECT_TRUE(closeWindow(*m_window));
+		EXPECT_TRUE(driver.m_seen.empty());
+	}
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		EXPECT_TRUE(closeWindow(*b));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains("Brick (2)")) << driver.m_seen[0].m_text.toStdString();
+	}
+	b.reset();
+	createWindow();
+	const std::multimap<QString, double> listed = userMaterialLambdas(*m_window);
+	std::multimap<QString, double> bricks;
+	for (const auto & m : listed)
+		if (m.first.startsWith("Brick"))
+			bricks.insert(m);
+	EXPECT_EQ(bricks, (std::multimap<QString, double>{ { "Brick", 0.7 }, { "Brick (2)", 0.9 } }));
+	EXPECT_EQ(listed.count("Other"), 1u);
+}
+
+
 /*! A Load meets the user files as they are now: the project another window saved and closed
 	since this one started brings no copy of its items, and the close keeps one of each. */
 TEST_F(SharedUserFilesWindowTest, LoadMergesAgainstTheFilesAsTheyAreNow) {
