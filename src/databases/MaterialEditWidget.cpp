@@ -31,7 +31,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget * parent, RM::Database * db, Mate
 	ValueRangeField::setup(m_ui->lineEditCet, RM::HEAT_CAPACITY, tr("Specific heat capacity [J/kgK]"));
 	ValueRangeField::setup(m_ui->lineEditLambda, RM::CONDUCTIVITY, tr("Thermal conductivity [W/mK]"));
 	// shown in kJ/kg, stored in J/kg
-	ValueRangeField::setup(m_ui->lineEditPCMEnthalpy, RM::NON_NEGATIVE, tr("Latent heat of PCM [kJ/kg]"), 0.001);
+	ValueRangeField::setup(m_ui->lineEditPCMEnthalpy, RM::LATENT_HEAT, tr("Latent heat of PCM [kJ/kg]"), 0.001);
 	setupMeltingPointRange(0);
 	m_ui->lineEditRho->setFormat('f', 1);
 	m_ui->lineEditCet->setFormat('f', 1);

@@ -197,6 +197,8 @@ int runCheck(Context & ctx, const Args & args) {
 	for (const QString & c : room.readCorrections())
 		std::cout << "Warning: file '" << args[0] << "': " << c.toStdString() << '\n';
 	reportRoom(room);
+	for (const std::string & notice : RM::heldSeriesNotices(room))
+		std::cout << "Warning: " << notice << '\n';
 	// the problems a run refuses (the same function tells them there), and its climate file
 	std::vector<RM::ProjectProblem> problems = RM::projectProblems(room, ctx.m_db);
 	const std::string climate = climateProblem(room, ctx.m_db);

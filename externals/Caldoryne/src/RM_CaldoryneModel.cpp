@@ -228,18 +228,7 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 
 	checkItemValues(con, db);
 
-	if (con.m_type == RoomConstruction::FixedTemperature && con.m_zoneTCCD.isValid()) {
-		try {
-			readZoneTemperatures(con);
-		}
-		catch (BVX::Exception & ex) {
-			throw BVX::Exception(ex, BVX::FormatText("Error reading temperature spline from CCD file '%1' and for construction with ID %2.")
-								 .arg(con.m_zoneTCCD.str()).arg(con.m_constructionId), FUNC_ID);
-		}
-	}
-	else {
-		con.m_zoneTemperatureSpline.clear();
-	}
+	loadZoneTemperatures(con, m_room.m_projectFilePath);
 
 	ConstructionSolver solver;
 	try {
@@ -255,12 +244,27 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 }
 
 
-void CaldoryneModel::readZoneTemperatures(RoomConstruction & con) const {
+void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const QString & projectFilePath) {
+	if (con.m_type != RoomConstruction::FixedTemperature || !con.m_zoneTCCD.isValid()) {
+		con.m_zoneTemperatureSpline.clear();
+		return;
+	}
+	try {
+		readZoneTemperatures(con, projectFilePath);
+	}
+	catch (BVX::Exception & ex) {
+		throw BVX::Exception(ex, BVX::FormatText("Error reading temperature spline from CCD file '%1' and for construction with ID %2.")
+							 .arg(con.m_zoneTCCD.str()).arg(con.m_constructionId), "[CaldoryneModel::init]");
+	}
+}
+
+
+void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const QString & projectFilePath) {
 	const char * const FUNC_ID = "[CaldoryneModel::init]";
 	const std::string written = con.m_zoneTCCD.str();
 	BVX::Path path = con.m_zoneTCCD;
-	if (!path.exists() && !m_room.m_projectFilePath.isEmpty()) {
-		const std::string projectDir = QFileInfo(m_room.m_projectFilePath).absolutePath().toStdString();
+	if (!path.exists() && !projectFilePath.isEmpty()) {
+		const std::string projectDir = QFileInfo(projectFilePath).absolutePath().toStdString();
 		path = BVX::Path(projectDir) / con.m_zoneTCCD;
 	}
 	if (!path.exists())

@@ -50,6 +50,13 @@ class Database;
 */
 class CaldoryneModel {
 public:
+	/*! Reads the zone temperature series of a FixedTemperature construction with a series
+		file (a relative name is taken beside the project file) into its zone temperature
+		spline, closed over the year; clears the spline of any other construction. Throws
+		BVX::Exception naming the file and the construction for a series the run cannot take.
+		The run and the project check read it. */
+	static void loadZoneTemperatures(RoomConstruction & con, const QString & projectFilePath);
+
 	CaldoryneModel();
 	virtual ~CaldoryneModel();
 
@@ -228,7 +235,7 @@ private:
 	/*! Resolves the types of copy i, reads its zone temperatures and builds its solver. */
 	void initConstruction(unsigned int i, const Database & db);
 	/*! Zone temperature series of a FixedTemperature construction from its file. */
-	void readZoneTemperatures(RoomConstruction & con) const;
+	static void readZoneTemperatures(RoomConstruction & con, const QString & projectFilePath);
 	void resizeConstructionVectors();
 	void setInitialStates();
 

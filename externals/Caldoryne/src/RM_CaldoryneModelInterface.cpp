@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <BVX_Conversions.h>
@@ -23,6 +24,7 @@
 #include <VUREDO_PrecondILU.h>
 
 #include "RM_Physics.h"
+#include "RM_ValueChecks.h"
 
 namespace RM {
 
@@ -176,6 +178,29 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 	}
 
 	updateExtremes(t);
+	checkRoomAirInModel(t);
+}
+
+
+void CaldoryneModelInterface::checkRoomAirInModel(double t) const {
+	const double Ti = m_Ti - T_KELVIN;
+	if (inRange(Ti, TEMPERATURE))
+		return;
+	// a run that goes on would finish with results of no room: loads far beyond what the
+	// room's air and walls can take, found as the step that left the range
+	const double minutes = std::floor(std::fmod(t, 86400)/60);
+	const QString clock = QString("%1:%2").arg(int(minutes/60), 2, 10, QChar('0')).arg(int(std::fmod(minutes, 60)), 2, 10, QChar('0'));
+	const QString text = QCoreApplication::translate("RM::CaldoryneModelInterface",
+		"The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures "
+		"the model's inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, "
+		"cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, "
+		"mechanical ventilation %13 W.")
+		.arg(Ti, 0, 'f', 1).arg(t/3600, 0, 'f', 2).arg(int(t/86400) + 1).arg(clock)
+		.arg(TEMPERATURE.m_min).arg(TEMPERATURE.m_max)
+		.arg(m_heatingLoad, 0, 'f', 0).arg(m_coolingLoad, 0, 'f', 0).arg(m_personLoads, 0, 'f', 0)
+		.arg(m_equipmentLoads, 0, 'f', 0).arg(m_totalSolarGain, 0, 'f', 0).arg(m_naturalVentilationHeatFlow, 0, 'f', 0)
+		.arg(m_mechanicalVentilationHeatFlow, 0, 'f', 0);
+	throw BVX::Exception(text.toStdString(), "[CaldoryneModelInterface::stepCompleted]");
 }
 
 

@@ -117,6 +117,10 @@ private:
 	void takeStates(const double * y);
 	/*! Minimum and maximum room air temperature and air change rate of the run. */
 	void updateExtremes(double t);
+	/*! Throws BVX::Exception when the room air has left the temperatures the model's inputs
+		and constant properties are held to (RM::TEMPERATURE): the message names the value,
+		the time and the loads of that moment. */
+	void checkRoomAirInModel(double t) const;
 
 	std::vector<unsigned int>					m_ia;
 	std::vector<unsigned int>					m_ja;

@@ -74,33 +74,43 @@ void ConstructionSolver::init(bool moisture, const RoomConstruction * constructi
 
 
 void ConstructionSolver::checkMaterials() const {
-	const char * const FUNC_ID = "[ConstructionSolver::init]";
 	const Material * previous = nullptr;
 	for (const ConstructionMesh::Element & e : m_elements) {
 		const Material * mat = e.m_material;
 		if (mat == previous)
 			continue;
 		previous = mat;
-		if (m_moisture && !mat->hasSorptionData()) {
-			QString msg = QCoreApplication::translate("ConstructionSolver",
-				"Material '%1' not parametrized for moisture calculation.").arg(mat->name());
-			// the material editor has no fields for them
-			if (!mat->m_builtin)
-				msg += " " + QCoreApplication::translate("ConstructionSolver",
-					"User materials carry no moisture data (sorption isotherm); switch the moisture balance off "
-					"or use a built-in material.");
-			throw BVX::Exception(msg.toStdString(), FUNC_ID);
-		}
-		// these would divide by zero in the temperature or in the face fluxes
-		if (!(mat->m_lambda > 0) || !(mat->m_rho*mat->m_cT > 0))
-			throw BVX::Exception(QCoreApplication::translate("ConstructionSolver",
-				"Material '%1' needs a thermal conductivity, density and heat capacity above 0.")
-				.arg(mat->name()).toStdString(), FUNC_ID);
-		if (m_moisture && !(mat->m_mu > 0))
-			throw BVX::Exception(QCoreApplication::translate("ConstructionSolver",
-				"Material '%1' needs a vapour diffusion resistance factor above 0.")
-				.arg(mat->name()).toStdString(), FUNC_ID);
+		const std::string problem = materialProblem(*mat, m_moisture);
+		if (!problem.empty())
+			throw BVX::Exception(problem, MATERIAL_CHECK_FUNCTION_ID);
 	}
+}
+
+
+const char * const ConstructionSolver::MATERIAL_CHECK_FUNCTION_ID = "[ConstructionSolver::init]";
+
+
+std::string ConstructionSolver::materialProblem(const Material & mat, bool moisture) {
+	if (moisture && !mat.hasSorptionData()) {
+		QString msg = QCoreApplication::translate("ConstructionSolver",
+			"Material '%1' not parametrized for moisture calculation.").arg(mat.name());
+		// the material editor has no fields for them
+		if (!mat.m_builtin)
+			msg += " " + QCoreApplication::translate("ConstructionSolver",
+				"User materials carry no moisture data (sorption isotherm); switch the moisture balance off "
+				"or use a built-in material.");
+		return msg.toStdString();
+	}
+	// these would divide by zero in the temperature or in the face fluxes
+	if (!(mat.m_lambda > 0) || !(mat.m_rho*mat.m_cT > 0))
+		return QCoreApplication::translate("ConstructionSolver",
+			"Material '%1' needs a thermal conductivity, density and heat capacity above 0.")
+			.arg(mat.name()).toStdString();
+	if (moisture && !(mat.m_mu > 0))
+		return QCoreApplication::translate("ConstructionSolver",
+			"Material '%1' needs a vapour diffusion resistance factor above 0.")
+			.arg(mat.name()).toStdString();
+	return std::string();
 }
 
 

@@ -2,6 +2,7 @@
 #define RM_ConstructionSolverH
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "RM_ConstructionMesh.h"
@@ -86,6 +87,13 @@ public:
 	static double energyDensity(const Material & mat, double T);
 	/*! Inverse of energyDensity(): temperature in K at energy density u (J/m3). */
 	static double temperature(const Material & mat, double u);
+
+	/*! Why a layer of material mat cannot be computed (no sorption data or mu 0 with the
+		moisture balance, conductivity or capacity 0); empty when it can. The run and the
+		project check refuse it in these words. */
+	static std::string materialProblem(const Material & mat, bool moisture);
+	/*! Function id of that refusal. */
+	static const char * const MATERIAL_CHECK_FUNCTION_ID;
 
 	/*! True when every element has two unknowns. */
 	bool									m_moisture;

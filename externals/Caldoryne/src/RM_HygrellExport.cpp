@@ -26,6 +26,7 @@
 #include "RM_HygrellProject.h"
 #include "RM_Room.h"
 #include "RM_TextFile.h"
+#include "RM_ValueChecks.h"
 #include "RM_ZonavexTemplates.h"
 
 namespace RM {
@@ -259,6 +260,15 @@ std::string HygrellExport::safeFileName(const std::string & name) {
 }
 
 
+void HygrellExport::refuseProblems(const std::vector<std::string> & problems) {
+	std::string text;
+	for (const std::string & p : problems)
+		text += (text.empty() ? "" : "\n") + p;
+	if (!text.empty())
+		throw BVX::Exception(text, VALUE_CHECK_FUNCTION_ID);
+}
+
+
 BVX::Path HygrellExport::exportConstruction(unsigned int id, const BVX::Path & targetDir, const BVX::Path & fileName,
 											const BVX::Path & materialsDir) const
 {
@@ -266,6 +276,8 @@ BVX::Path HygrellExport::exportConstruction(unsigned int id, const BVX::Path & t
 	const ConstructionType * ct = m_db->constructionType(id);
 	if (ct == nullptr)
 		throw BVX::Exception("Unknown/invalid construction type id.", FUNC_ID);
+	// what the check and the run refuse is not written either, in their words
+	refuseProblems(constructionTypeProblems(*ct, *m_db));
 
 	HygrellProject project;
 	project.setFilePath(fileName.isValid() ? fileName.str() : constructionFileName(id).str());
@@ -328,6 +340,7 @@ BVX::Path HygrellExport::exportMaterial(unsigned int id, const BVX::Path & targe
 	const Material * m = m_db->material(id);
 	if (m == nullptr)
 		throw BVX::Exception("Unknown/invalid material id.", FUNC_ID);
+	refuseProblems(materialProblems(*m));
 	const BVX::Path result = targetDir / materialFileName(id);
 	writeTextFile(result, materialFileText(m->multiLanguageText().toStdString(), m->m_rho, m->m_cT, m->m_lambda), FUNC_ID);
 	return result;
@@ -338,6 +351,7 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 									   const ClimateLocationData * location) const
 {
 	const char * const FUNC_ID = "[HygrellExport::exportZonavexModel]";
+	refuseProjectProblems(room, *m_db);
 	if (location == nullptr)
 		throw BVX::Exception(BVX::FormatText("Missing climate data for location '%1'.")
 							 .arg(room.m_climateDataPath.toStdString()), FUNC_ID);

@@ -2,6 +2,7 @@
 #define RM_HygrellExportH
 
 #include <string>
+#include <vector>
 
 #include <QMap>
 #include <QString>
@@ -53,6 +54,8 @@ public:
 	static std::string safeFileName(const std::string & name);
 
 private:
+	/*! Throws BVX::Exception with every problem, one a line, when there are any. */
+	static void refuseProblems(const std::vector<std::string> & problems);
 	/*! "<name>_<id><suffix>" with the "en" name, else the "de" name, else fallback; the name
 		cut so that the file name holds at most 255 bytes. */
 	static BVX::Path exportFileName(const QMap<QString, QString> & names, const char * fallback,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -120,6 +121,7 @@ void NaturalVentilationModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 	m_name = reader.attributes().value("name").toString();
 	readModelTypeAttribute(reader, NUM_MT, &modelTypeKeyword, m_modelType);
+	m_readCorrections.clear();
 
 	struct DoubleChild {
 		const char *	m_tag;
@@ -147,12 +149,29 @@ void NaturalVentilationModel::readXML(QXmlStreamReader & reader) {
 		if (tag == "ScheduleAirChangeRates")
 			m_airChangeRates.readXML(reader);
 		else if (tag == "OccupancyStartTime")
-			m_occupancyStartTime = QTime::fromString(readElementText(reader), Qt::TextDate);
+			m_occupancyStartTime = readTimeOfDay(readElementText(reader),
+				QT_TRANSLATE_NOOP("RM::NaturalVentilationModel", "Occupancy start time 'OccupancyStartTime'"));
 		else if (tag == "OccupancyEndTime")
-			m_occupancyEndTime = QTime::fromString(readElementText(reader), Qt::TextDate);
+			m_occupancyEndTime = readTimeOfDay(readElementText(reader),
+				QT_TRANSLATE_NOOP("RM::NaturalVentilationModel", "Occupancy end time 'OccupancyEndTime'"));
 		else
 			skipUnknownElement(reader, "NaturalVentilationModel", tag, "[NaturalVentilationModel::readXML]");
 	}, "NaturalVentilationModel");
+}
+
+
+QTime NaturalVentilationModel::readTimeOfDay(const QString & text, const char * field) {
+	const QTime time = QTime::fromString(text, Qt::TextDate);
+	if (time.isValid())
+		return time;
+	// the run took a time it cannot read as midnight, the start of the period as much as its
+	// end (never occupied): the same value, now told and written
+	const QTime midnight(0, 0, 0);
+	m_readCorrections << QCoreApplication::translate("RM::NaturalVentilationModel",
+		"%1 of the natural ventilation model '%2' is '%3', no time of day (hh:mm:ss from 00:00:00 to 23:59:59): "
+		"read as %4.").arg(QCoreApplication::translate("RM::NaturalVentilationModel", field)).arg(m_name).arg(text)
+		.arg(midnight.toString(Qt::TextDate));
+	return midnight;
 }
 
 

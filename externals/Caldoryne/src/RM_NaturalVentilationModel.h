@@ -2,6 +2,7 @@
 #define RM_NaturalVentilationModelH
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include "RM_Schedule.h"
@@ -64,11 +65,17 @@ public:
 	QTime		m_occupancyEndTime;
 	/*! Result of the last load computation in 1/h; not stored. */
 	double		m_airChangeRate;
+	/*! The occupancy times the reader could not read as times of day, each with the value
+		taken; told at the Load, by the check and the run. */
+	QStringList	m_readCorrections;
 
 private:
 	/*! Base rate, raised smoothly towards the schedule value over 0.2 K of min(d1, d2). */
 	double raisedRate(unsigned int h, double t, double d1, double d2, double base) const;
 	bool isOccupancyPeriod(double t) const;
+	/*! The time of day of text; a text that is none is read as midnight, as the run took
+		it, and told in m_readCorrections. */
+	QTime readTimeOfDay(const QString & text, const char * field);
 };
 
 } // namespace RM

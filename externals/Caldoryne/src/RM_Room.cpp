@@ -203,7 +203,7 @@ QString Room::surfacesWithoutConstructionText(const QLocale & locale) const {
 
 
 QStringList Room::readCorrections() const {
-	return m_mechanicalVentilationModel.m_readCorrections;
+	return m_mechanicalVentilationModel.m_readCorrections + m_naturalVentilationModel.m_readCorrections;
 }
 
 
@@ -211,6 +211,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db, const QString & sou
 	const char * const FUNC_ID = "[Room::readXML]";
 	m_constructions.clear();
 	m_mechanicalVentilationModel.m_readCorrections.clear();
+	m_naturalVentilationModel.m_readCorrections.clear();
 
 	while (!reader.atEnd() && !reader.isStartElement())
 		reader.readNext();

@@ -3,6 +3,7 @@
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_Math.h>
+#include <BVX_MessageHandler.h>
 
 #include "RM_CaldoryneModelInterface.h"
 #include "RM_Climate.h"
@@ -39,6 +40,9 @@ void prepareRun(CaldoryneModelInterface & model, const Room & room, const Climat
 	// whatever the project check reports is refused here too, in its words: the model would
 	// otherwise run a mended copy (a negative wall area as a tiny one, say) without a word
 	refuseProjectProblems(room, db);
+	// a time series that ends early runs held at its last value: told, not hidden
+	for (const std::string & notice : heldSeriesNotices(room))
+		BVX::BVX_Message(notice + "\n", BVX::MSG_WARNING, FUNC_ID, 0);
 	model.m_room = room;
 	model.m_climate = climateDirectory;
 	Climate & climate = model.m_climate;

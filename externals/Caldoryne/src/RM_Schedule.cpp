@@ -1,5 +1,6 @@
 #include "RM_Schedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,11 +117,29 @@ double Schedule::value(unsigned int h, double t) const {
 			// a schedule without usable data falls back to its constant value
 			if (m_datLinearSpline.empty() || !m_datLinearSpline.valid())
 				return m_constantValue;
-			return m_datLinearSpline.value(t);
+			// a series of one year repeats in every later year, as the zone temperature series
+			// does; a longer one runs on in simulation time
+			return m_datLinearSpline.value(repeatsYearly() ? BVX::timeOfYearEndInclusive(t) : t);
 		case CONSTANT :
 		default :
 			return m_constantValue;
 	}
+}
+
+
+bool Schedule::repeatsYearly() const {
+	return !m_datLinearSpline.empty() && m_datLinearSpline.x().back() <= BVX::SECONDS_PER_YEAR;
+}
+
+
+double Schedule::heldFrom(double runEnd) const {
+	if (m_type != DATLINEAR || m_datLinearSpline.empty() || !m_datLinearSpline.valid())
+		return -1;
+	// a yearly series has to reach the year's end only: the next year starts it again
+	const double end = repeatsYearly() ? std::min(runEnd, BVX::SECONDS_PER_YEAR) : runEnd;
+	const double last = m_datLinearSpline.x().back();
+	// hourly data end with the last hour mark of the year, an hour before its end
+	return last < end - 3600 ? last : -1;
 }
 
 

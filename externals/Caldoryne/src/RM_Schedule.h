@@ -34,6 +34,16 @@ public:
 	/*! Value at hour of year h (0..8759) and simulation time t in s (not reduced to one year). */
 	double value(unsigned int h, double t) const;
 
+	/*! A time series whose last time point lies within the first year: its values repeat
+		every year (the value at t is that at t's time of the year). */
+	bool repeatsYearly() const;
+
+	/*! The time in s from which a time series holds its last value in a run that ends at
+		runEnd (s): its last time point, when it lies more than an hour before the end it has
+		to reach (the run's end, or the year's end for a series that repeats yearly). -1 for
+		a series that reaches it and for every other type. */
+	double heldFrom(double runEnd) const;
+
 	/*! Reads the schedule from the current start element. Throws BVX::Exception only for
 		a broken "DatLinear" spline; other irregularities are warnings. */
 	void readXML(QXmlStreamReader & reader);

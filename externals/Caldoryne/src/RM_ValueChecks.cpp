@@ -12,7 +12,10 @@
 #include <BVX_Conversions.h>
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
+#include <BVX_Time.h>
 
+#include "RM_CaldoryneModel.h"
+#include "RM_ConstructionSolver.h"
 #include "RM_ConstructionType.h"
 #include "RM_Database.h"
 #include "RM_Material.h"
@@ -109,15 +112,22 @@ const ValueRange ROOM_AREA			= { 1, MAX_MAGNITUDE, false };
 const ValueRange ROOM_HEIGHT		= { 0.5, MAX_MAGNITUDE, false };
 // far beyond an open window's some ten air changes; from 1e8 1/h on the integrator fails
 const ValueRange AIR_CHANGE_RATE	= { 0, 1000, false };
-// single glazing has some 6 W/m2K; far above it the room cools below the outside air
-const ValueRange WINDOW_U			= { 0, 100, true };
+// a window's U includes its surface resistances (0.13 + 0.04 m2K/W for a wall, 0.10 inside
+// for heat flowing upwards): even a pane of no resistance of its own stays below 1/0.14 =
+// 7.1 W/m2K, single glazing has 5.8; beyond 10 the room cools below the outside air and its
+// humidity exceeds saturation
+const ValueRange WINDOW_U			= { 0, 10, true };
 // a foil of 0.01 mm is still a layer; from 1e-8 m on the mesh's elements stop the integrator
 const ValueRange LAYER_THICKNESS	= { 0.00001, MAX_MAGNITUDE, false };
 // the material data: a material's own validity (Material::isValid()), its editor, the project
 // check and the run take these bounds, and no others
-const ValueRange CONDUCTIVITY		= { 0.000001, 10000, true };
+// silver (430 W/mK) and copper (400 W/mK) conduct best of all solids a wall is built of
+const ValueRange CONDUCTIVITY		= { 0.000001, 1000, true };
 const ValueRange DENSITY			= { 1, 100000, false };
 const ValueRange HEAT_CAPACITY		= { 1, 10000, false };
+// the latent heat of storage materials: paraffins some 200 kJ/kg, salt hydrates up to
+// 300, ice 334; a datasheet's J/kg typed as kJ/kg is 1000 times too large
+const ValueRange LATENT_HEAT		= { 0, 350000, false };
 // the phase change of a latent storage material happens at a room's temperatures
 const ValueRange PCM_TEMPERATURE	= { 0, 100, false };
 // the curve runs from normal (0) to grazing incidence (90)
@@ -266,6 +276,76 @@ void checkSurfaceValues(const RoomConstruction & rc, unsigned int k) {
 }
 
 
+namespace {
+
+/*! A schedule of the room's models with the names its texts give it. */
+struct NamedSchedule {
+	const Schedule *	m_schedule;
+	std::string			m_field;
+	std::string			m_owner;
+};
+
+/*! The schedules a run asks: those of the models switched on, the loads and the shading. */
+std::vector<NamedSchedule> activeSchedules(const Room & room) {
+	std::vector<NamedSchedule> list;
+	const HeatingModel & heating = room.m_heatingModel;
+	if (heating.m_modelType != HeatingModel::NONE)
+		list.push_back({ &heating.m_setPoints, ValueChecks::tr("Set point"), modelOwner(ValueChecks::tr("heating model"), heating.m_name) });
+	const CoolingModel & cooling = room.m_coolingModel;
+	if (cooling.m_modelType != CoolingModel::NONE) {
+		const std::string o = modelOwner(ValueChecks::tr("cooling model"), cooling.m_name);
+		list.push_back({ &cooling.m_setPoints, ValueChecks::tr("Set point"), o });
+		list.push_back({ &cooling.m_humiditySetPoints, ValueChecks::tr("Humidity set point"), o });
+	}
+	const MechanicalVentilationModel & mech = room.m_mechanicalVentilationModel;
+	if (mech.m_modelType != MechanicalVentilationModel::NONE) {
+		const std::string o = modelOwner(ValueChecks::tr("mechanical ventilation model"), mech.m_name);
+		list.push_back({ &mech.m_setPoints, ValueChecks::tr("Set point"), o });
+		list.push_back({ &mech.m_humiditySetPoints, ValueChecks::tr("Humidity set point"), o });
+		list.push_back({ &mech.m_ventilationRates, ValueChecks::tr("Ventilation rate"), o });
+	}
+	const NaturalVentilationModel & nat = room.m_naturalVentilationModel;
+	if (nat.m_modelType != NaturalVentilationModel::NONE)
+		list.push_back({ &nat.m_airChangeRates, ValueChecks::tr("Air change rate"),
+						 modelOwner(ValueChecks::tr("natural ventilation model"), nat.m_name) });
+	const std::string loads = modelOwner(ValueChecks::tr("user loads"), room.m_userLoads.m_name);
+	list.push_back({ &room.m_userLoads.m_occupancy, ValueChecks::tr("Occupancy"), loads });
+	list.push_back({ &room.m_userLoads.m_equipmentLoad, ValueChecks::tr("Equipment load"), loads });
+	list.push_back({ &room.m_moistureLoads.m_moistureLoad, ValueChecks::tr("Moisture load"),
+					 modelOwner(ValueChecks::tr("moisture loads"), room.m_moistureLoads.m_name) });
+	list.push_back({ &room.m_shadingControlModel.m_shadingDegree, ValueChecks::tr("Shading degree"),
+					 modelOwner(ValueChecks::tr("shading control model"), room.m_shadingControlModel.m_name) });
+	return list;
+}
+
+} // namespace
+
+
+std::vector<std::string> heldSeriesNotices(const Room & room) {
+	std::vector<std::string> notices;
+	const double runEnd = room.m_cyclicTwoYearSimulation ? 2*BVX::SECONDS_PER_YEAR : room.m_simulationEndTime;
+	for (const NamedSchedule & n : activeSchedules(room)) {
+		const Schedule & s = *n.m_schedule;
+		const double from = s.heldFrom(runEnd);
+		if (from < 0)
+			continue;
+		const double last = s.m_datLinearSpline.y().back();
+		if (s.repeatsYearly())
+			notices.push_back(BVX::FormatText(ValueChecks::tr("The time series of the %1 schedule of %2 ends at hour %3 "
+															  "of the year: its last value %4 is held to the end of every "
+															  "year of the run."))
+							  .arg(n.m_field).arg(n.m_owner).arg(valueText(from/3600)).arg(valueText(last)).str());
+		else
+			notices.push_back(BVX::FormatText(ValueChecks::tr("The time series of the %1 schedule of %2 ends at hour %3, "
+															  "before the end of the run (hour %4): its last value %5 is "
+															  "held to the end."))
+							  .arg(n.m_field).arg(n.m_owner).arg(valueText(from/3600)).arg(valueText(runEnd/3600))
+							  .arg(valueText(last)).str());
+	}
+	return notices;
+}
+
+
 void checkConstructionTypeValues(const ConstructionType & ct) {
 	checkValues(ct.m_d, LAYER_THICKNESS, ValueChecks::tr("Layer thickness 'd'"), itemOwner(ValueChecks::tr("construction type"), ct));
 }
@@ -303,7 +383,7 @@ std::vector<std::string> materialProblems(const Material & m) {
 	addProblem(problems, m.m_lambda, CONDUCTIVITY, ValueChecks::tr("Thermal conductivity 'lambda'"), owner);
 	addProblem(problems, m.m_rho, DENSITY, ValueChecks::tr("Density 'rho'"), owner);
 	addProblem(problems, m.m_cT, HEAT_CAPACITY, ValueChecks::tr("Heat capacity 'cT'"), owner);
-	addProblem(problems, m.m_HPCM, NON_NEGATIVE, ValueChecks::tr("Phase change enthalpy 'HPCM'"), owner);
+	addProblem(problems, m.m_HPCM, LATENT_HEAT, ValueChecks::tr("Phase change enthalpy 'HPCM'"), owner);
 	// a negative enthalpy is refused above; its temperature is checked as that of no phase change
 	addProblem(problems, m.m_TPCMLow, pcmTemperatureRange(m.m_HPCM), ValueChecks::tr("Phase change temperature 'TPCMLow'"), owner);
 	return problems;
@@ -374,11 +454,25 @@ void checkItemValues(const RoomConstruction & rc, const Database & db) {
 }
 
 
+void checkLayerMaterials(const RoomConstruction & rc, const Database & db, bool moisture) {
+	const ConstructionType * ct = db.constructionType(rc.m_constructionId);
+	if (ct == nullptr)
+		return;
+	for (unsigned int id : ct->m_materialIds) {
+		const Material * m = db.material(id);
+		const std::string problem = m == nullptr ? std::string() : ConstructionSolver::materialProblem(*m, moisture);
+		if (!problem.empty())
+			throw BVX::Exception(problem, ConstructionSolver::MATERIAL_CHECK_FUNCTION_ID);
+	}
+}
+
+
 void checkProjectValues(const Room & room, const Database & db) {
 	checkRoomValues(room);
 	for (unsigned int k = 0; k < room.m_constructions.size(); ++k) {
 		checkSurfaceValues(room.m_constructions[k], k);
 		checkItemValues(room.m_constructions[k], db);
+		checkLayerMaterials(room.m_constructions[k], db, room.m_moistureBalanceEnabled);
 	}
 }
 
@@ -393,7 +487,11 @@ void collectProblem(std::vector<ProjectProblem> & problems, F check) {
 	}
 	catch (BVX::Exception & ex) {
 		const std::string id = ex.messages().empty() ? std::string(FUNC_ID) : ex.messages().front().m_functionID;
-		problems.push_back(ProjectProblem{ -1, ex.what(), id });
+		// a wrapped refusal: what was read first, then why it was refused
+		std::string text;
+		for (auto it = ex.messages().rbegin(); it != ex.messages().rend(); ++it)
+			text += (text.empty() ? "" : " ") + it->m_what;
+		problems.push_back(ProjectProblem{ -1, text, id });
 	}
 }
 
@@ -409,6 +507,13 @@ std::vector<ProjectProblem> projectProblems(const Room & room, const Database & 
 	}
 	collectProblem(problems, [&]() { room.checkSimulationParameters(); });
 	collectProblem(problems, [&]() { checkProjectValues(room, db); });
+	// the zone temperature series as the run reads them, values included
+	for (const RoomConstruction & rc : room.m_constructions) {
+		collectProblem(problems, [&]() {
+			RoomConstruction copy(rc);
+			CaldoryneModel::loadZoneTemperatures(copy, room.m_projectFilePath);
+		});
+	}
 	return problems;
 }
 

@@ -63,6 +63,8 @@ extern const ValueRange LAYER_THICKNESS;
 extern const ValueRange CONDUCTIVITY;
 extern const ValueRange DENSITY;
 extern const ValueRange HEAT_CAPACITY;
+/*! Latent heat of a phase change material in J/kg. */
+extern const ValueRange LATENT_HEAT;
 /*! Phase change temperature in C of a material with phase change enthalpy. */
 extern const ValueRange PCM_TEMPERATURE;
 /*! Incidence angle in Deg of the points of a window's relative solar heat gain curve. */
@@ -101,6 +103,11 @@ void checkSchedule(const Schedule & schedule, const ValueRange & range, const st
 /*! Room geometry, initial state and the values of all load and control models. */
 void checkRoomValues(const Room & room);
 
+/*! One notice for each time series schedule of the models a run asks that ends before the
+	end it has to reach (RM::Schedule::heldFrom()) and would hold its last value from then on
+	unseen: the check, the run and the window's Load tell them. */
+std::vector<std::string> heldSeriesNotices(const Room & room);
+
 /*! Orientation, areas, surface resistances and zone values of surface k. */
 void checkSurfaceValues(const RoomConstruction & rc, unsigned int k);
 
@@ -118,6 +125,10 @@ void checkShadingTypeValues(const ShadingType & s);
 	missing from db is refused), window type and, with a window, shading type. A missing
 	construction, window or shading type is left to the caller. */
 void checkItemValues(const RoomConstruction & rc, const Database & db);
+
+/*! The materials of the surface's construction type as the run's wall model takes them
+	(ConstructionSolver::materialProblem()), with or without the moisture balance. */
+void checkLayerMaterials(const RoomConstruction & rc, const Database & db, bool moisture);
 
 /*! All of the above for a project without building a model (the project check). */
 void checkProjectValues(const Room & room, const Database & db);

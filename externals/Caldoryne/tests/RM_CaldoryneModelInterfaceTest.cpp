@@ -19,6 +19,7 @@
 
 #include <BVX_Exception.h>
 #include <BVX_NotificationHandler.h>
+#include <BVX_Unit.h>
 
 #include <VUREDO_JacobianSparseCSR.h>
 #include <VUREDO_LESBTridiag.h>
@@ -699,3 +700,131 @@ TEST_F(ModelInterfaceTest, RunOfTwoYearsIsJudgedOnItsSecondYearLikeTheCyclicRun)
 }
 
 } // namespace
+
+namespace {
+
+/*! The same value every day: profile[k] in hour k. */
+RM::Schedule dailySchedule(const std::vector<double> & profile) {
+	RM::Schedule s;
+	s.m_type = RM::Schedule::DAILY_WEEK;
+	s.m_weekEndDays.fill(false);
+	s.m_weekDaySchedule = profile;
+	s.m_weekEndSchedule = profile;
+	return s;
+}
+
+/*! The daily profile as a time series of one year, its steps kept: each hour's value at the
+	start of the hour and a second before its end. */
+RM::Schedule yearlySeries(const std::vector<double> & profile) {
+	std::vector<double> x, y;
+	for (unsigned int h = 0; h < 8760; ++h) {
+		x.push_back(h*3600.0);
+		y.push_back(profile[h % 24]);
+		x.push_back((h + 1)*3600.0 - 1);
+		y.push_back(profile[h % 24]);
+	}
+	RM::Schedule s;
+	s.m_type = RM::Schedule::DATLINEAR;
+	s.m_datLinearSpline.setValues(x, y);
+	s.m_xUnitId = BVX::Unit("s").id();
+	return s;
+}
+
+} // namespace
+
+
+// A time series of one year repeats in every year of the run, as the zone temperature series
+// does: the written (second) year of a cyclic run whose schedules are such series equals the
+// run whose schedules are the daily cycles the series describe.
+TEST_F(ModelInterfaceTest, YearlyTimeSeriesRepeatInTheSecondYearOfTheCyclicRun) {
+	std::vector<double> setPoints(24, 16), equipment(24, 0);
+	for (unsigned int k = 6; k < 18; ++k)
+		setPoints[k] = 21;
+	for (unsigned int k = 8; k < 17; ++k)
+		equipment[k] = 15;
+	m_room.m_climateDataPath = "cold.wac";
+	m_room.m_cyclicTwoYearSimulation = true;
+	m_room.m_simulationEndTime = YEAR;
+	m_room.m_heatingModel.m_modelType = RM::HeatingModel::SIMPLE;
+	m_room.m_heatingModel.m_maxPower = 3000;
+
+	struct Result {
+		double					m_heating;
+		double					m_equipment;
+		std::vector<double>		m_Ti;
+	};
+	auto written = [&](const RM::Schedule & heating, const RM::Schedule & loads) {
+		m_room.m_heatingModel.m_setPoints = heating;
+		m_room.m_userLoads.m_equipmentLoad = loads;
+		std::unique_ptr<RM::CaldoryneModelInterface> m = createModel();
+		run(*m);
+		const RM::OutputManager & om = m->m_outputManager;
+		const std::vector<double> & qh = om.m_roomFluxIntegralSeries[RM::OutputManager::RF_Heating];
+		const std::vector<double> & qe = om.m_roomFluxIntegralSeries[RM::OutputManager::RF_Equipment];
+		return Result{ qh.back() - qh.front(), qe.back() - qe.front(),
+					   om.m_roomStateSeries[RM::OutputManager::RS_RoomAirTemperature] };
+	};
+	const Result daily = written(dailySchedule(setPoints), dailySchedule(equipment));
+	const Result series = written(yearlySeries(setPoints), yearlySeries(equipment));
+
+	// by hand: 15 W/m2 on 15 m2 for 9 hours a day, 365 days (the integrals take the flux at
+	// the end of a step, so the step over a switch counts a little more)
+	EXPECT_NEAR(daily.m_equipment, 15*15*9*3600*365.0, 0.02*daily.m_equipment);
+	EXPECT_NEAR(series.m_equipment, daily.m_equipment, 5e-3*daily.m_equipment);
+	ASSERT_GT(daily.m_heating, 0);
+	EXPECT_NEAR(series.m_heating, daily.m_heating, 5e-3*daily.m_heating);
+	ASSERT_EQ(series.m_Ti.size(), daily.m_Ti.size());
+	double largest = 0;
+	double sum = 0;
+	for (std::size_t i = 0; i < daily.m_Ti.size(); ++i) {
+		largest = std::max(largest, std::fabs(series.m_Ti[i] - daily.m_Ti[i]));
+		sum += std::fabs(series.m_Ti[i] - daily.m_Ti[i]);
+	}
+	// the steps of the integrator around the switches differ, not the room
+	EXPECT_LT(sum/daily.m_Ti.size(), 0.02);
+	EXPECT_LT(largest, 1);
+}
+
+
+// Loads within their ranges can still drive the room air far beyond the temperatures the model
+// holds (constant air and material properties, the ranges of every temperature input): such a
+// run stops as a failure naming the temperature, the time and the loads, not with results of
+// thousands of degrees.
+TEST_F(ModelInterfaceTest, RoomAirBeyondTheModelStopsTheRunNamingTheLoads) {
+	struct Case {
+		const char *	m_name;
+		double			m_equipment;
+		double			m_persons;
+		double			m_personLoad;
+		const char *	m_loads;
+	};
+	const Case cases[] = {
+		{ "equipment at its maximum", 10000, 0, 0, "equipment 150000 W" },
+		{ "100 persons of 100 kW", 0, 100, 100000, "persons 10000000 W" },
+	};
+	for (const Case & c : cases) {
+		m_room = quietRoom();
+		m_room.m_area = 15;
+		m_room.m_simulationEndTime = 30*DAY;
+		setConstant(m_room.m_userLoads.m_equipmentLoad, c.m_equipment);
+		setConstant(m_room.m_userLoads.m_occupancy, c.m_persons);
+		m_room.m_userLoads.m_personLoad = c.m_personLoad;
+		std::unique_ptr<RM::CaldoryneModelInterface> m = createModel();
+		std::string stack;
+		try {
+			run(*m);
+		}
+		catch (BVX::Exception & ex) {
+			stack = ex.msgStack();
+		}
+		EXPECT_NE(stack.find("The room air temperature reached"), std::string::npos) << c.m_name << ": " << stack;
+		EXPECT_NE(stack.find("outside -100 to 200 C"), std::string::npos) << c.m_name << ": " << stack;
+		EXPECT_NE(stack.find(c.m_loads), std::string::npos) << c.m_name << ": " << stack;
+		// stopped where it left the range, long before the end
+		EXPECT_LT(m->m_t, 10*DAY) << c.m_name;
+		EXPECT_FALSE(m->m_outputManager.m_resultsPresent) << c.m_name;
+		const double Ti = m->m_Ti - RM::T_KELVIN;
+		EXPECT_GT(Ti, 200) << c.m_name;
+		EXPECT_LT(Ti, 1000) << c.m_name;
+	}
+}

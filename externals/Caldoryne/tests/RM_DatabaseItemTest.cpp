@@ -254,8 +254,9 @@ TEST(Material, validityBounds) {
 		{ 1, 1000, 1000, 0, 23, true },
 		{ 0.000001, 1000, 1000, 0, 23, false },
 		{ 0.0000011, 1000, 1000, 0, 23, true },
-		{ 10000, 1000, 1000, 0, 23, true },
-		{ 10001, 1000, 1000, 0, 23, false },
+		// silver and copper conduct best of the solids a wall is built of
+		{ 1000, 1000, 1000, 0, 23, true },
+		{ 1001, 1000, 1000, 0, 23, false },
 		{ 1, 1, 1000, 0, 23, true },
 		{ 1, 0.99, 1000, 0, 23, false },
 		{ 1, 100000, 1000, 0, 23, true },
@@ -265,6 +266,11 @@ TEST(Material, validityBounds) {
 		{ 1, 1000, 10000, 0, 23, true },
 		{ 1, 1000, 10001, 0, 23, false },
 		{ 1, 1000, 1000, -1, 23, false },
+		// latent heat: no storage material holds more than ice (334 kJ/kg); a datasheet's J/kg
+		// typed as kJ/kg is a thousand times that
+		{ 1, 1000, 1000, 350000, 23, true },
+		{ 1, 1000, 1000, 350001, 23, false },
+		{ 1, 1000, 1000, 1e6, 23, false },
 		{ 1, 1000, 1000, 0, 150, true },
 		// without phase change the unused melting point still lies where a building's temperatures lie
 		{ 1, 1000, 1000, 0, -5, true },

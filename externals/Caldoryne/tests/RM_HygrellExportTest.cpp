@@ -251,7 +251,7 @@ TEST_F(HygrellExportTest, UnknownEntriesAbortBeforeWriting) {
 	addMaterial(10001, "en:Brick");
 	addConstruction(10005, "en:Wall", { { 0.1, 10001 }, { 0.2, 10099 } });
 	EXPECT_EQ(exceptionText([&] { m_export.exportConstruction(10005, outPath(), BVX::Path(), BVX::Path()); }),
-			  "Unknown/invalid material id.");
+			  "Material Id 10099 of layer 2 of construction type 'Wall' (Id 10005) is not in the database!");
 	EXPECT_EQ(exceptionText([&] { m_export.exportConstruction(10077, outPath(), BVX::Path(), BVX::Path()); }),
 			  "Unknown/invalid construction type id.");
 	EXPECT_EQ(exceptionText([&] { m_export.exportMaterial(10099, outPath()); }), "Unknown/invalid material id.");
@@ -332,7 +332,7 @@ protected:
 		roof.m_inclination = 0;
 		roof.m_AF = 1;
 		roof.m_windowId = 10031;
-		roof.m_shadingTypeId = 10099;
+		roof.m_shadingTypeId = 0;
 		m_room.m_constructions.push_back(roof);
 	}
 
@@ -412,7 +412,8 @@ TEST_F(ZoneExportTest, MixedSurfaces) {
 	EXPECT_EQ(instances[1]->child("Interfaces").child("Interface").child("HeatConduction").parameter("HeatTransferCoefficient"),
 			  "7.69231");
 
-	// windows: values of the type, shading factor of the known shading type, else 1
+	// windows: values of the type, shading factor of the shading type, 1 without one (an unknown
+	// one is refused as the run refuses it)
 	const RMTest::XmlNode & window1 = instances[0]->child("EmbeddedObjects").child("EmbeddedObject");
 	EXPECT_EQ(window1.attribute("id"), "2001");
 	EXPECT_EQ(window1.parameter("Area"), "2");
@@ -489,7 +490,9 @@ TEST_F(ZoneExportTest, Failures) {
 	RM::RoomConstruction withWindow = surface(RM::RoomConstruction::Outside, 10020);
 	withWindow.m_windowId = 10077;
 	m_room.m_constructions.push_back(withWindow);
-	EXPECT_EQ(exceptionText([&] { exported(); }), "Invalid/unknown window ID.");
+	// refused as the check and the run refuse it
+	EXPECT_EQ(exceptionText([&] { exported(); }),
+			  "Surface #1: Unknown or undefined window type. Please select a different window for this construction!");
 
 	m_room.m_constructions[0].m_windowId = 0;
 	EXPECT_EQ(exceptionText([&] { m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), nullptr); }),

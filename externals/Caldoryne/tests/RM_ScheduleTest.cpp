@@ -8,6 +8,7 @@
 #include <BVX_Exception.h>
 #include <BVX_Unit.h>
 
+#include <RM_Room.h>
 #include <RM_Schedule.h>
 #include <RM_ValueChecks.h>
 
@@ -355,4 +356,74 @@ TEST(Schedule, everyTypeHoldsItsRange) {
 			}
 		}
 	}
+}
+
+
+// A series within one year repeats every year, as the zone temperature series does; a longer
+// one runs on in simulation time. A series that ends before the end it has to reach holds its
+// last value from there, and says so.
+TEST(Schedule, timeSeriesOfOneYearRepeatAndTellWhereTheyEnd) {
+	const double YEAR = 31536000;
+	Schedule s;
+	s.m_type = Schedule::DATLINEAR;
+	s.m_datLinearSpline.setValues({ 0, 3600, YEAR - 3600 }, { 10, 20, 30 });
+	EXPECT_TRUE(s.repeatsYearly());
+	EXPECT_EQ(s.value(0, 1800), 15);
+	EXPECT_EQ(s.value(0, YEAR + 1800), 15);				// the second year starts again
+	EXPECT_EQ(s.value(8759, YEAR - 1800), 30);
+	EXPECT_EQ(s.value(8759, 2*YEAR - 1800), 30);
+	EXPECT_EQ(s.value(0, YEAR), 30);					// the end of a year closes that year
+	EXPECT_EQ(s.value(0, 2*YEAR), 30);
+	// the last hour mark of the year is its end for hourly data, in every run length
+	EXPECT_EQ(s.heldFrom(YEAR), -1);
+	EXPECT_EQ(s.heldFrom(2*YEAR), -1);
+	EXPECT_EQ(s.heldFrom(10*86400), -1);
+
+	// a series of 200 days holds its last value for the rest of every year
+	s.m_datLinearSpline.setValues({ 0, 200*86400.0 }, { 10, 20 });
+	EXPECT_EQ(s.heldFrom(YEAR), 200*86400.0);
+	EXPECT_EQ(s.heldFrom(2*YEAR), 200*86400.0);
+	EXPECT_EQ(s.heldFrom(200*86400.0), -1);
+	EXPECT_EQ(s.value(0, YEAR + 100*86400.0), 15);
+
+	// two years of data run on; they are held only beyond their end
+	s.m_datLinearSpline.setValues({ 0, 2*YEAR }, { 0, 20 });
+	EXPECT_FALSE(s.repeatsYearly());
+	EXPECT_EQ(s.value(0, YEAR), 10);
+	EXPECT_EQ(s.heldFrom(2*YEAR), -1);
+	s.m_datLinearSpline.setValues({ 0, 1.5*YEAR }, { 0, 20 });
+	EXPECT_EQ(s.heldFrom(2*YEAR), 1.5*YEAR);
+
+	// other types hold no series
+	s.m_type = Schedule::CONSTANT;
+	EXPECT_EQ(s.heldFrom(2*YEAR), -1);
+}
+
+
+TEST(Schedule, seriesThatEndBeforeTheRunAreNamedWithTheirModel) {
+	RM::Room room;
+	room.m_heatingModel.m_modelType = RM::HeatingModel::SIMPLE;
+	room.m_heatingModel.m_name = "Radiators";
+	room.m_simulationEndTime = 31536000;
+	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
+	Schedule & sp = room.m_heatingModel.m_setPoints;
+	sp.m_type = Schedule::DATLINEAR;
+	sp.m_datLinearSpline.setValues({ 0, 100*3600.0 }, { 20, 21 });
+	std::vector<std::string> notices = RM::heldSeriesNotices(room);
+	ASSERT_EQ(notices.size(), 1u);
+	EXPECT_EQ(notices[0], "The time series of the Set point schedule of heating model 'Radiators' ends at hour 100 of "
+						  "the year: its last value 21 is held to the end of every year of the run.");
+	// a run that ends with the series needs nothing held
+	room.m_simulationEndTime = 100*3600.0;
+	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
+	// a series of more than a year in the cyclic run of two
+	room.m_cyclicTwoYearSimulation = true;
+	sp.m_datLinearSpline.setValues({ 0, 400*86400.0 }, { 20, 21 });
+	notices = RM::heldSeriesNotices(room);
+	ASSERT_EQ(notices.size(), 1u);
+	EXPECT_EQ(notices[0], "The time series of the Set point schedule of heating model 'Radiators' ends at hour 9600, "
+						  "before the end of the run (hour 17520): its last value 21 is held to the end.");
+	// a model switched off asks no schedule
+	room.m_heatingModel.m_modelType = RM::HeatingModel::NONE;
+	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
 }

@@ -241,10 +241,45 @@ TEST(NaturalVentilation, xmlRoundTripKeepsDinAndTimes) {
 	EXPECT_EQ(r.m_occupancyEndTime, QTime(22, 15, 0));
 	EXPECT_EQ(r.m_airChangeRates.m_constantValue, 1.5);
 
-	// an unparsable time gives an invalid time, whose period bound lies before midnight
+	// an unparsable time is read as midnight, as the run always took it, and told
 	RM::NaturalVentilationModel bad = natural(RM::NaturalVentilationModel::DIN, 2.0);
 	RMTest::readInto(bad, "<NaturalVentilationModel><OccupancyStartTime>7 o'clock</OccupancyStartTime>"
 						  "</NaturalVentilationModel>");
-	EXPECT_FALSE(bad.m_occupancyStartTime.isValid());
+	EXPECT_EQ(bad.m_occupancyStartTime, QTime(0, 0, 0));
 	EXPECT_EQ(bad.airChangeRate(0, 3600, 22 + T0, 10 + T0), 0.5);	// 01:00 counts as day now
+	EXPECT_EQ(bad.m_readCorrections.size(), 1);
+}
+
+
+TEST(NaturalVentilation, occupancyTimesThatAreNoTimesOfDayAreToldAndRunAsBefore) {
+	struct Case {
+		const char *	m_start;
+		const char *	m_end;
+		const char *	m_told;
+	};
+	const Case cases[] = {
+		{ "25:00:00", "23:00:00", "Occupancy start time 'OccupancyStartTime' of the natural ventilation model 'Night' is "
+								  "'25:00:00', no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as 00:00:00." },
+		{ "6 Uhr", "23:00:00", "Occupancy start time 'OccupancyStartTime' of the natural ventilation model 'Night' is "
+							   "'6 Uhr', no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as 00:00:00." },
+		{ "06:00:00", "24:00:00", "Occupancy end time 'OccupancyEndTime' of the natural ventilation model 'Night' is "
+								  "'24:00:00', no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as 00:00:00." },
+		{ "06:00:00", "23:00:00", nullptr },
+	};
+	for (const Case & c : cases) {
+		RM::NaturalVentilationModel m = natural(RM::NaturalVentilationModel::DIN, 2.0);
+		RMTest::readInto(m, QString("<NaturalVentilationModel name='Night'><OccupancyStartTime>%1</OccupancyStartTime>"
+									"<OccupancyEndTime>%2</OccupancyEndTime></NaturalVentilationModel>")
+								.arg(c.m_start, c.m_end));
+		if (c.m_told == nullptr) {
+			EXPECT_TRUE(m.m_readCorrections.isEmpty()) << c.m_start;
+			continue;
+		}
+		ASSERT_EQ(m.m_readCorrections.size(), 1) << c.m_start << " " << c.m_end;
+		EXPECT_EQ(m.m_readCorrections.front().toStdString(), c.m_told);
+		// a later read of a sound file forgets the correction
+		RMTest::readInto(m, "<NaturalVentilationModel name='Night'><OccupancyStartTime>06:00:00</OccupancyStartTime>"
+							"</NaturalVentilationModel>");
+		EXPECT_TRUE(m.m_readCorrections.isEmpty());
+	}
 }

@@ -111,7 +111,7 @@ set(soft_wall "<ConstructionType name=\"de:Außenwand, schwer, Beton mit Mineral
 set(soft_board_wall ${soft_wall} "<Layer materialId=\"17\" d=\"0.12\"/>" "<Layer materialId=\"10017\" d=\"0.12\"/>")
 refusal_case(negative_wall_area "The total wall area cannot be negative. Wall area 'AW' is -1 m2."
   "<AW>7.5</AW>" "<AW>-1</AW>")
-refusal_case(material_conductivity "Error in construction type definition. Open the database and check the construction input data! Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-12 but must be > 1e-06 and <= 10000!"
+refusal_case(material_conductivity "Error in construction type definition. Open the database and check the construction input data! Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-12 but must be > 1e-06 and <= 1000!"
   "${soft_board}" "<Material id=\"10017\" category=\"6\" name=\"en:Soft board\" lambda=\"1e-12\" rho=\"150\"" ${soft_board_wall})
 refusal_case(material_density "Density 'rho' of material 'Soft board' (Id 10017) is 0.5 but must be between 1 and 100000!"
   "${soft_board}" "<Material id=\"10017\" category=\"6\" name=\"en:Soft board\" lambda=\"0.04\" rho=\"0.5\"" ${soft_board_wall})
@@ -143,13 +143,13 @@ refusal_case(tiny_height "Height 'Height' of the room is 1e-06 but must be betwe
   "<Height>3</Height>" "<Height>1e-6</Height>")
 refusal_case(huge_air_change "Air change rate schedule of natural ventilation model 'Infiltration' is 1000000000 but must be between 0 and 1000!"
   "<ConstantValue>0.15</ConstantValue>" "<ConstantValue>1e9</ConstantValue>")
-refusal_case(huge_window_u "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 1000000000 but must be > 0 and <= 100!"
+refusal_case(huge_window_u "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 1000000000 but must be > 0 and <= 10!"
   "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"1e9\">" ${bright_window})
 refusal_case(thin_layer "Layer thickness 'd' of construction type 'Soft wall' (Id 10003) is 1e-12 but must be between 1e-05 and 1e+09!"
   "${thin_layer}" "<Layer materialId=\"13\" d=\"1e-12\"/>" ${soft_wall})
 accepted_case(smallest_room "<Area>20</Area>" "<Area>1</Area>" "<Height>3</Height>" "<Height>0.5</Height>")
 accepted_case(largest_air_change "<ConstantValue>0.15</ConstantValue>" "<ConstantValue>1000</ConstantValue>")
-accepted_case(largest_window_u "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"100\">" ${bright_window})
+accepted_case(largest_window_u "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"10\">" ${bright_window})
 accepted_case(thinnest_layer "${thin_layer}" "<Layer materialId=\"13\" d=\"1e-5\"/>" ${soft_wall})
 
 # the database item values at and beyond the bounds of their ranges: the check refuses and the
@@ -161,11 +161,11 @@ function(board_case name text attributes)
   set(failures ${failures} PARENT_SCOPE)
 endfunction()
 board_case(board_conductivity_at_bound
-  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-06 but must be > 1e-06 and <= 10000!"
+  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1e-06 but must be > 1e-06 and <= 1000!"
   "lambda=\"0.000001\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
 board_case(board_conductivity_above
-  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 10001 but must be > 1e-06 and <= 10000!"
-  "lambda=\"10001\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
+  "Thermal conductivity 'lambda' of material 'Soft board' (Id 10017) is 1001 but must be > 1e-06 and <= 1000!"
+  "lambda=\"1001\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
 board_case(board_density_above
   "Density 'rho' of material 'Soft board' (Id 10017) is 100001 but must be between 1 and 100000!"
   "lambda=\"0.04\" rho=\"100001\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
@@ -173,16 +173,44 @@ board_case(board_capacity_below
   "Heat capacity 'cT' of material 'Soft board' (Id 10017) is 0.5 but must be between 1 and 10000!"
   "lambda=\"0.04\" rho=\"150\" cT=\"0.5\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\"")
 board_case(board_latent_heat_negative
-  "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is -1 but must be >= 0 and <= 1e+09!"
+  "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is -1 but must be between 0 and 350000!"
   "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"-1\" TPCMLow=\"23\"")
 board_case(board_pcm_below_freezing
   "Phase change temperature 'TPCMLow' of material 'Soft board' (Id 10017) is -5 but must be between 0 and 100!"
   "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"100000\" TPCMLow=\"-5\"")
+# a latent heat in J/kg typed as kJ/kg, a window beyond single glazing without surface
+# resistances and a conductivity beyond silver are no building materials
+board_case(board_latent_heat_above
+  "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is 1000000000 but must be between 0 and 350000!"
+  "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"1e9\" TPCMLow=\"23\"")
+board_case(board_latent_heat_just_above
+  "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is 350001 but must be between 0 and 350000!"
+  "lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"350001\" TPCMLow=\"23\"")
+refusal_case(window_u_above_single_glazing
+  "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 10.5 but must be > 0 and <= 10!"
+  "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"10.5\">" ${bright_window})
+accepted_case(largest_latent_heat "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  "${soft_board_values} lambda=\"1000\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"350000\" TPCMLow=\"23\"" ${soft_board_wall})
+
+# with the moisture balance the check asks the wall model's questions of every layer's material
+set(moisture "<TInitial>20</TInitial>" "<TInitial>20</TInitial><MoistureBalanceEnabled>true</MoistureBalanceEnabled>")
+refusal_case(moisture_mu_zero "Material 'Soft board' needs a vapour diffusion resistance factor above 0."
+  "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  "${soft_board_values} lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"0\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  ${soft_board_wall} ${moisture})
+refusal_case(moisture_no_sorption "Material 'Soft board' not parametrized for moisture calculation."
+  "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  "${soft_board_values} lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0\" wsat=\"0\" HPCM=\"0\" TPCMLow=\"23\""
+  ${soft_board_wall} ${moisture})
+# without it, the same materials run
+accepted_case(no_moisture_mu_zero "${soft_board} cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\" TPCMLow=\"23\""
+  "${soft_board_values} lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"0\" w80=\"0\" wsat=\"0\" HPCM=\"0\" TPCMLow=\"23\"" ${soft_board_wall})
+
 refusal_case(window_g_above_one
   "Solar heat gain coefficient 'g' of window type 'Bright glazing' (Id 10006) is 1.01 but must be between 0 and 1!"
   "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"1.01\" U=\"0.8\">" ${bright_window})
 refusal_case(window_u_zero
-  "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 0 but must be > 0 and <= 100!"
+  "Thermal transmittance 'U' of window type 'Bright glazing' (Id 10006) is 0 but must be > 0 and <= 10!"
   "${bright_glazing}" "<WindowType id=\"10006\" name=\"en:Bright glazing\" f=\"0.7\" g=\"0.5\" U=\"0\">" ${bright_window})
 set(blind "<ShadingType id=\"3\" name=\"de:Außenliegende Jalousie|en:External venetian blind\" z=\"0.25\"/>")
 refusal_case(shading_above_one
