@@ -42,7 +42,7 @@ void prepareRun(CaldoryneModelInterface & model, const Room & room, const Climat
 	refuseProjectProblems(room, db);
 	// a time series that ends early runs held at its last value: told, not hidden
 	for (const std::string & notice : heldSeriesNotices(room))
-		BVX::BVX_Message(notice + "\n", BVX::MSG_WARNING, FUNC_ID, 0);
+		BVX::BVX_Message(notice + "\n", BVX::MSG_WARNING, FUNC_ID, -1);
 	model.m_room = room;
 	model.m_climate = climateDirectory;
 	Climate & climate = model.m_climate;

@@ -70,6 +70,17 @@ correction_case(no_supply_flow MaxSupplyFlowRate 0 0 "Result: OK" "Warning")
 correction_case(full_efficiency HeatRecoveryEfficiency 1 0 "Result: OK" "Warning")
 correction_case(no_efficiency HeatRecoveryEfficiency 0 0 "Result: OK" "Warning")
 
+# an occupancy time that is no time of day ran as midnight: told, with the value taken
+set(natural "of the natural ventilation model 'Infiltration'")
+set(noTime "no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as 00:00:00.")
+correction_case(occupancy_hour_25 OccupancyStartTime 25:00:00 0
+  "${warning}/occupancy_hour_25/project.rmxml': Occupancy start time 'OccupancyStartTime' ${natural} is '25:00:00', ${noTime}"
+  "problem")
+correction_case(occupancy_in_words OccupancyEndTime "6 Uhr" 0
+  "${warning}/occupancy_in_words/project.rmxml': Occupancy end time 'OccupancyEndTime' ${natural} is '6 Uhr', ${noTime}"
+  "problem")
+correction_case(occupancy_time OccupancyStartTime 07:30:00 0 "Result: OK" "Warning")
+
 # the run tells the correction as well, and runs the value taken
 set(dir "${WORKDIR}/supply_below_absolute_zero")
 execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results
