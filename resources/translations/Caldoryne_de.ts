@@ -426,10 +426,6 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <translation>Unterverzeichnisse für den Export konnten nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Error during export, see logfile &apos;%1&apos; for details.</source>
-        <translation>Fehler beim Export, Details in der Protokolldatei &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>Files written before the error:</source>
         <translation>Vor dem Fehler geschriebene Dateien:</translation>
     </message>
@@ -448,6 +444,14 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
     <message>
         <source>construction type</source>
         <translation>Konstruktionstyp</translation>
+    </message>
+    <message>
+        <source>Error during export:
+%1
+See the log file &apos;%2&apos; for details.</source>
+        <translation>Fehler beim Export:
+%1
+Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2239,13 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     </message>
 </context>
 <context>
+    <name>RM::CaldoryneModelInterface</name>
+    <message>
+        <source>The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, mechanical ventilation %13 W.</source>
+        <translation>Die Raumlufttemperatur erreichte %1 C bei %2 h der Berechnung (Tag %3, %4), außerhalb von %5 bis %6 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse. Lasten zu diesem Zeitpunkt: Heizung %7 W, Kühlung %8 W, Personen %9 W, Geräte %10 W, solare Gewinne durch Fenster %11 W, natürliche Lüftung %12 W, mechanische Lüftung %13 W.</translation>
+    </message>
+</context>
+<context>
     <name>RM::MechanicalVentilationModel</name>
     <message>
         <source>Supply temperature &apos;SupplyTemperature&apos; of the mechanical ventilation model &apos;%1&apos; is %2 C, below absolute zero (-273.15 C): read as %3 C.</source>
@@ -2247,6 +2258,21 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>Heat recovery efficiency &apos;HeatRecoveryEfficiency&apos; of the mechanical ventilation model &apos;%1&apos; is %2, outside 0 to 1: read as %3.</source>
         <translation>Wärmerückgewinnungsgrad &apos;HeatRecoveryEfficiency&apos; der mechanischen Lüftung &apos;%1&apos; ist %2, außerhalb von 0 bis 1: gelesen als %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RM::NaturalVentilationModel</name>
+    <message>
+        <source>Occupancy start time &apos;OccupancyStartTime&apos;</source>
+        <translation>Beginn der Nutzungszeit &apos;OccupancyStartTime&apos;</translation>
+    </message>
+    <message>
+        <source>Occupancy end time &apos;OccupancyEndTime&apos;</source>
+        <translation>Ende der Nutzungszeit &apos;OccupancyEndTime&apos;</translation>
+    </message>
+    <message>
+        <source>%1 of the natural ventilation model &apos;%2&apos; is &apos;%3&apos;, no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as %4.</source>
+        <translation>%1 der natürlichen Lüftung &apos;%2&apos; ist &apos;%3&apos;, keine Uhrzeit (hh:mm:ss von 00:00:00 bis 23:59:59): gelesen als %4.</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2678,14 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>Surface #%1: %2</source>
         <translation>Fläche #%1: %2</translation>
+    </message>
+    <message>
+        <source>The time series of the %1 schedule of %2 ends at hour %3 of the year: its last value %4 is held to the end of every year of the run.</source>
+        <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3 des Jahres: ihr letzter Wert %4 gilt bis zum Ende jedes Jahres der Berechnung.</translation>
+    </message>
+    <message>
+        <source>The time series of the %1 schedule of %2 ends at hour %3, before the end of the run (hour %4): its last value %5 is held to the end.</source>
+        <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3, vor dem Ende der Berechnung (Stunde %4): ihr letzter Wert %5 gilt bis zum Ende.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <RM_Database.h>
 #include <RM_Room.h>
 #include <RM_Schedule.h>
+#include <RM_ValueChecks.h>
 
 namespace {
 
@@ -95,6 +96,9 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	*m_room = room;
 	m_addedCopies = copies;
 	m_readCorrections = room.readCorrections();
+	m_heldSeries.clear();
+	for (const std::string & notice : RM::heldSeriesNotices(room))
+		m_heldSeries << QString::fromStdString(notice);
 	// an id a surface names that no entry has stays that surface's: no new entry takes it
 	for (const RM::RoomConstruction & rc : m_room->m_constructions) {
 		m_db->reserveId(RM::Database::T_Constructions, rc.m_constructionId);
@@ -140,6 +144,7 @@ void ProjectDocument::reset() {
 	forgetUserMode();
 	m_addedCopies.clear();
 	m_readCorrections.clear();
+	m_heldSeries.clear();
 	setClean();
 	emit fileChanged();
 }

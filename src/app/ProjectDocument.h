@@ -79,6 +79,9 @@ public:
 	const QStringList & addedCopies() const { return m_addedCopies; }
 	/*! The values the last Load corrected as stored files rely on; empty after New. */
 	const QStringList & readCorrections() const { return m_readCorrections; }
+	/*! The time series of the last Load that end before the run would and hold their last
+		value from there (RM::heldSeriesNotices()); empty after New. */
+	const QStringList & heldSeries() const { return m_heldSeries; }
 	/*! Writes the project to fileName whole or not at all, the version it replaces becomes the
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
@@ -158,6 +161,7 @@ private:
 	bool							m_userModeMoistureBalance;
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
+	QStringList						m_heldSeries;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	RM::UserDatabaseFiles::WaitObserver	m_lockWaitObserver;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;

@@ -354,6 +354,11 @@ void RoomModelDialog::createPageStack() {
 	m_correctionsLabel->setWordWrap(true);
 	m_correctionsLabel->setVisible(false);
 	inputLayout->addWidget(m_correctionsLabel);
+	m_heldSeriesLabel = new QLabel(this);
+	m_heldSeriesLabel->setObjectName("heldSeriesLabel");
+	m_heldSeriesLabel->setWordWrap(true);
+	m_heldSeriesLabel->setVisible(false);
+	inputLayout->addWidget(m_heldSeriesLabel);
 	inputLayout->addWidget(m_inputTabs);
 
 	QWidget * resultsContainer = new QWidget(this);
@@ -601,6 +606,12 @@ void RoomModelDialog::tellReadCorrections() {
 	m_correctionsLabel->setVisible(!corrections.isEmpty());
 	for (const QString & c : corrections)
 		BVX::BVX_Message(c.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
+	// a time series that ends early runs held at its last value: told before any run
+	const QStringList & held = m_document->heldSeries();
+	m_heldSeriesLabel->setText(held.join(" "));
+	m_heldSeriesLabel->setVisible(!held.isEmpty());
+	for (const QString & h : held)
+		BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
 }
 
 

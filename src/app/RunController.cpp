@@ -109,9 +109,14 @@ bool RunController::initAndIntegrate(const RM::Room & room, const RM::Climate & 
 		notify(0);
 		const RM::SimulationRun::Result result = m_run->integrate(*m_solverFramework, this);
 		if (result != RM::SimulationRun::Success) {
-			if (result == RM::SimulationRun::Failed)
-				QMessageBox::critical(m_window, tr("Solver error"),
-									  tr("Error while running solver, see error log file '%1'.").arg(m_run->logFile()));
+			if (result == RM::SimulationRun::Failed) {
+				QMessageBox box(QMessageBox::Critical, tr("Solver error"),
+								tr("Error while running solver, see error log file '%1'.").arg(m_run->logFile()),
+								QMessageBox::Ok, m_window);
+				// what stopped it: a room air beyond the model names its loads there
+				box.setInformativeText(m_run->failureCause());
+				box.exec();
+			}
 			notify(BVX::SECONDS_PER_YEAR);
 			return false;
 		}

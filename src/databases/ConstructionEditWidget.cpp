@@ -560,7 +560,9 @@ void ConstructionEditWidget::on_pushButtonH6Export_clicked() {
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();
 		BVX::BVX_Message("Hygrell export failed.", BVX::MSG_ERROR, FUNC_ID, -1);
-		QString text = tr("Error during export, see logfile '%1' for details.").arg(QtExt::Directories::globalLogFile());
+		// the cause in the words of the check and the run (a refused layer or material), then the log
+		QString text = tr("Error during export:\n%1\nSee the log file '%2' for details.")
+				.arg(QString::fromStdString(ex.msgStack()).trimmed(), QtExt::Directories::globalLogFile());
 		if (!written.isEmpty())
 			text += "\n" + tr("Files written before the error:") + "\n" + written.join("\n");
 		QMessageBox::critical(this, tr("Export error"), text);

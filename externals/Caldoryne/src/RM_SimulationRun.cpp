@@ -104,6 +104,7 @@ SimulationRun::Result SimulationRun::integrate(VUREDO::SolverControlFramework & 
 	m_model->m_notificationHandler = handler;
 	framework.setModel(m_model.get());
 	framework.setOutputScheduler(m_model.get());
+	m_failureCause.clear();
 	try {
 		const auto start = std::chrono::steady_clock::now();
 		framework.restart(0);
@@ -118,6 +119,8 @@ SimulationRun::Result SimulationRun::integrate(VUREDO::SolverControlFramework & 
 			return Aborted;
 		}
 		ex.writeMsgStackToError();
+		// the first cause names what stopped the run (a room air beyond the model, a solver error)
+		m_failureCause = ex.messages().empty() ? QString() : QString::fromStdString(ex.messages().front().m_what);
 		return Failed;
 	}
 	return Success;

@@ -89,6 +89,9 @@ public:
 	const QString & logFile() const { return m_logFile; }
 	/*! Wall time of the integration in s. */
 	double wallTime() const { return m_wallTime; }
+	/*! The first message of the failure of the last integrate() that returned Failed (what
+		stopped it); empty otherwise. */
+	const QString & failureCause() const { return m_failureCause; }
 
 private:
 	/*! Declared before the model, which points into it. */
@@ -97,6 +100,7 @@ private:
 	QString										m_runDirectory;
 	QString										m_logFile;
 	double										m_wallTime;
+	QString										m_failureCause;
 };
 
 } // namespace RM

@@ -199,6 +199,27 @@ TEST_F(ExportModelDialogTest, ZonavexWritesProjectAndDirectoriesOrNamesMissingCl
 }
 
 
+// What the check and the run refuse is not exported either, in their words: a zone model of a
+// room of 1e-6 m2 would hand the other program what this one never runs.
+TEST_F(ExportModelDialogTest, ZonavexRefusesWhatTheRunRefusesInItsWords) {
+	QSettings("BVX", "Caldoryne 3.2").setValue("ModelExportOption", 2);
+	m_window->project()->m_area = 1e-6;
+	std::unique_ptr<ExportModelDialog> dlg = dialog(m_solver);
+	Driver driver;
+	driver.add(Driver::chooseFile(m_dir + "/out put/tiny"));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	child<QPushButton>(dlg.get(), "pushButtonExport")->click();
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Export error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.startsWith(
+		"Error during export:\nFloor area 'Area' of the room is 1e-06 but must be between 1 and 1e+09!\n"))
+			<< driver.m_seen[1].m_text.toStdString();
+	// no file at all: the folders the export would fill stay empty
+	QDirIterator it(m_dir + "/out put", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+	EXPECT_FALSE(it.hasNext()) << it.next().toStdString();
+}
+
+
 TEST_F(ExportModelDialogTest, ZonavexOntoAFullDiskKeepsTheEarlierExportWholeAndSaysWhy) {
 	QSettings("BVX", "Caldoryne 3.2").setValue("ModelExportOption", 2);
 	const QString target = m_dir + "/zone";

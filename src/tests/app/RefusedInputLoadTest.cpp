@@ -211,3 +211,47 @@ TEST_F(RefusedInputLoadTest, TimeSeriesValuesOutsideTheRangeAreToldAtLoad) {
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
 }
+
+
+// A time series that ends before the run ends would hold its last value from there: the Load
+// says so above the tabs, with schedule, model, hour and value; a series of the whole run and
+// New leave nothing to tell. Occupancy times that are no time of day are told as the other
+// values the reader corrects.
+TEST_F(RefusedInputLoadTest, SeriesThatEndBeforeTheRunAndOccupancyTimesAreToldAtLoad) {
+	const QByteArray heating = "<ScheduleSetPoints type=\"DAILY_WEEK\">";
+	const QByteArray series = "<ScheduleSetPoints type=\"DATLINEAR\"><LinearSpline name=\"DatLinear\"><X unit=\"h\">0 %1</X>"
+							  "<Y unit=\"---\">20 21</Y></LinearSpline>";
+	QLabel * held = named<QLabel>("heldSeriesLabel");
+	ASSERT_NE(held, nullptr);
+	EXPECT_FALSE(held->isVisible());
+	EXPECT_TRUE(load(office({ heating, QString(series).arg(24).toUtf8(), "<Active>true</Active>", "<Active>false</Active>" }),
+					 0).empty());
+	EXPECT_TRUE(held->isVisible());
+	// every set point schedule of the office became the series: one notice each
+	EXPECT_TRUE(held->text().startsWith("The time series of the Set point schedule of heating model 'Radiators' ends at "
+										"hour 24 of the year: its last value 21 is held to the end of every year of the run. "))
+			<< held->text().toStdString();
+	EXPECT_TRUE(held->text().contains("The time series of the Set point schedule of cooling model 'Split unit' ends at "
+									  "hour 24 of the year")) << held->text().toStdString();
+	EXPECT_TRUE(load(office({ heating, QString(series).arg(72).toUtf8(), "<Active>true</Active>", "<Active>false</Active>" }),
+					 0).empty());
+	EXPECT_FALSE(held->isVisible());
+	EXPECT_TRUE(load(office({ heating, QString(series).arg(24).toUtf8(), "<Active>true</Active>", "<Active>false</Active>" }),
+					 0).empty());
+	m_window->buttonBar()->toolButtonNew->click();
+	EXPECT_FALSE(held->isVisible());
+
+	QLabel * corrections = named<QLabel>("correctionsLabel");
+	ASSERT_NE(corrections, nullptr);
+	for (const char * time : { "25:00:00", "6 Uhr" }) {
+		SCOPED_TRACE(time);
+		EXPECT_TRUE(load(office({ "<OccupancyStartTime>06:00:00<", QByteArray("<OccupancyStartTime>") + time + "<" }),
+						 0).empty());
+		EXPECT_TRUE(corrections->isVisible());
+		EXPECT_TRUE(corrections->text().contains(
+			QString("Occupancy start time 'OccupancyStartTime' of the natural ventilation model 'Infiltration' is '%1', "
+					"no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as 00:00:00.").arg(time)))
+				<< corrections->text().toStdString();
+		EXPECT_EQ(m_window->project()->m_naturalVentilationModel.m_occupancyStartTime, QTime(0, 0, 0));
+	}
+}

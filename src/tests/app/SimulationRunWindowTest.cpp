@@ -651,3 +651,42 @@ TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeeps
 }
 
 } // namespace
+
+
+namespace {
+
+// Equipment at its allowed maximum in the office heats its air beyond 200 C within hours: the
+// run fails, its box names the temperature, the time and the loads, and no results are shown.
+TEST_F(SimulationRunWindowTest, RoomAirBeyondTheModelFailsTheRunNamingItsLoads) {
+	QByteArray text = GuiTest::readBytes(m_project);
+	const QByteArray equipment = "<WeekDaySchedule>1 1 1 1 1 1 1 1 10 10 10 10 10 10 10 10 10 1 1 1 1 1 1 1 </WeekDaySchedule>";
+	ASSERT_TRUE(text.contains(equipment));
+	text.replace(equipment, "<WeekDaySchedule>" + QByteArray("10000 ").repeated(24) + "</WeekDaySchedule>");
+	text.replace("<Active>true</Active>", "<Active>false</Active>");
+	const QString project = m_dir + "/hot.rmxml";
+	ASSERT_TRUE(GuiTest::writeBytes(project, text));
+	ASSERT_TRUE(m_window->loadProject(project, true));
+
+	Driver driver;
+	driver.add(runDialog(false));
+	QString title, cause;
+	driver.add([&](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		title = box->windowTitle();
+		cause = box->informativeText();
+		box->accept();
+	});
+	m_window->buttonBar()->toolButtonUpdate->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_EQ(title, "Solver error");
+	EXPECT_TRUE(cause.startsWith("The room air temperature reached ")) << cause.toStdString();
+	EXPECT_TRUE(cause.contains("outside -100 to 200 C")) << cause.toStdString();
+	EXPECT_TRUE(cause.contains("equipment 200000 W")) << cause.toStdString();
+	EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+	EXPECT_FALSE(m_window->buttonBar()->toolButtonExport->isEnabled());
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/hot/results"));
+	EXPECT_TRUE(toolButtonsEnabled());
+}
+
+} // namespace

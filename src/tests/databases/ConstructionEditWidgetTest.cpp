@@ -381,6 +381,40 @@ TEST_F(ConstructionEditWidgetTest, ExportButtonReportsErrorsInBoxes) {
 	}
 }
 
+// A construction type the check and the run refuse is not exported either, in their words:
+// a layer of negative thickness, a material that conducts no heat.
+TEST_F(ConstructionEditWidgetTest, ExportRefusesWhatTheRunRefuses) {
+	QTemporaryDir dir;
+	type(10002).m_d = {0.1, -0.12};
+	type(10002).m_materialIds = {5, 5};
+	const QString owner = QString("of construction type '%1' (Id 10002)").arg(type(10002).name());
+	const QString negative = QString("Layer thickness 'd' %1 is -0.12 but must be between 1e-05 and 1e+09!").arg(owner);
+	select(10002);
+	Driver driver;
+	driver.add(Driver::chooseFile(dir.path() + "/slab.h6p"));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	field<QPushButton>("pushButtonH6Export")->click();
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Export error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains(negative)) << driver.m_seen[1].m_text.toStdString();
+	EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+	type(10002).m_d = {0.1};
+	m_db.m_materials[5].m_lambda = 0;
+	QStringList written;
+	try {
+		ConstructionEditWidget::exportConstructionFiles(m_db, 10002, dir.path() + "/slab.h6p", written);
+		ADD_FAILURE() << "a material of lambda 0 was exported";
+	}
+	catch (BVX::Exception & ex) {
+		EXPECT_NE(ex.msgStack().find("Thermal conductivity 'lambda' of material"), std::string::npos) << ex.msgStack();
+		EXPECT_NE(ex.msgStack().find("is 0 but must be > 1e-06 and <= 1000!"), std::string::npos) << ex.msgStack();
+	}
+	EXPECT_TRUE(written.isEmpty());
+	EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+
 TEST_F(ConstructionEditWidgetTest, MaterialSelectorThroughTheView) {
 	m_page->resize(1000, 700);
 	m_page->show();
