@@ -2244,6 +2244,34 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <source>The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, mechanical ventilation %13 W.</source>
         <translation>Die Raumlufttemperatur erreichte %1 C bei %2 h der Berechnung (Tag %3, %4), außerhalb von %5 bis %6 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse. Lasten zu diesem Zeitpunkt: Heizung %7 W, Kühlung %8 W, Personen %9 W, Geräte %10 W, solare Gewinne durch Fenster %11 W, natürliche Lüftung %12 W, mechanische Lüftung %13 W.</translation>
     </message>
+    <message>
+        <source>mechanical ventilation of %1 m3/h exchanges the room air (%2 m3) every %3 s</source>
+        <translation>mechanische Lüftung von %1 m3/h tauscht die Raumluft (%2 m3) alle %3 s aus</translation>
+    </message>
+    <message>
+        <source>natural ventilation of %1 1/h exchanges the room air (%2 m3) every %3 s</source>
+        <translation>natürliche Lüftung von %1 1/h tauscht die Raumluft (%2 m3) alle %3 s aus</translation>
+    </message>
+    <message>
+        <source>heating of up to %1 W moves the room air (%2 J/K) by 1 K in %3 s</source>
+        <translation>Heizung bis %1 W ändert die Raumluft (%2 J/K) um 1 K in %3 s</translation>
+    </message>
+    <message>
+        <source>cooling of up to %1 W moves the room air (%2 J/K) by 1 K in %3 s</source>
+        <translation>Kühlung bis %1 W ändert die Raumluft (%2 J/K) um 1 K in %3 s</translation>
+    </message>
+    <message>
+        <source>persons of %1 W move the room air (%2 J/K) by 1 K in %3 s</source>
+        <translation>Personen mit %1 W ändern die Raumluft (%2 J/K) um 1 K in %3 s</translation>
+    </message>
+    <message>
+        <source>equipment of %1 W moves the room air (%2 J/K) by 1 K in %3 s</source>
+        <translation>Geräte mit %1 W ändern die Raumluft (%2 J/K) um 1 K in %3 s</translation>
+    </message>
+    <message>
+        <source>The room air changes faster than the integrator&apos;s steps can follow: %1. Lower these values.</source>
+        <translation>Die Raumluft ändert sich schneller, als die Schritte des Integrators folgen können: %1. Verringern Sie diese Werte.</translation>
+    </message>
 </context>
 <context>
     <name>RM::MechanicalVentilationModel</name>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <BVX_Conversions.h>
@@ -179,6 +180,47 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 
 	updateExtremes(t);
 	checkRoomAirInModel(t);
+}
+
+
+std::string CaldoryneModelInterface::inputsTooFastForTheAir() const {
+	// a thousandth of a second: a thousand times the smallest step, far below any building's
+	// time scales (an open window exchanges a room's air in minutes)
+	const double FASTEST = 1e-3;
+	const double V = m_room.volume();
+	const double C = RHO_AIR*C_AIR*V + m_room.m_additionalMass*m_room.m_additionalMassHeatCapacity;
+	auto tr = [](const char * text) { return QCoreApplication::translate("RM::CaldoryneModelInterface", text); };
+	auto seconds = [](double s) { return QString::number(s, 'g', 3); };
+	QStringList fast;
+	const double flows[2] = { m_mechanicalVentilationSupplyAirFlow, m_airChangeRate*V/3600 };
+	const char * const flowTexts[2] = {
+		QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "mechanical ventilation of %1 m3/h exchanges the room air (%2 m3) every %3 s"),
+		QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "natural ventilation of %1 1/h exchanges the room air (%2 m3) every %3 s") };
+	for (unsigned int i = 0; i < 2; ++i) {
+		if (flows[i] > 0 && V/flows[i] < FASTEST)
+			fast << tr(flowTexts[i]).arg(i == 0 ? flows[i]*3600 : m_airChangeRate, 0, 'g', 6).arg(V, 0, 'g', 6)
+					.arg(seconds(V/flows[i]));
+	}
+	struct Power {
+		const char *	m_text;
+		double			m_value;
+	};
+	const Power powers[] = {
+		{ QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "heating of up to %1 W moves the room air (%2 J/K) by 1 K in %3 s"),
+		  m_room.m_heatingModel.m_modelType != HeatingModel::NONE ? m_room.m_heatingModel.m_maxPower : 0 },
+		{ QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "cooling of up to %1 W moves the room air (%2 J/K) by 1 K in %3 s"),
+		  m_room.m_coolingModel.m_modelType != CoolingModel::NONE ? m_room.m_coolingModel.m_maxPower : 0 },
+		{ QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "persons of %1 W move the room air (%2 J/K) by 1 K in %3 s"), m_personLoads },
+		{ QT_TRANSLATE_NOOP("RM::CaldoryneModelInterface", "equipment of %1 W moves the room air (%2 J/K) by 1 K in %3 s"), m_equipmentLoads }
+	};
+	for (const Power & p : powers) {
+		if (p.m_value > 0 && C/p.m_value < FASTEST)
+			fast << tr(p.m_text).arg(p.m_value, 0, 'g', 6).arg(C, 0, 'g', 6).arg(seconds(C/p.m_value));
+	}
+	if (fast.isEmpty())
+		return std::string();
+	return tr("The room air changes faster than the integrator's steps can follow: %1. Lower these values.")
+			.arg(fast.join("; ")).toStdString();
 }
 
 

@@ -122,6 +122,14 @@ private:
 		the time and the loads of that moment. */
 	void checkRoomAirInModel(double t) const;
 
+public:
+	/*! After a failed integration: the inputs (at the loads of the last evaluation) that change
+		the room air faster than the integrator's steps can follow, each with its value and the
+		time in which it exchanges the air or moves it by 1 K, as one text; empty when none does. */
+	std::string inputsTooFastForTheAir() const;
+
+private:
+
 	std::vector<unsigned int>					m_ia;
 	std::vector<unsigned int>					m_ja;
 };

@@ -118,9 +118,13 @@ SimulationRun::Result SimulationRun::integrate(VUREDO::SolverControlFramework & 
 			BVX::BVX_Message("Simulation aborted.\n", BVX::MSG_PROGRESS, FUNC_ID, -1);
 			return Aborted;
 		}
-		ex.writeMsgStackToError();
-		// the first cause names what stopped the run (a room air beyond the model, a solver error)
-		m_failureCause = ex.messages().empty() ? QString() : QString::fromStdString(ex.messages().front().m_what);
+		// the inputs the integrator could not follow, where that stopped it, else the first
+		// cause (a room air beyond the model, a solver error)
+		const std::string tooFast = m_model->inputsTooFastForTheAir();
+		const BVX::Exception failure = tooFast.empty() ? ex : BVX::Exception(ex, tooFast, FUNC_ID);
+		failure.writeMsgStackToError();
+		m_failureCause = QString::fromStdString(!tooFast.empty() ? tooFast
+												: ex.messages().empty() ? std::string() : ex.messages().front().m_what);
 		return Failed;
 	}
 	return Success;

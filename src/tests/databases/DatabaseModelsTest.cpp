@@ -275,16 +275,16 @@ TEST_F(DatabaseModelsTest, InvalidIconToolTipNamesEveryFailure) {
 		const char * named;
 	};
 	const Case cases[] = {
-		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_lambda = 0; }, "Thermal conductivity 'lambda' of material 'Beta' (Id 10001) is 0 but must be > 1e-06 and <= 10000!" },
+		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_lambda = 0; }, "Thermal conductivity 'lambda' of material 'Beta' (Id 10001) is 0 but must be > 1e-06 and <= 1000!" },
 		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_rho = 0.5; }, "Density 'rho' of material 'Beta' (Id 10001) is 0.5 but must be between 1 and 100000!" },
 		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_cT = 20000; }, "Heat capacity 'cT' of material 'Beta' (Id 10001) is 20000 but must be between 1 and 10000!" },
-		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_HPCM = -1; }, "Phase change enthalpy 'HPCM' of material 'Beta' (Id 10001) is -1 but must be >= 0 and <= 1e+09!" },
+		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_HPCM = -1; }, "Phase change enthalpy 'HPCM' of material 'Beta' (Id 10001) is -1 but must be between 0 and 350000!" },
 		{ Mat, 10001, [](RM::Database & db) { db.m_materials[10001].m_HPCM = 1000; db.m_materials[10001].m_TPCMLow = 120; }, "Phase change temperature 'TPCMLow' of material 'Beta' (Id 10001) is 120 but must be between 0 and 100!" },
 		{ Con, 10001, [](RM::Database &) {}, "Material Id 999 of layer 2 of construction type 'Wall' (Id 10001) is not in the database!" },
 		{ Con, 10002, [](RM::Database & db) { db.m_materials[10002].m_rho = 0; }, "Density 'rho' of material 'Alpha' (Id 10002) is 0 but must be between 1 and 100000!" },
 		{ Con, 10002, [](RM::Database & db) { db.m_constructions[10002].m_d = {0}; }, "Layer thickness 'd' of construction type 'Slab' (Id 10002) is 0 but must be between 1e-05 and 1e+09!" },
 		{ Sha, 10001, [](RM::Database &) {}, "Shading factor 'z' of shading type 'Broken' (Id 10001) is 1.5 but must be between 0 and 1!" },
-		{ Win, 10001, [](RM::Database & db) { db.m_windows[10001].m_U = 0; }, "Thermal transmittance 'U' of window type 'My window' (Id 10001) is 0 but must be > 0 and <= 100!" },
+		{ Win, 10001, [](RM::Database & db) { db.m_windows[10001].m_U = 0; }, "Thermal transmittance 'U' of window type 'My window' (Id 10001) is 0 but must be > 0 and <= 10!" },
 		{ Win, 10001, [](RM::Database & db) { db.m_windows[10001].m_g = 1.2; }, "Solar heat gain coefficient 'g' of window type 'My window' (Id 10001) is 1.2 but must be between 0 and 1!" },
 		{ Win, 10001, [](RM::Database & db) { db.m_windows[10001].m_f = -0.1; }, "Glass fraction 'f' of window type 'My window' (Id 10001) is -0.1 but must be between 0 and 1!" },
 		{ Win, 10001, [](RM::Database & db) { db.m_windows[10001].m_relativeSHGC.setValues({0, 45, 90}, {1, 1.1, 0}); }, "Relative solar heat gain coefficient at 45 Deg of window type 'My window' (Id 10001) is 1.1 but must be between 0 and 1!" },

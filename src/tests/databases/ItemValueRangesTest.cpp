@@ -58,21 +58,24 @@ const Case CASES[] = {
 	{ Mat, "lineEditCet", "0.5", 1, false, BETA },
 	{ Mat, "lineEditCet", "10000", 1, true, BETA },
 	{ Mat, "lineEditCet", "10001", 1, false, BETA },
-	// conductivity above 1e-6 .. 10000 W/mK
+	// conductivity above 1e-6 .. 1000 W/mK: silver and copper conduct some 400
 	{ Mat, "lineEditLambda", "0.000001", 1, false, BETA },
 	{ Mat, "lineEditLambda", "0.0000011", 1, true, BETA },
-	{ Mat, "lineEditLambda", "10000", 1, true, BETA },
-	{ Mat, "lineEditLambda", "10001", 1, false, BETA },
-	// latent heat >= 0, shown in kJ/kg
+	{ Mat, "lineEditLambda", "1000", 1, true, BETA },
+	{ Mat, "lineEditLambda", "1001", 1, false, BETA },
+	// latent heat 0 .. 350 kJ/kg (ice melts with 334), shown in kJ/kg; a datasheet's 180000 J/kg
+	// typed into the field is refused
 	{ Mat, "lineEditPCMEnthalpy", "0", 1000, true, BETA },
 	{ Mat, "lineEditPCMEnthalpy", "-0.001", 1000, false, BETA },
-	{ Mat, "lineEditPCMEnthalpy", "1000000", 1000, true, BETA },
-	{ Mat, "lineEditPCMEnthalpy", "1000001", 1000, false, BETA },
-	// window: U above 0 .. 100 W/m2K, g and f 0 .. 1
+	{ Mat, "lineEditPCMEnthalpy", "350", 1000, true, BETA },
+	{ Mat, "lineEditPCMEnthalpy", "350.001", 1000, false, BETA },
+	{ Mat, "lineEditPCMEnthalpy", "180000", 1000, false, BETA },
+	// window: U above 0 .. 10 W/m2K (single glazing has 5.8), g and f 0 .. 1
 	{ Win, "lineEditU", "0", 1, false, WINDOW },
 	{ Win, "lineEditU", "0.1", 1, true, WINDOW },
-	{ Win, "lineEditU", "100", 1, true, WINDOW },
-	{ Win, "lineEditU", "100.5", 1, false, WINDOW },
+	{ Win, "lineEditU", "10", 1, true, WINDOW },
+	{ Win, "lineEditU", "10.5", 1, false, WINDOW },
+	{ Win, "lineEditU", "100", 1, false, WINDOW },
 	{ Win, "lineEditg", "0", 1, true, WINDOW },
 	{ Win, "lineEditg", "-0.01", 1, false, WINDOW },
 	{ Win, "lineEditg", "1", 1, true, WINDOW },

@@ -365,7 +365,7 @@ TEST_F(TypedNumberWindowTest, ValuesNearTheBoundsAreShownInTextsTheFieldTakesBac
 		  showMaterial(&RM::Material::m_cT, 1), storedMaterial(&RM::Material::m_cT) },
 		{ "lineEditLambda", std::nextafter(RM::CONDUCTIVITY.m_min, 1.0), RM::CONDUCTIVITY.m_max, 4, { 4e-5, 1.5e-6 },
 		  showMaterial(&RM::Material::m_lambda, 1), storedMaterial(&RM::Material::m_lambda) },
-		{ "lineEditPCMEnthalpy", 0, RM::NON_NEGATIVE.m_max / 1000, 2, { 350 },
+		{ "lineEditPCMEnthalpy", 0, RM::LATENT_HEAT.m_max / 1000, 2, { 180, 334 },
 		  showMaterial(&RM::Material::m_HPCM, 1000), storedMaterial(&RM::Material::m_HPCM) },
 		// the melting point of a phase change material
 		{ "lineEditPCMTlow", RM::PCM_TEMPERATURE.m_min, RM::PCM_TEMPERATURE.m_max, 1, {},

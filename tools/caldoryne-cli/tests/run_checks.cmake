@@ -97,6 +97,18 @@ if(EXISTS "${WORKDIR}/hot_room/run/results")
   endif()
 endif()
 
+# values in their ranges whose product the integrator cannot follow: a billion m3/h through
+# half a cubic metre of air stops it at t = 0; the failure names the value and its time scale
+write_edited(fast_air ${user_mode} "<Area>20</Area>" "<Area>1</Area>" "<Height>3</Height>" "<Height>0.5</Height>"
+  "<MaxSupplyFlowRate>80</MaxSupplyFlowRate>" "<MaxSupplyFlowRate>1e9</MaxSupplyFlowRate>"
+  "<WeekDaySchedule>0 0 0 0 0 0 0 80 80 80 80 80 80 80 80 80 80 80 80 0 0 0 0 0 </WeekDaySchedule>"
+  "<WeekDaySchedule>1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 1e9 </WeekDaySchedule>")
+run_tool(out rc --user-db=${WORKDIR}/fast_air/userdb run "${WORKDIR}/fast_air/project.rmxml"
+  --output=${WORKDIR}/fast_air/run --no-results)
+expect(fast_air_run "${out}" "${rc}" 1
+  "The room air changes faster than the integrator's steps can follow: mechanical ventilation of 1e+09 m3/h exchanges the room air (0.5 m3) every 1.8e-06 s. Lower these values."
+  "!Simulation finished")
+
 # a zone temperature series of 500 C: the check reads it as the run does
 string(REPLACE "<type>Inside</type>" "<type>FixedTemperature</type><zoneTCCD>zone.ccd</zoneTCCD>" zone "${original}")
 file(WRITE "${WORKDIR}/zone/project.rmxml" "${zone}")
