@@ -8,12 +8,7 @@ file(READ "${PROJECT}" original)
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 
-function(run_tool out rc)
-  execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORKDIR}"
-    RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-  set(${out} "${stdout}${stderr}" PARENT_SCOPE)
-  set(${rc} "${code}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/project_edits.cmake)
 
 function(fail text)
   message("${text}")
@@ -43,24 +38,6 @@ function(expect what out rc wanted)
   set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
-# the project with pairs of a text to replace (its first occurrence) and its replacement
-function(write_edited name)
-  set(content "${original}")
-  set(edits ${ARGN})
-  while(edits)
-    list(POP_FRONT edits from to)
-    string(FIND "${content}" "${from}" pos)
-    if(pos EQUAL -1)
-      message(FATAL_ERROR "${name}: '${from}' not in ${PROJECT}")
-    endif()
-    string(LENGTH "${from}" length)
-    string(SUBSTRING "${content}" 0 ${pos} head)
-    math(EXPR rest "${pos} + ${length}")
-    string(SUBSTRING "${content}" ${rest} -1 tail)
-    set(content "${head}${to}${tail}")
-  endwhile()
-  file(WRITE "${WORKDIR}/${name}/project.rmxml" "${content}")
-endfunction()
 
 set(user_mode "<Active>true</Active>" "<Active>false</Active>")
 
