@@ -514,6 +514,12 @@ void runShots(Screenshots & shots, const QString & home) {
 	w.project()->m_projectFilePath = "/proc/caldoryne/DefaultRoom.rmxml";
 	shots.saveModal("run-directory-failure", [&]() { w.runSimulation(); });
 	w.project()->m_projectFilePath = projectFile;
+	// equipment at its maximum heats the air beyond the model: the box names temperature, time and loads
+	const RM::Schedule equipment = w.project()->m_userLoads.m_equipmentLoad;
+	w.project()->m_userLoads.m_equipmentLoad.m_type = RM::Schedule::CONSTANT;
+	w.project()->m_userLoads.m_equipmentLoad.m_constantValue = 10000;
+	shots.saveModal("run-room-air-beyond-model", [&]() { w.runSimulation(); });
+	w.project()->m_userLoads.m_equipmentLoad = equipment;
 
 	QSettings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION).setValue("OutputAutomaticSave", true);
 	bool during = false;
