@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -14,9 +15,12 @@
 #include <QtExt_LanguageHandler.h>
 #include <QtExt_RefusedInput.h>
 
+#include <RM_Database.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
+#include "ConstructionTableModel.h"
 #include "GuiTestHarness.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
@@ -254,4 +258,34 @@ TEST_F(RefusedInputLoadTest, SeriesThatEndBeforeTheRunAndOccupancyTimesAreToldAt
 				<< corrections->text().toStdString();
 		EXPECT_EQ(m_window->project()->m_naturalVentilationModel.m_occupancyStartTime, QTime(0, 0, 0));
 	}
+}
+
+
+// A stored material whose latent heat lies beyond what any storage material holds (a datasheet's
+// J/kg in the kJ/kg field, stored by an earlier version) is read as stored, and the Load tells
+// it at the surface that uses it, in the words the check and the run refuse it with.
+TEST_F(RefusedInputLoadTest, StoredValueBeyondItsRangeIsKeptAndToldAtTheSurface) {
+	const QString file = office({
+		"<Material id=\"17\" category=\"6\" name=\"de:Mineralwolleplatte, 040|en:Mineral wool board, 040\" lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"0\"",
+		"<Material id=\"10017\" category=\"6\" name=\"en:Soft board\" lambda=\"0.04\" rho=\"150\" cT=\"1030\" mu=\"1\" w80=\"0.8\" wsat=\"120\" HPCM=\"180000000\"",
+		"<ConstructionType name=\"de:Außenwand, schwer, Beton mit Mineralwolle|en:Outside wall, heavy, concrete with mineral wool\" id=\"3\">",
+		"<ConstructionType name=\"en:Soft wall\" id=\"10003\">",
+		"<Layer materialId=\"17\" d=\"0.12\"/>", "<Layer materialId=\"10017\" d=\"0.12\"/>",
+		"<constructionId>3</constructionId>", "<constructionId>10003</constructionId>" });
+	EXPECT_TRUE(load(file, 0).empty());
+	ASSERT_EQ(m_window->database()->m_materials.count(10017), 1u);
+	EXPECT_EQ(m_window->database()->m_materials.at(10017).m_HPCM, 1.8e8);
+	const QString refusal = "Phase change enthalpy 'HPCM' of material 'Soft board' (Id 10017) is 180000000 but must be "
+							"between 0 and 350000!";
+	QTableView * table = nullptr;
+	for (QTableView * v : m_window->findChildren<QTableView *>())
+		if (qobject_cast<ConstructionTableModel *>(v->model()) != nullptr)
+			table = v;
+	ASSERT_NE(table, nullptr);
+	const QString told = table->model()->index(0, ConstructionTableModel::ColValid).data(Qt::ToolTipRole).toString();
+	EXPECT_TRUE(told.contains(refusal)) << told.toStdString();
+	bool named = false;
+	for (const RM::ProjectProblem & p : RM::projectProblems(*m_window->project(), *m_window->database()))
+		named = named || p.m_text.find(refusal.toStdString()) != std::string::npos;
+	EXPECT_TRUE(named);
 }
