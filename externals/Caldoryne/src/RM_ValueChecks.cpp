@@ -285,9 +285,17 @@ struct NamedSchedule {
 	std::string			m_owner;
 };
 
-/*! The schedules a run asks: those of the models switched on, the loads and the shading. */
+/*! The schedules a run asks: those of the models switched on, the loads and the shading; the
+	DIN 4108-2 rules replace all but the shading control of their own control type 3. */
 std::vector<NamedSchedule> activeSchedules(const Room & room) {
 	std::vector<NamedSchedule> list;
+	const NamedSchedule shading = { &room.m_shadingControlModel.m_shadingDegree, ValueChecks::tr("Shading degree"),
+									modelOwner(ValueChecks::tr("shading control model"), room.m_shadingControlModel.m_name) };
+	if (room.m_din4108_2Assessment.m_active) {
+		if (room.m_din4108_2Assessment.m_shadingControlType == 3)
+			list.push_back(shading);
+		return list;
+	}
 	const HeatingModel & heating = room.m_heatingModel;
 	if (heating.m_modelType != HeatingModel::NONE)
 		list.push_back({ &heating.m_setPoints, ValueChecks::tr("Set point"), modelOwner(ValueChecks::tr("heating model"), heating.m_name) });
@@ -313,8 +321,7 @@ std::vector<NamedSchedule> activeSchedules(const Room & room) {
 	list.push_back({ &room.m_userLoads.m_equipmentLoad, ValueChecks::tr("Equipment load"), loads });
 	list.push_back({ &room.m_moistureLoads.m_moistureLoad, ValueChecks::tr("Moisture load"),
 					 modelOwner(ValueChecks::tr("moisture loads"), room.m_moistureLoads.m_name) });
-	list.push_back({ &room.m_shadingControlModel.m_shadingDegree, ValueChecks::tr("Shading degree"),
-					 modelOwner(ValueChecks::tr("shading control model"), room.m_shadingControlModel.m_name) });
+	list.push_back(shading);
 	return list;
 }
 

@@ -423,6 +423,10 @@ TEST(Schedule, seriesThatEndBeforeTheRunAreNamedWithTheirModel) {
 	ASSERT_EQ(notices.size(), 1u);
 	EXPECT_EQ(notices[0], "The time series of the Set point schedule of heating model 'Radiators' ends at hour 9600, "
 						  "before the end of the run (hour 17520): its last value 21 is held to the end.");
+	// the DIN 4108-2 rules heat by their own rule
+	room.m_din4108_2Assessment.m_active = true;
+	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
+	room.m_din4108_2Assessment.m_active = false;
 	// a model switched off asks no schedule
 	room.m_heatingModel.m_modelType = RM::HeatingModel::NONE;
 	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
