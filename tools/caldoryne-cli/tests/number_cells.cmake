@@ -27,12 +27,7 @@ string(SUBSTRING "${epw_text}" ${after_start} -1 epw_after)
 set(epw_text "")
 set(failures "")
 
-function(run_tool out rc)
-  execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${WORKDIR}"
-    RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-  set(${out} "${stdout}${stderr}" PARENT_SCOPE)
-  set(${rc} "${code}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/project_edits.cmake)
 
 # a project of the case's folder that names the climate file (empty: the project's own)
 function(write_project dir climate text)
