@@ -41,7 +41,9 @@ const double VENTILATION_RULE_INTERVAL = 300;
 
 CaldoryneModelInterface::CaldoryneModelInterface() :
 	m_notificationHandler(nullptr),
-	m_abortFlag(false)
+	m_abortFlag(false),
+	m_controllerRanges(0),
+	m_jacobianOutdated(false)
 {
 }
 
@@ -176,6 +178,52 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 	}
 
 	updateExtremes(t);
+
+	// A controller that stops working (or reaches its limit) leaves a Jacobian with its
+	// steep slope of up to 500,000 W/K behind: with it the Newton corrections come out a
+	// thousand times too small and pass as converged, and the room air then follows the
+	// predictor's extrapolation for hours without any term of the balance carrying it.
+	const unsigned int ranges = controllerRanges();
+	m_jacobianOutdated = t > 0 && ranges != m_controllerRanges;
+	m_controllerRanges = ranges;
+}
+
+
+namespace {
+
+/*! Working range of a controller whose load is at its limit when it equals limit. */
+unsigned int rangeByLimit(double load, double limit) {
+	if (load == 0)
+		return 0;
+	return load == limit ? 2 : 1;
+}
+
+/*! Working range of a controller whose load without limit would be proportionalLoad. */
+unsigned int rangeByProportion(double load, double proportionalLoad) {
+	if (load == 0)
+		return 0;
+	return load == proportionalLoad ? 1 : 2;
+}
+
+} // namespace
+
+
+unsigned int CaldoryneModelInterface::controllerRanges() const {
+	const DIN4108_2Assessment & din = m_room.m_din4108_2Assessment;
+	if (din.m_active)
+		return rangeByLimit(m_heatingLoad, din.m_maximumHeatingPower);
+
+	const unsigned int h = static_cast<unsigned int>(m_hourOfYear);
+	const HeatingModel & heating = m_room.m_heatingModel;
+	unsigned int ranges = rangeByLimit(m_heatingLoad, heating.m_maxPower);
+	const CoolingModel & cooling = m_room.m_coolingModel;
+	const double coolingSetPoint = cooling.m_setPoints.value(h, m_t) + T_KELVIN;
+	ranges = 3*ranges + rangeByProportion(m_coolingLoad, (coolingSetPoint - m_Ti)*cooling.m_slope);
+	ranges = 3*ranges + rangeByLimit(m_dehumidificationVapourFlow, -cooling.m_maxPower/H_VAPOUR);
+	const MechanicalVentilationModel & mech = m_room.m_mechanicalVentilationModel;
+	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING)
+		ranges = 3*ranges + rangeByLimit(m_mechanicalVentilationSupplyAirFlow, mech.m_maxSupplyFlowRate/3600);
+	return ranges;
 }
 
 

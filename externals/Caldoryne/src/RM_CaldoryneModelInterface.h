@@ -65,6 +65,9 @@ public:
 
 	void writeOutputs(double t, const double * y) override;
 	void stepCompleted(double t, const double * y) override;
+	/*! True when a controller (heating, cooling, dehumidification, cooling ventilation)
+		changed between off, proportional and limited in the last step. */
+	bool jacobianOutdated() override { return m_jacobianOutdated; }
 
 	VUREDO::LESInterface * lesInterface() override;
 	VUREDO::IntegratorInterface * integratorInterface() override;
@@ -117,6 +120,14 @@ private:
 	void takeStates(const double * y);
 	/*! Minimum and maximum room air temperature and air change rate of the run. */
 	void updateExtremes(double t);
+	/*! The working range of every controller at the current state, one digit each:
+		0 off, 1 proportional, 2 at its limit. */
+	unsigned int controllerRanges() const;
+
+	/*! controllerRanges() at the last completed step. */
+	unsigned int								m_controllerRanges;
+	/*! The ranges changed in the last completed step (jacobianOutdated()). */
+	bool										m_jacobianOutdated;
 
 	std::vector<unsigned int>					m_ia;
 	std::vector<unsigned int>					m_ja;
