@@ -98,8 +98,8 @@ std::string balanceLines(const char * label, const RM::RoomBalance & b) {
 		return std::string();
 	const int digits = b.m_quantity == RM::RoomBalance::Energy ? 1 : 3;
 	std::string lines = BVX::FormatText("  %1 %2 %3 (%4 % of gains and losses, tolerance %5 %3)\n")
-			.arg(label).arg(b.residualInDisplayUnit(), 10, 'f', digits).arg(b.displayUnit())
-			.arg(100*b.relativeResidual(), 0, 'f', 3).arg(b.toleranceInDisplayUnit(), 0, 'f', digits).str();
+			.arg(label).arg(b.residualShown(digits), 10, 'f', digits).arg(b.displayUnit())
+			.arg(b.percentShown(), 0, 'f', 3).arg(b.toleranceInDisplayUnit(), 0, 'f', digits).str();
 	if (b.exceeded())
 		lines += BVX::FormatText("  Warning: the %1 balance of the room air does not close, the results are not reliable.\n")
 				.arg(b.m_quantity == RM::RoomBalance::Energy ? "energy" : "vapour").str();

@@ -130,6 +130,18 @@ double RoomBalance::residualInDisplayUnit() const {
 }
 
 
+double RoomBalance::residualShown(int decimals) const {
+	const double f = std::pow(10.0, decimals);
+	// adding +0 turns a rounded -0 into 0
+	return std::round(residualInDisplayUnit()*f)/f + 0.0;
+}
+
+
+double RoomBalance::percentShown() const {
+	return std::round(1e5*relativeResidual())/1e3 + 0.0;
+}
+
+
 double RoomBalance::toleranceInDisplayUnit() const {
 	return m_quantity == Energy ? m_tolerance/J_PER_KWH : m_tolerance;
 }
@@ -148,8 +160,8 @@ void RoomBalance::report() const {
 	const int digits = m_quantity == Energy ? 2 : 3;
 	BVX::BVX_Message(BVX::FormatText("%1 balance of the room air: residual %2 %3 (%4 % of the larger of hourly gains "
 									 "%5 %3 and losses %6 %3), tolerance %7 %3.\n")
-					 .arg(m_quantity == Energy ? "Energy" : "Vapour").arg(residualInDisplayUnit(), 0, 'f', digits)
-					 .arg(displayUnit()).arg(100*relativeResidual(), 0, 'f', 3)
+					 .arg(m_quantity == Energy ? "Energy" : "Vapour").arg(residualShown(digits), 0, 'f', digits)
+					 .arg(displayUnit()).arg(percentShown(), 0, 'f', 3)
 					 .arg(m_gains/scale, 0, 'f', digits).arg(m_losses/scale, 0, 'f', digits)
 					 .arg(toleranceInDisplayUnit(), 0, 'f', digits),
 					 BVX::MSG_PROGRESS, FUNC_ID, 1);
@@ -157,7 +169,7 @@ void RoomBalance::report() const {
 		BVX::BVX_Message(BVX::FormatText("The %1 balance of the room air does not close: %2 %3 entered or left the air "
 										 "without reaching a result, more than the tolerance of %4 %3. The results of "
 										 "this run are not reliable.")
-						 .arg(m_quantity == Energy ? "energy" : "vapour").arg(residualInDisplayUnit(), 0, 'f', digits)
+						 .arg(m_quantity == Energy ? "energy" : "vapour").arg(residualShown(digits), 0, 'f', digits)
 						 .arg(displayUnit()).arg(toleranceInDisplayUnit(), 0, 'f', digits),
 						 BVX::MSG_WARNING, FUNC_ID, 1);
 }

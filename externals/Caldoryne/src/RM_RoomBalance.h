@@ -55,6 +55,10 @@ public:
 	double relativeResidual() const;
 	/*! Residual and tolerance in the unit the user reads: kWh or kg. */
 	double residualInDisplayUnit() const;
+	/*! The residual in kWh or kg rounded to the given decimals, never "-0". */
+	double residualShown(int decimals) const;
+	/*! relativeResidual() in percent, rounded to three decimals, never "-0". */
+	double percentShown() const;
 	double toleranceInDisplayUnit() const;
 	/*! "kWh" or "kg". */
 	const char * displayUnit() const;
