@@ -14,6 +14,7 @@
 #include <VUREDO_SolverControlFramework.h>
 
 #include <RM_CaldoryneModelInterface.h>
+#include <RM_OutputManager.h>
 #include <RM_ProgramIdentity.h>
 #include <RM_Room.h>
 #include <RM_SimulationRun.h>
@@ -117,6 +118,9 @@ bool RunController::initAndIntegrate(const RM::Room & room, const RM::Climate & 
 		}
 		m_run->aggregate();
 		notify(BVX::SECONDS_PER_YEAR);
+		const QString notice = balanceNotice(m_model->m_outputManager, m_run->logFile());
+		if (!notice.isEmpty())
+			QMessageBox::warning(m_window, tr("Room air balance"), notice);
 		QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 		if (settings.value("OutputAutomaticSave", false).toBool())
 			return writeResultFiles(RM::SimulationRun::runDirectoryOf(room.m_projectFilePath) + "/results");
@@ -158,6 +162,27 @@ bool RunController::writeResultFiles(const QString & dir) {
 			: tr("Result files could not be written to '%1':\n%2").arg(dir, cause));
 		return false;
 	}
+}
+
+
+QString RunController::balanceNotice(const RM::OutputManager & om, const QString & logFile) {
+	QStringList parts;
+	const RM::RoomBalance & energy = om.m_energyBalance;
+	if (energy.exceeded())
+		parts << tr("The energy balance of the room air does not close: %L1 kWh entered or left the air without "
+					"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kWh.")
+				 .arg(energy.residualShown(1), 0, 'f', 1).arg(energy.percentShown(), 0, 'f', 2)
+				 .arg(energy.toleranceInDisplayUnit(), 0, 'f', 1);
+	const RM::RoomBalance & vapour = om.m_vapourBalance;
+	if (vapour.exceeded())
+		parts << tr("The vapour balance of the room air does not close: %L1 kg entered or left the air without "
+					"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg.")
+				 .arg(vapour.residualShown(3), 0, 'f', 3).arg(vapour.percentShown(), 0, 'f', 2)
+				 .arg(vapour.toleranceInDisplayUnit(), 0, 'f', 3);
+	if (parts.isEmpty())
+		return QString();
+	parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);
+	return parts.join("\n\n");
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include <QtGlobal>
 
@@ -23,6 +24,7 @@
 #include <VUREDO_PrecondILU.h>
 
 #include "RM_Physics.h"
+#include "RM_RoomBalance.h"
 
 namespace RM {
 
@@ -256,6 +258,22 @@ void CaldoryneModelInterface::updateExtremes(double t) {
 	m_outputManager.m_maxRoomAirTemperature = std::max(m_outputManager.m_maxRoomAirTemperature, Ti);
 	m_outputManager.m_minAirChangeRate = std::min(m_outputManager.m_minAirChangeRate, m_airChangeRate);
 	m_outputManager.m_maxAirChangeRate = std::max(m_outputManager.m_maxAirChangeRate, m_airChangeRate);
+}
+
+
+void CaldoryneModelInterface::writeMetrics(double, std::ostream * metricsFile) {
+	if (metricsFile == nullptr)
+		return;
+	const RoomBalance energy = RoomBalance::ofEnergy(m_outputManager, m_room);
+	if (energy.m_evaluated) {
+		*metricsFile << "EnergyBalanceResidualKWh=" << energy.residualInDisplayUnit() << '\n';
+		*metricsFile << "EnergyBalanceToleranceKWh=" << energy.toleranceInDisplayUnit() << '\n';
+	}
+	const RoomBalance vapour = RoomBalance::ofVapour(m_outputManager, m_room);
+	if (vapour.m_evaluated) {
+		*metricsFile << "VapourBalanceResidualKg=" << vapour.residualInDisplayUnit() << '\n';
+		*metricsFile << "VapourBalanceToleranceKg=" << vapour.toleranceInDisplayUnit() << '\n';
+	}
 }
 
 

@@ -1,7 +1,7 @@
-# Runs a project and checks the room air's balance it reports: the summary and the run's log
-# name the residual, and no balance exceeds its tolerance. A project the run refuses before it
-# starts (a value out of range, a missing climate) has no balance; a project that must run
-# (-DMUST_RUN=ON, the bundled examples) fails then.
+# Runs a project and checks the room air's balance it reports: the printed summary, the run's log
+# and its summary file name the residual, and no balance exceeds its tolerance. A project the run
+# refuses before it starts (a value out of range, a missing climate) has no balance; a project that
+# must run (-DMUST_RUN=ON, the bundled examples) fails then.
 #   -DTOOL=<exe> -DPROJECT=<file> -DWORKDIR=<dir> [-DMUST_RUN=ON]
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
@@ -26,5 +26,9 @@ if(NOT log MATCHES "Energy balance of the room air: residual")
 endif()
 if(log MATCHES "Moisture balance enabled" AND NOT log MATCHES "Vapour balance of the room air: residual")
   message(FATAL_ERROR "the log of '${PROJECT}' names no vapour balance residual")
+endif()
+file(READ "${WORKDIR}/run/log/summary.txt" summary)
+if(NOT summary MATCHES "EnergyBalanceResidualKWh=[-0-9.e]+\nEnergyBalanceToleranceKWh=[0-9.e]+")
+  message(FATAL_ERROR "the run summary of '${PROJECT}' names no energy balance residual:\n${summary}")
 endif()
 message("${out}")
