@@ -165,20 +165,30 @@ bool RunController::writeResultFiles(const QString & dir) {
 }
 
 
+namespace {
+
+/*! A balance's part of the notice: text holds the residual (%L1), its share in % (%L2) and
+	the tolerance (%L3); empty when the balance closes. */
+QString balancePart(const RM::RoomBalance & balance, const QString & text) {
+	if (!balance.exceeded())
+		return QString();
+	const int digits = balance.m_quantity == RM::RoomBalance::Energy ? 1 : 3;
+	return text.arg(balance.residualShown(digits), 0, 'f', digits).arg(balance.percentShown(), 0, 'f', 2)
+			   .arg(balance.toleranceInDisplayUnit(), 0, 'f', digits);
+}
+
+} // namespace
+
+
 QString RunController::balanceNotice(const RM::OutputManager & om, const QString & logFile) {
 	QStringList parts;
-	const RM::RoomBalance & energy = om.m_energyBalance;
-	if (energy.exceeded())
-		parts << tr("The energy balance of the room air does not close: %L1 kWh entered or left the air without "
-					"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kWh.")
-				 .arg(energy.residualShown(1), 0, 'f', 1).arg(energy.percentShown(), 0, 'f', 2)
-				 .arg(energy.toleranceInDisplayUnit(), 0, 'f', 1);
-	const RM::RoomBalance & vapour = om.m_vapourBalance;
-	if (vapour.exceeded())
-		parts << tr("The vapour balance of the room air does not close: %L1 kg entered or left the air without "
-					"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg.")
-				 .arg(vapour.residualShown(3), 0, 'f', 3).arg(vapour.percentShown(), 0, 'f', 2)
-				 .arg(vapour.toleranceInDisplayUnit(), 0, 'f', 3);
+	parts << balancePart(om.m_energyBalance,
+						 tr("The energy balance of the room air does not close: %L1 kWh entered or left the air without "
+							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kWh."))
+		  << balancePart(om.m_vapourBalance,
+						 tr("The vapour balance of the room air does not close: %L1 kg entered or left the air without "
+							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg."));
+	parts.removeAll(QString());
 	if (parts.isEmpty())
 		return QString();
 	parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);

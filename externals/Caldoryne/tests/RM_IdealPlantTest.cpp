@@ -9,19 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <VUREDO_SolverControlFramework.h>
 
 #include <RM_CaldoryneModelInterface.h>
-#include <RM_Climate.h>
-#include <RM_Database.h>
-#include <RM_Room.h>
 #include <RM_RunPreparation.h>
-#include <RM_UserDatabaseFiles.h>
 
+#include "RM_LoadedProject.h"
 #include "RM_TestSupport.h"
 
 namespace {
@@ -37,18 +32,10 @@ struct PlantRun {
 /*! One year of the glazed office with the given cooling capacity (W). */
 PlantRun runGlazedOffice(double coolingCapacity) {
 	RMTest::MessageCapture quiet;
-	QTemporaryDir userDir;
-	const QString resources = QString(CALDORYNE_SOURCE_DIR) + "/resources";
-	RM::Database db;
-	db.setDirectories(resources, userDir.path() + "/userdb");
-	RM::UserDatabaseFiles(db).read();
-	RM::Climate climate;
-	climate.parseClimateDataDir(resources + "/DB_climate", QString());
-	RM::Room room;
-	room.readProjectFile(QString(CALDORYNE_SOURCE_DIR) + "/tools/caldoryne-cli/tests/data/GlazedOffice_Blinds.rmxml", db);
-	room.m_coolingModel.m_maxPower = coolingCapacity;
+	RMTest::LoadedProject project(QString(CALDORYNE_SOURCE_DIR) + "/tools/caldoryne-cli/tests/data/GlazedOffice_Blinds.rmxml");
+	project.m_room.m_coolingModel.m_maxPower = coolingCapacity;
 
-	std::unique_ptr<RM::CaldoryneModelInterface> model = RM::prepareRun(room, climate, db);
+	std::unique_ptr<RM::CaldoryneModelInterface> model = RM::prepareRun(project.m_room, project.m_climate, project.m_db);
 	VUREDO::SolverControlFramework framework;
 	framework.setModel(model.get());
 	framework.setOutputScheduler(model.get());

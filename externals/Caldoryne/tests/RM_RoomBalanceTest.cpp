@@ -6,20 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <VUREDO_SolverControlFramework.h>
 
 #include <RM_CaldoryneModelInterface.h>
-#include <RM_Climate.h>
-#include <RM_Database.h>
-#include <RM_Room.h>
 #include <RM_RoomBalance.h>
 #include <RM_RunPreparation.h>
-#include <RM_UserDatabaseFiles.h>
 
+#include "RM_LoadedProject.h"
 #include "RM_TestSupport.h"
 
 namespace {
@@ -50,19 +45,12 @@ public:
 	run logged. */
 struct BalanceRun {
 	BalanceRun(double days, bool moisture, double plantedHeat, double plantedVapour) {
-		const QString resources = QString(CALDORYNE_SOURCE_DIR) + "/resources";
-		RM::Database db;
-		db.setDirectories(resources, m_userDir.path() + "/userdb");
-		RM::UserDatabaseFiles(db).read();
-		RM::Climate climate;
-		climate.parseClimateDataDir(resources + "/DB_climate", QString());
-		RM::Room room;
-		room.readProjectFile(resources + "/examples/DefaultRoom.rmxml", db);
-		room.m_simulationEndTime = days*DAY;
-		room.m_moistureBalanceEnabled = moisture;
+		RMTest::LoadedProject project(QString(CALDORYNE_SOURCE_DIR) + "/resources/examples/DefaultRoom.rmxml");
+		project.m_room.m_simulationEndTime = days*DAY;
+		project.m_room.m_moistureBalanceEnabled = moisture;
 		m_model.m_plantedHeat = plantedHeat;
 		m_model.m_plantedVapour = plantedVapour;
-		RM::prepareRun(m_model, room, climate, db);
+		RM::prepareRun(m_model, project.m_room, project.m_climate, project.m_db);
 		VUREDO::SolverControlFramework framework;
 		framework.setModel(&m_model);
 		framework.setOutputScheduler(&m_model);
@@ -75,7 +63,6 @@ struct BalanceRun {
 	}
 
 	RMTest::MessageCapture	m_messages;
-	QTemporaryDir			m_userDir;
 	PlantedModel			m_model;
 };
 
