@@ -118,9 +118,7 @@ bool RunController::initAndIntegrate(const RM::Room & room, const RM::Climate & 
 		}
 		m_run->aggregate();
 		notify(BVX::SECONDS_PER_YEAR);
-		const QString notice = balanceNotice(m_model->m_outputManager, m_run->logFile());
-		if (!notice.isEmpty())
-			QMessageBox::warning(m_window, tr("Room air balance"), notice);
+		tellBalance(m_window, m_model->m_outputManager, m_run->logFile());
 		QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 		if (settings.value("OutputAutomaticSave", false).toBool())
 			return writeResultFiles(RM::SimulationRun::runDirectoryOf(room.m_projectFilePath) + "/results");
@@ -193,6 +191,13 @@ QString RunController::balanceNotice(const RM::OutputManager & om, const QString
 		return QString();
 	parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);
 	return parts.join("\n\n");
+}
+
+
+void RunController::tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile) {
+	const QString notice = balanceNotice(om, logFile);
+	if (!notice.isEmpty())
+		QMessageBox::warning(parent, tr("Room air balance"), notice);
 }
 
 

@@ -61,6 +61,8 @@ public:
 		above its tolerance), naming the residual, the tolerance and the log; empty when both
 		close. */
 	static QString balanceNotice(const RM::OutputManager & om, const QString & logFile);
+	/*! Shows balanceNotice() in a warning box over parent when it is not empty. */
+	static void tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile);
 
 	/*! Run progress (simulation time in s) keeps the user interface alive. */
 	void notify(double t) override;
