@@ -4164,6 +4164,22 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
         <translation>Die Ergebnisdateien konnten nicht nach &apos;%1&apos; geschrieben werden:
 %2</translation>
     </message>
+    <message>
+        <source>Room air balance</source>
+        <translation>Bilanz der Raumluft</translation>
+    </message>
+    <message>
+        <source>The energy balance of the room air does not close: %L1 kWh entered or left the air without reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kWh.</source>
+        <translation>Die Energiebilanz der Raumluft geht nicht auf: %L1 kWh kamen in die Luft oder verließen sie, ohne in ein Ergebnis einzugehen (%L2 % dessen, was sie gewann oder verlor), mehr als die Toleranz von %L3 kWh.</translation>
+    </message>
+    <message>
+        <source>The vapour balance of the room air does not close: %L1 kg entered or left the air without reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg.</source>
+        <translation>Die Feuchtebilanz der Raumluft geht nicht auf: %L1 kg Wasserdampf kamen in die Luft oder verließen sie, ohne in ein Ergebnis einzugehen (%L2 % dessen, was sie gewann oder verlor), mehr als die Toleranz von %L3 kg.</translation>
+    </message>
+    <message>
+        <source>The results of this run are not reliable. The log file &apos;%1&apos; names the balance.</source>
+        <translation>Die Ergebnisse dieser Berechnung sind nicht verlässlich. Die Protokolldatei &apos;%1&apos; nennt die Bilanz.</translation>
+    </message>
 </context>
 <context>
     <name>RunDialog</name>

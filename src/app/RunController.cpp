@@ -14,6 +14,7 @@
 #include <VUREDO_SolverControlFramework.h>
 
 #include <RM_CaldoryneModelInterface.h>
+#include <RM_OutputManager.h>
 #include <RM_ProgramIdentity.h>
 #include <RM_Room.h>
 #include <RM_SimulationRun.h>
@@ -122,6 +123,7 @@ bool RunController::initAndIntegrate(const RM::Room & room, const RM::Climate & 
 		}
 		m_run->aggregate();
 		notify(BVX::SECONDS_PER_YEAR);
+		tellBalance(m_window, m_model->m_outputManager, m_run->logFile());
 		QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 		if (settings.value("OutputAutomaticSave", false).toBool())
 			return writeResultFiles(RM::SimulationRun::runDirectoryOf(room.m_projectFilePath) + "/results");
@@ -163,6 +165,44 @@ bool RunController::writeResultFiles(const QString & dir) {
 			: tr("Result files could not be written to '%1':\n%2").arg(dir, cause));
 		return false;
 	}
+}
+
+
+namespace {
+
+/*! A balance's part of the notice: text holds the residual (%L1), its share in % (%L2) and
+	the tolerance (%L3); empty when the balance closes. */
+QString balancePart(const RM::RoomBalance & balance, const QString & text) {
+	if (!balance.exceeded())
+		return QString();
+	const int digits = balance.m_quantity == RM::RoomBalance::Energy ? 1 : 3;
+	return text.arg(balance.residualShown(digits), 0, 'f', digits).arg(balance.percentShown(), 0, 'f', 2)
+			   .arg(balance.toleranceInDisplayUnit(), 0, 'f', digits);
+}
+
+} // namespace
+
+
+QString RunController::balanceNotice(const RM::OutputManager & om, const QString & logFile) {
+	QStringList parts;
+	parts << balancePart(om.m_energyBalance,
+						 tr("The energy balance of the room air does not close: %L1 kWh entered or left the air without "
+							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kWh."))
+		  << balancePart(om.m_vapourBalance,
+						 tr("The vapour balance of the room air does not close: %L1 kg entered or left the air without "
+							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg."));
+	parts.removeAll(QString());
+	if (parts.isEmpty())
+		return QString();
+	parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);
+	return parts.join("\n\n");
+}
+
+
+void RunController::tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile) {
+	const QString notice = balanceNotice(om, logFile);
+	if (!notice.isEmpty())
+		QMessageBox::warning(parent, tr("Room air balance"), notice);
 }
 
 

@@ -17,6 +17,7 @@ namespace BVX {
 
 namespace RM {
 	class CaldoryneModelInterface;
+	class OutputManager;
 	class Climate;
 	class Database;
 	class Room;
@@ -55,6 +56,13 @@ public:
 	/*! Writes the last run's results into dir under the "Saving outputs" window, with the
 		"Write Error" box on failure; false then. */
 	bool writeResultFiles(const QString & dir);
+
+	/*! The notice on a run whose room air balance does not close (energy or vapour residual
+		above its tolerance), naming the residual, the tolerance and the log; empty when both
+		close. */
+	static QString balanceNotice(const RM::OutputManager & om, const QString & logFile);
+	/*! Shows balanceNotice() in a warning box over parent when it is not empty. */
+	static void tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile);
 
 	/*! Run progress (simulation time in s) keeps the user interface alive. */
 	void notify(double t) override;

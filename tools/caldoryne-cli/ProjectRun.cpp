@@ -91,6 +91,21 @@ double seriesMin(const std::vector<double> & s) {
 	return s.empty() ? 0 : *std::min_element(s.begin(), s.end());
 }
 
+/*! The summary lines of a balance of the room air: its residual and, above the tolerance,
+	that the results are not reliable. */
+std::string balanceLines(const char * label, const RM::RoomBalance & b) {
+	if (!b.m_evaluated)
+		return std::string();
+	const int digits = b.m_quantity == RM::RoomBalance::Energy ? 1 : 3;
+	std::string lines = BVX::FormatText("  %1 %2 %3 (%4 % of gains and losses, tolerance %5 %3)\n")
+			.arg(label).arg(b.residualShown(digits), 10, 'f', digits).arg(b.displayUnit())
+			.arg(b.percentShown(), 0, 'f', 3).arg(b.toleranceInDisplayUnit(), 0, 'f', digits).str();
+	if (b.exceeded())
+		lines += BVX::FormatText("  Warning: the %1 balance of the room air does not close, the results are not reliable.\n")
+				.arg(b.m_quantity == RM::RoomBalance::Energy ? "energy" : "vapour").str();
+	return lines;
+}
+
 } // namespace
 
 
@@ -279,6 +294,8 @@ void ProjectRun::printSummary() const {
 				 .arg(peakHourlyMean(om.m_roomFluxIntegralSeries[OM::RF_Cooling]), 10, 'f', 1).str();
 	out << BVX::FormatText("  Operative temperature     %1 .. %2 C\n")
 				 .arg(seriesMin(top), 0, 'f', 2).arg(seriesMax(top), 0, 'f', 2).str();
+	out << balanceLines("Energy balance residual  ", om.m_energyBalance);
+	out << balanceLines("Vapour balance residual  ", om.m_vapourBalance);
 
 	const RM::DIN4108_2Assessment & din = m_run->model().m_room.m_din4108_2Assessment;
 	if (din.m_active) {

@@ -52,6 +52,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_OutputManager.h>
 #include <RM_UserDatabaseFiles.h>
 #include <RM_Schedule.h>
 #include <RM_ValueChecks.h>
@@ -86,6 +87,7 @@
 #include "ThermalLoadsMonthlyPlot.h"
 #include "DBPageBase.h"
 #include "RoomModelDialog.h"
+#include "RunController.h"
 #include "ReportPreview.h"
 #include "Report.h"
 #include "ReportSettings.h"
@@ -542,6 +544,16 @@ void runShots(Screenshots & shots, const QString & home) {
 	w.runSimulation();
 	poll.stop();
 	shots.save(&w, "mainwindow-after-run");
+	// the notice of a run whose room air balance does not close (a residual planted here)
+	RM::OutputManager unbalanced;
+	unbalanced.m_energyBalance.m_evaluated = true;
+	unbalanced.m_energyBalance.m_gains = 1500*3.6e6;
+	unbalanced.m_energyBalance.m_losses = 1430*3.6e6;
+	unbalanced.m_energyBalance.m_residual = -72*3.6e6;
+	unbalanced.m_energyBalance.m_tolerance = 7.5*3.6e6;
+	shots.saveModal("run-balance-notice", [&]() {
+		RunController::tellBalance(&w, unbalanced, home + "/DefaultRoom/log/screenlog.txt");
+	});
 	QTabWidget * resultTabs = w.resultsWidget()->m_tabWidget;
 	for (int i = 0; i < resultTabs->count(); ++i) {
 		resultTabs->setCurrentIndex(i);

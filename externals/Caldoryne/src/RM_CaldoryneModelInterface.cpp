@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,6 +27,7 @@
 
 #include "RM_Physics.h"
 #include "RM_ValueChecks.h"
+#include "RM_RoomBalance.h"
 
 namespace RM {
 
@@ -44,7 +46,9 @@ const double VENTILATION_RULE_INTERVAL = 300;
 
 CaldoryneModelInterface::CaldoryneModelInterface() :
 	m_notificationHandler(nullptr),
-	m_abortFlag(false)
+	m_abortFlag(false),
+	m_controllerRanges(0),
+	m_jacobianOutdated(false)
 {
 }
 
@@ -179,6 +183,14 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 	}
 
 	updateExtremes(t);
+
+	// A controller that stops working (or reaches its limit) leaves a Jacobian with its
+	// steep slope of up to 500,000 W/K behind: with it the Newton corrections come out a
+	// thousand times too small and pass as converged, and the room air then follows the
+	// predictor's extrapolation for hours without any term of the balance carrying it.
+	const unsigned int ranges = controllerRanges();
+	m_jacobianOutdated = t > 0 && ranges != m_controllerRanges;
+	m_controllerRanges = ranges;
 	checkRoomAirInModel(t);
 }
 
@@ -246,6 +258,44 @@ void CaldoryneModelInterface::checkRoomAirInModel(double t) const {
 }
 
 
+namespace {
+
+/*! Working range of a controller whose load is at its limit when it equals limit. */
+unsigned int rangeByLimit(double load, double limit) {
+	if (load == 0)
+		return 0;
+	return load == limit ? 2 : 1;
+}
+
+/*! Working range of a controller whose load without limit would be proportionalLoad. */
+unsigned int rangeByProportion(double load, double proportionalLoad) {
+	if (load == 0)
+		return 0;
+	return load == proportionalLoad ? 1 : 2;
+}
+
+} // namespace
+
+
+unsigned int CaldoryneModelInterface::controllerRanges() const {
+	const DIN4108_2Assessment & din = m_room.m_din4108_2Assessment;
+	if (din.m_active)
+		return rangeByLimit(m_heatingLoad, din.m_maximumHeatingPower);
+
+	const unsigned int h = static_cast<unsigned int>(m_hourOfYear);
+	const HeatingModel & heating = m_room.m_heatingModel;
+	unsigned int ranges = rangeByLimit(m_heatingLoad, heating.m_maxPower);
+	const CoolingModel & cooling = m_room.m_coolingModel;
+	const double coolingSetPoint = cooling.m_setPoints.value(h, m_t) + T_KELVIN;
+	ranges = 3*ranges + rangeByProportion(m_coolingLoad, (coolingSetPoint - m_Ti)*cooling.m_slope);
+	ranges = 3*ranges + rangeByLimit(m_dehumidificationVapourFlow, -cooling.m_maxPower/H_VAPOUR);
+	const MechanicalVentilationModel & mech = m_room.m_mechanicalVentilationModel;
+	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING)
+		ranges = 3*ranges + rangeByLimit(m_mechanicalVentilationSupplyAirFlow, mech.m_maxSupplyFlowRate/3600);
+	return ranges;
+}
+
+
 void CaldoryneModelInterface::takeStates(const double * y) {
 	// the framework hands y0() back at the start of a run
 	if (y != m_y.data())
@@ -275,6 +325,22 @@ void CaldoryneModelInterface::updateExtremes(double t) {
 	m_outputManager.m_maxRoomAirTemperature = std::max(m_outputManager.m_maxRoomAirTemperature, Ti);
 	m_outputManager.m_minAirChangeRate = std::min(m_outputManager.m_minAirChangeRate, m_airChangeRate);
 	m_outputManager.m_maxAirChangeRate = std::max(m_outputManager.m_maxAirChangeRate, m_airChangeRate);
+}
+
+
+void CaldoryneModelInterface::writeMetrics(double, std::ostream * metricsFile) {
+	if (metricsFile == nullptr)
+		return;
+	const RoomBalance energy = RoomBalance::ofEnergy(m_outputManager, m_room);
+	if (energy.m_evaluated) {
+		*metricsFile << "EnergyBalanceResidualKWh=" << energy.residualInDisplayUnit() << '\n';
+		*metricsFile << "EnergyBalanceToleranceKWh=" << energy.toleranceInDisplayUnit() << '\n';
+	}
+	const RoomBalance vapour = RoomBalance::ofVapour(m_outputManager, m_room);
+	if (vapour.m_evaluated) {
+		*metricsFile << "VapourBalanceResidualKg=" << vapour.residualInDisplayUnit() << '\n';
+		*metricsFile << "VapourBalanceToleranceKg=" << vapour.toleranceInDisplayUnit() << '\n';
+	}
 }
 
 

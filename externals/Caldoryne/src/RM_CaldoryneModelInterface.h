@@ -65,6 +65,12 @@ public:
 
 	void writeOutputs(double t, const double * y) override;
 	void stepCompleted(double t, const double * y) override;
+	/*! True when a controller (heating, cooling, dehumidification, cooling ventilation)
+		changed between off, proportional and limited in the last step. */
+	bool jacobianOutdated() override { return m_jacobianOutdated; }
+	/*! The room air's balance over the outputs so far into the run summary: residual and
+		tolerance of the energy (kWh) and, with the moisture balance, of the vapour (kg). */
+	void writeMetrics(double wallClockSeconds, std::ostream * metricsFile) override;
 
 	VUREDO::LESInterface * lesInterface() override;
 	VUREDO::IntegratorInterface * integratorInterface() override;
@@ -129,6 +135,15 @@ public:
 	std::string inputsTooFastForTheAir() const;
 
 private:
+
+	/*! The working range of every controller at the current state, one digit each:
+		0 off, 1 proportional, 2 at its limit. */
+	unsigned int controllerRanges() const;
+
+	/*! controllerRanges() at the last completed step. */
+	unsigned int								m_controllerRanges;
+	/*! The ranges changed in the last completed step (jacobianOutdated()). */
+	bool										m_jacobianOutdated;
 
 	std::vector<unsigned int>					m_ia;
 	std::vector<unsigned int>					m_ja;

@@ -240,6 +240,9 @@ void backWithHugePages(std::uintptr_t begin, std::uintptr_t end) {
 
 OutputManager::OutputManager() :
 	m_tStepCompleted(0),
+	m_currentSurfaceVapourEnthalpy(0),
+	m_surfaceVapourEnthalpyIntegral(0),
+	m_lastSurfaceVapourEnthalpy(0),
 	m_minRoomAirTemperature(0),
 	m_maxRoomAirTemperature(0),
 	m_minAirChangeRate(0),
@@ -312,6 +315,13 @@ void OutputManager::initOutputs(unsigned int wallCount, bool moistureBalance, bo
 	m_fluxIntegrals.fill(0);
 	m_lastFluxes.fill(0);
 	m_tStepCompleted = 0;
+	m_currentSurfaceVapourEnthalpy = 0;
+	m_surfaceVapourEnthalpyIntegral = 0;
+	m_lastSurfaceVapourEnthalpy = 0;
+	m_surfaceVapourEnthalpyIntegralSeries.assign(1, 0);
+	m_surfaceVapourEnthalpyIntegralSeries.reserve(RESERVED_OUTPUTS);
+	m_energyBalance = RoomBalance();
+	m_vapourBalance = RoomBalance();
 
 	// the integrals start at 0 at the start time
 	for (std::vector<double> & s : m_roomFluxIntegralSeries)
@@ -367,6 +377,8 @@ void OutputManager::integrateFluxes(double t) {
 		m_lastFluxes[k] = m_currentFluxes[k];
 		m_fluxIntegrals[k] += m_currentFluxes[k]*dt;
 	}
+	m_lastSurfaceVapourEnthalpy = m_currentSurfaceVapourEnthalpy;
+	m_surfaceVapourEnthalpyIntegral += m_currentSurfaceVapourEnthalpy*dt;
 	for (unsigned int k = 0; k < NUM_WF; ++k) {
 		for (unsigned int i = 0; i < m_wallCount; ++i) {
 			m_lastWallFluxes[k][i] = m_currentWallFluxes[k][i];
@@ -410,8 +422,10 @@ void OutputManager::appendCurrentOutputs(double t) {
 		for (unsigned int k = 0; k < NUM_WF; ++k)
 			for (unsigned int i = 0; i < m_wallCount; ++i)
 				m_wallFluxIntegralSeries[k][i].push_back(m_wallFluxIntegrals[k][i] - delta*m_lastWallFluxes[k][i]);
+		m_surfaceVapourEnthalpyIntegralSeries.push_back(m_surfaceVapourEnthalpyIntegral - delta*m_lastSurfaceVapourEnthalpy);
 	}
 	else {
+		m_surfaceVapourEnthalpyIntegralSeries.front() = 0;
 		for (std::vector<double> & s : m_roomFluxIntegralSeries)
 			s.front() = 0;
 		for (std::vector<std::vector<double> > & g : m_wallFluxIntegralSeries)
@@ -446,6 +460,7 @@ void OutputManager::cutSeriesToLastValue() {
 		std::for_each(g.begin(), g.end(), cut);
 	for (std::vector<std::vector<double> > & g : m_wallFluxIntegralSeries)
 		std::for_each(g.begin(), g.end(), cut);
+	cut(m_surfaceVapourEnthalpyIntegralSeries);
 	m_roomStateSeries[RS_Time].front() = 0;
 }
 
@@ -516,6 +531,19 @@ void OutputManager::updateAggregatedOutputs() {
 
 	if (din4108_2Settings() != nullptr && din4108_2Settings()->m_active)
 		computeDIN4108_2Results();
+
+	if (m_model != nullptr)
+		checkBalances();
+}
+
+
+void OutputManager::checkBalances() {
+	m_energyBalance = RoomBalance::ofEnergy(*this, m_model->m_room);
+	m_energyBalance.report();
+	if (m_moistureBalance) {
+		m_vapourBalance = RoomBalance::ofVapour(*this, m_model->m_room);
+		m_vapourBalance.report();
+	}
 }
 
 
@@ -889,6 +917,7 @@ void OutputManager::updateRoomFluxes() {
 	f[RF_DehumidificationEnergy] = m.m_latentCoolingLoad;
 	f[RF_MechanicalVentilationMoisture] = m.m_mechanicalVentilationVapourFlow;
 	f[RF_NaturalVentilationMoisture] = m.m_naturalVentilationVapourFlow;
+	m_currentSurfaceVapourEnthalpy = m.m_insideSurfaceEnthalpyFlow;
 }
 
 

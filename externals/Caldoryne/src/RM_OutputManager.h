@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "RM_RoomBalance.h"
+
 class QTextStream;
 
 namespace QtExt {
@@ -194,6 +196,11 @@ public:
 	/*! [flux][wall] */
 	std::array<std::vector<double>, NUM_WF>			m_wallFluxIntegrals;
 	std::array<std::vector<double>, NUM_WF>			m_lastWallFluxes;
+	/*! Heat that comes into the room air with the vapour of the inside surfaces (W), a term
+		of the air's energy balance that no result file shows; integrated as the fluxes. */
+	double											m_currentSurfaceVapourEnthalpy;
+	double											m_surfaceVapourEnthalpyIntegral;
+	double											m_lastSurfaceVapourEnthalpy;
 
 	// Series, one value per output
 
@@ -205,6 +212,8 @@ public:
 	std::array<std::vector<std::vector<double> >, NUM_WS>	m_wallStateSeries;
 	std::array<std::vector<std::vector<double> >, NUM_WF>	m_wallFluxSeries;
 	std::array<std::vector<std::vector<double> >, NUM_WF>	m_wallFluxIntegralSeries;
+	/*! Integral of m_currentSurfaceVapourEnthalpy at the outputs, J. */
+	std::vector<double>								m_surfaceVapourEnthalpyIntegralSeries;
 
 	std::array<QString, NUM_RS>						m_roomStateNames;
 	std::array<QString, NUM_RF>						m_roomFluxNames;
@@ -237,6 +246,11 @@ public:
 		the summary and the report give no verdict. */
 	double											m_din4108_2AssessedHours;
 
+	/*! The room air's energy (J) and vapour (kg) balance over the stored outputs, evaluated
+		by updateAggregatedOutputs() (the vapour balance with the moisture balance only). */
+	RoomBalance										m_energyBalance;
+	RoomBalance										m_vapourBalance;
+
 	/*! True only while the manager holds the results of a completed run: the caller sets it
 		after a successful run; initOutputs() clears it. */
 	bool											m_resultsPresent;
@@ -251,6 +265,8 @@ private:
 	void updateRoomFluxes();
 	void updateWallValues();
 	void cutSeriesToLastValue();
+	/*! Evaluates and logs the energy and vapour balance of the room air. */
+	void checkBalances();
 
 	bool writeStates(ResultFileSet & set, const QString & fileName) const;
 	bool writeCCD(ResultFileSet & set, const QString & fileName, const char * title, const char * type,

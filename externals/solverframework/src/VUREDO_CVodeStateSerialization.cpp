@@ -1,5 +1,6 @@
 #include "VUREDO_CVodeStateSerialization.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -695,10 +696,49 @@ std::size_t transferKrylovState(int mode, void * cvodeMem, void ** dataPtr, cons
 	return KRYLOV_STATE_SIZE;
 }
 
+/*! CVODE's Newton convergence test with the rate measured before a step is accepted.
+	CVODE's own test accepts the first correction when the rate of earlier steps was good;
+	but a Jacobian from before a controller of the right-hand side switched off (a steep
+	slope that no longer acts) turns every correction into a tiny fraction of the one
+	needed, and tiny corrections pass. The rate of two corrections shows such a Jacobian
+	(close to 1), and the error left after a geometric series of corrections,
+	del*rate/(1 - rate), is what must be small. A failed test lets CVODE evaluate a new
+	Jacobian and try again, as after any convergence failure. */
+int rateCheckedNewtonTest(SUNNonlinearSolver nls, N_Vector ycor, N_Vector delta, realtype tol, N_Vector ewt,
+						  void * cvodeMem)
+{
+	const realtype RATE_DOWN = 0.3;	// CVODE's CRDOWN
+	const realtype DIVERGENCE = 2;	// CVODE's RDIV
+	CVodeRecord & cv = cvodeRecord(cvodeMem);
+	const realtype del = N_VWrmsNorm(delta, ewt);
+	int m = 0;
+	if (SUNNonlinSolGetCurIter(nls, &m) != SUN_NLS_SUCCESS)
+		return CV_MEM_NULL;
+	if (m > 0)
+		cv.crate = std::max(RATE_DOWN*cv.crate, del/cv.delp);
+	const bool converged = del == 0 || (m > 0 && cv.crate < 1 && del*cv.crate/(1 - cv.crate) <= tol);
+	if (converged) {
+		cv.acnrm = m == 0 ? del : N_VWrmsNorm(ycor, ewt);
+		cv.acnrmcur = SUNTRUE;
+		return CV_SUCCESS;
+	}
+	if (m > 0 && del > DIVERGENCE*cv.delp)
+		return SUN_NLS_CONV_RECVR;
+	cv.delp = del;
+	return SUN_NLS_CONTINUE;
+}
+
 } // namespace
 
 
 // --- public routines -----------------------------------------------------------------
+
+bool CVodeUseRateCheckedNewtonTest(void * cvodeMem) {
+	if (!CVodeSerializationAvailable())
+		return false;
+	CVodeRecord & cv = guardedRecord(cvodeMem, "[CVodeUseRateCheckedNewtonTest]");
+	return cv.NLS != nullptr && SUNNonlinSolSetConvTestFn(cv.NLS, rateCheckedNewtonTest, cvodeMem) == SUN_NLS_SUCCESS;
+}
 
 bool CVodeSerializationAvailable(std::string * reason) {
 	GuardState & g = guardState();

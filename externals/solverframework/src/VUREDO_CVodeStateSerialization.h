@@ -86,6 +86,11 @@ void CVodeRequestLinearSetup(void * cvodeMem);
 	steps already taken would otherwise never run. Calls the right-hand side once. */
 void CVodePrepareForDeserialize(void * cvodeMem);
 
+/*! Replaces CVODE's Newton convergence test by one that measures the rate of
+	convergence (two corrections at least) before it accepts a step. Returns false, and
+	leaves CVODE's test in place, when the memory record cannot be used. */
+bool CVodeUseRateCheckedNewtonTest(void * cvodeMem);
+
 /*! True when the guards passed; otherwise false with the reason in *reason (if given). */
 bool CVodeSerializationAvailable(std::string * reason = nullptr);
 

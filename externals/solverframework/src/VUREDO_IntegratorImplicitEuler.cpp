@@ -58,6 +58,7 @@ IntegratorImplicitEuler::IntegratorImplicitEuler() :
 	m_setupDecision(false),
 	m_setupDuringAttempt(false),
 	m_retry(false),
+	m_jacobianUpdateRequested(false),
 	m_convRate(1),
 	m_itersThisAttempt(0),
 	m_reservedCounter(0),
@@ -236,11 +237,13 @@ IntegratorImplicitEuler::NewtonResult IntegratorImplicitEuler::corrector() {
 	m_setupDecision = m_statNumNewtonIters == 0
 			|| m_jacUpdateStrategy > 0
 			|| m_retry
+			|| m_jacobianUpdateRequested
 			|| m_dt/m_dtJac > 1.3
 			|| m_dtJac/m_dt > 1.3
 			|| (m_stepsSinceSetup > 200 && m_dt != m_dtJac);
 	m_setupDuringAttempt = false;
 	m_retry = false;
+	m_jacobianUpdateRequested = false;
 	if (m_setupDecision) {
 		setupLES(true);
 		m_convRate = 1;

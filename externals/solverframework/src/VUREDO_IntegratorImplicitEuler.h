@@ -36,6 +36,7 @@ public:
 	void writeStatistics() override;
 	void flushStatistics() override;
 	void writeMetrics(double wallClockSeconds, std::ostream * summary) override;
+	void requestJacobianUpdate() override { m_jacobianUpdateRequested = true; }
 
 	/*! Step size for which the LES was last set up. */
 	virtual double dtJac() const { return m_dtJac; }
@@ -97,6 +98,8 @@ private:
 	bool				m_setupDecision;
 	bool				m_setupDuringAttempt;
 	bool				m_retry;
+	/*! The next corrector sets the LES up (requestJacobianUpdate()). */
+	bool				m_jacobianUpdateRequested;
 	double				m_convRate;
 	unsigned int		m_itersThisAttempt;
 	/*! Reserved per-attempt counter, stays 0. */

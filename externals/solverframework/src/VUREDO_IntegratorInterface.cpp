@@ -27,4 +27,7 @@ void IntegratorInterface::serialize(void *&) const {
 void IntegratorInterface::deserialize(void *&) {
 }
 
+void IntegratorInterface::requestJacobianUpdate() {
+}
+
 } // namespace VUREDO

@@ -44,6 +44,10 @@ public:
 	virtual std::size_t serializationSize() const;
 	virtual void serialize(void *& dataPtr) const;
 	virtual void deserialize(void *& dataPtr);
+
+	/*! The next step evaluates the Jacobian anew before its Newton iteration (the model's
+		right-hand side changed its form). The default does nothing. */
+	virtual void requestJacobianUpdate();
 };
 
 } // namespace VUREDO

@@ -258,6 +258,9 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 
 	setupTolerances();
 	setupOptionalSettings();
+	if (!CVodeUseRateCheckedNewtonTest(rr.m_cvodeMem))
+		BVX::BVX_Message("CVODE's own Newton convergence test is used: a Jacobian that no longer fits may pass.\n",
+						 BVX::MSG_WARNING, FUNC_ID, 1);
 	initSolverComponents(lesSolver, precond, jacobian);
 }
 
@@ -358,6 +361,12 @@ int IntegratorSundialsCVODE::step() {
 		return -1; // CVODE has reported the reason through the error handler
 	readCounters();
 	return 1;
+}
+
+
+void IntegratorSundialsCVODE::requestJacobianUpdate() {
+	if (m_runRecord)
+		m_runRecord->m_linearSetupRequested = true;
 }
 
 

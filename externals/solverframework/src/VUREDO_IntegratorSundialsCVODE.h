@@ -56,6 +56,8 @@ public:
 		library's band preconditioner the next step sets up the linear solver with a
 		fresh Jacobian. */
 	void deserialize(void *& dataPtr) override;
+	/*! The next step sets the linear solver up with a fresh Jacobian. */
+	void requestJacobianUpdate() override;
 
 	/*! CVODE memory of the current run (null before init). */
 	void * cvodeMem() const;

@@ -57,4 +57,8 @@ void ModelInterface::deserialize(void *&) {
 void ModelInterface::writeMetrics(double, std::ostream *) {
 }
 
+bool ModelInterface::jacobianOutdated() {
+	return false;
+}
+
 } // namespace VUREDO

@@ -74,6 +74,14 @@ public:
 
 	/*! Final model statistics; metricsFile may be null. */
 	virtual void writeMetrics(double wallClockSeconds, std::ostream * metricsFile);
+
+	/*! Asked after every accepted step (after stepCompleted()): true when the model's
+		right-hand side changed its form since the step before (a controller switched on, off
+		or into its limit), so that the Jacobian the integrator holds no longer describes it.
+		The integrator then evaluates a new one before its next step: an outdated Jacobian of
+		a steep controller that is no longer working lets the Newton iteration take corrections
+		far too small for converged ones. The default reports false. */
+	virtual bool jacobianOutdated();
 };
 
 } // namespace VUREDO

@@ -273,6 +273,8 @@ void SolverControlFramework::runLoop(double t) {
 			ScopedSolverTimer timer(ST_StepCompleted);
 			m_model->stepCompleted(t, y);
 		}
+		if (m_model->jacobianOutdated())
+			m_integrator->requestJacobianUpdate();
 
 		bool outputWritten = false;
 		while (!outputsDone && tOut <= t + 1e-8) {

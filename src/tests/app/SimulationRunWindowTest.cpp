@@ -2,6 +2,7 @@
 // reloaded, a run aborted by closing the window or going on after a cancelled close, run
 // refusals and failures, progress; links planted at the run's log files, a full disk under
 // the results export.
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -33,7 +34,9 @@
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
+#include <RM_OutputManager.h>
 #include <RM_Room.h>
+#include <RM_RoomBalance.h>
 #include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
@@ -690,3 +693,77 @@ TEST_F(SimulationRunWindowTest, RoomAirBeyondTheModelFailsTheRunNamingItsLoads) 
 }
 
 } // namespace
+
+
+// The glazed office of a cooling study with 100 kW of cooling typed for "no limit", a year in
+// the window: before the mend the room air fell to 14 C at single hour marks with the cooling
+// off. The run's log and summary name the balance of the room air, which closes: no notice.
+TEST_F(SimulationRunWindowTest, UnlimitedCoolingRunsWithoutDipsAndItsBalanceClosesWithoutNotice) {
+	const QString project = m_dir + "/glazed.rmxml";
+	QFile::copy(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/GlazedOffice_Blinds.rmxml", project);
+	Driver driver;
+	driver.add(Driver::chooseFile(project));
+	m_window->buttonBar()->toolButtonLoad->click();
+	ASSERT_EQ(m_window->project()->m_coolingModel.m_maxPower, 100000);
+	driver.add(runDialog(false));
+	const size_t seenBefore = driver.m_seen.size();
+	m_window->buttonBar()->toolButtonUpdate->click();
+	// the run dialog only: no box after the run
+	EXPECT_EQ(driver.m_seen.size(), seenBefore + 1);
+	const RM::OutputManager & om = m_window->model()->m_outputManager;
+	ASSERT_TRUE(om.m_resultsPresent);
+
+	const std::vector<double> & air = om.m_roomStateSeries[RM::OutputManager::RS_RoomAirTemperature];
+	ASSERT_EQ(air.size(), 8761u);
+	for (size_t i = 1; i + 1 < air.size(); ++i)
+		EXPECT_GE(air[i], std::min(air[i - 1], air[i + 1]) - 2) << "hour " << i;
+	EXPECT_TRUE(om.m_energyBalance.m_evaluated);
+	EXPECT_FALSE(om.m_energyBalance.exceeded());
+	EXPECT_TRUE(RunController::balanceNotice(om, "log").isEmpty());
+	EXPECT_TRUE(readFile(m_dir + "/glazed/log/screenlog.txt").contains("Energy balance of the room air: residual"));
+	EXPECT_TRUE(readFile(m_dir + "/glazed/log/summary.txt").contains("EnergyBalanceResidualKWh="));
+}
+
+
+// A balance above its tolerance is told in the language of the program, with the residual,
+// the tolerance and the log file; a balance that closes is not.
+TEST_F(SimulationRunWindowTest, BalanceNoticeNamesResidualToleranceAndLogInTheLanguageOfTheProgram) {
+	RM::OutputManager om;
+	RM::RoomBalance & energy = om.m_energyBalance;
+	energy.m_evaluated = true;
+	energy.m_gains = 1500*3.6e6;
+	energy.m_losses = 1400*3.6e6;
+	energy.m_residual = -72*3.6e6;
+	energy.m_tolerance = 7.5*3.6e6;
+	RM::RoomBalance & vapour = om.m_vapourBalance;
+	vapour.m_quantity = RM::RoomBalance::Vapour;
+	vapour.m_evaluated = true;
+	vapour.m_gains = 10;
+	vapour.m_losses = 10;
+	vapour.m_residual = 0.01;
+	vapour.m_tolerance = 0.2;
+	struct Case {
+		const char *	m_lang;
+		QStringList		m_fragments;
+	};
+	const Case cases[] = {
+		{ "en", { "energy balance of the room air does not close: -72.0 kWh", "(-4.80 %", "tolerance of 7.5 kWh",
+				  "not reliable", "'run/log/screenlog.txt'" } },
+		{ "de", { "Energiebilanz der Raumluft geht nicht auf: -72,0 kWh", "(-4,80 %", "Toleranz von 7,5 kWh",
+				  "nicht verlässlich", "'run/log/screenlog.txt'" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		const QString notice = RunController::balanceNotice(om, "run/log/screenlog.txt");
+		for (const QString & f : c.m_fragments)
+			EXPECT_TRUE(notice.contains(f)) << notice.toStdString() << "\n" << f.toStdString();
+		EXPECT_FALSE(notice.contains("vapour") || notice.contains("Feuchte")) << notice.toStdString();
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+
+	energy.m_residual = 7*3.6e6;
+	EXPECT_TRUE(RunController::balanceNotice(om, "log").isEmpty());
+	vapour.m_residual = -0.3;
+	EXPECT_TRUE(RunController::balanceNotice(om, "log").contains("vapour balance of the room air does not close: -0.300 kg"));
+}
