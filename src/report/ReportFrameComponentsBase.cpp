@@ -114,6 +114,9 @@ void ReportFrameComponentsBase::fillTable(QtExt::Table * table, const QStringLis
 			table->setCellText(c, int(r) + 2, rows[r][size_t(c)].m_text);
 			table->cell(c, int(r) + 2).setAlignment(rows[r][size_t(c)].m_alignment | Qt::AlignVCenter);
 		}
+		// the name the user gave a construction, material or window type breaks inside where
+		// it is wider than its column
+		table->cell(1, int(r) + 2).setWordsMayBreak(true);
 	}
 }
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -848,4 +849,154 @@ TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
 			checkChangesPrint(preview, what);
 		}
 	}
+}
+
+
+namespace {
+
+/*! Pages of the report laid out on a page layout at a size with sections hidden, as the advice
+	lays it out; -1 when refused. */
+int pagesAt(Report & report, const QPageLayout & layout, int pt, const std::vector<int> & hidden = {}) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setPageLayout(layout);
+	std::vector<QtExt::ReportFrameBase *> hiddenHere;
+	for (int s : hidden)
+		for (QtExt::ReportFrameBase * frame : report.frames(s))
+			if (!frame->isHidden()) {
+				frame->setHidden(true);
+				hiddenHere.push_back(frame);
+			}
+	QFont font(ReportSettings::instance().m_font);
+	font.setPointSize(pt);
+	const bool fits = report.layOut(&printer, font);
+	for (QtExt::ReportFrameBase * frame : hiddenHere)
+		frame->setHidden(false);
+	return fits ? report.pageCount() : -1;
+}
+
+/*! The papers of the advice in the orientation and with the margins of a page layout (those that
+	take them), but its own size, from the smallest. */
+std::vector<QPageLayout> papersLike(const QPageLayout & refused) {
+	std::vector<QPageLayout> list;
+	const QSizeF own = refused.fullRect(QPageLayout::Millimeter).size();
+	for (QPageSize::PageSizeId id : ReportPageAdvice::papers()) {
+		QPageLayout other(refused);
+		other.setPageSize(QPageSize(id));
+		const QMarginsF margins = refused.margins(QPageLayout::Millimeter);
+		if (!other.setMargins(margins) || other.margins(QPageLayout::Millimeter) != margins)
+			continue;
+		const QSizeF size = other.fullRect(QPageLayout::Millimeter).size();
+		if (std::fabs(size.width() - own.width()) < 0.5 && std::fabs(size.height() - own.height()) < 0.5)
+			continue;
+		list.push_back(other);
+	}
+	std::stable_sort(list.begin(), list.end(), [](const QPageLayout & a, const QPageLayout & b) {
+		const QSizeF sa = a.fullRect(QPageLayout::Millimeter).size();
+		const QSizeF sb = b.fullRect(QPageLayout::Millimeter).size();
+		return sa.width() * sa.height() < sb.width() * sb.height();
+	});
+	return list;
+}
+
+double area(const QPageLayout & layout) {
+	const QSizeF s = layout.fullRect(QPageLayout::Millimeter).size();
+	return s.width() * s.height();
+}
+
+} // namespace
+
+
+// Each change a refusal names prints as said and is the best of its kind, and a kind it does
+// not name helps nowhere: every offered size below the refused one, the other orientation and
+// every paper of the advice (in the refused orientation, with the refused margins) are laid out.
+// A square page of 50 mm with 5 mm margins at 72 pt (the size on the paper named with it was
+// sought on the refused page), a strip 30 mm wide at 6 pt (A4 prints, though not larger in both
+// directions: "no change" was said), A4 and A6 at 72 pt, and a strip 1000 mm wide (papers up to
+// A2 only were tried, none as wide). English and German.
+TEST_F(ReportPageAdviceTest, EveryNamedChangeIsTheBestOfItsKindAndNoOtherHelps) {
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	typedef ReportPageAdvice A;
+	const struct Case {
+		PaperSetup	m_paper;
+		int			m_pt;
+		bool		m_paperNamed;
+		/*! What the message says the page leaves (mm, to a tenth), where known. */
+		double		m_leaves;
+	} cases[] = {
+		{ { 50, 50, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5) }, 72, true, 40.2 },
+		{ { 30, 1000, QPageLayout::Portrait, QMarginsF(2, 2, 2, 2) }, 6, true, 25.8 },
+		// (the body of A4 was said to leave 169 mm)
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) }, 72, true, 169.7 },
+		{ { 105, 148, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) }, 72, true, 64.6 },
+		{ { 60, 1000, QPageLayout::Landscape, QMarginsF(5, 5, 5, 5) }, 12, true, 0 },
+	};
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const Case & c : cases) {
+			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
+			SCOPED_TRACE(what.toStdString());
+			ReportSettings::instance().setDefaults();
+			ReportPreview preview(m_run->model(), &m_db);
+			QComboBox * sizes = sizeBox(preview);
+			const QPageLayout refused = pageLayout(c.m_paper);
+			ASSERT_FALSE(writeAt(preview, refused, c.m_pt, m_dir.filePath("refused.pdf")));
+			const std::vector<A::Change> changes = preview.refusalChanges();
+			const QString text = preview.pageRefusal();
+			EXPECT_EQ(changes.empty(), text.contains(QString("\n") + QCoreApplication::translate("ReportPageAdvice",
+				"No change of the font size, the orientation, the margins, the paper (up to %1) or the sections lets it fit.")
+				.arg("A0"))) << text.toStdString();
+			Report & report = *preview.report();
+			const A::Change * fontSize = nullptr;
+			const A::Change * paper = nullptr;
+			const A::Change * orientation = nullptr;
+			for (const A::Change & ch : changes) {
+				fontSize = ch.m_kind == A::FontSize ? &ch : fontSize;
+				paper = ch.m_kind == A::Paper ? &ch : paper;
+				orientation = ch.m_kind == A::Orientation ? &ch : orientation;
+			}
+			EXPECT_EQ(paper != nullptr, c.m_paperNamed) << text.toStdString();
+			if (c.m_leaves > 0) {
+				EXPECT_TRUE(text.contains(QString(" %1 mm.").arg(QLocale().toString(c.m_leaves, 'f', 1)))) << text.toStdString();
+			}
+			// font sizes: none between the named one and the refused one prints
+			std::vector<int> smaller;
+			for (int i = 0; i < sizes->count(); ++i)
+				if (sizes->itemData(i).toInt() < c.m_pt)
+					smaller.push_back(sizes->itemData(i).toInt());
+			for (int pt : smaller) {
+				if (fontSize == nullptr || pt > fontSize->m_pointSize) {
+					EXPECT_LT(pagesAt(report, refused, pt), 0) << pt << " pt prints\n" << text.toStdString();
+				}
+			}
+			// the other orientation
+			QPageLayout turned(refused);
+			turned.setOrientation(refused.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+			if (orientation == nullptr) {
+				EXPECT_LT(pagesAt(report, turned, c.m_pt), 0) << "the other orientation prints\n" << text.toStdString();
+			}
+			// papers: at the refused size none smaller than the named one (any, when none is named
+			// at that size); with a size, none smaller at it, and the next size not on it
+			const bool paperAtSize = paper != nullptr && paper->m_pointSize == c.m_pt;
+			for (const QPageLayout & other : papersLike(refused)) {
+				const QString name = other.pageSize().name();
+				if (paperAtSize && area(other) >= area(paper->m_layout) - 1)
+					continue;
+				EXPECT_LT(pagesAt(report, other, c.m_pt), 0) << name.toStdString() << " prints\n" << text.toStdString();
+				if (paper != nullptr && !paperAtSize && area(other) < area(paper->m_layout) - 1) {
+					EXPECT_LT(pagesAt(report, other, paper->m_pointSize), 0) << name.toStdString() << " prints at "
+																		   << paper->m_pointSize << " pt\n" << text.toStdString();
+				}
+			}
+			for (int pt : smaller) {
+				if (paper != nullptr && !paperAtSize && pt > paper->m_pointSize) {
+					EXPECT_LT(pagesAt(report, paper->m_layout, pt), 0) << paper->m_layout.pageSize().name().toStdString()
+																	   << " prints at " << pt << " pt\n" << text.toStdString();
+				}
+			}
+			// (last: the report is laid out anew with the sections it switches off)
+			checkChangesPrint(preview, what);
+		}
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }

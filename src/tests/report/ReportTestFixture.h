@@ -1,11 +1,13 @@
 #ifndef ReportTestFixtureH
 #define ReportTestFixtureH
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QFileDialog>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <BVX_MessageHandler.h>
+
+#include "GuiTestHarness.h"
 #include <QtExt_ReportFrameBase.h>
 
 #include <RM_CaldoryneModelInterface.h>
@@ -106,6 +110,13 @@ struct PdfPage {
 };
 /*! The words of every page with their boxes (pdftotext -bbox), f-ligatures spelt out. */
 std::vector<PdfPage> pdfWords(const QString & file);
+
+/*! Types a file name into a save dialog, keeping its own overwrite question. */
+GuiTest::ModalDialogDriver::Action typeFileName(const QString & dir, const QString & name, QFileDialog ** seen = nullptr);
+/*! Answers the print dialog with "Print to File (PDF)" into the file, all pages or from..to,
+	as the user fills in its fields; then runs after (the dialog has accepted). */
+GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 0, int to = 0,
+											   const std::function<void()> & after = std::function<void()>());
 
 } // namespace ReportTest
 
