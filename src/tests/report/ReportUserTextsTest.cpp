@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -35,10 +36,10 @@
 
 namespace {
 
-/*! One word each, as product codes and links come. */
+/*! One word each, as product codes and links come (none a piece of another). */
 const QString MATERIAL = "Mineralwolle_Klemmfilz_WLG035_Produkt2024";
-const QString CONSTRUCTION = "Aussenwand_Bestand_WDVS_Mineralwolle_Klemmfilz_WLG035_Produkt2024_Variante_B_Sanierung";
-const QString WINDOW = "Fenster_Dreifachverglasung_Ug06_Kunststoffrahmen_Produkt2024_Variante_B_Nordfassade";
+const QString CONSTRUCTION = "Aussenwand_Bestand_WDVS_Steinwolle_Putztraeger_WLG032_Hersteller2019_Variante_B_Sanierung";
+const QString WINDOW = "Fenster_Dreifachverglasung_Ug06_Kunststoffrahmen_Hersteller2023_Nordfassade_Bauteil_C";
 const QString LINK = "https://www.example.org/projekte/lueftungskonzept/nachtlueftung_buero_2024_variante_b.pdf";
 
 /*! The readings of the preformatted line: "T01=21.1C" to "T39=24.9C". */
@@ -76,6 +77,8 @@ protected:
 		ASSERT_TRUE(m_dir.isValid());
 		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
 		RM::UserDatabaseFiles(m_db).read();
+		m_plainDb.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("plaindb"));
+		RM::UserDatabaseFiles(m_plainDb).read();
 		run();
 	}
 	void TearDown() override {
@@ -83,37 +86,64 @@ protected:
 		ReportSettings::instance().setDefaults();
 	}
 
-	/*! A three-day run of the office with the pasted remarks and explanations with links; then the
-		names of its outer wall's construction type, its first layer's material and its window type
-		typed as one word each. */
+	/*! A three-day run of the office with the pasted remarks, explanations with links and its
+		names typed as one word each (project, variant, user, company, location); then the names
+		of its construction types, their materials and its window type typed as one word each,
+		those of its outer wall's first layer and window as the user reported them. */
 	void run() {
 		QFile in(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
 		ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-		QString xml = QString::fromUtf8(in.readAll());
+		const QString original = QString::fromUtf8(in.readAll());
+		QString xml = original;
 		xml.replace(QRegularExpression("<Description>[^<]*</Description>"),
 					"<Description>" + pastedRemarks().toHtmlEscaped() + "</Description>");
 		for (const char * tag : { "EnhancedDayVentilationExplanation", "EnhancedNightVentilationExplanation",
 								  "ShadingControlExplanation" })
 			xml.replace(QRegularExpression(QString("<%1>[^<]*</%1>").arg(tag)),
 						QString("<%1>Siehe %2</%1>").arg(tag, LINK));
+		for (const char * tag : { "ProjectName", "ConstructionID", "UserName", "Company", "Location" })
+			xml.replace(QRegularExpression(QString("<%1>[^<]*</%1>").arg(tag)),
+						QString("<%1>%2_%3</%1>").arg(tag, tag, QString("Bauvorhaben").repeated(6)));
+		m_run = runOf(xml, "texts", m_db);
+		m_plainRun = runOf(original, "plain", m_plainDb);
+		ASSERT_TRUE(m_run != nullptr && m_plainRun != nullptr);
+		int n = 0;
+		for (const RM::RoomConstruction & rc : m_run->model()->m_room.m_constructions) {
+			RM::ConstructionType * ct = m_db.constructionType(rc.m_constructionId);
+			ASSERT_NE(ct, nullptr);
+			for (const char * lang : { "en", "de" })
+				ct->setName(lang, rc.m_constructionId == 3 ? CONSTRUCTION : longName("Konstruktion", ++n));
+			for (unsigned int id : ct->m_materialIds)
+				if (RM::Material * m = m_db.material(id))
+					for (const char * lang : { "en", "de" })
+						m->setName(lang, id == ct->m_materialIds.front() && rc.m_constructionId == 3 ? MATERIAL
+																									: longName("Material", int(id)));
+		}
+		RM::WindowType * window = m_db.windowType(6);
+		ASSERT_NE(window, nullptr);
+		for (const char * lang : { "en", "de" })
+			window->setName(lang, WINDOW);
+	}
+
+	/*! A name of 80 letters and more, one word. */
+	static QString longName(const QString & kind, int n) {
+		return QString("%1_%2_%3").arg(kind).arg(n).arg(QString("Daemmstoffvariante").repeated(4));
+	}
+
+	/*! The three-day run of a project text written into a folder of its own; null when it failed. */
+	std::unique_ptr<ProjectRun> runOf(const QString & xml, const QString & name, RM::Database & db) {
 		ProjectRun::Settings settings;
-		settings.m_projectFile = m_dir.filePath("Office_ThreeDays.rmxml");
-		ASSERT_TRUE(GuiTest::writeBytes(settings.m_projectFile, xml.toUtf8()));
-		settings.m_runDirectory = m_dir.filePath("run");
+		QDir().mkpath(m_dir.filePath(name));
+		settings.m_projectFile = m_dir.filePath(name + "/Office_ThreeDays.rmxml");
+		if (!GuiTest::writeBytes(settings.m_projectFile, xml.toUtf8()))
+			return nullptr;
+		settings.m_runDirectory = m_dir.filePath(name + "/run");
 		settings.m_writeResults = false;
 		settings.m_summary = &m_summary;
-		m_run.reset(new ProjectRun(settings, m_db));
-		ASSERT_EQ(m_run->execute(), ProjectRun::Success);
-		RM::ConstructionType * wall = m_db.constructionType(3);
-		RM::WindowType * window = m_db.windowType(6);
-		ASSERT_TRUE(wall != nullptr && window != nullptr && !wall->m_materialIds.empty());
-		RM::Material * material = m_db.material(wall->m_materialIds.front());
-		ASSERT_NE(material, nullptr);
-		for (const char * lang : { "en", "de" }) {
-			wall->setName(lang, CONSTRUCTION);
-			window->setName(lang, WINDOW);
-			material->setName(lang, MATERIAL);
-		}
+		std::unique_ptr<ProjectRun> run(new ProjectRun(settings, db));
+		if (run->execute() != ProjectRun::Success)
+			return nullptr;
+		return run;
 	}
 
 	/*! The preview of the run with every section (the remarks too) in a language, at a size of a
@@ -152,18 +182,15 @@ protected:
 		return words;
 	}
 
-	/*! Every word of the remarks whole, and the long names and the link whole where their pieces
-		are joined again. */
+	/*! Every word of the remarks, the long names and the link, whole or in pieces broken where
+		a line ends (joined again in their order, the ids of the cells beside them left out). */
 	static void everythingShown(const QStringList & words, const QString & what) {
-		for (const QString & w : remarkWords())
-			EXPECT_TRUE(words.contains(w)) << what.toStdString() << ": '" << w.toStdString() << "' missing";
-		for (const QString & name : { MATERIAL, CONSTRUCTION, WINDOW, LINK }) {
-			// its pieces in their order, the cells beside them (a number) left out
+		for (const QString & expected : remarkWords() + QStringList{ MATERIAL, CONSTRUCTION, WINDOW, LINK }) {
 			QString joined;
 			for (const QString & w : words)
-				if (name.contains(w) && w.contains(QRegularExpression("[^0-9]")))
+				if (expected.contains(w) && (w.size() > 2 || w.contains(QRegularExpression("[^0-9]"))))
 					joined += w;
-			EXPECT_TRUE(joined.contains(name)) << what.toStdString() << ": '" << name.toStdString() << "' missing";
+			EXPECT_TRUE(joined.contains(expected)) << what.toStdString() << ": '" << expected.toStdString() << "' missing";
 		}
 	}
 
@@ -173,9 +200,13 @@ protected:
 	}
 
 	QTemporaryDir				m_dir;
+	/*! The database with the user's names, and one as bundled. */
 	RM::Database				m_db;
+	RM::Database				m_plainDb;
 	std::ostringstream			m_summary;
+	/*! The run with the user's texts, and the same project as bundled. */
 	std::unique_ptr<ProjectRun>	m_run;
+	std::unique_ptr<ProjectRun>	m_plainRun;
 };
 
 } // namespace
@@ -229,3 +260,72 @@ TEST_F(ReportUserTextsTest, EveryWordInsideTheBodyOnEveryOutput) {
 		}
 	}
 }
+
+
+namespace {
+
+/*! A page setup of the sweep: paper (mm, portrait), orientation, margins (mm), test name. */
+struct UserTextsPage {
+	double						m_width;
+	double						m_height;
+	QPageLayout::Orientation	m_orientation;
+	QMarginsF					m_margins;
+	const char *				m_name;
+};
+
+void PrintTo(const UserTextsPage & p, std::ostream * os) {
+	*os << p.m_name;
+}
+
+class ReportUserTextsPageSetupTest : public ReportUserTextsTest, public ::testing::WithParamInterface<UserTextsPage> {
+protected:
+	QPageLayout layout() const {
+		const UserTextsPage & p = GetParam();
+		const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+		QPageLayout l(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
+		l.setMode(QPageLayout::FullPageMode);
+		l.setMargins(p.m_margins);
+		l.setMode(QPageLayout::StandardMode);
+		return l;
+	}
+};
+
+} // namespace
+
+
+// Papers of the page setup with and without margins, custom pages narrow and tall and with
+// margins of different widths, at the smallest, a middle and the largest size offered, in
+// English and German: where the bundled project prints, the one with the user's texts prints
+// too (only the report's own words refuse a page), every word inside the body; where it is
+// refused, so is the one with the user's texts.
+TEST_P(ReportUserTextsPageSetupTest, EveryWordInsideTheBodyOrRefusedAsWithoutThem) {
+	for (const char * lang : { "en", "de" }) {
+		std::unique_ptr<ReportPreview> withTexts = preview(lang, 8, layout());
+		ReportPreview plain(m_plainRun->model(), &m_plainDb);
+		plain.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		QComboBox * sizes = withTexts->findChild<QComboBox *>("comboBoxFontSize");
+		QComboBox * plainSizes = plain.findChild<QComboBox *>("comboBoxFontSize");
+		for (int index : { 0, sizes->count() / 2, sizes->count() - 1 }) {
+			const QString what = QString("%1 %2 %3 pt").arg(lang).arg(GetParam().m_name).arg(sizes->itemText(index));
+			SCOPED_TRACE(what.toStdString());
+			sizes->setCurrentIndex(index);
+			plainSizes->setCurrentIndex(plainSizes->findText(sizes->itemText(index)));
+			const QString pdf = m_dir.filePath(QString("%1-%2.pdf").arg(lang).arg(index));
+			const bool written = withTexts->writePdf(pdf, layout());
+			EXPECT_EQ(written, plain.writePdf(m_dir.filePath("plain.pdf"), layout()))
+					<< withTexts->pageRefusal().toStdString() << "\n" << plain.pageRefusal().toStdString();
+			if (written)
+				everythingShown(wordsInsideTheBody(pdf, layout(), what), what);
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportUserTextsPageSetupTest, ::testing::Values(
+	UserTextsPage{ 210, 297, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), "A4_portrait_margins20" },
+	UserTextsPage{ 210, 297, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), "A4_landscape_margins0" },
+	UserTextsPage{ 148, 210, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), "A5_portrait_margins20" },
+	UserTextsPage{ 105, 148, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), "A6_portrait_margins0" },
+	UserTextsPage{ 215.9, 279.4, QPageLayout::Landscape, QMarginsF(20, 20, 20, 20), "Letter_landscape_margins20" },
+	UserTextsPage{ 90, 400, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), "Custom90x400_narrow_tall" },
+	UserTextsPage{ 176, 250, QPageLayout::Portrait, QMarginsF(50, 5, 5, 40), "B5_margins50_5_5_40" }),
+	[](const ::testing::TestParamInfo<UserTextsPage> & p) { return std::string(p.param.m_name); });
