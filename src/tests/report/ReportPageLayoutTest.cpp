@@ -17,6 +17,9 @@
 #include <tuple>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -369,13 +372,7 @@ struct PaperSetup {
 };
 
 QPageLayout pageLayout(const PaperSetup & p) {
-	const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-	QPageLayout layout(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
-	// as the page setup dialog takes them: each margin on its own below the paper's size
-	layout.setMode(QPageLayout::FullPageMode);
-	layout.setMargins(p.m_margins);
-	layout.setMode(QPageLayout::StandardMode);
-	return layout;
+	return ReportTest::pageLayout(QSizeF(p.m_width, p.m_height), p.m_orientation, p.m_margins);
 }
 
 QString setupName(const PaperSetup & p) {
@@ -386,20 +383,8 @@ QString setupName(const PaperSetup & p) {
 
 
 /*! A short run of a project (three days: enough for the chart) and its report preview. */
-class ReportPageLayoutTest : public ::testing::Test {
+class ReportPageLayoutTest : public ReportTest::DatabaseTest {
 protected:
-	void SetUp() override {
-		GuiTest::clearSettings();
-		ReportSettings::instance().setDefaults();
-		ASSERT_TRUE(m_dir.isValid());
-		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		RM::UserDatabaseFiles(m_db).read();
-	}
-	void TearDown() override {
-		QtExt::LanguageHandler::instance().installTranslator("en");
-		ReportSettings::instance().setDefaults();
-	}
-
 	void run(const QString & source, const QString & description = QString()) {
 		ProjectRun::Settings settings;
 		settings.m_projectFile = projectCopy(source, m_dir.path(), description);
@@ -513,8 +498,6 @@ protected:
 		return preview.findChild<QComboBox *>("comboBoxFontSize");
 	}
 
-	QTemporaryDir				m_dir;
-	RM::Database				m_db;
 	std::ostringstream			m_summary;
 	std::unique_ptr<ProjectRun>	m_run;
 };
@@ -781,7 +764,19 @@ INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest, ::testing::ValuesIn(pageSet
 						 [](const ::testing::TestParamInfo<PaperSetup> & p) { return std::string(p.param.m_name); });
 
 
-class ReportPageAdviceTest : public ReportPageLayoutTest {};
+class ReportPageAdviceTest : public ReportPageLayoutTest {
+protected:
+	/*! The preview of the run after writing the report on a page at a size that cannot hold it
+		(as the page setup and the size box set them), with the settings' defaults. */
+	std::unique_ptr<ReportPreview> refusedPreview(const PaperSetup & paper, int pt) {
+		ReportSettings::instance().setDefaults();
+		std::unique_ptr<ReportPreview> preview(new ReportPreview(m_run->model(), &m_db));
+		sizeBox(*preview);
+		EXPECT_FALSE(writeAt(*preview, pageLayout(paper), pt, m_dir.filePath("refused.pdf")));
+		EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("refused.pdf")));
+		return preview;
+	}
+};
 
 
 // Pages too low or too narrow for the report are refused, and each change the message names
@@ -820,12 +815,8 @@ TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
 		for (const Case & c : cases) {
 			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
 			SCOPED_TRACE(what.toStdString());
-			ReportSettings::instance().setDefaults();
-			ReportPreview preview(m_run->model(), &m_db);
-			sizeBox(preview);
-			const QString pdf = m_dir.filePath("refused.pdf");
-			ASSERT_FALSE(writeAt(preview, pageLayout(c.m_paper), c.m_pt, pdf));
-			EXPECT_FALSE(QFileInfo::exists(pdf));
+			const std::unique_ptr<ReportPreview> refused = refusedPreview(c.m_paper, c.m_pt);
+			ReportPreview & preview = *refused;
 			const QString text = preview.pageRefusal();
 			std::cout << text.toStdString() << std::endl;
 			EXPECT_TRUE(text.contains(QString("%1 pt").arg(c.m_pt))) << text.toStdString();
@@ -936,11 +927,10 @@ TEST_F(ReportPageAdviceTest, EveryNamedChangeIsTheBestOfItsKindAndNoOtherHelps) 
 		for (const Case & c : cases) {
 			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
 			SCOPED_TRACE(what.toStdString());
-			ReportSettings::instance().setDefaults();
-			ReportPreview preview(m_run->model(), &m_db);
-			QComboBox * sizes = sizeBox(preview);
+			const std::unique_ptr<ReportPreview> refusal = refusedPreview(c.m_paper, c.m_pt);
+			ReportPreview & preview = *refusal;
+			QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
 			const QPageLayout refused = pageLayout(c.m_paper);
-			ASSERT_FALSE(writeAt(preview, refused, c.m_pt, m_dir.filePath("refused.pdf")));
 			const std::vector<A::Change> changes = preview.refusalChanges();
 			const QString text = preview.pageRefusal();
 			EXPECT_EQ(changes.empty(), text.contains(QString("\n") + QCoreApplication::translate("ReportPageAdvice",
@@ -999,4 +989,42 @@ TEST_F(ReportPageAdviceTest, EveryNamedChangeIsTheBestOfItsKindAndNoOtherHelps) 
 		}
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// A refusal at the largest size on A4 and A6 answers every output alike (the advice sought
+// once per output with what its first layout measured): the preview's line, the boxes of Print
+// to File, Write PDF and Export page say the same, nothing is written, and the busy cursor the
+// preview shows while it advises is gone. English and German.
+TEST_F(ReportPageAdviceTest, RefusalAnswersEveryOutputAlike) {
+	using Driver = GuiTest::ModalDialogDriver;
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const PaperSetup & paper : { PaperSetup{ 210, 297, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) },
+										  PaperSetup{ 105, 148, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) } }) {
+			SCOPED_TRACE(QString("%1 %2 at 72 pt").arg(lang).arg(setupName(paper)).toStdString());
+			const std::unique_ptr<ReportPreview> preview = refusedPreview(paper, 72);
+			preview->show();
+			preview->updatePreview();
+			const QString refusal = preview->pageRefusal();
+			ASSERT_FALSE(refusal.isEmpty());
+			EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+			const struct { const char * m_button; const char * m_file; } outputs[] = {
+				{ "pushButtonPrint", "print.pdf" }, { "pushButtonWritePdf", "write.pdf" }, { "pushButtonExportPage", "page.pdf" }
+			};
+			for (const auto & o : outputs) {
+				Driver driver;
+				driver.add(QString(o.m_button) == "pushButtonPrint" ? ReportTest::printToFile(m_dir.filePath(o.m_file))
+																   : ReportTest::typeFileName(m_dir.path(), o.m_file));
+				driver.add(Driver::press(QDialogButtonBox::Ok));
+				preview->findChild<QPushButton *>(o.m_button)->click();
+				EXPECT_EQ(driver.pending(), 0) << o.m_button;
+				ASSERT_EQ(driver.m_seen.size(), 2u) << o.m_button;
+				EXPECT_EQ(driver.m_seen[1].m_text, refusal) << o.m_button;
+				EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(o.m_file))) << o.m_button;
+				EXPECT_EQ(QApplication::overrideCursor(), nullptr) << o.m_button;
+			}
+		}
+	}
 }

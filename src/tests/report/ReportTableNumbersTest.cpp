@@ -60,23 +60,8 @@ QString tableTexts(Report * report) {
 }
 
 /*! Example and language; one test each, so that CTest runs them side by side. */
-class ReportTableNumbersTest : public ::testing::TestWithParam<std::tuple<const char *, const char *>> {
-protected:
-	void SetUp() override {
-		GuiTest::clearSettings();
-		ReportSettings::instance().setDefaults();
-		ASSERT_TRUE(m_dir.isValid());
-		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		RM::UserDatabaseFiles(m_db).read();
-	}
-	void TearDown() override {
-		QtExt::LanguageHandler::instance().installTranslator("en");
-		ReportSettings::instance().setDefaults();
-	}
-
-	QTemporaryDir	m_dir;
-	RM::Database	m_db;
-};
+class ReportTableNumbersTest : public ReportTest::DatabaseTest,
+							   public ::testing::WithParamInterface<std::tuple<const char *, const char *>> {};
 
 } // namespace
 

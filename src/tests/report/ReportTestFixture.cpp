@@ -1,6 +1,12 @@
 #include "ReportTestFixture.h"
 
+#include <QtExt_LanguageHandler.h>
+#include <RM_UserDatabaseFiles.h>
+
+#include "ReportSettings.h"
+
 #include <QDir>
+#include <QPageSize>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -15,6 +21,36 @@
 #include <QTemporaryDir>
 
 namespace ReportTest {
+
+void readDatabase(RM::Database & db, const QString & userDir) {
+	db.setDirectories(GuiTest::sourceDir() + "/resources", userDir);
+	RM::UserDatabaseFiles(db).read();
+}
+
+
+QPageLayout pageLayout(const QSizeF & paper, QPageLayout::Orientation orientation, const QMarginsF & margins) {
+	const QPageSize size(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+	QPageLayout layout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
+	layout.setMode(QPageLayout::FullPageMode);
+	layout.setMargins(margins);
+	layout.setMode(QPageLayout::StandardMode);
+	return layout;
+}
+
+
+void DatabaseTest::SetUp() {
+	GuiTest::clearSettings();
+	ReportSettings::instance().setDefaults();
+	ASSERT_TRUE(m_dir.isValid());
+	readDatabase(m_db, m_dir.filePath("userdb"));
+}
+
+
+void DatabaseTest::TearDown() {
+	QtExt::LanguageHandler::instance().installTranslator("en");
+	ReportSettings::instance().setDefaults();
+}
+
 
 QString runTool(const QString & program, const QStringList & args) {
 	if (program.isEmpty()) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include <QFileDialog>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,24 @@ inline void addConstructionTypes(RM::Database & db, const std::vector<unsigned i
 		db.addConstructionType(ct, id);
 	}
 }
+
+/*! The bundled databases, with the user's database files in userDir. */
+void readDatabase(RM::Database & db, const QString & userDir);
+
+/*! A page of a paper (mm, portrait) in an orientation with margins (mm), as the page setup
+	dialog takes them: each margin on its own below the paper's size. */
+QPageLayout pageLayout(const QSizeF & paper, QPageLayout::Orientation orientation, const QMarginsF & margins);
+
+/*! A test of the report with the settings' defaults, a temporary folder and the bundled
+	databases (the user's files in it); English again at its end. */
+class DatabaseTest : public ::testing::Test {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	QTemporaryDir	m_dir;
+	RM::Database	m_db;
+};
 
 /*! Records the messages of one type (errors unless told) passed to the message handler while it lives. */
 class MessageRecorder : public BVX::MessageHandler {

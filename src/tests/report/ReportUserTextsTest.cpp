@@ -69,21 +69,12 @@ QStringList remarkWords() {
 									 "umbrechen", "Hochformat" };
 }
 
-class ReportUserTextsTest : public ::testing::Test {
+class ReportUserTextsTest : public ReportTest::DatabaseTest {
 protected:
 	void SetUp() override {
-		GuiTest::clearSettings();
-		ReportSettings::instance().setDefaults();
-		ASSERT_TRUE(m_dir.isValid());
-		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		RM::UserDatabaseFiles(m_db).read();
-		m_plainDb.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("plaindb"));
-		RM::UserDatabaseFiles(m_plainDb).read();
+		ReportTest::DatabaseTest::SetUp();
+		ReportTest::readDatabase(m_plainDb, m_dir.filePath("plaindb"));
 		run();
-	}
-	void TearDown() override {
-		QtExt::LanguageHandler::instance().installTranslator("en");
-		ReportSettings::instance().setDefaults();
 	}
 
 	/*! A three-day run of the office with the pasted remarks, explanations with links and its
@@ -199,9 +190,7 @@ protected:
 						   QPageLayout::Millimeter);
 	}
 
-	QTemporaryDir				m_dir;
-	/*! The database with the user's names, and one as bundled. */
-	RM::Database				m_db;
+	/*! The database as bundled (m_db gets the user's names). */
 	RM::Database				m_plainDb;
 	std::ostringstream			m_summary;
 	/*! The run with the user's texts, and the same project as bundled. */
@@ -281,12 +270,7 @@ class ReportUserTextsPageSetupTest : public ReportUserTextsTest, public ::testin
 protected:
 	QPageLayout layout() const {
 		const UserTextsPage & p = GetParam();
-		const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-		QPageLayout l(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
-		l.setMode(QPageLayout::FullPageMode);
-		l.setMargins(p.m_margins);
-		l.setMode(QPageLayout::StandardMode);
-		return l;
+		return ReportTest::pageLayout(QSizeF(p.m_width, p.m_height), p.m_orientation, p.m_margins);
 	}
 };
 
