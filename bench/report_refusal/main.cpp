@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,7 +22,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <BVX_PlatformFiles.h>
 #include <QtExt_TextFrameInformations.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
@@ -35,19 +37,16 @@ namespace {
 
 /*! A project with a three-day run written into dir; null when the run failed. */
 std::unique_ptr<ProjectRun> shortRun(const QString & source, const QString & dir, RM::Database & db, std::ostringstream & summary) {
-	QFile in(source);
-	if (!in.open(QIODevice::ReadOnly))
+	std::string content;
+	if (!BVX::read_input_file(source.toStdString(), 64 * 1024 * 1024, content).empty())
 		return nullptr;
-	QString xml = QString::fromUtf8(in.readAll());
+	QString xml = QString::fromStdString(content);
 	xml.remove(QRegularExpression("<SimulationEndTime>[^<]*</SimulationEndTime>"));
 	xml.replace("<SimulationParameters>", "<SimulationParameters>\n<SimulationEndTime>259200</SimulationEndTime>");
 	ProjectRun::Settings settings;
 	settings.m_projectFile = dir + "/" + QFileInfo(source).fileName();
-	QFile out(settings.m_projectFile);
-	if (!out.open(QIODevice::WriteOnly))
+	if (!QtExt::WholeFileWriter::writeFile(settings.m_projectFile, xml.toUtf8()))
 		return nullptr;
-	out.write(xml.toUtf8());
-	out.close();
 	settings.m_runDirectory = dir + "/run-" + QFileInfo(source).baseName();
 	settings.m_writeResults = false;
 	settings.m_summary = &summary;

@@ -16,8 +16,10 @@ class Report;
 /*! Why a page cannot hold the report, and the changes that would let it: each one tried by
 	laying the report out with it, so that only a change that prints is named. The changes:
 	the largest offered font size below the chosen one that fits, the other orientation,
-	smaller margins on the sides that lack room, a larger paper, and switching off the
-	sections whose pieces do not fit. */
+	smaller margins on the sides that lack room, the smallest other paper that fits, and
+	switching off the sections whose pieces do not fit. A change that what the refused layout
+	measured rules out (a body narrower than the width the report needs at a size) is not
+	laid out. */
 class ReportPageAdvice {
 	Q_DECLARE_TR_FUNCTIONS(ReportPageAdvice)
 public:
