@@ -3645,12 +3645,12 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>So viel brauchen die Abschnitte %1.</translation>
     </message>
     <message>
-        <source>No change of the font size, the orientation, the margins, the paper (up to A2) or the sections lets it fit.</source>
-        <translation>Keine Änderung der Schriftgröße, der Ausrichtung, der Ränder, des Papiers (bis A2) oder der Abschnitte lässt ihn passen.</translation>
-    </message>
-    <message>
         <source>Any one of these changes lets it fit:</source>
         <translation>Jede dieser Änderungen allein lässt ihn passen:</translation>
+    </message>
+    <message>
+        <source>No change of the font size, the orientation, the margins, the paper (up to %1) or the sections lets it fit.</source>
+        <translation>Keine Änderung der Schriftgröße, der Ausrichtung, der Ränder, des Papiers (bis %1) oder der Abschnitte lässt ihn passen.</translation>
     </message>
 </context>
 <context>

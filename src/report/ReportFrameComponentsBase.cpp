@@ -89,6 +89,14 @@ void ReportFrameComponentsBase::fillTable(QtExt::Table * table, const QStringLis
 	const double w = tableWidth();
 	table->setSize(QSize(int(w), -1));
 	table->setBackgroundColor(Qt::white, true);
+	// neighbouring cells half a space apart: their numbers stay words of their own for a reader
+	// of the text (at large sizes the grid's padding is less than the gap between words)
+	const double quarter = spaceWidth() / 4;
+	for (int c = 0; c < cols; ++c)
+		for (int r = 0; r < table->rowCount(); ++r) {
+			table->cell(c, r).setMarginLeft(quarter);
+			table->cell(c, r).setMarginRight(quarter);
+		}
 	table->setColumnWidth(0, QtExt::Table::Fixed, w / 20);
 	table->setColumnWidth(1, QtExt::Table::Fixed, w * (cols == 8 ? 7 : 11) / 20);
 	for (int c = 2; c < cols; ++c)
@@ -114,6 +122,9 @@ void ReportFrameComponentsBase::fillTable(QtExt::Table * table, const QStringLis
 			table->setCellText(c, int(r) + 2, rows[r][size_t(c)].m_text);
 			table->cell(c, int(r) + 2).setAlignment(rows[r][size_t(c)].m_alignment | Qt::AlignVCenter);
 		}
+		// the name the user gave a construction, material or window type breaks inside where
+		// it is wider than its column
+		table->cell(1, int(r) + 2).setWordsMayBreak(true);
 	}
 }
 

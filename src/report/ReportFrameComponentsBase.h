@@ -48,7 +48,9 @@ protected:
 						 int noneColumns, const QStringList & legendLines);
 
 	/*! Builds the table: titles and units per column (units of columns 0 and 1 unused),
-		rows of cells, the none text merged over the first noneColumns columns. Column 1 takes
+		rows of cells (the names in column 1 may break inside; every cell a quarter of a space of
+		the report's font inside its left and right rule), the none text merged over the first
+		noneColumns columns. Column 1 takes
 		seven twentieths of the width in eight-column tables, else eleven twentieths. */
 	void fillTable(QtExt::Table * table, const QStringList & titles, const QStringList & units,
 				   const std::vector<Row> & rows, const QString & noneText, int noneColumns) const;

@@ -41,7 +41,8 @@ void ReportFrameConstruction::layoutBlocks() {
 		space = blockSpacing();
 	}
 	const QString name = ct != nullptr ? ct->name().toHtmlEscaped() : QString::number(m_constructionId);
-	placeText(m_subTitle, subHeading(QString("%1 [%2]").arg(name).arg(m_constructionId)), space);
+	// the type's name as the user typed it may break inside
+	placeText(m_subTitle, subHeading(QString("%1 [%2]").arg(name).arg(m_constructionId)), space, BreakableWords);
 	fillTable(m_table, { tr("ID"), tr("Material"), "d", "&lambda;", "&rho;", "c" },
 			  { QString(), QString(), "mm", "W/mK", "kg/m<sup>3</sup>", "J/kgK" }, rows, tr("No layers"), 6);
 	placeTable(m_table, blockSpacing(), tableWidth());

@@ -49,5 +49,7 @@ void ReportFrameShading::layoutBlocks() {
 	}
 	m_table->mergeCells(0, rows - 1, 2, 1);
 	m_table->setCellText(0, rows - 1, din.m_shadingControlExplanation.toHtmlEscaped());
+	// the user's explanation (a link) breaks inside a word wider than the page
+	m_table->cell(0, rows - 1).setWordsMayBreak(true);
 	placeTable(m_table, headingSpacing());
 }

@@ -68,8 +68,11 @@ void ReportFrameVentilation::setMergedRow(QtExt::Table * table, int row, const Q
 
 
 void ReportFrameVentilation::setRemark(QtExt::Table * table, const QString & remark) {
-	if (!remark.isEmpty())
-		setMergedRow(table, table->rowCount() - 1, remark.toHtmlEscaped());
+	if (remark.isEmpty())
+		return;
+	setMergedRow(table, table->rowCount() - 1, remark.toHtmlEscaped());
+	// the user's explanation (a link) breaks inside a word wider than the page
+	table->cell(0, table->rowCount() - 1).setWordsMayBreak(true);
 }
 
 

@@ -18,14 +18,25 @@ namespace {
 	a whole, not for a section. */
 const size_t MOST_SECTIONS_NAMED = 3;
 
-/*! Papers a larger one is sought among, from the smallest. */
-const QPageSize::PageSizeId PAPERS[] = { QPageSize::A6, QPageSize::A5, QPageSize::A4, QPageSize::A3, QPageSize::A2 };
+/*! Room for the round-off of a page's width in device pixels (mm). */
+const double WIDTH_TOLERANCE = 0.1;
+
+/*! The text of a report set smaller needs at least this share of the width it needs now times
+	the ratio of the sizes (its tables' padding does not shrink with it; the rest to spare for
+	the round-off of the glyphs). */
+const double WIDTH_AT_SIZE_SHARE = 0.97;
 
 QMarginsF marginsMM(const QPageLayout & layout) {
 	return layout.margins(QPageLayout::Millimeter);
 }
 
 } // namespace
+
+
+std::vector<QPageSize::PageSizeId> ReportPageAdvice::papers() {
+	return { QPageSize::A6, QPageSize::A5, QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3,
+			 QPageSize::A2, QPageSize::A1, QPageSize::A0 };
+}
 
 
 ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, int resolution, const QFont & font,
@@ -46,6 +57,7 @@ ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, 
 	m_bodyHeight = m_report.bodyHeight() / perMM;
 	m_neededWidth = m_report.neededBodyWidth() / perMM;
 	m_bodyWidth = m_report.bodyWidth() / perMM;
+	m_headerFooterHeight = std::max(0.0, m_layout.paintRect(QPageLayout::Millimeter).height() - m_bodyHeight);
 	for (size_t i : m_report.framesTooLarge()) {
 		int section = -1;
 		for (int s = 0; s < Report::NUM_SECTIONS; ++s) {
@@ -73,6 +85,24 @@ ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, 
 		tryPaperWithFontSize(sizes);
 	// the report as refused, for whoever reads its layout next
 	tryLayout(m_layout, m_font.pointSize());
+}
+
+
+bool ReportPageAdvice::cannotHold(const QPageLayout & layout) const {
+	const QRectF body = layout.paintRect(QPageLayout::Millimeter);
+	// the words and tables need their width on any page at this size
+	if (body.width() < m_neededWidth - WIDTH_TOLERANCE)
+		return true;
+	// a body of the same width holds the pieces as high as the refused one did
+	return std::fabs(body.width() - m_bodyWidth) < WIDTH_TOLERANCE && m_fitsWidth
+			&& body.height() - m_headerFooterHeight < m_neededHeight - WIDTH_TOLERANCE;
+}
+
+
+int ReportPageAdvice::tryPage(const QPageLayout & layout) const {
+	if (cannotHold(layout))
+		return -1;
+	return tryLayout(layout, m_font.pointSize());
 }
 
 
@@ -106,11 +136,11 @@ void ReportPageAdvice::tryFontSizes(const QList<int> & sizes) {
 
 
 void ReportPageAdvice::tryPaperWithFontSize(const QList<int> & sizes) {
-	for (const QPageLayout & larger : largerPapers()) {
+	for (const QPageLayout & other : otherPapers()) {
 		int pointSize = 0;
-		const int pages = largestFittingSize(larger, sizes, pointSize);
+		const int pages = largestFittingSize(other, sizes, pointSize);
 		if (pages >= 0) {
-			m_changes.push_back(Change{ Paper, larger, pointSize, {}, pages });
+			m_changes.push_back(Change{ Paper, other, pointSize, {}, pages });
 			return;
 		}
 	}
@@ -122,28 +152,54 @@ int ReportPageAdvice::largestFittingSize(const QPageLayout & layout, const QList
 	for (int s : sizes)
 		if (s > 0 && s < m_font.pointSize())
 			smaller.push_back(s);
-	std::sort(smaller.begin(), smaller.end());
-	if (smaller.empty())
-		return -1;
-	int pages = tryLayout(layout, smaller.front());
-	if (pages < 0)
-		return -1;
-	// the largest that fits: a report that fits a size fits the smaller ones
+	std::sort(smaller.begin(), smaller.end(), std::greater<int>());
+	smaller.erase(std::unique(smaller.begin(), smaller.end()), smaller.end());
+	const double perMM = m_resolution / 25.4;
+	const double bodyWidth = layout.paintRect(QPageLayout::Millimeter).width();
+	// what the last layout measured: the width a size needs is at least its share of it
+	int measuredSize = m_font.pointSize();
+	double measuredWidth = m_neededWidth;
+	auto tooNarrow = [&](int size) {
+		return measuredWidth * size / measuredSize * WIDTH_AT_SIZE_SHARE > bodyWidth + WIDTH_TOLERANCE;
+	};
+	// from the largest on: a report that fits a size fits the smaller ones, and where a size is
+	// refused for its width, the width it measured rules out the next sizes without a layout
 	size_t lo = 0;
-	size_t hi = smaller.size() - 1;
+	size_t hi = smaller.size();
 	while (lo < hi) {
-		const size_t mid = (lo + hi + 1) / 2;
-		const int p = tryLayout(m_layout, smaller[mid]);
-		if (p >= 0) {
-			lo = mid;
-			pages = p;
+		if (tooNarrow(smaller[lo])) {
+			++lo;
+			continue;
 		}
-		else {
-			hi = mid - 1;
+		const int pages = tryLayout(layout, smaller[lo]);
+		if (pages >= 0) {
+			pointSize = smaller[lo];
+			return pages;
 		}
+		if (!m_report.fitsWidth()) {
+			measuredSize = smaller[lo];
+			measuredWidth = m_report.neededBodyWidth() / perMM;
+			++lo;
+			continue;
+		}
+		// too low for a piece: halve the sizes between, the largest that fits is among the rest
+		int fitting = -1;
+		size_t a = lo + 1;
+		size_t b = hi;
+		while (a < b) {
+			const size_t mid = (a + b) / 2;
+			const int p = tryLayout(layout, smaller[mid]);
+			if (p >= 0) {
+				pointSize = smaller[mid];
+				fitting = p;
+				b = mid;
+			}
+			else
+				a = mid + 1;
+		}
+		return fitting;
 	}
-	pointSize = smaller[lo];
-	return pages;
+	return -1;
 }
 
 
@@ -153,7 +209,7 @@ void ReportPageAdvice::tryOrientation() {
 	// a square page turned is the same page
 	if (other.fullRect(QPageLayout::Millimeter).size() == m_layout.fullRect(QPageLayout::Millimeter).size())
 		return;
-	const int pages = tryLayout(other, m_font.pointSize());
+	const int pages = tryPage(other);
 	if (pages >= 0)
 		m_changes.push_back(Change{ Orientation, other, m_font.pointSize(), {}, pages });
 }
@@ -191,7 +247,7 @@ void ReportPageAdvice::tryMargins() {
 			continue;
 		QPageLayout smaller(m_layout);
 		smaller.setMargins(changed);
-		const int pages = tryLayout(smaller, m_font.pointSize());
+		const int pages = tryPage(smaller);
 		if (pages >= 0) {
 			m_changes.push_back(Change{ Margins, smaller, m_font.pointSize(), {}, pages });
 			return;
@@ -200,30 +256,39 @@ void ReportPageAdvice::tryMargins() {
 }
 
 
-std::vector<QPageLayout> ReportPageAdvice::largerPapers() const {
-	std::vector<QPageLayout> papers;
+std::vector<QPageLayout> ReportPageAdvice::otherPapers() const {
+	std::vector<QPageLayout> layouts;
 	const QSizeF current = m_layout.fullRect(QPageLayout::Millimeter).size();
-	for (QPageSize::PageSizeId id : PAPERS) {
-		QPageLayout larger(m_layout);
-		larger.setPageSize(QPageSize(id));
-		larger.setMargins(marginsMM(m_layout));
-		const QSizeF size = larger.fullRect(QPageLayout::Millimeter).size();
-		// larger in both directions, and in the one that lacks room
-		if (size.width() < current.width() - 0.5 || size.height() < current.height() - 0.5)
+	const QMarginsF margins = marginsMM(m_layout);
+	for (QPageSize::PageSizeId id : papers()) {
+		QPageLayout other(m_layout);
+		other.setPageSize(QPageSize(id));
+		// (a paper smaller than the margins does not take them)
+		if (!other.setMargins(margins) || other.margins(QPageLayout::Millimeter) != margins)
 			continue;
-		if ((!m_fitsHeight && size.height() <= current.height() + 0.5) || (!m_fitsWidth && size.width() <= current.width() + 0.5))
+		const QSizeF size = other.fullRect(QPageLayout::Millimeter).size();
+		if (std::fabs(size.width() - current.width()) < 0.5 && std::fabs(size.height() - current.height()) < 0.5)
 			continue;
-		papers.push_back(larger);
+		const QRectF body = other.paintRect(QPageLayout::Millimeter);
+		if (body.width() <= 0 || body.height() <= 0)
+			continue;
+		layouts.push_back(other);
 	}
-	return papers;
+	// the smallest paper first: the least change that prints
+	std::stable_sort(layouts.begin(), layouts.end(), [](const QPageLayout & a, const QPageLayout & b) {
+		const QSizeF sa = a.fullRect(QPageLayout::Millimeter).size();
+		const QSizeF sb = b.fullRect(QPageLayout::Millimeter).size();
+		return sa.width() * sa.height() < sb.width() * sb.height();
+	});
+	return layouts;
 }
 
 
 void ReportPageAdvice::tryPaper() {
-	for (const QPageLayout & larger : largerPapers()) {
-		const int pages = tryLayout(larger, m_font.pointSize());
+	for (const QPageLayout & other : otherPapers()) {
+		const int pages = tryPage(other);
 		if (pages >= 0) {
-			m_changes.push_back(Change{ Paper, larger, m_font.pointSize(), {}, pages });
+			m_changes.push_back(Change{ Paper, other, m_font.pointSize(), {}, pages });
 			return;
 		}
 	}
@@ -290,22 +355,30 @@ QString ReportPageAdvice::text() const {
 	const QLocale locale;
 	const int pt = m_font.pointSize();
 	auto needed = [&locale](double mm) { return locale.toString(std::ceil(mm), 'f', 0); };
-	auto left = [&locale](double mm) { return locale.toString(std::max(0.0, std::floor(mm)), 'f', 0); };
+	// what the page leaves, to a tenth of a millimetre (a whole one without decimals); below
+	// what it needs as the message rounds that
+	auto left = [&locale](double mm, double neededMM) {
+		double tenths = std::max(0.0, std::round(mm * 10) / 10);
+		if (tenths >= std::ceil(neededMM))
+			tenths = std::max(0.0, std::floor(mm * 10) / 10);
+		const bool whole = std::fabs(tenths - std::round(tenths)) < 1e-6;
+		return locale.toString(tenths, 'f', whole ? 0 : 1);
+	};
 	QStringList sentences;
 	// the heights of a page too narrow say little (its texts wrap more than they would)
 	if (!m_fitsWidth)
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs a body at least %2 mm wide, "
-						"this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededWidth), left(m_bodyWidth));
+						"this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededWidth), left(m_bodyWidth, m_neededWidth));
 	else
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and "
-						"footer, this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededHeight), left(m_bodyHeight));
+						"footer, this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededHeight), left(m_bodyHeight, m_neededHeight));
 	if (!m_sectionsTooLarge.empty())
 		sentences << (m_sectionsTooLarge.size() == 1 ? tr("This is what the section %1 needs.") : tr("This is what the sections %1 need."))
 					 .arg(sectionList(m_sectionsTooLarge));
 	QString text = sentences.join(' ');
 	if (m_changes.empty())
-		return text + "\n" + tr("No change of the font size, the orientation, the margins, the paper (up to A2) "
-								"or the sections lets it fit.");
+		return text + "\n" + tr("No change of the font size, the orientation, the margins, the paper (up to %1) "
+								"or the sections lets it fit.").arg(QPageSize::name(papers().back()));
 	text += "\n" + tr("Any one of these changes lets it fit:");
 	for (const Change & c : m_changes)
 		text += "\n\u2022 " + changeText(c);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 class Report;
@@ -15,8 +16,10 @@ class Report;
 /*! Why a page cannot hold the report, and the changes that would let it: each one tried by
 	laying the report out with it, so that only a change that prints is named. The changes:
 	the largest offered font size below the chosen one that fits, the other orientation,
-	smaller margins on the sides that lack room, a larger paper, and switching off the
-	sections whose pieces do not fit. */
+	smaller margins on the sides that lack room, the smallest other paper that fits, and
+	switching off the sections whose pieces do not fit. A change that what the refused layout
+	measured rules out (a body narrower than the width the report needs at a size) is not
+	laid out. */
 class ReportPageAdvice {
 	Q_DECLARE_TR_FUNCTIONS(ReportPageAdvice)
 public:
@@ -46,6 +49,9 @@ public:
 	ReportPageAdvice(Report & report, const QPageLayout & layout, int resolution, const QFont & font,
 					 const QList<int> & sizes, const std::map<int, QString> & sectionNames);
 
+	/*! The papers a change of paper is sought among (each in the refused orientation). */
+	static std::vector<QPageSize::PageSizeId> papers();
+
 	/*! The changes, in the order above; empty when the page holds the report or nothing helps. */
 	const std::vector<Change> & changes() const { return m_changes; }
 	/*! Sections whose pieces do not fit the page (ascending). */
@@ -62,14 +68,20 @@ private:
 	void tryOrientation();
 	void tryMargins();
 	void tryPaper();
-	/*! Where no change alone helps: the first larger paper with the largest size that fits. */
+	/*! Where no change alone helps: the smallest paper with the largest size that fits it. */
 	void tryPaperWithFontSize(const QList<int> & sizes);
 	/*! The largest offered size below the chosen one that fits a page layout (in pointSize);
-		the pages then, -1 when none fits. */
+		the pages then, -1 when none fits. Sizes the width measured at a larger one rules out
+		are not laid out. */
 	int largestFittingSize(const QPageLayout & layout, const QList<int> & sizes, int & pointSize) const;
-	/*! The papers larger than the refused one in both directions and in those that lack room,
-		with its orientation and margins, from the smallest. */
-	std::vector<QPageLayout> largerPapers() const;
+	/*! The papers other than the refused one that take its margins, with its orientation and
+		margins, from the smallest. */
+	std::vector<QPageLayout> otherPapers() const;
+	/*! Whether a page cannot hold the report at the refused size by what the refused layout
+		measured: narrower than the width it needs, or as wide and lower than its pieces. */
+	bool cannotHold(const QPageLayout & layout) const;
+	/*! tryLayout at the refused size, unless cannotHold. */
+	int tryPage(const QPageLayout & layout) const;
 	void trySectionsOff();
 	QString changeText(const Change & c) const;
 	/*! The sections' names quoted: "X" or "X", "Y" and "Z". */
@@ -87,6 +99,8 @@ private:
 	double						m_bodyHeight = 0;
 	double						m_neededWidth = 0;
 	double						m_bodyWidth = 0;
+	/*! Height of the refused page's header and footer. */
+	double						m_headerFooterHeight = 0;
 	std::vector<int>			m_sectionsTooLarge;
 	/*! A frame too large belongs to no section that can be switched off. */
 	bool						m_unswitchable = false;

@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 #include "ui_ReportPreview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +34,14 @@
 namespace {
 
 const double ZOOM_FACTOR = 1.1;
+
+/*! The busy cursor while it lives (also when a layout throws). */
+struct WaitCursor {
+	WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+	~WaitCursor() { QApplication::restoreOverrideCursor(); }
+	WaitCursor(const WaitCursor &) = delete;
+	WaitCursor & operator=(const WaitCursor &) = delete;
+};
 
 } // namespace
 
@@ -245,6 +254,8 @@ void ReportPreview::adviseOnRefusal(const QPrinter & printer) {
 	for (const auto & box : m_frameCheckBoxes)
 		if (box.first->isEnabled())
 			sections[box.second] = box.first->text().remove('&');
+	// the changes are laid out before they are named: the window says it works meanwhile
+	const WaitCursor wait;
 	const ReportPageAdvice advice(*m_report, printer.pageLayout(), printer.resolution(),
 								  QFont(ReportSettings::instance().m_font), sizes, sections);
 	m_refusalText = advice.text();

@@ -52,7 +52,8 @@ double ReportBlockFrame::nextTop(double spaceAbove) const {
 void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double spaceAbove, Words words) {
 	block->setText(html);
 	block->setBackgroundColor(Qt::white);
-	const double least = words == WholeWords && qEnvironmentVariableIsEmpty("NO_WW") ? block->widestWord(m_device) : 0;
+	// the user's text breaks inside its words: only what cannot break counts (a table's grid)
+	const double least = words == WholeWords ? block->widestWord(m_device) : block->leastBrokenWidth(m_device);
 	const QRectF r = block->frameRect(m_device, m_width);
 	if (r.height() <= 0)
 		return;

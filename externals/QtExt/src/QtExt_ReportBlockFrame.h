@@ -31,7 +31,7 @@ public:
 	/*! Whether a text's words count for the frame's least width. */
 	enum Words {
 		WholeWords,		///< the report's own words: a page narrower than one is refused
-		BreakableWords	///< the user's text: a word wider than the line breaks
+		BreakableWords	///< the user's text: a word wider than the line breaks, a wider table or image fits the line
 	};
 
 	ReportBlockFrame(Report * report, QTextDocument * textDocument);
@@ -43,7 +43,8 @@ public:
 	double contentBottom() const override;
 	double repeatedHeight(double from) const override;
 	/*! The widest of the blocks' least widths: a table's least width (with what the frame
-		leaves beside it), a text's widest word unless its words may break. */
+		leaves beside it), a text's widest word, or where its words may break its widest letter
+		(or what else it cannot narrow: the grid of a table of many columns). */
 	double leastWidth() const override;
 	/*! Below the empty text lines that begin at from. */
 	double shownFrom(double from) const override;

@@ -364,8 +364,7 @@ void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & 
 			const TableCell & cl = at(c, r);
 			if (cl.m_merged)
 				continue;
-			if (!(least && cl.m_wordsMayBreak))
-				words[size_t(c)] = std::max(words[size_t(c)], cl.wordWidth());
+			words[size_t(c)] = std::max(words[size_t(c)], leastTextWidth(cl, least));
 			marginSum = std::max(marginSum, cl.m_marginLeft + cl.m_marginRight);
 		}
 		padding[size_t(c)] = (2 * m_margin + marginSum) * f;
@@ -373,17 +372,21 @@ void Table::columnWordWidths(std::vector<double> & words, std::vector<double> & 
 	// a span's widest word needs room over its columns together
 	for (const Span & s : m_spans) {
 		const TableCell & first = spanFirst(s);
-		if (least && first.m_wordsMayBreak)
-			continue;
 		const double pad = (first.m_marginLeft + at(int(s.m_col2), int(s.m_row1)).m_marginRight + 2 * m_margin) * f;
 		double sum = 0;
 		for (unsigned c = s.m_col1; c <= s.m_col2; ++c)
 			sum += words[c] + padding[c];
-		const double shortfall = first.wordWidth() + pad - sum;
+		const double shortfall = leastTextWidth(first, least) + pad - sum;
 		if (shortfall > 0)
 			for (unsigned c = s.m_col1; c <= s.m_col2; ++c)
 				words[c] += shortfall / (s.m_col2 - s.m_col1 + 1);
 	}
+}
+
+
+double Table::leastTextWidth(const TableCell & c, bool least) {
+	// (the letter a broken word needs is measured with the words: see layoutTable)
+	return least && c.m_wordsMayBreak ? c.m_brokenWordWidth : c.wordWidth();
 }
 
 
@@ -413,12 +416,22 @@ void Table::fitWordWidths() {
 	double wordSum = 0;
 	double paddingSum = 0;
 	double texts = 0;
-	for (size_t c = 0; c < n; ++c) {
-		if (words[c] <= 0)
-			continue;
-		wordSum += words[c];
-		paddingSum += padding[c];
-		texts += 1;
+	auto sums = [&]() {
+		wordSum = paddingSum = texts = 0;
+		for (size_t c = 0; c < n; ++c) {
+			if (words[c] <= 0)
+				continue;
+			wordSum += words[c];
+			paddingSum += padding[c];
+			texts += 1;
+		}
+	};
+	sums();
+	// the words of the user's texts widen their columns where all fit side by side; elsewhere
+	// they break inside, and the report's own words keep their size
+	if (wordSum + paddingSum + texts > available) {
+		columnWordWidths(words, padding, true);
+		sums();
 	}
 	if (wordSum > 0 && wordSum + paddingSum + texts > available)
 		m_textScale = std::max(0.05, (available - paddingSum - 2 * texts) / wordSum);
@@ -596,8 +609,11 @@ void Table::layoutTable(QPaintDevice * device) {
 		for (TableCell & c : column) {
 			// measured afresh: device and fonts may differ from the last layout
 			c.m_textInfo = TextFrameInformations();
+			c.m_brokenWordWidth = 0;
 			if (!c.m_text.isEmpty())
 				c.m_textInfo.setText(m_textDocument, c.m_text);
+			if (!c.m_text.isEmpty() && c.m_wordsMayBreak)
+				c.m_brokenWordWidth = c.m_textInfo.brokenWordWidth();
 		}
 	}
 	m_textScale = 1.0;

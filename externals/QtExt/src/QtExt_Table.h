@@ -152,9 +152,12 @@ private:
 		wider than theirs; where all of them side by side do not fit, the texts are scaled. */
 	void fitWordWidths();
 	/*! Per column the widest word or number of its cells (spans spread over their
-		columns) and its padding, in device pixels. least: without the cells whose words may
-		break (the least width the table can be laid out at). */
+		columns) and its padding, in device pixels. least: of the cells whose words may break
+		their widest letter (the least width the table can be laid out at). */
 	void columnWordWidths(std::vector<double> & words, std::vector<double> & padding, bool least = false) const;
+	/*! Width of a cell's widest word or number; least: of its widest letter where its words
+		may break. */
+	static double leastTextWidth(const TableCell & c, bool least);
 	/*! Text size of a cell at the table's text scale (width < 0: unwrapped). */
 	QSizeF scaledTextSize(TableCell & c, double width) const;
 	void layoutRows();

@@ -57,8 +57,8 @@ public:
 	QSizeF textSize(double width);
 	/*! Width of the widest word (a number is one word) of the text. */
 	double wordWidth() const { return m_textInfo.wordWidth(); }
-	/*! A text the user typed (a project name): a word wider than the table may break inside,
-		so its words do not count in the table's least width. */
+	/*! A text the user typed (a name, a remark): a word wider than its column breaks inside,
+		so only its widest letter counts in the table's least width. */
 	void setWordsMayBreak(bool mayBreak) { m_wordsMayBreak = mayBreak; }
 	bool wordsMayBreak() const { return m_wordsMayBreak; }
 
@@ -81,6 +81,8 @@ private:
 	QColor					m_backgroundColor;
 	int						m_merged		= 0;
 	bool					m_wordsMayBreak	= false;
+	/*! Widest letter of a text whose words may break, measured at the table's layout. */
+	double					m_brokenWordWidth	= 0;
 	TextFrameInformations	m_textInfo;
 };
 

@@ -16,6 +16,11 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QTextCursor>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QImage>
+#include <QVariant>
 
 namespace QtExt {
 
@@ -118,6 +123,98 @@ void TextFrame::setDocumentHtml(const QString & html) const {
 			li.first->setFormat(format);
 		}
 	}
+	fitToTextWidth();
+}
+
+
+namespace {
+
+/*! The tables of a frame and of the frames inside it. */
+void collectTables(QTextFrame * frame, std::vector<QTextTable *> & tables) {
+	for (QTextFrame * child : frame->childFrames()) {
+		if (QTextTable * table = qobject_cast<QTextTable *>(child))
+			tables.push_back(table);
+		collectTables(child, tables);
+	}
+}
+
+/*! Most times an image is scaled down: each time by the text width over its widest line. */
+const int IMAGE_FIT_STEPS = 4;
+
+} // namespace
+
+
+void TextFrame::fitToTextWidth() const {
+	const double width = m_textDocument->textWidth();
+	if (width <= 0)
+		return;
+	// preformatted lines (a row of readings) wrap like any other line
+	for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next())
+		if (b.blockFormat().nonBreakableLines()) {
+			QTextBlockFormat format = b.blockFormat();
+			format.setNonBreakableLines(false);
+			QTextCursor(b).setBlockFormat(format);
+		}
+	std::vector<QTextTable *> tables;
+	collectTables(m_textDocument->rootFrame(), tables);
+	QAbstractTextDocumentLayout * layout = m_textDocument->documentLayout();
+	for (QTextTable * table : tables) {
+		QTextTableFormat format = table->format();
+		bool fixed = format.width().type() == QTextLength::FixedLength;
+		for (const QTextLength & c : format.columnWidthConstraints())
+			fixed = fixed || c.type() == QTextLength::FixedLength;
+		// (a table inside a cell is laid out with its cell: measured after its outer table)
+		if (!fixed || layout->frameBoundingRect(table).right() <= width + 0.5)
+			continue;
+		// the widths in screen pixels keep their proportions within the text's width
+		if (format.width().type() == QTextLength::FixedLength)
+			format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+		QVector<QTextLength> columns = format.columnWidthConstraints();
+		double sum = 0;
+		for (const QTextLength & c : columns)
+			sum += c.type() == QTextLength::FixedLength ? c.rawValue() : 0;
+		for (QTextLength & c : columns)
+			if (c.type() == QTextLength::FixedLength)
+				c = sum > 0 ? QTextLength(QTextLength::PercentageLength, 100 * c.rawValue() / sum) : QTextLength();
+		format.setColumnWidthConstraints(columns);
+		table->setFormat(format);
+	}
+	// an image wider than the text: scaled down until its line fits
+	for (int step = 0; step < IMAGE_FIT_STEPS && m_textDocument->idealWidth() > width + 0.5; ++step) {
+		bool scaled = false;
+		for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next()) {
+			const QTextLayout * lines = b.layout();
+			double widest = 0;
+			for (int i = 0; lines != nullptr && i < lines->lineCount(); ++i)
+				widest = std::max(widest, lines->lineAt(i).naturalTextWidth());
+			if (widest <= width + 0.5)
+				continue;
+			const double factor = width / widest;
+			for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+				const QTextFragment fragment = it.fragment();
+				if (!fragment.charFormat().isImageFormat())
+					continue;
+				QTextImageFormat image = fragment.charFormat().toImageFormat();
+				QSizeF size(image.width(), image.height());
+				if (size.width() <= 0 || size.height() <= 0) {
+					const QImage shown = m_textDocument->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+					if (!shown.isNull())
+						size = shown.size();
+				}
+				if (size.width() <= 0 || size.height() <= 0)
+					continue;
+				image.setWidth(size.width() * factor);
+				image.setHeight(size.height() * factor);
+				QTextCursor cursor(m_textDocument);
+				cursor.setPosition(fragment.position());
+				cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+				cursor.setCharFormat(image);
+				scaled = true;
+			}
+		}
+		if (!scaled)
+			break;
+	}
 }
 
 
@@ -200,6 +297,22 @@ double TextFrame::widestWord(QPaintDevice * device) {
 	const double widest = m_textDocument->idealWidth();
 	TextFrameInformations::useReportWrap(m_textDocument);
 	return widest;
+}
+
+
+double TextFrame::leastBrokenWidth(QPaintDevice * device) {
+	if (device == nullptr || m_text.isEmpty())
+		return 0;
+	m_textDocument->documentLayout()->setPaintDevice(device);
+	m_textDocument->setTextWidth(1);
+	m_textDocument->setDocumentMargin(0);
+	// every letter on a line of its own where nothing else stands wider (at word boundaries
+	// the layout would count whole words in its least width)
+	TextFrameInformations::useAnywhereWrap(m_textDocument);
+	setDocumentHtml(m_text);
+	const double least = m_textDocument->idealWidth();
+	TextFrameInformations::useReportWrap(m_textDocument);
+	return least;
 }
 
 

@@ -53,6 +53,10 @@ public:
 	/*! Width of the widest word of the text laid out on a device (device pixels): the
 		narrowest width at which no word is broken; 0 for an empty text. */
 	double widestWord(QPaintDevice * device);
+	/*! Narrowest width of the text laid out on a device with its words broken where they are
+		wider than the line (device pixels): its widest letter, image or table at its least.
+		A text the user wrote (pasted html) is never wider at any wider width. */
+	double leastBrokenWidth(QPaintDevice * device);
 	/*! Lines of the text laid out on a device at a width that show nothing (an empty line
 		between paragraphs), top and bottom in text coordinates, top to bottom. */
 	std::vector<std::pair<double, double>> blankLines(QPaintDevice * device, double width);
@@ -69,6 +73,10 @@ private:
 	/*! Sets the html into the document and widens the indent of every list whose numbers
 		(or bullets) would stand left of the text's left edge on the document's device. */
 	void setDocumentHtml(const QString & html) const;
+	/*! Fits what html may hold wider than the document's text width into it: preformatted
+		and non-breaking lines wrap, a table of a fixed width or fixed column widths wider than
+		the text takes the text's width, a wider image is scaled down. */
+	void fitToTextWidth() const;
 	/*! Sets up the document for painting the text on the painter's device. */
 	void prepareDrawing(QPainter * painter, double width);
 	/*! Top and bottom of the laid-out lines of a block and the origin of its lines. */

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
+#include <QPaintDevice>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -90,6 +92,11 @@ void TextFrameInformations::useWordWrap(QTextDocument * textDocument) {
 }
 
 
+void TextFrameInformations::useAnywhereWrap(QTextDocument * textDocument) {
+	setWrapMode(textDocument, QTextOption::WrapAnywhere);
+}
+
+
 void TextFrameInformations::setText(QTextDocument * textDocument, const QString & html) {
 	Q_ASSERT_X(textDocument != nullptr, "TextFrameInformations::setText", "m_textDocument != 0");
 	m_textDocument = textDocument;
@@ -97,7 +104,36 @@ void TextFrameInformations::setText(QTextDocument * textDocument, const QString 
 		return;
 	m_text = html;
 	m_brokenWords = Info();
+	m_brokenWordWidth = -1;
 	measure();
+}
+
+
+namespace {
+
+/*! More measured texts than this: the cache starts anew (a report holds a few thousand). */
+const int MOST_CACHED = 50000;
+
+/*! Entries of the texts measured before, by what they were measured with (cacheKey). */
+QHash<QString, std::vector<TextFrameInformations::Info>> & measuredTexts() {
+	static QHash<QString, std::vector<TextFrameInformations::Info>> cache;
+	return cache;
+}
+
+/*! What a text's entries depend on: the device's resolution and kind, the document's font and
+	style sheet, and the html. */
+QString cacheKey(QTextDocument * doc, const QString & html) {
+	const QPaintDevice * device = doc->documentLayout()->paintDevice();
+	return QString("%1|%2|%3|%4|%5|%6").arg(device != nullptr ? device->devType() : -1)
+			.arg(device != nullptr ? device->logicalDpiX() : 0).arg(device != nullptr ? device->logicalDpiY() : 0)
+			.arg(doc->defaultFont().toString(), doc->defaultStyleSheet(), html);
+}
+
+} // namespace
+
+
+void TextFrameInformations::clearMeasures() {
+	measuredTexts().clear();
 }
 
 
@@ -105,6 +141,23 @@ void TextFrameInformations::measure() {
 	m_infoVect.clear();
 	if (m_text.isEmpty() || m_textDocument == nullptr)
 		return;
+	// the report lays its texts out again for every page and size it tries: a text measured
+	// with the same font on the same device needs no layout
+	const QString key = cacheKey(m_textDocument, m_text);
+	QHash<QString, std::vector<Info>> & cache = measuredTexts();
+	const auto cached = cache.constFind(key);
+	if (cached != cache.constEnd()) {
+		m_infoVect = cached.value();
+		return;
+	}
+	measureEntries();
+	if (cache.size() >= MOST_CACHED)
+		cache.clear();
+	cache.insert(key, m_infoVect);
+}
+
+
+void TextFrameInformations::measureEntries() {
 	m_textDocument->setDocumentMargin(0);
 	m_textDocument->setHtml(m_text);
 	// the entries are those of whole words; narrower widths break words (brokenWordsInfo)
@@ -170,6 +223,24 @@ TextFrameInformations::Info TextFrameInformations::info(double width) {
 	if (narrowest.isValid() && width < narrowest.m_minWidth && width >= 1)
 		return brokenWordsInfo(width);
 	return Info();
+}
+
+
+double TextFrameInformations::brokenWordWidth() {
+	if (m_brokenWordWidth >= 0)
+		return m_brokenWordWidth;
+	m_brokenWordWidth = 0;
+	if (m_text.isEmpty() || m_textDocument == nullptr)
+		return 0;
+	// the document is shared with other texts: lay this one out again
+	m_textDocument->setDocumentMargin(0);
+	m_textDocument->setHtml(m_text);
+	// (at word boundaries the layout would count whole words in its least width)
+	useAnywhereWrap(m_textDocument);
+	double height;
+	layoutAt(m_textDocument, 1, m_brokenWordWidth, height);
+	useReportWrap(m_textDocument);
+	return m_brokenWordWidth;
 }
 
 

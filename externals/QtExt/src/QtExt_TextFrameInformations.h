@@ -43,14 +43,25 @@ public:
 		empty text. */
 	double wordWidth() const { return m_infoVect.empty() ? 0.0 : m_infoVect.back().m_minWidth; }
 
+	/*! Narrowest width of the text with its words broken where they are wider than the line
+		(its widest letter); measured on the first call after setText. 0 for an empty text. */
+	double brokenWordWidth();
+
+	/*! Forgets the texts measured before: the next measures lay every text out anew. */
+	static void clearMeasures();
+
 	/*! Report texts wrap at word boundaries and break a word inside only where it is
 		wider than the line (no hyphen). */
 	static void useReportWrap(QTextDocument * textDocument);
 	/*! Texts wrap at word boundaries only: a word wider than the line runs past it. */
 	static void useWordWrap(QTextDocument * textDocument);
+	/*! Texts wrap anywhere: the least width the layout gives is that of a letter. */
+	static void useAnywhereWrap(QTextDocument * textDocument);
 
 private:
+	/*! The entries: those of the same text measured alike before, else measureEntries(). */
 	void measure();
+	void measureEntries();
 	/*! Entry of a width below the narrowest entry; the last one is kept. */
 	Info brokenWordsInfo(double width);
 
@@ -58,6 +69,8 @@ private:
 	std::vector<Info>	m_infoVect;
 	QString				m_text;
 	Info				m_brokenWords;
+	/*! brokenWordWidth(), negative until measured. */
+	double				m_brokenWordWidth = -1;
 };
 
 } // namespace QtExt

@@ -656,11 +656,12 @@ TEST(Report, pageNarrowerThanATableOrAWordIsRefused) {
 			}
 		}
 	}
-	// the user's words break where the line ends: no least width
+	// the user's words break where the line ends: a letter is the least width
 	Report report;
 	report.addFrame(new TextsFrame(&report, { "<p>Incomprehensibilities</p>" }, QtExt::ReportBlockFrame::BreakableWords));
 	QImage narrow(40, 600, QImage::Format_RGB32);
 	EXPECT_TRUE(report.print(&narrow, 1, font));
-	EXPECT_EQ(report.neededBodyWidth(), 0);
+	EXPECT_GT(report.neededBodyWidth(), 0);
+	EXPECT_LE(report.neededBodyWidth(), QFontMetricsF(font, &narrow).horizontalAdvance("m") + 1);
 }
 

@@ -32,20 +32,8 @@
 
 namespace {
 
-class ReportBodyWidthTest : public ::testing::Test {
+class ReportBodyWidthTest : public ReportTest::DatabaseTest {
 protected:
-	void SetUp() override {
-		GuiTest::clearSettings();
-		ReportSettings::instance().setDefaults();
-		ASSERT_TRUE(m_dir.isValid());
-		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		RM::UserDatabaseFiles(m_db).read();
-	}
-	void TearDown() override {
-		QtExt::LanguageHandler::instance().installTranslator("en");
-		ReportSettings::instance().setDefaults();
-	}
-
 	/*! A three-day run of the office (enough for the chart), with the description given. */
 	void run(const QString & description = QString(), const QString & name = QString(), const QString & location = QString()) {
 		QFile in(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
@@ -108,8 +96,6 @@ protected:
 		return preview.findChild<QComboBox *>("comboBoxFontSize");
 	}
 
-	QTemporaryDir				m_dir;
-	RM::Database				m_db;
 	std::ostringstream			m_summary;
 	std::unique_ptr<ProjectRun>	m_run;
 };

@@ -17,10 +17,14 @@
 #include <tuple>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -368,13 +372,7 @@ struct PaperSetup {
 };
 
 QPageLayout pageLayout(const PaperSetup & p) {
-	const QPageSize size(QSizeF(p.m_width, p.m_height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-	QPageLayout layout(size, p.m_orientation, QMarginsF(), QPageLayout::Millimeter);
-	// as the page setup dialog takes them: each margin on its own below the paper's size
-	layout.setMode(QPageLayout::FullPageMode);
-	layout.setMargins(p.m_margins);
-	layout.setMode(QPageLayout::StandardMode);
-	return layout;
+	return ReportTest::pageLayout(QSizeF(p.m_width, p.m_height), p.m_orientation, p.m_margins);
 }
 
 QString setupName(const PaperSetup & p) {
@@ -385,20 +383,8 @@ QString setupName(const PaperSetup & p) {
 
 
 /*! A short run of a project (three days: enough for the chart) and its report preview. */
-class ReportPageLayoutTest : public ::testing::Test {
+class ReportPageLayoutTest : public ReportTest::DatabaseTest {
 protected:
-	void SetUp() override {
-		GuiTest::clearSettings();
-		ReportSettings::instance().setDefaults();
-		ASSERT_TRUE(m_dir.isValid());
-		m_db.setDirectories(GuiTest::sourceDir() + "/resources", m_dir.filePath("userdb"));
-		RM::UserDatabaseFiles(m_db).read();
-	}
-	void TearDown() override {
-		QtExt::LanguageHandler::instance().installTranslator("en");
-		ReportSettings::instance().setDefaults();
-	}
-
 	void run(const QString & source, const QString & description = QString()) {
 		ProjectRun::Settings settings;
 		settings.m_projectFile = projectCopy(source, m_dir.path(), description);
@@ -512,8 +498,6 @@ protected:
 		return preview.findChild<QComboBox *>("comboBoxFontSize");
 	}
 
-	QTemporaryDir				m_dir;
-	RM::Database				m_db;
 	std::ostringstream			m_summary;
 	std::unique_ptr<ProjectRun>	m_run;
 };
@@ -780,7 +764,19 @@ INSTANTIATE_TEST_SUITE_P(Pages, ReportPageSetupTest, ::testing::ValuesIn(pageSet
 						 [](const ::testing::TestParamInfo<PaperSetup> & p) { return std::string(p.param.m_name); });
 
 
-class ReportPageAdviceTest : public ReportPageLayoutTest {};
+class ReportPageAdviceTest : public ReportPageLayoutTest {
+protected:
+	/*! The preview of the run after writing the report on a page at a size that cannot hold it
+		(as the page setup and the size box set them), with the settings' defaults. */
+	std::unique_ptr<ReportPreview> refusedPreview(const PaperSetup & paper, int pt) {
+		ReportSettings::instance().setDefaults();
+		std::unique_ptr<ReportPreview> preview(new ReportPreview(m_run->model(), &m_db));
+		sizeBox(*preview);
+		EXPECT_FALSE(writeAt(*preview, pageLayout(paper), pt, m_dir.filePath("refused.pdf")));
+		EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("refused.pdf")));
+		return preview;
+	}
+};
 
 
 // Pages too low or too narrow for the report are refused, and each change the message names
@@ -819,12 +815,8 @@ TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
 		for (const Case & c : cases) {
 			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
 			SCOPED_TRACE(what.toStdString());
-			ReportSettings::instance().setDefaults();
-			ReportPreview preview(m_run->model(), &m_db);
-			sizeBox(preview);
-			const QString pdf = m_dir.filePath("refused.pdf");
-			ASSERT_FALSE(writeAt(preview, pageLayout(c.m_paper), c.m_pt, pdf));
-			EXPECT_FALSE(QFileInfo::exists(pdf));
+			const std::unique_ptr<ReportPreview> refused = refusedPreview(c.m_paper, c.m_pt);
+			ReportPreview & preview = *refused;
 			const QString text = preview.pageRefusal();
 			std::cout << text.toStdString() << std::endl;
 			EXPECT_TRUE(text.contains(QString("%1 pt").arg(c.m_pt))) << text.toStdString();
@@ -846,6 +838,193 @@ TEST_F(ReportPageAdviceTest, RefusalNamesOnlyChangesThatPrint) {
 			}
 			// the other orientation is named where it prints, and then it prints
 			checkChangesPrint(preview, what);
+		}
+	}
+}
+
+
+namespace {
+
+/*! Pages of the report laid out on a page layout at a size with sections hidden, as the advice
+	lays it out; -1 when refused. */
+int pagesAt(Report & report, const QPageLayout & layout, int pt, const std::vector<int> & hidden = {}) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setPageLayout(layout);
+	std::vector<QtExt::ReportFrameBase *> hiddenHere;
+	for (int s : hidden)
+		for (QtExt::ReportFrameBase * frame : report.frames(s))
+			if (!frame->isHidden()) {
+				frame->setHidden(true);
+				hiddenHere.push_back(frame);
+			}
+	QFont font(ReportSettings::instance().m_font);
+	font.setPointSize(pt);
+	const bool fits = report.layOut(&printer, font);
+	for (QtExt::ReportFrameBase * frame : hiddenHere)
+		frame->setHidden(false);
+	return fits ? report.pageCount() : -1;
+}
+
+/*! The papers of the advice in the orientation and with the margins of a page layout (those that
+	take them), but its own size, from the smallest. */
+std::vector<QPageLayout> papersLike(const QPageLayout & refused) {
+	std::vector<QPageLayout> list;
+	const QSizeF own = refused.fullRect(QPageLayout::Millimeter).size();
+	for (QPageSize::PageSizeId id : ReportPageAdvice::papers()) {
+		QPageLayout other(refused);
+		other.setPageSize(QPageSize(id));
+		const QMarginsF margins = refused.margins(QPageLayout::Millimeter);
+		if (!other.setMargins(margins) || other.margins(QPageLayout::Millimeter) != margins)
+			continue;
+		const QSizeF size = other.fullRect(QPageLayout::Millimeter).size();
+		if (std::fabs(size.width() - own.width()) < 0.5 && std::fabs(size.height() - own.height()) < 0.5)
+			continue;
+		list.push_back(other);
+	}
+	std::stable_sort(list.begin(), list.end(), [](const QPageLayout & a, const QPageLayout & b) {
+		const QSizeF sa = a.fullRect(QPageLayout::Millimeter).size();
+		const QSizeF sb = b.fullRect(QPageLayout::Millimeter).size();
+		return sa.width() * sa.height() < sb.width() * sb.height();
+	});
+	return list;
+}
+
+double area(const QPageLayout & layout) {
+	const QSizeF s = layout.fullRect(QPageLayout::Millimeter).size();
+	return s.width() * s.height();
+}
+
+} // namespace
+
+
+// Each change a refusal names prints as said and is the best of its kind, and a kind it does
+// not name helps nowhere: every offered size below the refused one, the other orientation and
+// every paper of the advice (in the refused orientation, with the refused margins) are laid out.
+// A square page of 50 mm with 5 mm margins at 72 pt (the size on the paper named with it was
+// sought on the refused page), a strip 30 mm wide at 6 pt (A4 prints, though not larger in both
+// directions: "no change" was said), A4 and A6 at 72 pt, and a strip 1000 mm wide (papers up to
+// A2 only were tried, none as wide). English and German.
+TEST_F(ReportPageAdviceTest, EveryNamedChangeIsTheBestOfItsKindAndNoOtherHelps) {
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	typedef ReportPageAdvice A;
+	const struct Case {
+		PaperSetup	m_paper;
+		int			m_pt;
+		bool		m_paperNamed;
+		/*! What the message says the page leaves (mm, to a tenth), where known. */
+		double		m_leaves;
+	} cases[] = {
+		{ { 50, 50, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5) }, 72, true, 40.2 },
+		{ { 30, 1000, QPageLayout::Portrait, QMarginsF(2, 2, 2, 2) }, 6, true, 25.8 },
+		// (the body of A4 was said to leave 169 mm)
+		{ { 210, 297, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) }, 72, true, 169.7 },
+		{ { 105, 148, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) }, 72, true, 64.6 },
+		{ { 60, 1000, QPageLayout::Landscape, QMarginsF(5, 5, 5, 5) }, 12, true, 0 },
+	};
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const Case & c : cases) {
+			const QString what = QString("%1 %2 at %3 pt").arg(lang).arg(setupName(c.m_paper)).arg(c.m_pt);
+			SCOPED_TRACE(what.toStdString());
+			const std::unique_ptr<ReportPreview> refusal = refusedPreview(c.m_paper, c.m_pt);
+			ReportPreview & preview = *refusal;
+			QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+			const QPageLayout refused = pageLayout(c.m_paper);
+			const std::vector<A::Change> changes = preview.refusalChanges();
+			const QString text = preview.pageRefusal();
+			EXPECT_EQ(changes.empty(), text.contains(QString("\n") + QCoreApplication::translate("ReportPageAdvice",
+				"No change of the font size, the orientation, the margins, the paper (up to %1) or the sections lets it fit.")
+				.arg("A0"))) << text.toStdString();
+			Report & report = *preview.report();
+			const A::Change * fontSize = nullptr;
+			const A::Change * paper = nullptr;
+			const A::Change * orientation = nullptr;
+			for (const A::Change & ch : changes) {
+				fontSize = ch.m_kind == A::FontSize ? &ch : fontSize;
+				paper = ch.m_kind == A::Paper ? &ch : paper;
+				orientation = ch.m_kind == A::Orientation ? &ch : orientation;
+			}
+			EXPECT_EQ(paper != nullptr, c.m_paperNamed) << text.toStdString();
+			if (c.m_leaves > 0) {
+				EXPECT_TRUE(text.contains(QString(" %1 mm.").arg(QLocale().toString(c.m_leaves, 'f', 1)))) << text.toStdString();
+			}
+			// font sizes: none between the named one and the refused one prints
+			std::vector<int> smaller;
+			for (int i = 0; i < sizes->count(); ++i)
+				if (sizes->itemData(i).toInt() < c.m_pt)
+					smaller.push_back(sizes->itemData(i).toInt());
+			for (int pt : smaller) {
+				if (fontSize == nullptr || pt > fontSize->m_pointSize) {
+					EXPECT_LT(pagesAt(report, refused, pt), 0) << pt << " pt prints\n" << text.toStdString();
+				}
+			}
+			// the other orientation
+			QPageLayout turned(refused);
+			turned.setOrientation(refused.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+			if (orientation == nullptr) {
+				EXPECT_LT(pagesAt(report, turned, c.m_pt), 0) << "the other orientation prints\n" << text.toStdString();
+			}
+			// papers: at the refused size none smaller than the named one (any, when none is named
+			// at that size); with a size, none smaller at it, and the next size not on it
+			const bool paperAtSize = paper != nullptr && paper->m_pointSize == c.m_pt;
+			for (const QPageLayout & other : papersLike(refused)) {
+				const QString name = other.pageSize().name();
+				if (paperAtSize && area(other) >= area(paper->m_layout) - 1)
+					continue;
+				EXPECT_LT(pagesAt(report, other, c.m_pt), 0) << name.toStdString() << " prints\n" << text.toStdString();
+				if (paper != nullptr && !paperAtSize && area(other) < area(paper->m_layout) - 1) {
+					EXPECT_LT(pagesAt(report, other, paper->m_pointSize), 0) << name.toStdString() << " prints at "
+																		   << paper->m_pointSize << " pt\n" << text.toStdString();
+				}
+			}
+			for (int pt : smaller) {
+				if (paper != nullptr && !paperAtSize && pt > paper->m_pointSize) {
+					EXPECT_LT(pagesAt(report, paper->m_layout, pt), 0) << paper->m_layout.pageSize().name().toStdString()
+																	   << " prints at " << pt << " pt\n" << text.toStdString();
+				}
+			}
+			// (last: the report is laid out anew with the sections it switches off)
+			checkChangesPrint(preview, what);
+		}
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// A refusal at the largest size on A4 and A6 answers every output alike (the advice sought
+// once per output with what its first layout measured): the preview's line, the boxes of Print
+// to File, Write PDF and Export page say the same, nothing is written, and the busy cursor the
+// preview shows while it advises is gone. English and German.
+TEST_F(ReportPageAdviceTest, RefusalAnswersEveryOutputAlike) {
+	using Driver = GuiTest::ModalDialogDriver;
+	run(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+	for (const char * lang : { "en", "de" }) {
+		QtExt::LanguageHandler::instance().installTranslator(lang);
+		for (const PaperSetup & paper : { PaperSetup{ 210, 297, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) },
+										  PaperSetup{ 105, 148, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20) } }) {
+			SCOPED_TRACE(QString("%1 %2 at 72 pt").arg(lang).arg(setupName(paper)).toStdString());
+			const std::unique_ptr<ReportPreview> preview = refusedPreview(paper, 72);
+			preview->show();
+			preview->updatePreview();
+			const QString refusal = preview->pageRefusal();
+			ASSERT_FALSE(refusal.isEmpty());
+			EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+			const struct { const char * m_button; const char * m_file; } outputs[] = {
+				{ "pushButtonPrint", "print.pdf" }, { "pushButtonWritePdf", "write.pdf" }, { "pushButtonExportPage", "page.pdf" }
+			};
+			for (const auto & o : outputs) {
+				Driver driver;
+				driver.add(QString(o.m_button) == "pushButtonPrint" ? ReportTest::printToFile(m_dir.filePath(o.m_file))
+																   : ReportTest::typeFileName(m_dir.path(), o.m_file));
+				driver.add(Driver::press(QDialogButtonBox::Ok));
+				preview->findChild<QPushButton *>(o.m_button)->click();
+				EXPECT_EQ(driver.pending(), 0) << o.m_button;
+				ASSERT_EQ(driver.m_seen.size(), 2u) << o.m_button;
+				EXPECT_EQ(driver.m_seen[1].m_text, refusal) << o.m_button;
+				EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(o.m_file))) << o.m_button;
+				EXPECT_EQ(QApplication::overrideCursor(), nullptr) << o.m_button;
+			}
 		}
 	}
 }

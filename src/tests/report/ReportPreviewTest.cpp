@@ -177,45 +177,8 @@ TEST_F(ReportPreviewTest, FullDiskKeepsTheEarlierPdf) {
 }
 
 
-/*! Types a file name into a save dialog, keeping its own overwrite question. */
-GuiTest::ModalDialogDriver::Action typeFileName(const QString & dir, const QString & name, QFileDialog ** seen = nullptr) {
-	return [dir, name, seen](QWidget * w) {
-		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-		ASSERT_NE(dlg, nullptr);
-		if (seen != nullptr)
-			*seen = dlg;
-		dlg->setDirectory(dir);
-		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(name);
-		// later: the dialog's question runs an event loop the driver has to see
-		QTimer::singleShot(0, dlg, [dlg]() { static_cast<QDialog *>(dlg)->accept(); });
-	};
-}
-
-
-
-/*! Answers the print dialog with "Print to File (PDF)" into the file, all pages or from..to,
-	as the user fills in its fields; then runs after (the dialog has accepted). */
-GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 0, int to = 0,
-											   const std::function<void()> & after = std::function<void()>()) {
-	return [=](QWidget * w) {
-		QPrintDialog * dlg = qobject_cast<QPrintDialog *>(w);
-		ASSERT_NE(dlg, nullptr);
-		QComboBox * printers = dlg->findChild<QComboBox *>("printers");
-		ASSERT_NE(printers, nullptr);
-		printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
-		QLineEdit * name = dlg->findChild<QLineEdit *>("filename");
-		ASSERT_NE(name, nullptr);
-		name->setText(file);
-		if (from > 0) {
-			dlg->findChild<QRadioButton *>("printRange")->click();
-			dlg->findChild<QSpinBox *>("from")->setValue(from);
-			dlg->findChild<QSpinBox *>("to")->setValue(to);
-		}
-		dlg->accept();
-		if (after)
-			after();
-	};
-}
+using ReportTest::typeFileName;
+using ReportTest::printToFile;
 
 
 // A page too small for the report's font (A6 landscape chosen in the page setup, 36 pt): the

@@ -1,13 +1,56 @@
 #include "ReportTestFixture.h"
 
+#include <QtExt_LanguageHandler.h>
+#include <RM_UserDatabaseFiles.h>
+
+#include "ReportSettings.h"
+
 #include <QDir>
+#include <QPageSize>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace ReportTest {
+
+void readDatabase(RM::Database & db, const QString & userDir) {
+	db.setDirectories(GuiTest::sourceDir() + "/resources", userDir);
+	RM::UserDatabaseFiles(db).read();
+}
+
+
+QPageLayout pageLayout(const QSizeF & paper, QPageLayout::Orientation orientation, const QMarginsF & margins) {
+	const QPageSize size(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+	QPageLayout layout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
+	layout.setMode(QPageLayout::FullPageMode);
+	layout.setMargins(margins);
+	layout.setMode(QPageLayout::StandardMode);
+	return layout;
+}
+
+
+void DatabaseTest::SetUp() {
+	GuiTest::clearSettings();
+	ReportSettings::instance().setDefaults();
+	ASSERT_TRUE(m_dir.isValid());
+	readDatabase(m_db, m_dir.filePath("userdb"));
+}
+
+
+void DatabaseTest::TearDown() {
+	QtExt::LanguageHandler::instance().installTranslator("en");
+	ReportSettings::instance().setDefaults();
+}
+
 
 QString runTool(const QString & program, const QStringList & args) {
 	if (program.isEmpty()) {
@@ -90,6 +133,50 @@ std::vector<PdfPage> pdfWords(const QString & file) {
 															 QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())) });
 	}
 	return pages;
+}
+
+
+/*! Types a file name into a save dialog, keeping its own overwrite question. */
+GuiTest::ModalDialogDriver::Action typeFileName(const QString & dir, const QString & name, QFileDialog ** seen) {
+	return [dir, name, seen](QWidget * w) {
+		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		if (seen != nullptr)
+			*seen = dlg;
+		dlg->setDirectory(dir);
+		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(name);
+		// later: the dialog's question runs an event loop the driver has to see
+		QTimer::singleShot(0, dlg, [dlg]() { static_cast<QDialog *>(dlg)->accept(); });
+	};
+}
+
+
+
+/*! Answers the print dialog with "Print to File (PDF)" into the file, all pages or from..to,
+	as the user fills in its fields; then runs after (the dialog has accepted). */
+GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from, int to,
+											   const std::function<void()> & after) {
+	return [=](QWidget * w) {
+		QPrintDialog * dlg = qobject_cast<QPrintDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		QComboBox * printers = dlg->findChild<QComboBox *>("printers");
+		ASSERT_NE(printers, nullptr);
+		// in the program's language, as Qt's own catalogue names it
+		const char * const context = "QPrintDialog";
+		const char * const entry = "Print to File (PDF)";
+		printers->setCurrentIndex(printers->findText(QCoreApplication::translate(context, entry)));
+		QLineEdit * name = dlg->findChild<QLineEdit *>("filename");
+		ASSERT_NE(name, nullptr);
+		name->setText(file);
+		if (from > 0) {
+			dlg->findChild<QRadioButton *>("printRange")->click();
+			dlg->findChild<QSpinBox *>("from")->setValue(from);
+			dlg->findChild<QSpinBox *>("to")->setValue(to);
+		}
+		dlg->accept();
+		if (after)
+			after();
+	};
 }
 
 } // namespace ReportTest

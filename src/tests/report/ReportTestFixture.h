@@ -1,20 +1,26 @@
 #ifndef ReportTestFixtureH
 #define ReportTestFixtureH
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QFileDialog>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <BVX_MessageHandler.h>
+
+#include "GuiTestHarness.h"
 #include <QtExt_ReportFrameBase.h>
 
 #include <RM_CaldoryneModelInterface.h>
@@ -46,6 +52,24 @@ inline void addConstructionTypes(RM::Database & db, const std::vector<unsigned i
 		db.addConstructionType(ct, id);
 	}
 }
+
+/*! The bundled databases, with the user's database files in userDir. */
+void readDatabase(RM::Database & db, const QString & userDir);
+
+/*! A page of a paper (mm, portrait) in an orientation with margins (mm), as the page setup
+	dialog takes them: each margin on its own below the paper's size. */
+QPageLayout pageLayout(const QSizeF & paper, QPageLayout::Orientation orientation, const QMarginsF & margins);
+
+/*! A test of the report with the settings' defaults, a temporary folder and the bundled
+	databases (the user's files in it); English again at its end. */
+class DatabaseTest : public ::testing::Test {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	QTemporaryDir	m_dir;
+	RM::Database	m_db;
+};
 
 /*! Records the messages of one type (errors unless told) passed to the message handler while it lives. */
 class MessageRecorder : public BVX::MessageHandler {
@@ -106,6 +130,13 @@ struct PdfPage {
 };
 /*! The words of every page with their boxes (pdftotext -bbox), f-ligatures spelt out. */
 std::vector<PdfPage> pdfWords(const QString & file);
+
+/*! Types a file name into a save dialog, keeping its own overwrite question. */
+GuiTest::ModalDialogDriver::Action typeFileName(const QString & dir, const QString & name, QFileDialog ** seen = nullptr);
+/*! Answers the print dialog with "Print to File (PDF)" into the file, all pages or from..to,
+	as the user fills in its fields; then runs after (the dialog has accepted). */
+GuiTest::ModalDialogDriver::Action printToFile(const QString & file, int from = 0, int to = 0,
+											   const std::function<void()> & after = std::function<void()>());
 
 } // namespace ReportTest
 
