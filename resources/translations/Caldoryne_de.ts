@@ -1202,6 +1202,39 @@ Kommandozeile:
         <source>Could not replace &apos;%1&apos;.</source>
         <translation>&apos;%1&apos; konnte nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>Export model</source>
+        <translation>Modell exportieren</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Do you want to replace it?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more file(s)</source>
+        <translation>
+            <numerusform>und %n weitere Datei</numerusform>
+            <numerusform>und %n weitere Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The export writes &apos;%1&apos;, where a file that no export wrote is.
+Replace it? It is then lost.</source>
+        <translation>Der Export schreibt &apos;%1&apos;, wo eine Datei liegt, die kein Export geschrieben hat.
+Soll sie ersetzt werden? Sie geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>The export writes &apos;%1&apos;, which holds files that this export does not write:
+%2
+Replace the folder? These files are then lost.</source>
+        <translation>Der Export schreibt &apos;%1&apos;; dieser Ordner enthält Dateien, die dieser Export nicht schreibt:
+%2
+Soll der Ordner ersetzt werden? Diese Dateien gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>GainLossAxisScaleDraw</name>
