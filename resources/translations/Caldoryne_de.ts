@@ -2686,6 +2686,10 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <source>Surface #%1: %2</source>
         <translation>Fläche #%1: %2</translation>
     </message>
+    <message>
+        <source>Zone temperature file &apos;%1&apos; does not exist (looked for &apos;%2&apos;).</source>
+        <translation>Die Zonentemperaturdatei &apos;%1&apos; existiert nicht (gesucht wurde &apos;%2&apos;).</translation>
+    </message>
 </context>
 <context>
     <name>RadiationPlot</name>
@@ -4077,6 +4081,14 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
     <message>
         <source>The user database in &apos;%1&apos;</source>
         <translation>Die Benutzerdatenbank in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Wrote project file &apos;%1&apos;.
+The files the project names beside its former folder keep being used; their names, relative to the new folder, are now:
+%2</source>
+        <translation>Projektdatei &apos;%1&apos; wurde geschrieben.
+Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter verwendet; ihre Namen, relativ zum neuen Ordner, lauten nun:
+%2</translation>
     </message>
 </context>
 <context>

@@ -258,11 +258,7 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 void CaldoryneModel::readZoneTemperatures(RoomConstruction & con) const {
 	const char * const FUNC_ID = "[CaldoryneModel::init]";
 	const std::string written = con.m_zoneTCCD.str();
-	BVX::Path path = con.m_zoneTCCD;
-	if (!path.exists() && !m_room.m_projectFilePath.isEmpty()) {
-		const std::string projectDir = QFileInfo(m_room.m_projectFilePath).absolutePath().toStdString();
-		path = BVX::Path(projectDir) / con.m_zoneTCCD;
-	}
+	const BVX::Path path = m_room.referencedFile(con.m_zoneTCCD);
 	if (!path.exists())
 		throw BVX::Exception(BVX::FormatText("Referenced climate data file '%1' does not exists.").arg(written), FUNC_ID);
 
