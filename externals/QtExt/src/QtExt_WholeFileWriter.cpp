@@ -297,6 +297,65 @@ bool WholeFileWriter::commitTarget(bool noReplace) {
 }
 
 
+bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost) {
+	lost.clear();
+	// per writer the name of the kept earlier version, empty where there was none
+	std::vector<QString> kept(set.size());
+	const auto dropKept = [&kept]() {
+		for (const QString & k : kept)
+			if (!k.isEmpty())
+				QFile::remove(k);
+	};
+	const auto fail = [&](std::size_t i, const QString & reason) {
+		failed = i;
+		if (!reason.isEmpty())
+			set[i]->setFailed(reason);
+		for (WholeFileWriter * w : set)
+			if (!w->m_committed)
+				w->cancel();
+		dropKept();
+		return false;
+	};
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		WholeFileWriter & w = *set[i];
+		if (w.m_failed || !w.file().isOpen())
+			return fail(i, w.m_error.isEmpty() ? QStringLiteral("File is not open for writing") : QString());
+#ifdef Q_OS_UNIX
+		const QString target = w.m_targetName.isEmpty() ? w.m_fileName : w.m_targetName;
+		const QByteArray name = QFile::encodeName(target);
+		struct stat st;
+		if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+			continue;
+		const QFileInfo info(target);
+		const QString keep = info.absolutePath() + "/." + info.fileName() + "."
+				+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
+		// the entry itself (a link stays a link)
+		if (::linkat(AT_FDCWD, name.constData(), AT_FDCWD, QFile::encodeName(keep).constData(), 0) != 0)
+			return fail(i, QString("'%1' cannot be kept until the whole set is written (%2); no file was replaced")
+						.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+		kept[i] = keep;
+#endif
+	}
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		if (set[i]->commit())
+			continue;
+		// back to the earlier set: the kept versions return, files that were not there go again
+		for (std::size_t j = 0; j < i; ++j) {
+			const QString target = set[j]->m_targetName.isEmpty() ? set[j]->m_fileName : set[j]->m_targetName;
+			const bool back = kept[j].isEmpty() ? QFile::remove(target)
+								: std::rename(QFile::encodeName(kept[j]).constData(), QFile::encodeName(target).constData()) == 0;
+			// a version that cannot return stays under its kept name, which the box names
+			if (!back)
+				lost << QString("%1 (its earlier version is '%2')").arg(target, kept[j]);
+			kept[j].clear();
+		}
+		return fail(i, QString());
+	}
+	dropKept();
+	return true;
+}
+
+
 bool WholeFileWriter::writeFile(const QString & fileName, const QByteArray & content, QString * reason,
 								QIODevice::OpenMode mode, Links links)
 {

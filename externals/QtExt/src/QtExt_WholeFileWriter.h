@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace QtExt {
 
@@ -66,6 +69,15 @@ public:
 	bool commitNew();
 	/*! commitNew() found a file at the name. */
 	bool createdMeanwhile() const { return m_createdMeanwhile; }
+
+	/*! Puts a set of opened and written files in place, all of them or none: each file the set
+		replaces is kept (a hard link under a marked temporary name beside it) until the whole set
+		is in place; when one cannot be put in place, those already put in place are taken back
+		and the kept versions restored. False with the index of the failing writer in failed (its
+		errorString() tells why) and in lost each file whose earlier version could not be restored, with
+		the name that version is kept under (empty but for a second failure of the system). A file system that keeps no such link
+		(no hard links) fails the set before anything is replaced. */
+	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost);
 
 	/*! The reason of the first failure; empty while all went well. */
 	const QString & errorString() const { return m_error; }

@@ -101,6 +101,59 @@ TEST(WholeFileWriter, replacesTheFileWhenAllIsWritten) {
 }
 
 
+/*! A set of files is put in place whole or not at all: when the third file of a set cannot
+	replace what is at its name (a folder was made there after the file was opened), the two put
+	in place before it are taken back and the earlier versions (a file, a link) are there again,
+	a file that was not there is gone again, and nothing of the set is left beside them. */
+TEST(WholeFileWriter, setIsReplacedWholeOrTheEarlierSetStays) {
+	QTemporaryDir dir;
+	const QString a = dir.filePath("a.tsv");
+	const QString b = dir.filePath("b.tsv");
+	const QString c = dir.filePath("c.tsv");
+	const QString fresh = dir.filePath("fresh.tsv");
+	writePlain(a, "earlier a");
+	writePlain(dir.filePath("notes.txt"), "notes");
+	ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), b));
+	writePlain(c, "earlier c");
+	for (bool blocked : { true, false }) {
+		SCOPED_TRACE(blocked);
+		WholeFileWriter wa(a, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wf(fresh, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wb(b, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wc(c, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		for (WholeFileWriter * w : { &wa, &wf, &wb, &wc })
+			ASSERT_TRUE(w->open() && w->write("new"));
+		if (blocked) {
+			ASSERT_TRUE(QFile::remove(c));
+			ASSERT_TRUE(QDir().mkpath(c + "/inside"));
+		}
+		std::size_t failed = 99;
+		QStringList lost;
+		EXPECT_EQ(WholeFileWriter::commitSet({ &wa, &wf, &wb, &wc }, failed, lost), !blocked);
+		EXPECT_TRUE(lost.isEmpty());
+		if (blocked) {
+			EXPECT_EQ(failed, 3u);
+			EXPECT_FALSE(wc.errorString().isEmpty());
+			EXPECT_EQ(fileBytes(a), "earlier a");
+			EXPECT_TRUE(QFileInfo(b).isSymLink());
+			EXPECT_EQ(fileBytes(b), "notes");
+			EXPECT_FALSE(QFileInfo::exists(fresh));
+			EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+					  (QStringList{ "a.tsv", "b.tsv", "c.tsv", "notes.txt" }));
+			ASSERT_TRUE(QDir(c).removeRecursively());
+		}
+		else {
+			for (const QString & f : { a, fresh, b, c })
+				EXPECT_EQ(fileBytes(f), "new");
+			EXPECT_FALSE(QFileInfo(b).isSymLink());
+			EXPECT_EQ(fileBytes(dir.filePath("notes.txt")), "notes");
+			EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+					  (QStringList{ "a.tsv", "b.tsv", "c.tsv", "fresh.tsv", "notes.txt" }));
+		}
+	}
+}
+
+
 TEST(WholeFileWriter, failedContentIsNotCommitted) {
 	QTemporaryDir dir;
 	const QString path = dir.filePath("a.txt");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -645,6 +646,46 @@ TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeeps
 	ASSERT_FALSE(driver.m_seen.empty());
 	EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
 	EXPECT_TRUE(driver.m_seen.back().m_text.contains("File too large")) << driver.m_seen.back().m_text.toStdString();
+	EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
+	for (const QString & f : files)
+		EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
+}
+
+
+/*! One file of an earlier export cannot be replaced while its folder is writable (made immutable,
+	which needs a file system and the rights for it): the Write Error names the failure, and every
+	file of the earlier export is still there as it was, none replaced and none removed. */
+TEST_F(SimulationRunWindowTest, ResultsExportThatCannotReplaceOneFileKeepsTheEarlierExportWhole) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	const QString exportDir = m_dir + "/export";
+	ASSERT_TRUE(QDir().mkpath(exportDir));
+	driver.add(Driver::chooseFile(exportDir));
+	m_window->buttonBar()->toolButtonExport->click();
+	const QStringList files = QDir(exportDir).entryList(QDir::Files);
+	ASSERT_EQ(files.size(), 7);
+	for (const QString & f : files)
+		ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/" + f, "earlier export"));
+	// the last file the export puts in place
+	const QString lastFile = exportDir + "/wall_flux_integrals.tsv";
+	struct Immutable {
+		QString m_file;
+		bool m_set;
+		explicit Immutable(const QString & file) : m_file(file),
+			m_set(QProcess::execute("chattr", { "+i", file }) == 0 && !QFileInfo(file).isWritable()) {}
+		~Immutable() { QProcess::execute("chattr", { "-i", m_file }); }
+	} immutable(lastFile);
+	if (!immutable.m_set)
+		GTEST_SKIP() << "no immutable files here (chattr needs ext4 or the like, and root)";
+
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	m_window->buttonBar()->toolButtonExport->click();
+	ASSERT_FALSE(driver.m_seen.empty());
+	EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen.back().m_text.contains("wall_flux_integrals.tsv")) << driver.m_seen.back().m_text.toStdString();
 	EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
 	for (const QString & f : files)
 		EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
