@@ -782,13 +782,14 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 		if (!(w.open() && w.write(s.m_content) && w.finish()))
 			ok = false;
 	}
-	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers) {
-		if (!ok || !w->commit()) {
-			ok = false;
-			break;
-		}
-		if (UserDatabaseFiles::s_afterRename)
-			UserDatabaseFiles::s_afterRename(w->fileName());
+	// a rename that fails takes the set back to the files as they were: the message can say so
+	QStringList lost;
+	if (ok) {
+		std::vector<QtExt::WholeFileWriter *> set;
+		for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers)
+			set.push_back(w.get());
+		std::size_t failed = 0;
+		ok = QtExt::WholeFileWriter::commitSet(set, failed, lost, UserDatabaseFiles::s_afterRename);
 	}
 	if (ok)
 		return true;
@@ -800,6 +801,8 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 					 BVX::MSG_ERROR, FUNC_ID, 1);
 	out.m_ok = false;
 	out.m_reason = failures.join("\n");
+	for (const QString & l : lost)
+		out.m_reason += "\n" + QString("Not put back: %1").arg(l);
 	return false;
 }
 

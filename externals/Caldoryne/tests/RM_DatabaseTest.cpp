@@ -635,6 +635,56 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 
 /*! The temporary files of closes killed before their renames go at the next read or write;
 	the user files, their copies and other files stay. */
+/*! A rename that fails in the middle of the write (a folder made at a later file's name after the
+	files were written beside their targets) takes the set back: the write fails, and every other
+	file holds its old bytes, as the message of the failure says. */
+TEST_F(UserDatabaseFilesTest, aRenameFailingInTheMiddleLeavesEveryFileAsItWas) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::Material m;
+	m.setEncodedName("en:Brick|de:Ziegel");
+	m.m_lambda = 0.81;
+	m.m_rho = 1800;
+	m.m_cT = 1000;
+	m_db.addMaterial(m, 0);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const QStringList names{ "db_materials.xml", "db_constructions.xml", "db_windows.xml" };
+	std::map<QString, QString> before;
+	for (const QString & name : names)
+		before[name] = readFile(m_user + "/" + name);
+
+	RM::Material n;
+	n.setEncodedName("en:Lime|de:Kalk");
+	n.m_lambda = 0.7;
+	n.m_rho = 1600;
+	n.m_cT = 1000;
+	m_db.addMaterial(n, 0);
+	RM::ConstructionType ct;
+	ct.setEncodedName("en:Wall|de:Wand");
+	ct.m_materialIds = { n.m_id };
+	ct.m_d = { 0.2 };
+	m_db.addConstructionType(ct, 0);
+	RM::ShadingType shade("en:Blind|de:Jalousie", 0.25);
+	m_db.addShadingType(shade, 0);
+	const QString shading = m_user + "/db_shadingTypes.xml";
+	int renames = 0;
+	RM::UserDatabaseFiles::s_afterRename = [&](const QString &) {
+		if (renames++ == 0) {
+			QFile::remove(shading);
+			ASSERT_TRUE(QDir().mkpath(shading + "/in the way"));
+		}
+	};
+	const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).write();
+	RM::UserDatabaseFiles::s_afterRename = nullptr;
+	EXPECT_FALSE(out.m_ok);
+	EXPECT_GE(renames, 1);
+	EXPECT_TRUE(out.m_reason.contains("db_shadingTypes.xml")) << out.m_reason.toStdString();
+	EXPECT_FALSE(out.m_reason.contains("Not put back")) << out.m_reason.toStdString();
+	for (const QString & name : names)
+		EXPECT_EQ(readFile(m_user + "/" + name), before[name]) << name.toStdString();
+	QDir(shading).removeRecursively();
+}
+
+
 TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
 	const QStringList strays{ ".db_materials.xml.k3j2q.caldoryne-tmp", ".db_windows.xml.bak.k3j2q.caldoryne-tmp",
 							  ".db_shadingTypes.xml.1x2y3z.caldoryne-tmp" };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <functional>
 #include <vector>
 
 namespace QtExt {
@@ -71,13 +73,15 @@ public:
 	bool createdMeanwhile() const { return m_createdMeanwhile; }
 
 	/*! Puts a set of opened and written files in place, all of them or none: each file the set
-		replaces is kept (a hard link under a marked temporary name beside it) until the whole set
-		is in place; when one cannot be put in place, those already put in place are taken back
-		and the kept versions restored. False with the index of the failing writer in failed (its
-		errorString() tells why) and in lost each file whose earlier version could not be restored, with
-		the name that version is kept under (empty but for a second failure of the system). A file system that keeps no such link
-		(no hard links) fails the set before anything is replaced. */
-	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost);
+		replaces is kept (a hard link under a marked temporary name beside it; a copy where the
+		file system has no hard links) until the whole set is in place; when one cannot be put in
+		place, those already put in place are taken back, in the reverse order, and the kept
+		versions restored. False with the index of the failing writer in failed (its errorString()
+		tells why) and in lost each file whose earlier version could not be restored, with the
+		name that version is kept under (empty but for a second failure of the system).
+		afterRename (if given) is called with the name of each file put in place. */
+	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
+						  const std::function<void(const QString &)> & afterRename = nullptr);
 
 	/*! The reason of the first failure; empty while all went well. */
 	const QString & errorString() const { return m_error; }

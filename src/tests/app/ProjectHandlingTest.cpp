@@ -805,6 +805,36 @@ TEST_F(ProjectHandlingTest, BackupMadeReadOnlyStopsTheSaveWithTheReason) {
 }
 
 
+/*! The project cannot be renamed over (made immutable, which needs a file system and the rights
+	for it) after its new backup was written: the box says that the file and its backup were left
+	as they were, and so they are, the older backup included. */
+TEST_F(ProjectHandlingTest, RenameFailingAfterTheBackupLeavesProjectAndOlderBackupAsTheBoxSays) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QByteArray before = readBytes(m_office);
+	ASSERT_TRUE(GuiTest::writeBytes(m_office + ".bak", "older backup"));
+	struct Immutable {
+		QString m_file;
+		bool m_set;
+		explicit Immutable(const QString & file) : m_file(file),
+			m_set(QProcess::execute("chattr", { "+i", file }) == 0 && !QFileInfo(file).isWritable()) {}
+		~Immutable() { QProcess::execute("chattr", { "-i", m_file }); }
+	} immutable(m_office);
+	if (!immutable.m_set)
+		GTEST_SKIP() << "no immutable files here (chattr needs ext4 or the like, and root)";
+	Driver driver;
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("The file and its backup were left as they were."))
+		<< driver.m_seen[1].m_text.toStdString();
+	EXPECT_EQ(readBytes(m_office + ".bak"), QByteArray("older backup"));
+	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_EQ(QDir(m_dir).entryList({ ".office*" }, QDir::Files | QDir::Hidden), QStringList());
+	EXPECT_TRUE(m_window->isProjectModified());
+}
+
+
 TEST(RunDialogTest, OneYearEachTimeAutomaticSavingStoredOnAcceptOnly) {
 	GuiTest::clearSettings();
 	QSettings("BVX", "Caldoryne 3.2").setValue("OutputAutomaticSave", true);
