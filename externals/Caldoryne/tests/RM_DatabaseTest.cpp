@@ -25,7 +25,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <csignal>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -710,6 +712,35 @@ TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
 			EXPECT_TRUE(QFile::exists(m_user + "/" + f)) << f.toStdString();
 	}
 }
+
+
+#ifdef Q_OS_UNIX
+/*! A program killed while it copies a damaged user file (here by the signal of a file size limit,
+	in the middle of the copy's write) leaves no copy under the copy's name, only a marked temporary
+	file; the next start removes it and keeps the whole copy under the first name. */
+TEST_F(UserDatabaseFilesTest, aCopyCutByAKillLeavesNoEmptyCopyForGood) {
+	const QByteArray damaged = "<MaterialList><Material id='500' name='A'>" + QByteArray(20000, 'x');
+	writeBytes(materialsFile(), damaged);
+	const pid_t child = ::fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		struct rlimit limit = { 4096, 4096 };
+		::setrlimit(RLIMIT_FSIZE, &limit);
+		::signal(SIGXFSZ, SIG_DFL);
+		RM::UserDatabaseFiles::keepCopyOfDamagedFile(materialsFile(), nullptr);
+		::_exit(0);
+	}
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFSIGNALED(status)) << "the copy was cut by the limit";
+	for (const QString & f : QDir(m_user).entryList(QDir::Files | QDir::Hidden))
+		EXPECT_FALSE(f.startsWith("db_materials.xml.") && f.endsWith(".bak")) << f.toStdString();
+
+	RM::UserDatabaseFiles(m_db).read();
+	EXPECT_EQ(readFile(materialsFile() + ".bak").toUtf8(), damaged);
+	EXPECT_EQ(QDir(m_user).entryList(QDir::Files | QDir::Hidden), (QStringList{ "db.lock", "db_materials.xml", "db_materials.xml.bak" }));
+}
+#endif
 
 
 #ifdef Q_OS_UNIX
