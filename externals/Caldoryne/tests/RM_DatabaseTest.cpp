@@ -642,29 +642,14 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 	file holds its old bytes, as the message of the failure says. */
 TEST_F(UserDatabaseFilesTest, aRenameFailingInTheMiddleLeavesEveryFileAsItWas) {
 	RM::UserDatabaseFiles(m_db).read();
-	RM::Material m;
-	m.setEncodedName("en:Brick|de:Ziegel");
-	m.m_lambda = 0.81;
-	m.m_rho = 1800;
-	m.m_cT = 1000;
-	m_db.addMaterial(m, 0);
+	addMaterial(m_db, "en:Brick|de:Ziegel", 1800);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	const QStringList names{ "db_materials.xml", "db_constructions.xml", "db_windows.xml" };
 	std::map<QString, QString> before;
 	for (const QString & name : names)
 		before[name] = readFile(m_user + "/" + name);
 
-	RM::Material n;
-	n.setEncodedName("en:Lime|de:Kalk");
-	n.m_lambda = 0.7;
-	n.m_rho = 1600;
-	n.m_cT = 1000;
-	m_db.addMaterial(n, 0);
-	RM::ConstructionType ct;
-	ct.setEncodedName("en:Wall|de:Wand");
-	ct.m_materialIds = { n.m_id };
-	ct.m_d = { 0.2 };
-	m_db.addConstructionType(ct, 0);
+	addWall(m_db, "en:Wall|de:Wand", addMaterial(m_db, "en:Lime|de:Kalk", 1600));
 	RM::ShadingType shade("en:Blind|de:Jalousie", 0.25);
 	m_db.addShadingType(shade, 0);
 	const QString shading = m_user + "/db_shadingTypes.xml";

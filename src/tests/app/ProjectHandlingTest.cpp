@@ -45,6 +45,7 @@
 #include "DBPageBase.h"
 #include "QtExt_FileSizeLimit.h"
 #include "GuiTestHarness.h"
+#include "ImmutableFile.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
@@ -813,14 +814,8 @@ TEST_F(ProjectHandlingTest, RenameFailingAfterTheBackupLeavesProjectAndOlderBack
 	editArea("31");
 	const QByteArray before = readBytes(m_office);
 	ASSERT_TRUE(GuiTest::writeBytes(m_office + ".bak", "older backup"));
-	struct Immutable {
-		QString m_file;
-		bool m_set;
-		explicit Immutable(const QString & file) : m_file(file),
-			m_set(QProcess::execute("chattr", { "+i", file }) == 0 && !QFileInfo(file).isWritable()) {}
-		~Immutable() { QProcess::execute("chattr", { "-i", m_file }); }
-	} immutable(m_office);
-	if (!immutable.m_set)
+	const GuiTest::ImmutableFile immutable(m_office);
+	if (!immutable.isSet())
 		GTEST_SKIP() << "no immutable files here (chattr needs ext4 or the like, and root)";
 	Driver driver;
 	save(driver, m_office, { Driver::press(QDialogButtonBox::Ok) });
