@@ -170,24 +170,29 @@ namespace {
 
 /*! Renames from to to only while no entry is at to (errno EEXIST otherwise). */
 int renameNoReplace(const char * from, const char * to) {
-	if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+	if (WholeFileWriter::renameat2Call(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
 		return 0;
 	if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
 		return -1;
 	// a file system without that rename: a hard link too is made only where no entry is
-	if (::link(from, to) == 0) {
+	if (WholeFileWriter::linkCall(from, to) == 0) {
 		::unlink(from);
 		return 0;
 	}
 	if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
 		return -1;
-	// nor links (FAT): looked at just before the rename
-	struct stat st;
-	if (::lstat(to, &st) == 0) {
-		errno = EEXIST;
+	// nor links (FAT): the name is taken first by an exclusive create, which holds on every file
+	// system, and then replaced by the file; one another program made meanwhile is refused
+	const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+	if (fd < 0)
 		return -1;
-	}
-	return std::rename(from, to);
+	::close(fd);
+	if (WholeFileWriter::renameCall(from, to) == 0)
+		return 0;
+	const int err = errno;
+	::unlink(to);
+	errno = err;
+	return -1;
 }
 
 } // namespace
@@ -420,8 +425,14 @@ bool WholeFileWriter::writeFileWithBackup(const QString & fileName, const QByteA
 int WholeFileWriter::lockWaitMilliseconds = 1500;
 #ifdef Q_OS_UNIX
 int (*WholeFileWriter::lockCall)(int fd, int operation) = ::flock;
+int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = ::renameat2;
+int (*WholeFileWriter::linkCall)(const char *, const char *) = ::link;
+int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
 #else
 int (*WholeFileWriter::lockCall)(int fd, int operation) = nullptr;
+int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = nullptr;
+int (*WholeFileWriter::linkCall)(const char *, const char *) = nullptr;
+int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
 #endif
 
 

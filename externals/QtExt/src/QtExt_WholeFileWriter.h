@@ -130,6 +130,11 @@ public:
 	static int lockWaitMilliseconds;
 	/*! The call that locks a descriptor (flock); replaceable for tests of a file system without locks. */
 	static int (*lockCall)(int fd, int operation);
+	/*! The calls of a rename that must not replace an entry: renameat2 with RENAME_NOREPLACE, link,
+		rename; replaceable for tests of a file system that has neither of the first two. */
+	static int (*renameat2Call)(int fromDir, const char * from, int toDir, const char * to, unsigned int flags);
+	static int (*linkCall)(const char * from, const char * to);
+	static int (*renameCall)(const char * from, const char * to);
 
 private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */
