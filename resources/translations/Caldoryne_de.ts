@@ -1206,6 +1206,39 @@ Kommandozeile:
         <source>Could not replace &apos;%1&apos;.</source>
         <translation>&apos;%1&apos; konnte nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>Export model</source>
+        <translation>Modell exportieren</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Do you want to replace it?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more file(s)</source>
+        <translation>
+            <numerusform>und %n weitere Datei</numerusform>
+            <numerusform>und %n weitere Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The export writes &apos;%1&apos;, where a file that no export wrote is.
+Replace it? It is then lost.</source>
+        <translation>Der Export schreibt &apos;%1&apos;, wo eine Datei liegt, die kein Export geschrieben hat.
+Soll sie ersetzt werden? Sie geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>The export writes &apos;%1&apos;, which holds files that this export does not write:
+%2
+Replace the folder? These files are then lost.</source>
+        <translation>Der Export schreibt &apos;%1&apos;; dieser Ordner enthält Dateien, die dieser Export nicht schreibt:
+%2
+Soll der Ordner ersetzt werden? Diese Dateien gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>GainLossAxisScaleDraw</name>
@@ -2715,6 +2748,10 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <source>The time series of the %1 schedule of %2 ends at hour %3, before the end of the run (hour %4): its last value %5 is held to the end.</source>
         <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3, vor dem Ende der Berechnung (Stunde %4): ihr letzter Wert %5 gilt bis zum Ende.</translation>
     </message>
+    <message>
+        <source>Zone temperature file &apos;%1&apos; does not exist (looked for &apos;%2&apos;).</source>
+        <translation>Die Zonentemperaturdatei &apos;%1&apos; existiert nicht (gesucht wurde &apos;%2&apos;).</translation>
+    </message>
 </context>
 <context>
     <name>RadiationPlot</name>
@@ -4106,6 +4143,14 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
     <message>
         <source>The user database in &apos;%1&apos;</source>
         <translation>Die Benutzerdatenbank in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Wrote project file &apos;%1&apos;.
+The files the project names beside its former folder keep being used; their names, relative to the new folder, are now:
+%2</source>
+        <translation>Projektdatei &apos;%1&apos; wurde geschrieben.
+Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter verwendet; ihre Namen, relativ zum neuen Ordner, lauten nun:
+%2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "ui_ExportModelDialog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,6 +46,26 @@ BVX::Path toPath(const QString & s) {
 
 QString fromPath(const BVX::Path & p) {
 	return QString::fromUtf8(p.str().c_str());
+}
+
+/*! What a replacement of target by the staged entry would lose: target itself when it is no
+	folder, else the files below it that the staged folder does not hold at the same place
+	(a folder an earlier export wrote holds only what the new one writes again). */
+QStringList lostByReplacing(const QString & target, const QString & staged) {
+	const QFileInfo old(target);
+	if (!old.exists() && !old.isSymLink())
+		return QStringList();
+	if (old.isSymLink() || !old.isDir() || !QFileInfo(staged).isDir())
+		return QStringList(target);
+	QStringList lost;
+	QDirIterator it(target, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString file = it.next();
+		const QString inStaged = staged + file.mid(target.size());
+		if (!QFileInfo(inStaged).isFile() || QFileInfo(inStaged).isSymLink())
+			lost << file;
+	}
+	return lost;
 }
 
 } // namespace
@@ -143,11 +164,23 @@ bool ExportModelDialog::exportZonavex(const QString & lastDir) {
 	QString proposal = QFileInfo(m_projectFilePath).baseName() + ".zonavex";
 	if (!lastDir.isEmpty())
 		proposal = lastDir + "/" + proposal;
-	QString fileName = QFileDialog::getSaveFileName(this, tr("Select ZONAVEX project file"), proposal);
-	if (fileName.isEmpty())
+	QFileDialog fileDialog(this, tr("Select ZONAVEX project file"), proposal);
+	fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+	// a name typed without suffix gets it inside the dialog, so its overwrite question names the real file
+	fileDialog.setDefaultSuffix("zonavex");
+	QString fileName;
+	connect(&fileDialog, &QFileDialog::fileSelected, [&fileName](const QString & file) { fileName = file; });
+	if (fileDialog.exec() != QDialog::Accepted || fileName.isEmpty())
 		return false;
-	if (QFileInfo(fileName).suffix() != "zonavex")
+	if (QFileInfo(fileName).suffix() != "zonavex") {
 		fileName += ".zonavex";
+		// the dialog asked about the name as typed; this is the file that is written
+		if (QFileInfo::exists(fileName)
+				&& QMessageBox::question(this, tr("Export model"),
+										 tr("The file '%1' already exists. Do you want to replace it?").arg(fileName),
+										 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+			return false;
+	}
 	const QFileInfo info(fileName);
 	QDir dir = info.absoluteDir();
 	for (const char * sub : { "materials", "constructions", "climate" }) {
@@ -270,6 +303,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 		// the FMU alone; of a Modelica export everything the solver wrote
 		const QStringList entries = fmu ? QStringList(QFileInfo(stagedFmu).fileName())
 			: QDir(staging.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+		if (!mayReplace(staging.path(), entries, exportDir, info.absoluteFilePath()))
+			return false;
 		if (!QtExt::StagedInstall::install(staging.path(), entries, exportDir, target)) {
 			QMessageBox::critical(this, tr("Export error"), tr("Could not replace '%1'.").arg(target));
 			return false;
@@ -281,6 +316,34 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	}
 	QSettings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION).setValue("LastExportDirectory", exportDir);
 	close();
+	return true;
+}
+
+
+bool ExportModelDialog::mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
+								   const QString & named)
+{
+	for (const QString & entry : entries) {
+		const QString target = exportDir + "/" + entry;
+		// the file dialog asked about the name the user chose
+		if (QFileInfo(target).absoluteFilePath() == named)
+			continue;
+		const QStringList lost = lostByReplacing(target, stagingDir + "/" + entry);
+		if (lost.isEmpty())
+			continue;
+		QStringList shown;
+		for (int i = 0; i < lost.size() && i < 5; ++i)
+			shown << lost[i];
+		if (lost.size() > 5)
+			shown << tr("and %n more file(s)", nullptr, lost.size() - 5);
+		const QString text = lost == QStringList(target)
+			? tr("The export writes '%1', where a file that no export wrote is.\nReplace it? It is then lost.").arg(target)
+			: tr("The export writes '%1', which holds files that this export does not write:\n%2\n"
+				 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
+		if (QMessageBox::question(this, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+								  QMessageBox::No) != QMessageBox::Yes)
+			return false;
+	}
 	return true;
 }
 

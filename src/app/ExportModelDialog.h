@@ -38,6 +38,12 @@ private:
 		solver reads a temporary copy of the project and writes into a temporary folder; an
 		earlier export is replaced only after the solver succeeded. */
 	bool exportWithSolver(const QString & exportDir);
+	/*! Whether the staged entries may replace what is at their names in exportDir: without a
+		question the file the user named (its dialog asked) and what an earlier export wrote;
+		anything else (a file, a folder holding files the export does not write) only after a
+		question that names it. */
+	bool mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
+					const QString & named);
 	/*! FMU export: the connector boxes into the project's interface flags. */
 	void storeInterfaceFlags();
 	/*! Moves the solver's log of the copy copyPath to the project's run directory and removes

@@ -201,7 +201,18 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	const QtExt::FileStamp expected = overwriteChanges ? QtExt::FileStamp()
 									  : newFile ? QtExt::FileStamp::ofNoFile()
 									  : isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();
+	// a Save into another folder takes the files the project names relatively along
+	std::vector<BVX::Path> references;
+	for (const RM::RoomConstruction & rc : m_room->m_constructions)
+		references.push_back(rc.m_zoneTCCD);
+	m_carriedReferences = m_room->carryReferences(fileName);
 	const QString previousPath = m_room->m_projectFilePath;
+	const auto undo = [this, &references, &previousPath]() {
+		m_room->m_projectFilePath = previousPath;
+		for (std::size_t i = 0; i < references.size() && i < m_room->m_constructions.size(); ++i)
+			m_room->m_constructions[i].m_zoneTCCD = references[i];
+		m_carriedReferences.clear();
+	};
 	m_room->m_projectFilePath = fileName;
 	const QByteArray bytes = content();
 	const QtExt::WholeFileWriter::ReplaceResult res =
@@ -209,16 +220,16 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 				withoutLock ? QtExt::WholeFileWriter::WithoutLock : QtExt::WholeFileWriter::TakeLock);
 	switch (res) {
 		case QtExt::WholeFileWriter::ChangedMeanwhile:
-			m_room->m_projectFilePath = previousPath;
+			undo();
 			return ChangedOnDisk;
 		case QtExt::WholeFileWriter::CreatedMeanwhile:
-			m_room->m_projectFilePath = previousPath;
+			undo();
 			return CreatedOnDisk;
 		case QtExt::WholeFileWriter::InUse:
-			m_room->m_projectFilePath = previousPath;
+			undo();
 			return FileInUse;
 		case QtExt::WholeFileWriter::LockRefused:
-			m_room->m_projectFilePath = previousPath;
+			undo();
 			return LockUnavailable;
 		default:
 			break;
@@ -226,7 +237,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	if (res != QtExt::WholeFileWriter::Replaced) {
 		BVX::BVX_Message(BVX::FormatText("Cannot write project file '%1': %2.").arg(fileName.toStdString())
 						 .arg(reason.toStdString()), BVX::MSG_ERROR, "[ProjectDocument::write]", 1);
-		m_room->m_projectFilePath = previousPath;
+		undo();
 		return WriteFailed;
 	}
 	// what was written, not what is there by now

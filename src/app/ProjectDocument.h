@@ -92,6 +92,8 @@ public:
 		there since (up to the very rename) is left as it is: CreatedOnDisk. */
 	WriteResult write(const QString & fileName, QString & reason, bool overwriteChanges = false, bool withoutLock = false,
 					  bool newFile = false);
+	/*! The relative references the last write() rewrote for its new folder ("old" -> "new"). */
+	const QStringList & carriedReferences() const { return m_carriedReferences; }
 	/*! The schedules the last write() gave the values a read of the file gives (see
 		RM::Room::keepWrittenScheduleValues()): their editors show them again. */
 	const std::vector<const RM::Schedule *> & schedulesKeptAsWritten() const { return m_schedulesKeptAsWritten; }
@@ -155,6 +157,7 @@ private:
 	QTimer							m_checkTimer;
 	/*! The project file as last read or written here. */
 	QtExt::FileStamp				m_fileStamp;
+	QStringList						m_carriedReferences;
 	/*! Location and moisture balance of the user mode when the DIN 4108-2 mode was chosen;
 		an empty location: none (the project was read or made in the DIN mode). */
 	QString							m_userModeLocation;

@@ -765,7 +765,16 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	if (m_document->initialHumidityKeptAsWritten())
 		m_advancedSettingsInputWidget->updateInput();
 	setWindowTitleForProject();
-	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
+	const QStringList & carried = m_document->carriedReferences();
+	if (carried.isEmpty()) {
+		QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
+		return Saved;
+	}
+	// the table shows the names as written
+	m_calculationInputWidget->updateInput();
+	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.\nThe files the project names beside "
+		"its former folder keep being used; their names, relative to the new folder, are now:\n%2")
+		.arg(fileName, carried.join("\n")));
 	return Saved;
 }
 

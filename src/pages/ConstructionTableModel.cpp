@@ -501,12 +501,7 @@ bool ConstructionTableModel::setConstructionValue(int row, int col, const QVaria
 }
 
 BVX::Path ConstructionTableModel::zoneFilePath(const QString & s) const {
-	const BVX::Path entered(s.toStdString());
-	if (m_room->m_projectFilePath.isEmpty() || entered.isAbsolute())
-		return entered;
-	BVX::Path resolved = BVX::Path(m_room->m_projectFilePath.toStdString()).parentPath();
-	resolved /= s.toStdString();
-	return resolved;
+	return m_room->referencedFile(BVX::Path(s.toStdString()));
 }
 
 

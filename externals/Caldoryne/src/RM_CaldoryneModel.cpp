@@ -228,7 +228,7 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 
 	checkItemValues(con, db);
 
-	loadZoneTemperatures(con, m_room.m_projectFilePath);
+	loadZoneTemperatures(con, m_room);
 
 	ConstructionSolver solver;
 	try {
@@ -244,13 +244,13 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 }
 
 
-void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const QString & projectFilePath) {
+void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const Room & room) {
 	if (con.m_type != RoomConstruction::FixedTemperature || !con.m_zoneTCCD.isValid()) {
 		con.m_zoneTemperatureSpline.clear();
 		return;
 	}
 	try {
-		readZoneTemperatures(con, projectFilePath);
+		readZoneTemperatures(con, room);
 	}
 	catch (BVX::Exception & ex) {
 		throw BVX::Exception(ex, BVX::FormatText("Error reading temperature spline from CCD file '%1' and for construction with ID %2.")
@@ -259,14 +259,10 @@ void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const QString 
 }
 
 
-void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const QString & projectFilePath) {
+void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const Room & room) {
 	const char * const FUNC_ID = "[CaldoryneModel::init]";
 	const std::string written = con.m_zoneTCCD.str();
-	BVX::Path path = con.m_zoneTCCD;
-	if (!path.exists() && !projectFilePath.isEmpty()) {
-		const std::string projectDir = QFileInfo(projectFilePath).absolutePath().toStdString();
-		path = BVX::Path(projectDir) / con.m_zoneTCCD;
-	}
+	const BVX::Path path = room.referencedFile(con.m_zoneTCCD);
 	if (!path.exists())
 		throw BVX::Exception(BVX::FormatText("Referenced climate data file '%1' does not exists.").arg(written), FUNC_ID);
 

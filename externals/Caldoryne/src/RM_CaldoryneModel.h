@@ -55,7 +55,7 @@ public:
 		spline, closed over the year; clears the spline of any other construction. Throws
 		BVX::Exception naming the file and the construction for a series the run cannot take.
 		The run and the project check read it. */
-	static void loadZoneTemperatures(RoomConstruction & con, const QString & projectFilePath);
+	static void loadZoneTemperatures(RoomConstruction & con, const Room & room);
 
 	CaldoryneModel();
 	virtual ~CaldoryneModel();
@@ -235,7 +235,7 @@ private:
 	/*! Resolves the types of copy i, reads its zone temperatures and builds its solver. */
 	void initConstruction(unsigned int i, const Database & db);
 	/*! Zone temperature series of a FixedTemperature construction from its file. */
-	static void readZoneTemperatures(RoomConstruction & con, const QString & projectFilePath);
+	static void readZoneTemperatures(RoomConstruction & con, const Room & room);
 	void resizeConstructionVectors();
 	void setInitialStates();
 

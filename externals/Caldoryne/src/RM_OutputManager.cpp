@@ -171,19 +171,23 @@ QtExt::WholeFileWriter & addResultFile(OutputManager::ResultFileSet & set, const
 }
 
 
-/*! Puts every file of the set in place; false (what was put in place removed again) on a failure. */
+/*! Puts every file of the set in place, or none: the files it replaces stay until the whole set
+	is in place. */
 bool commitResultFiles(OutputManager::ResultFileSet & set) {
-	for (std::size_t i = 0; i < set.size(); ++i) {
-		if (set[i]->commit())
-			continue;
-		BVX::BVX_Message(BVX::FormatText("Error writing result file '%1' (%2).")
-						 .arg(set[i]->fileName().toStdString()).arg(set[i]->errorString().toStdString()),
+	std::vector<QtExt::WholeFileWriter *> writers;
+	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : set)
+		writers.push_back(w.get());
+	std::size_t failed = 0;
+	QStringList lost;
+	if (QtExt::WholeFileWriter::commitSet(writers, failed, lost))
+		return true;
+	BVX::BVX_Message(BVX::FormatText("Error writing result file '%1' (%2).")
+					 .arg(set[failed]->fileName().toStdString()).arg(set[failed]->errorString().toStdString()),
+					 BVX::MSG_ERROR, "[OutputManager::writeOutputs]", -1);
+	for (const QString & file : lost)
+		BVX::BVX_Message(BVX::FormatText("The earlier result file '%1' could not be put back.").arg(file.toStdString()),
 						 BVX::MSG_ERROR, "[OutputManager::writeOutputs]", -1);
-		for (std::size_t j = 0; j < i; ++j)
-			QFile::remove(set[j]->fileName());
-		return false;
-	}
-	return true;
+	return false;
 }
 
 

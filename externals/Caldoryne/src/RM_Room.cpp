@@ -1,6 +1,7 @@
 #include "RM_Room.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -516,6 +517,33 @@ void Room::checkSimulationParameters() const {
 	checkEndTime(m_simulationEndTime, FUNC_ID);
 	if (m_din4108_2Assessment.m_active)
 		m_din4108_2Assessment.checkVentilationLimits();
+}
+
+BVX::Path Room::referencedFile(const BVX::Path & reference) const {
+	if (!reference.isValid() || reference.isAbsolute() || m_projectFilePath.isEmpty())
+		return reference;
+	BVX::Path resolved(QFileInfo(m_projectFilePath).absolutePath().toStdString());
+	resolved /= reference.str();
+	return resolved;
+}
+
+
+QStringList Room::carryReferences(const QString & newProjectFile) {
+	QStringList carried;
+	if (m_projectFilePath.isEmpty())
+		return carried;
+	const QDir newDir = QFileInfo(newProjectFile).absoluteDir();
+	if (newDir == QFileInfo(m_projectFilePath).absoluteDir())
+		return carried;
+	for (RoomConstruction & rc : m_constructions) {
+		if (!rc.m_zoneTCCD.isValid() || rc.m_zoneTCCD.isAbsolute())
+			continue;
+		const QString from = QString::fromStdString(rc.m_zoneTCCD.str());
+		const QString to = newDir.relativeFilePath(QString::fromStdString(referencedFile(rc.m_zoneTCCD).str()));
+		rc.m_zoneTCCD = BVX::Path(to.toStdString());
+		carried << QString("'%1' -> '%2'").arg(from, to);
+	}
+	return carried;
 }
 
 } // namespace RM

@@ -110,6 +110,16 @@ public:
 		same text (in the program's language; English without a translation). */
 	QString surfacesWithoutConstructionText(const QLocale & locale) const;
 
+	/*! The file a reference of the project names (a surface's zone temperature series): an
+		absolute name as it is, a relative one beside the project file, whatever folder the
+		program was started in. The one resolver of the project's references: the editor, the
+		check, the run and the exports ask it. A project without a file keeps the name. */
+	BVX::Path referencedFile(const BVX::Path & reference) const;
+	/*! A Save to newProjectFile in another folder: rewrites each relative reference so that it
+		names, from the new folder, the file it named beside the current project file. Returns
+		one text "old -> new" per reference changed. */
+	QStringList carryReferences(const QString & newProjectFile);
+
 	/*! Checks what a run relies on: end time and output step in range, DIN 4108-2 ventilation
 		within its limits. Throws BVX::Exception. */
 	void checkSimulationParameters() const;

@@ -79,8 +79,11 @@ void SimulationRun::prepare(const QString & runDirectory) {
 	BVX::MessageHandler * handler = BVX::MessageHandlerRegistry::instance().msgHandler();
 	std::string errmsg;
 	m_logFile = screenLogPath();
-	if (writeLogBanner(m_logFile) && handler->openLogFile(m_logFile.toUtf8().toStdString(), true, errmsg))
+	if (writeLogBanner(m_logFile) && handler->openLogFile(m_logFile.toUtf8().toStdString(), true, errmsg)) {
+		// a write that fails later (a full disk) continues in the program log, which names it
+		handler->setFallbackLogFile(QtExt::Directories::globalLogFile().toUtf8().toStdString());
 		return;
+	}
 	// the run's messages stay in the program log; name that one in every message
 	closeLog();
 	m_logFile = QtExt::Directories::globalLogFile();
@@ -164,7 +167,11 @@ void SimulationRun::writeResults(const QString & dir) {
 
 void SimulationRun::closeLog() {
 	std::string errmsg;
-	BVX::MessageHandlerRegistry::instance().msgHandler()->openLogFile(
+	BVX::MessageHandler * handler = BVX::MessageHandlerRegistry::instance().msgHandler();
+	// the screen log failed during the run: its end is in the program log, which the messages name
+	if (m_logFile == screenLogPath() && handler->logFileName() != m_logFile.toUtf8().toStdString())
+		m_logFile = QtExt::Directories::globalLogFile();
+	handler->openLogFile(
 		QtExt::Directories::globalLogFile().toUtf8().toStdString(), true, errmsg);
 }
 

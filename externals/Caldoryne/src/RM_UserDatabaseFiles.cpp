@@ -184,6 +184,22 @@ private:
 };
 
 
+/*! The names of the copies kept of damaged user files: "db_materials.xml.bak", "db_materials.xml.2.bak" ... */
+const QRegularExpression COPY_NAME("^db_(materials|constructions|windows|shadingTypes)\\.xml(\\.[0-9]+)?\\.bak$");
+
+/*! Whether name is the temporary file of a copy of a damaged file (".db_materials.xml.2.bak.<random>" and
+	the writer's mark): a copy is written there first and takes its name only when it is whole. */
+bool isCopyTemporary(const QString & name) {
+	const QString mark = QLatin1String(QtExt::WholeFileWriter::TEMPORARY_MARK);
+	if (!name.startsWith('.') || !name.endsWith(mark))
+		return false;
+	const QString inner = name.mid(1, name.size() - 1 - mark.size());
+	const int dot = inner.lastIndexOf('.');
+	return dot > 0 && COPY_NAME.match(inner.left(dot)).hasMatch()
+			&& QtExt::WholeFileWriter::isTemporaryOf(name, inner.left(dot));
+}
+
+
 /*! Removes the temporary files of writers of the set killed before they renamed them.
 	Every writer of the set holds the lock while its files exist: with the lock held, such
 	a file belongs to no living writer. */
@@ -192,7 +208,7 @@ void removeStrayFiles(const QString & dir) {
 	QDir folder(dir);
 	for (const QString & name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// only the writer's own marked files: copies the user keeps beside the set stay
-		bool stray = false;
+		bool stray = isCopyTemporary(name);
 		for (const char * target : NAMES)
 			stray = stray || QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target))
 					|| QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target) + ".bak");
@@ -205,8 +221,6 @@ void removeStrayFiles(const QString & dir) {
 }
 
 
-/*! The names of the copies kept of damaged user files: "db_materials.xml.bak", "db_materials.xml.2.bak" ... */
-const QRegularExpression COPY_NAME("^db_(materials|constructions|windows|shadingTypes)\\.xml(\\.[0-9]+)?\\.bak$");
 
 
 /*! Writes bytes as a copy of fileName under the first copy name that is free, or names a copy of
@@ -219,40 +233,23 @@ QString writeNewCopy(const QString & fileName, const QByteArray & bytes, QString
 		const QString copy = n == 1 ? fileName + ".bak" : QString("%1.%2.bak").arg(fileName).arg(n);
 		const QByteArray path = QFile::encodeName(copy);
 #ifdef Q_OS_UNIX
-		const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-		if (fd < 0) {
-			if (errno != EEXIST) {
-				reason = QString("'%1': %2").arg(copy, QString::fromLocal8Bit(std::strerror(errno)));
-				return QString();
-			}
-			QByteArray kept;
-			QString ignored;
-			bool missing = false;
-			if (Database::readFileBytes(copy, kept, ignored, missing) && kept == bytes)
-				return copy;
-			continue;
-		}
-		qint64 done = 0;
-		int err = 0;
-		while (done < bytes.size()) {
-			const ssize_t w = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-			if (w < 0 && errno == EINTR)
-				continue;
-			if (w <= 0) {
-				err = w < 0 ? errno : ENOSPC;
-				break;
-			}
-			done += w;
-		}
-		if (err == 0 && ::fsync(fd) != 0)
-			err = errno;
-		if (::close(fd) != 0 && err == 0)
-			err = errno;
-		if (err == 0)
+		// written whole beside it first: a program killed meanwhile leaves a marked temporary file,
+		// which the next read removes, not an empty copy under the name
+		QtExt::WholeFileWriter w(copy, QtExt::WholeFileWriter::SyncToDisk, QtExt::WholeFileWriter::ReplaceEntry);
+		if (w.open() && w.write(bytes) && w.commitNew())
 			return copy;
-		::unlink(path.constData());
-		reason = QString("'%1': %2").arg(copy, QString::fromLocal8Bit(std::strerror(err)));
-		return QString();
+		// nothing at the name: the failure is the folder's (full, not writable); else the next number
+		struct stat st;
+		if (::lstat(path.constData(), &st) != 0) {
+			reason = QString("'%1': %2").arg(copy, w.errorString());
+			return QString();
+		}
+		QByteArray kept;
+		QString ignored;
+		bool missing = false;
+		if (Database::readFileBytes(copy, kept, ignored, missing) && kept == bytes)
+			return copy;
+		continue;
 #else
 		if (QFileInfo::exists(copy)) {
 			QByteArray kept;
@@ -782,13 +779,14 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 		if (!(w.open() && w.write(s.m_content) && w.finish()))
 			ok = false;
 	}
-	for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers) {
-		if (!ok || !w->commit()) {
-			ok = false;
-			break;
-		}
-		if (UserDatabaseFiles::s_afterRename)
-			UserDatabaseFiles::s_afterRename(w->fileName());
+	// a rename that fails takes the set back to the files as they were: the message can say so
+	QStringList lost;
+	if (ok) {
+		std::vector<QtExt::WholeFileWriter *> set;
+		for (const std::unique_ptr<QtExt::WholeFileWriter> & w : writers)
+			set.push_back(w.get());
+		std::size_t failed = 0;
+		ok = QtExt::WholeFileWriter::commitSet(set, failed, lost, UserDatabaseFiles::s_afterRename);
 	}
 	if (ok)
 		return true;
@@ -800,6 +798,8 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 					 BVX::MSG_ERROR, FUNC_ID, 1);
 	out.m_ok = false;
 	out.m_reason = failures.join("\n");
+	for (const QString & l : lost)
+		out.m_reason += "\n" + QString("Not put back: %1").arg(l);
 	return false;
 }
 

@@ -511,14 +511,23 @@ std::vector<ProjectProblem> projectProblems(const Room & room, const Database & 
 		QString message;
 		if (!room.m_constructions[k].checkValidity(db, message))
 			problems.push_back(ProjectProblem{ int(k), message.toStdString(), FUNC_ID });
+		// a relative name is the file beside the project, for the check as for the run
+		const RoomConstruction & rc = room.m_constructions[k];
+		if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
+				&& !room.referencedFile(rc.m_zoneTCCD).exists())
+			problems.push_back(ProjectProblem{ int(k), BVX::FormatText(ValueChecks::tr("Zone temperature file '%1' does not "
+				"exist (looked for '%2').")).arg(rc.m_zoneTCCD.str()).arg(room.referencedFile(rc.m_zoneTCCD).str()).str(), FUNC_ID });
 	}
 	collectProblem(problems, [&]() { room.checkSimulationParameters(); });
 	collectProblem(problems, [&]() { checkProjectValues(room, db); });
-	// the zone temperature series as the run reads them, values included
+	// the zone temperature series as the run reads them, values included (a missing file is named above)
 	for (const RoomConstruction & rc : room.m_constructions) {
+		if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
+				&& !room.referencedFile(rc.m_zoneTCCD).exists())
+			continue;
 		collectProblem(problems, [&]() {
 			RoomConstruction copy(rc);
-			CaldoryneModel::loadZoneTemperatures(copy, room.m_projectFilePath);
+			CaldoryneModel::loadZoneTemperatures(copy, room);
 		});
 	}
 	return problems;

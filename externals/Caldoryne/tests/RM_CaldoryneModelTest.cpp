@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <RM_ValueChecks.h>
 
 #include <BVX_MessageHandler.h>
 
@@ -465,6 +468,44 @@ TEST_F(CaldoryneModelTest, ZoneTemperatureSeriesIsClosedOverTheYear) {
 		EXPECT_NE(msgs.find(std::string("Error reading temperature spline from CCD file '") + c.m_file
 							+ "' and for construction with ID 1."), std::string::npos) << msgs;
 	}
+}
+
+
+/*! A relative series name is the file beside the project: a file of that name in the folder the
+	program was started in plays no part, for the run as for the check. */
+TEST_F(CaldoryneModelTest, RelativeZoneSeriesIsTheFileBesideTheProjectWhateverTheStartFolder) {
+	QTemporaryDir projectDir;
+	QTemporaryDir startDir;
+	ASSERT_TRUE(projectDir.isValid() && startDir.isValid());
+	for (const auto & file : { std::make_pair(projectDir.filePath("zone.ccd"), "TEMPER C\n0 01:00:00 10\n364 23:00:00 10\n"),
+							   std::make_pair(startDir.filePath("zone.ccd"), "TEMPER C\n0 01:00:00 30\n364 23:00:00 30\n") }) {
+		QFile f(file.first);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+		f.write(file.second);
+	}
+	const QString before = QDir::currentPath();
+	ASSERT_TRUE(QDir::setCurrent(startDir.path()));
+	m_model.m_room.m_projectFilePath = projectDir.filePath("project.rmxml");
+	RM::RoomConstruction zone = surface(RM::RoomConstruction::FixedTemperature, 1, 10);
+	zone.m_zoneTCCD = BVX::Path("zone.ccd");
+	m_model.m_room.m_constructions.push_back(zone);
+	m_model.init(m_db);
+	evaluate(m_model, 182*86400.0);
+	EXPECT_NEAR(m_model.m_constructions[0].m_zoneT, 283.15, 1e-9);
+
+	// beside the project there is none: the check names it, the run refuses it, and neither takes the other
+	QFile::remove(projectDir.filePath("zone.ccd"));
+	const std::vector<RM::ProjectProblem> problems = RM::projectProblems(m_model.m_room, m_db);
+	ASSERT_EQ(problems.size(), 1u);
+	EXPECT_EQ(problems[0].m_text, "Zone temperature file 'zone.ccd' does not exist (looked for '"
+			  + projectDir.filePath("zone.ccd").toStdString() + "').");
+	RM::CaldoryneModel model;
+	setQuietRoom(model.m_room);
+	setConstantClimate(model.m_climate, -10, 80);
+	model.m_room = m_model.m_room;
+	const std::string msgs = thrownMessages([&]() { model.init(m_db); });
+	EXPECT_NE(msgs.find("Referenced climate data file 'zone.ccd' does not exists."), std::string::npos) << msgs;
+	QDir::setCurrent(before);
 }
 
 

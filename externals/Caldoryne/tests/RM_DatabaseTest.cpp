@@ -25,7 +25,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <csignal>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -635,6 +637,41 @@ TEST_F(UserDatabaseFilesTest, everyStateBetweenTheRenamesIsAConsistentSet) {
 
 /*! The temporary files of closes killed before their renames go at the next read or write;
 	the user files, their copies and other files stay. */
+/*! A rename that fails in the middle of the write (a folder made at a later file's name after the
+	files were written beside their targets) takes the set back: the write fails, and every other
+	file holds its old bytes, as the message of the failure says. */
+TEST_F(UserDatabaseFilesTest, aRenameFailingInTheMiddleLeavesEveryFileAsItWas) {
+	RM::UserDatabaseFiles(m_db).read();
+	addMaterial(m_db, "en:Brick|de:Ziegel", 1800);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const QStringList names{ "db_materials.xml", "db_constructions.xml", "db_windows.xml" };
+	std::map<QString, QString> before;
+	for (const QString & name : names)
+		before[name] = readFile(m_user + "/" + name);
+
+	addWall(m_db, "en:Wall|de:Wand", addMaterial(m_db, "en:Lime|de:Kalk", 1600));
+	RM::ShadingType shade("en:Blind|de:Jalousie", 0.25);
+	m_db.addShadingType(shade, 0);
+	const QString shading = m_user + "/db_shadingTypes.xml";
+	int renames = 0;
+	RM::UserDatabaseFiles::s_afterRename = [&](const QString &) {
+		if (renames++ == 0) {
+			QFile::remove(shading);
+			ASSERT_TRUE(QDir().mkpath(shading + "/in the way"));
+		}
+	};
+	const RM::UserDatabaseFiles::Outcome out = RM::UserDatabaseFiles(m_db).write();
+	RM::UserDatabaseFiles::s_afterRename = nullptr;
+	EXPECT_FALSE(out.m_ok);
+	EXPECT_GE(renames, 1);
+	EXPECT_TRUE(out.m_reason.contains("db_shadingTypes.xml")) << out.m_reason.toStdString();
+	EXPECT_FALSE(out.m_reason.contains("Not put back")) << out.m_reason.toStdString();
+	for (const QString & name : names)
+		EXPECT_EQ(readFile(m_user + "/" + name), before[name]) << name.toStdString();
+	QDir(shading).removeRecursively();
+}
+
+
 TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
 	const QStringList strays{ ".db_materials.xml.k3j2q.caldoryne-tmp", ".db_windows.xml.bak.k3j2q.caldoryne-tmp",
 							  ".db_shadingTypes.xml.1x2y3z.caldoryne-tmp" };
@@ -660,6 +697,35 @@ TEST_F(UserDatabaseFilesTest, strayFilesOfKilledWritersAreRemoved) {
 			EXPECT_TRUE(QFile::exists(m_user + "/" + f)) << f.toStdString();
 	}
 }
+
+
+#ifdef Q_OS_UNIX
+/*! A program killed while it copies a damaged user file (here by the signal of a file size limit,
+	in the middle of the copy's write) leaves no copy under the copy's name, only a marked temporary
+	file; the next start removes it and keeps the whole copy under the first name. */
+TEST_F(UserDatabaseFilesTest, aCopyCutByAKillLeavesNoEmptyCopyForGood) {
+	const QByteArray damaged = "<MaterialList><Material id='500' name='A'>" + QByteArray(20000, 'x');
+	writeBytes(materialsFile(), damaged);
+	const pid_t child = ::fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		struct rlimit limit = { 4096, 4096 };
+		::setrlimit(RLIMIT_FSIZE, &limit);
+		::signal(SIGXFSZ, SIG_DFL);
+		RM::UserDatabaseFiles::keepCopyOfDamagedFile(materialsFile(), nullptr);
+		::_exit(0);
+	}
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFSIGNALED(status)) << "the copy was cut by the limit";
+	for (const QString & f : QDir(m_user).entryList(QDir::Files | QDir::Hidden))
+		EXPECT_FALSE(f.startsWith("db_materials.xml.") && f.endsWith(".bak")) << f.toStdString();
+
+	RM::UserDatabaseFiles(m_db).read();
+	EXPECT_EQ(readFile(materialsFile() + ".bak").toUtf8(), damaged);
+	EXPECT_EQ(QDir(m_user).entryList(QDir::Files | QDir::Hidden), (QStringList{ "db.lock", "db_materials.xml", "db_materials.xml.bak" }));
+}
+#endif
 
 
 #ifdef Q_OS_UNIX

@@ -170,24 +170,29 @@ namespace {
 
 /*! Renames from to to only while no entry is at to (errno EEXIST otherwise). */
 int renameNoReplace(const char * from, const char * to) {
-	if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+	if (WholeFileWriter::renameat2Call(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
 		return 0;
 	if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
 		return -1;
 	// a file system without that rename: a hard link too is made only where no entry is
-	if (::link(from, to) == 0) {
+	if (WholeFileWriter::linkCall(from, to) == 0) {
 		::unlink(from);
 		return 0;
 	}
 	if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
 		return -1;
-	// nor links (FAT): looked at just before the rename
-	struct stat st;
-	if (::lstat(to, &st) == 0) {
-		errno = EEXIST;
+	// nor links (FAT): the name is taken first by an exclusive create, which holds on every file
+	// system, and then replaced by the file; one another program made meanwhile is refused
+	const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+	if (fd < 0)
 		return -1;
-	}
-	return std::rename(from, to);
+	::close(fd);
+	if (WholeFileWriter::renameCall(from, to) == 0)
+		return 0;
+	const int err = errno;
+	::unlink(to);
+	errno = err;
+	return -1;
 }
 
 } // namespace
@@ -297,6 +302,110 @@ bool WholeFileWriter::commitTarget(bool noReplace) {
 }
 
 
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! Keeps the entry name (a regular file or a link) under the free name keep: a hard link, or where
+	the file system has none (FAT), a copy of a regular file made only where no entry is. */
+bool keepEntry(const QByteArray & name, const struct stat & st, const QByteArray & keep) {
+	if (::linkat(AT_FDCWD, name.constData(), AT_FDCWD, keep.constData(), 0) == 0)
+		return true;
+	if ((errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+			|| !S_ISREG(st.st_mode))
+		return false;
+	std::string content;
+	const std::string reason = BVX::read_input_file(name.toStdString(), static_cast<unsigned long long>(st.st_size), content);
+	if (!reason.empty()) {
+		errno = EIO;
+		return false;
+	}
+	const int fd = ::open(keep.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, st.st_mode & 07777);
+	if (fd < 0)
+		return false;
+	std::size_t done = 0;
+	while (done < content.size()) {
+		const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+		if (n <= 0)
+			break;
+		done += static_cast<std::size_t>(n);
+	}
+	const int err = errno;
+	if (::close(fd) == 0 && done == content.size())
+		return true;
+	::unlink(keep.constData());
+	errno = err != 0 ? err : EIO;
+	return false;
+}
+
+} // namespace
+#endif
+
+
+bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
+								const std::function<void(const QString &)> & afterRename)
+{
+	lost.clear();
+	// per writer the name of the kept earlier version, empty where there was none
+	std::vector<QString> kept(set.size());
+	const auto targetOf = [](const WholeFileWriter & w) { return w.m_targetName.isEmpty() ? w.m_fileName : w.m_targetName; };
+	const auto dropKept = [&kept]() {
+		for (const QString & k : kept)
+			if (!k.isEmpty())
+				QFile::remove(k);
+	};
+	const auto fail = [&](std::size_t i, const QString & reason) {
+		failed = i;
+		if (!reason.isEmpty())
+			set[i]->setFailed(reason);
+		for (WholeFileWriter * w : set)
+			if (!w->m_committed)
+				w->cancel();
+		dropKept();
+		return false;
+	};
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		WholeFileWriter & w = *set[i];
+		if (w.m_failed || !w.file().isOpen())
+			return fail(i, w.m_error.isEmpty() ? QStringLiteral("File is not open for writing") : QString());
+#ifdef Q_OS_UNIX
+		const QString target = targetOf(w);
+		const QByteArray name = QFile::encodeName(target);
+		struct stat st;
+		if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+			continue;
+		const QFileInfo info(target);
+		const QString keep = info.absolutePath() + "/." + info.fileName() + "."
+				+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
+		if (!keepEntry(name, st, QFile::encodeName(keep)))
+			return fail(i, QString("'%1' cannot be kept until the whole set is written (%2); no file was replaced")
+						.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+		kept[i] = keep;
+#endif
+	}
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		if (set[i]->commit()) {
+			if (afterRename)
+				afterRename(set[i]->fileName());
+			continue;
+		}
+		// back to the earlier set, in the reverse order of the renames: the kept versions return,
+		// files that were not there go again
+		for (std::size_t j = i; j-- > 0; ) {
+			const QString target = targetOf(*set[j]);
+			const bool back = kept[j].isEmpty() ? QFile::remove(target)
+								: std::rename(QFile::encodeName(kept[j]).constData(), QFile::encodeName(target).constData()) == 0;
+			// a version that cannot return stays under its kept name, which the caller names
+			if (!back)
+				lost << QString("%1 (its earlier version is '%2')").arg(target, kept[j]);
+			kept[j].clear();
+		}
+		return fail(i, QString());
+	}
+	dropKept();
+	return true;
+}
+
+
 bool WholeFileWriter::writeFile(const QString & fileName, const QByteArray & content, QString * reason,
 								QIODevice::OpenMode mode, Links links)
 {
@@ -316,8 +425,14 @@ bool WholeFileWriter::writeFileWithBackup(const QString & fileName, const QByteA
 int WholeFileWriter::lockWaitMilliseconds = 1500;
 #ifdef Q_OS_UNIX
 int (*WholeFileWriter::lockCall)(int fd, int operation) = ::flock;
+int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = ::renameat2;
+int (*WholeFileWriter::linkCall)(const char *, const char *) = ::link;
+int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
 #else
 int (*WholeFileWriter::lockCall)(int fd, int operation) = nullptr;
+int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = nullptr;
+int (*WholeFileWriter::linkCall)(const char *, const char *) = nullptr;
+int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
 #endif
 
 
@@ -527,12 +642,21 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 				// the backup's name is chosen here, not by the user: no link is followed
 				WholeFileWriter bak(backup, SyncToDisk, ReplaceEntry);
 				bak.takePermissionsOf(fileName);
-				if (!(bak.open() && bak.write(old) && bak.commit())) {
+				if (!(bak.open() && bak.write(old) && bak.finish())) {
 					why = QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString());
 					return Failed;
 				}
+				// the older backup goes only once the project is in place
+				std::size_t failed = 0;
+				QStringList lost;
+				if (commitSet({ &bak, &project }, failed, lost))
+					return Replaced;
+				why = failed == 0 ? QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString())
+								  : project.errorString();
+				if (!lost.isEmpty())
+					why += QString("; not put back: %1").arg(lost.join(", "));
+				return Failed;
 			}
-			break;
 	}
 	if (!project.commit()) {
 		why = project.errorString();

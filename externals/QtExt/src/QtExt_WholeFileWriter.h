@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <functional>
+#include <vector>
 
 namespace QtExt {
 
@@ -67,6 +72,17 @@ public:
 	/*! commitNew() found a file at the name. */
 	bool createdMeanwhile() const { return m_createdMeanwhile; }
 
+	/*! Puts a set of opened and written files in place, all of them or none: each file the set
+		replaces is kept (a hard link under a marked temporary name beside it; a copy where the
+		file system has no hard links) until the whole set is in place; when one cannot be put in
+		place, those already put in place are taken back, in the reverse order, and the kept
+		versions restored. False with the index of the failing writer in failed (its errorString()
+		tells why) and in lost each file whose earlier version could not be restored, with the
+		name that version is kept under (empty but for a second failure of the system).
+		afterRename (if given) is called with the name of each file put in place. */
+	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
+						  const std::function<void(const QString &)> & afterRename = nullptr);
+
 	/*! The reason of the first failure; empty while all went well. */
 	const QString & errorString() const { return m_error; }
 	const QString & fileName() const { return m_fileName; }
@@ -114,6 +130,11 @@ public:
 	static int lockWaitMilliseconds;
 	/*! The call that locks a descriptor (flock); replaceable for tests of a file system without locks. */
 	static int (*lockCall)(int fd, int operation);
+	/*! The calls of a rename that must not replace an entry: renameat2 with RENAME_NOREPLACE, link,
+		rename; replaceable for tests of a file system that has neither of the first two. */
+	static int (*renameat2Call)(int fromDir, const char * from, int toDir, const char * to, unsigned int flags);
+	static int (*linkCall)(const char * from, const char * to);
+	static int (*renameCall)(const char * from, const char * to);
 
 private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +103,59 @@ TEST(WholeFileWriter, replacesTheFileWhenAllIsWritten) {
 	EXPECT_TRUE(WholeFileWriter::writeFile(path, content, &reason));
 	EXPECT_TRUE(reason.isEmpty());
 	EXPECT_EQ(fileBytes(path), content);
+}
+
+
+/*! A set of files is put in place whole or not at all: when the third file of a set cannot
+	replace what is at its name (a folder was made there after the file was opened), the two put
+	in place before it are taken back and the earlier versions (a file, a link) are there again,
+	a file that was not there is gone again, and nothing of the set is left beside them. */
+TEST(WholeFileWriter, setIsReplacedWholeOrTheEarlierSetStays) {
+	QTemporaryDir dir;
+	const QString a = dir.filePath("a.tsv");
+	const QString b = dir.filePath("b.tsv");
+	const QString c = dir.filePath("c.tsv");
+	const QString fresh = dir.filePath("fresh.tsv");
+	writePlain(a, "earlier a");
+	writePlain(dir.filePath("notes.txt"), "notes");
+	ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), b));
+	writePlain(c, "earlier c");
+	for (bool blocked : { true, false }) {
+		SCOPED_TRACE(blocked);
+		WholeFileWriter wa(a, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wf(fresh, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wb(b, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter wc(c, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+		for (WholeFileWriter * w : { &wa, &wf, &wb, &wc })
+			ASSERT_TRUE(w->open() && w->write("new"));
+		if (blocked) {
+			ASSERT_TRUE(QFile::remove(c));
+			ASSERT_TRUE(QDir().mkpath(c + "/inside"));
+		}
+		std::size_t failed = 99;
+		QStringList lost;
+		EXPECT_EQ(WholeFileWriter::commitSet({ &wa, &wf, &wb, &wc }, failed, lost), !blocked);
+		EXPECT_TRUE(lost.isEmpty());
+		if (blocked) {
+			EXPECT_EQ(failed, 3u);
+			EXPECT_FALSE(wc.errorString().isEmpty());
+			EXPECT_EQ(fileBytes(a), "earlier a");
+			EXPECT_TRUE(QFileInfo(b).isSymLink());
+			EXPECT_EQ(fileBytes(b), "notes");
+			EXPECT_FALSE(QFileInfo::exists(fresh));
+			EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+					  (QStringList{ "a.tsv", "b.tsv", "c.tsv", "notes.txt" }));
+			ASSERT_TRUE(QDir(c).removeRecursively());
+		}
+		else {
+			for (const QString & f : { a, fresh, b, c })
+				EXPECT_EQ(fileBytes(f), "new");
+			EXPECT_FALSE(QFileInfo(b).isSymLink());
+			EXPECT_EQ(fileBytes(dir.filePath("notes.txt")), "notes");
+			EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+					  (QStringList{ "a.tsv", "b.tsv", "c.tsv", "fresh.tsv", "notes.txt" }));
+		}
+	}
 }
 
 
@@ -267,3 +325,76 @@ TEST(WholeFileWriter, newFileMadeMeanwhileIsNotReplaced) {
 	EXPECT_FALSE(w.createdMeanwhile());
 	EXPECT_EQ(fileBytes(dir.filePath("fresh.txt")), QByteArray("fresh"));
 }
+
+
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! Whether the other program of the test below made its file. */
+bool s_theirsMade = false;
+
+/*! A file system that knows neither RENAME_NOREPLACE nor hard links (FAT, some network shares),
+	and another program that makes its file at the name just before the writer's rename, only
+	where no file is, as a careful program does. */
+int noRenameat2(int, const char *, int, const char *, unsigned int) {
+	errno = EINVAL;
+	return -1;
+}
+
+int noLink(const char *, const char *) {
+	errno = EPERM;
+	return -1;
+}
+
+int renameAfterAnotherProgram(const char * from, const char * to) {
+	const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+	if (fd >= 0) {
+		s_theirsMade = ::write(fd, "theirs", 6) == 6;
+		::close(fd);
+	}
+	return std::rename(from, to);
+}
+
+} // namespace
+
+
+/*! A new file is made only where no file is, also where the file system has neither a rename
+	that refuses to replace nor hard links: a file another program made at the name, before the
+	commit or just before its rename, is never replaced. */
+TEST(WholeFileWriter, newFileWithoutNoReplaceRenameOrLinksNeverReplacesAFileMadeMeanwhile) {
+	QTemporaryDir dir;
+	const QString path = dir.filePath("p.rmxml");
+	WholeFileWriter::renameat2Call = noRenameat2;
+	WholeFileWriter::linkCall = noLink;
+	WholeFileWriter::renameCall = renameAfterAnotherProgram;
+	s_theirsMade = false;
+	bool made = false;
+	{
+		WholeFileWriter w(path);
+		if (w.open() && w.write("ours"))
+			made = w.commitNew();
+	}
+	// a file there before the commit
+	writePlain(dir.filePath("q.rmxml"), "there before");
+	WholeFileWriter q(dir.filePath("q.rmxml"));
+	const bool madeQ = q.open() && q.write("ours") && q.commitNew();
+	WholeFileWriter::renameat2Call = ::renameat2;
+	WholeFileWriter::linkCall = ::link;
+	WholeFileWriter::renameCall = std::rename;
+
+	// whoever took the name first keeps it
+	if (s_theirsMade) {
+		EXPECT_EQ(fileBytes(path), "theirs");
+		EXPECT_FALSE(made);
+	}
+	else {
+		EXPECT_TRUE(made);
+		EXPECT_EQ(fileBytes(path), "ours");
+	}
+	EXPECT_FALSE(madeQ);
+	EXPECT_TRUE(q.createdMeanwhile());
+	EXPECT_EQ(fileBytes(dir.filePath("q.rmxml")), "there before");
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+			  (QStringList{ "p.rmxml", "q.rmxml" }));
+}
+#endif

@@ -1,5 +1,7 @@
 #include "BVX_MessageHandler.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -126,8 +128,11 @@ void MessageHandler::msg(const std::string & text, int t, const char * functionI
 
 			default : ;
 		}
-		if (m_logfile != nullptr)
+		if (m_logfile != nullptr) {
 			m_logfile->flush();
+			if (!m_logfile->good() && toLog)
+				continueInFallback(logLine);
+		}
 	}
 	catch (...) {
 		// writing a message must never fail the caller
@@ -135,8 +140,31 @@ void MessageHandler::msg(const std::string & text, int t, const char * functionI
 }
 
 
+void MessageHandler::continueInFallback(const std::string & lostLine) {
+	const int err = errno;
+	const std::string failed = m_logFileName;
+	m_logfile.reset();
+	m_logFileName.clear();
+	const std::string why = "Writing log file '" + failed + "' failed (" + std::strerror(err) + ")";
+	std::string errmsg;
+	const std::string fallback = m_fallbackLogFile;
+	if (fallback.empty() || fallback == failed || !openLogFile(fallback, true, errmsg)) {
+		set_console_text_color(CONSOLE_BRIGHT_RED);
+		write_console_text(why + "; later messages are not logged.\n");
+		set_console_text_color(CONSOLE_BRIGHT_WHITE);
+		return;
+	}
+	write_console_text(why + "; continued in '" + m_logFileName + "'.\n");
+	*m_logfile << timeStamp() << why << "; its later messages follow here.\n" << lostLine;
+	if (!lostLine.empty() && lostLine.back() != '\n')
+		*m_logfile << '\n';
+	m_logfile->flush();
+}
+
+
 bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::string & errmsg) {
 	closeLogFile();
+	m_fallbackLogFile.clear();
 	if (logfile.empty())
 		return true;
 	// the log's name is the program's: a link or pipe put there is replaced, never written through
@@ -149,6 +177,7 @@ bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::
 		errmsg = "Cannot open/create logfile '" + logfile + "'.";
 		return false;
 	}
+	m_logFileName = logfile;
 	return true;
 }
 
@@ -159,6 +188,7 @@ void MessageHandler::closeLogFile() {
 		m_logfile->close();
 		m_logfile.reset();
 	}
+	m_logFileName.clear();
 }
 
 

@@ -45,6 +45,12 @@ public:
 	void closeLogFile();
 
 	bool logFileOpen() const { return m_logfile != nullptr; }
+	/*! The name of the open log file, empty without one. */
+	const std::string & logFileName() const { return m_logFileName; }
+	/*! Where the messages go when a write to the log file fails later (a full disk, an I/O
+		error): that file is continued with a line naming the log that failed. Cleared by
+		openLogFile(); empty: only the console tells the failure. */
+	void setFallbackLogFile(const std::string & logfile) { m_fallbackLogFile = logfile; }
 
 	void setConsoleVerbosityLevel(int level) { m_requestedConsoleVerbosityLevel = level; }
 	void setLogfileVerbosityLevel(int level) { m_requestedLogfileVerbosityLevel = level; }
@@ -70,6 +76,12 @@ protected:
 
 private:
 	std::string timeStamp() const;
+	/*! The log file failed after lines were written: the line that failed and the later ones go
+		to the fallback log, which names the failed one; the console says so too. */
+	void continueInFallback(const std::string & lostLine);
+
+	std::string							m_logFileName;
+	std::string							m_fallbackLogFile;
 };
 
 

@@ -5,6 +5,8 @@
 #include <regex>
 #include <sstream>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "BVX_Exception.h"
@@ -189,4 +191,44 @@ TEST(MessageHandlerRegistry, DestroyedCurrentHandlerFallsBackToDefault) {
 		EXPECT_EQ(reg.msgHandler(), &h);
 	}
 	EXPECT_EQ(reg.msgHandler(), reg.defaultMsgHandler());
+}
+
+
+/*! The log file cannot take more lines in the middle of a run (the file size limit stands in for a
+	full disk): the messages from there on are not lost without a word, they continue in the
+	fallback log behind a line that names the log that failed, and the console says so. */
+TEST_F(MessageHandlerTest, LogFailingLaterContinuesInTheFallbackAndSaysSo) {
+	const std::string fallback = m_logPath + ".fallback";
+	std::remove(fallback.c_str());
+	m_handler->setFallbackLogFile(fallback);
+	// the limit holds for every file: the log is made longer than what the fallback takes
+	send("before the limit " + std::string(2000, '.') + "\n", MSG_PROGRESS, "[Run]", 1);
+	const long long size = static_cast<long long>(log().size());
+	struct rlimit old;
+	ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+	void (*oldSignal)(int) = ::signal(SIGXFSZ, SIG_IGN);
+	struct rlimit limit = old;
+	limit.rlim_cur = static_cast<rlim_t>(size + 100);
+	ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+	std::string console;
+	for (int i = 0; i < 10; ++i)
+		console += send("message " + std::to_string(i) + "\n", MSG_PROGRESS, "[Run]", 1);
+	::setrlimit(RLIMIT_FSIZE, &old);
+	::signal(SIGXFSZ, oldSignal);
+	send("after the limit\n", MSG_PROGRESS, "[Run]", 1);
+
+	EXPECT_LE(log().size(), static_cast<std::size_t>(size + 100));
+	const std::string continued = readFile(fallback);
+	EXPECT_NE(continued.find("Writing log file '" + m_logPath + "' failed (File too large); its later messages follow here."),
+			  std::string::npos) << continued;
+	// every message is in one of the two logs
+	for (int i = 0; i < 10; ++i) {
+		const std::string line = "message " + std::to_string(i) + "\n";
+		EXPECT_TRUE(log().find(line) != std::string::npos || continued.find(line) != std::string::npos) << i;
+	}
+	EXPECT_NE(continued.find("after the limit"), std::string::npos);
+	EXPECT_NE(console.find("continued in '" + fallback + "'"), std::string::npos) << console;
+	EXPECT_EQ(m_handler->logFileName(), fallback);
+	m_handler->closeLogFile();
+	std::remove(fallback.c_str());
 }

@@ -448,6 +448,9 @@ void checkC6bDataLayout(const std::vector<double> & firstVector, const std::vect
 		if (!std::isfinite(timePoints[i]) || (i > 0 && !(timePoints[i] > timePoints[i - 1])))
 			throw BVX::Exception(BVX::FormatText("Time points must be strictly increasing (error at time point #%1).")
 								 .arg(i), FUNC_ID);
+		if (std::fabs(timePoints[i]) > ClimateDataLoader::MAX_DATA_YEARS*ClimateDataLoader::SECONDS_PER_YEAR)
+			throw BVX::Exception(BVX::FormatText("Time point #%1 is %2 s, more than %3 years from the start of the data's "
+												 "first year.").arg(i).arg(timePoints[i]).arg(ClimateDataLoader::MAX_DATA_YEARS), FUNC_ID);
 	}
 }
 
@@ -684,6 +687,11 @@ void readWACData(std::istream & in, const WACLayout & layout, std::vector<double
 				startYear = year;
 			if (!layout.m_annual) {
 				double tp = (year - startYear) * ClimateDataLoader::SECONDS_PER_YEAR + secondsOfYear;
+				if (std::abs(year - startYear) > ClimateDataLoader::MAX_DATA_YEARS)
+					throw BVX::Exception(BVX::FormatText("Time stamp '%1' in line #%2 (total line #%3) lies more than %4 years "
+														 "from the year %5 of the first line.")
+										 .arg(fields[static_cast<unsigned int>(layout.m_col[WAC_TIME])]).arg(j + 1)
+										 .arg(layout.totalLine(j)).arg(ClimateDataLoader::MAX_DATA_YEARS).arg(startYear), FUNC_ID);
 				if (!timePoints.empty() && !(tp > timePoints.back()))
 					throw BVX::Exception(BVX::FormatText("Time point in line #%1 (total line #%2) is not after the time point of the previous line.")
 										 .arg(j + 1).arg(layout.totalLine(j)), FUNC_ID);

@@ -42,6 +42,10 @@ public:
 	static constexpr unsigned int HOURS_PER_YEAR = BVX::HOURS_PER_YEAR;
 	/*! Largest vector accepted from a c6b file (ten years of hourly values). */
 	static const unsigned int MAX_VECTOR_LENGTH = 87600;
+	/*! Time points of time-stamped data lie at most this many years before or after the start of
+		the data's first year: a run covers two years from it, and a stamp centuries away is a
+		typing error, not a record. */
+	static const int MAX_DATA_YEARS = 100;
 
 	/*! An hour whose radiation in the file lay outside what the sun delivers and was
 		repaired on reading: a direct normal value above what any sky lets through in its hour, or

@@ -239,17 +239,42 @@ double SolarRadiationModel::horizontalLimitOfHour(double t) {
 
 
 double SolarRadiationModel::horizontalLimitOfInterval(double t, double duration) {
-	// sampled every 5 minutes and at the window's end; between two samples the sine of the
-	// altitude changes by less than the allowance covers
-	const double start = t - duration - 1800;
-	const double end = t + 1800;
+	const double STEP = 300;
+	const double DAY = 86400;
+	// the sun's course repeats every year: only the time of year matters, and a window of a year
+	// holds the whole course, so the work per value is bounded whatever its time stamps
+	const double end = BVX::timeOfYear(t) + 1800;
+	const double span = std::min(std::max(duration, 0.0), SECONDS_PER_YEAR) + 3600;
+	const double start = end - span;
 	double sinMax = 0;
-	for (double s = start; ; s += 300) {
-		const double at = std::min(s, end);
-		computeSunPosition(apparentSolarTimeOfYear(at));
+	auto sample = [this, &sinMax](double a) {
+		computeSunPosition(a);
 		sinMax = std::max(sinMax, std::sin(m_sunAltitude));
-		if (at >= end)
-			break;
+	};
+	// every 5 minutes and at the window's end: between two samples the sine of the altitude
+	// changes by less than the allowance covers
+	auto sampleStretch = [&](double from, double to) {
+		const long n = static_cast<long>(std::ceil((to - from)/STEP));
+		for (long k = 0; k < n; ++k)
+			sample(apparentSolarTimeOfYear(from + k*STEP));
+		sample(apparentSolarTimeOfYear(to));
+	};
+	if (span <= 2*DAY) {
+		sampleStretch(start, end);
+	}
+	else {
+		// the first and the last day in full; between them each day's highest sun is at its
+		// apparent noon, and the noon altitude changes by less than half a degree a day
+		sampleStretch(start, start + DAY);
+		sampleStretch(end - DAY, end);
+		const long days = static_cast<long>(std::ceil((span - 2*DAY)/DAY));
+		for (long d = 0; d <= days; ++d) {
+			const double a = apparentSolarTimeOfYear(std::min(start + DAY*(d + 1), end - DAY));
+			double noon = std::floor(a/DAY)*DAY + DAY/2;
+			if (noon >= SECONDS_PER_YEAR)
+				noon -= SECONDS_PER_YEAR;
+			sample(noon);
+		}
 	}
 	return extraterrestrialRadiation(t) * sinMax + HORIZONTAL_ALLOWANCE;
 }

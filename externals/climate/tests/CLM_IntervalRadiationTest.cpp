@@ -320,3 +320,50 @@ TEST_F(IntervalRadiation, EpwGlobalMarkedMissingIsReadWhereNoBeamNeedsIt) {
 }
 
 } // namespace
+
+
+// A value stands for the interval back to the value before it: time stamps decades apart make
+// intervals of decades. The sun's course repeats every year, so such an interval is held to the
+// highest sun of a year; a stamp a century or more away, or a time no double can step through, is
+// refused with its place before any sun is computed for it.
+TEST_F(IntervalRadiation, ValuesYearsApartAreHeldToTheYearsHighestSunAndFarStampsAreRefused) {
+	SolarRadiationModel sun = potsdamSun();
+	// the highest sun of a year, minute by minute over the year
+	double sinMax = 0;
+	for (double s = 0; s < YEAR; s += 60)
+		sinMax = std::max(sinMax, sinAltitude(sun, s));
+	// about 90 - 52.383 + 23.45 = 61.07 degrees at the June solstice
+	EXPECT_NEAR(sinMax, std::sin(61.07 * BVX::DEG_TO_RAD), 2e-3);
+	for (double years : { 1.0, 30.0, 250.0 }) {
+		const double limit = sun.horizontalLimitOfInterval(NOON + 40 * YEAR, years * YEAR);
+		EXPECT_NEAR(limit - SolarRadiationModel::HORIZONTAL_ALLOWANCE, sun.extraterrestrialRadiation(NOON) * sinMax, 1.0) << years;
+	}
+	// a time at which adding five minutes changes nothing
+	const double far = sun.horizontalLimitOfInterval(1e20, 3600);
+	EXPECT_TRUE(std::isfinite(far));
+	EXPECT_LE(far, 1420 + SolarRadiationModel::HORIZONTAL_ALLOWANCE);
+
+	// noon values thirty years apart: read
+	const auto noonValues = [](const std::vector<int> & years) {
+		std::ostringstream s;
+		s << "WAC\n10\nPotsdam\nseries\n13.066\n52.383\n81\n1\n1\n" << years.size() << "\n5\nTIME\tTA\tHREL\tISGH\tISD\n";
+		for (int y : years)
+			s << y << "-06-16 12:00\t15\t0.6\t800\t200\n";
+		return s.str();
+	};
+	ClimateDataLoader loader;
+	loader.readClimateData(writeFile("decades.wac", noonValues({ 2011, 2041, 2071, 2101 })));
+	ASSERT_EQ(loader.m_dataTimePoints.size(), 4u);
+	EXPECT_DOUBLE_EQ(loader.m_dataTimePoints[3] - loader.m_dataTimePoints[0], 90 * YEAR);
+	// a stamp beyond a century: refused with line and stamp
+	EXPECT_THROW_MSG(ClimateDataLoader().readClimateData(writeFile("centuries.wac", noonValues({ 2011, 2041, 2500 }))),
+					 "Time stamp '2500-06-16 12:00' in line #3 (total line #15) lies more than 100 years from the year 2011 "
+					 "of the first line.");
+
+	// a c6b file of three values, the last at 1e20 s
+	C6bBuilder b;
+	b.withData(3);
+	b.m_timePoints = { 0, 3600, 1e20 };
+	EXPECT_THROW_MSG(ClimateDataLoader().readClimateData(writeFile("far.c6b", b.bytes())),
+					 "Time point #2 is 1e+20 s, more than 100 years from the start of the data's first year.");
+}

@@ -1,6 +1,7 @@
 // Model export dialog: stored type, names per type, connector boxes and flags, the zone-model
 // export, and the Modelica/FMU exports through the main window with a fake solver script that
 // is absent, succeeds, fails or hangs until cancelled.
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +266,47 @@ TEST_F(ExportModelDialogTest, ZonavexOntoAFullDiskKeepsTheEarlierExportWholeAndS
 }
 
 
+/*! A name typed without the suffix, or with another one, is written with ".zonavex" appended:
+	the question before a file is replaced names that file, and No keeps it. */
+TEST_F(ExportModelDialogTest, ZonavexAsksAboutTheFileItWritesSuffixIncluded) {
+	QSettings("BVX", "Caldoryne 3.2").setValue("ModelExportOption", 2);
+	const QString out = m_dir + "/out put";
+	const struct { const char * typed; const char * written; const char * asked; } cases[] = {
+		{ "office", "office.zonavex", "office.zonavex already exists." },
+		{ "office.txt", "office.txt.zonavex", "The file '%1' already exists." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.typed);
+		const QString written = out + "/" + c.written;
+		ASSERT_TRUE(GuiTest::writeBytes(written, "the user's zone project"));
+		Driver driver;
+		std::unique_ptr<ExportModelDialog> dlg = dialog(m_solver);
+		driver.add(Driver::typeFileName(out + "/" + c.typed));
+		// No to the question; a question of the file dialog leaves it open, the user then cancels it
+		driver.add([](QWidget * box) {
+			QFileDialog * fileDialog = qobject_cast<QFileDialog *>(box->parentWidget());
+			Driver::press(QDialogButtonBox::No)(box);
+			if (fileDialog != nullptr)
+				QTimer::singleShot(0, fileDialog, &QDialog::reject);
+		});
+		QTest::mouseClick(child<QPushButton>(dlg.get(), "pushButtonExport"), Qt::LeftButton);
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_TRUE(driver.m_seen[1].m_text.startsWith(QString(c.asked).arg(written))) << driver.m_seen[1].m_text.toStdString();
+		EXPECT_EQ(GuiTest::readBytes(written), "the user's zone project");
+		EXPECT_TRUE(dlg->isVisible());
+
+		driver.m_seen.clear();
+		driver.add(Driver::typeFileName(out + "/" + c.typed));
+		driver.add(Driver::press(QDialogButtonBox::Yes));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(child<QPushButton>(dlg.get(), "pushButtonExport"), Qt::LeftButton);
+		ASSERT_EQ(driver.m_seen.size(), 3u);
+		EXPECT_EQ(driver.m_seen[2].m_title, "Export complete");
+		EXPECT_TRUE(GuiTest::readBytes(written).startsWith("<?xml"));
+	}
+}
+
+
 /*! Exports through the main window (Ctrl+E) of an edited, unsaved project, with an older
 	FMU, an older Modelica package and a project backup lying about. */
 class ModelExportWindowTest : public ExportModelDialogTest {
@@ -447,6 +490,69 @@ TEST_F(ModelExportWindowTest, SucceedingSolverGetsTheShownProjectAndReplacesTheO
 			EXPECT_EQ(args[2], "--fmu-result-root=" + m_dir + "/out put/room_FMU");
 		}
 		EXPECT_EQ(lastExportDirectory(), m_dir + "/out put");
+	}
+}
+
+
+/*! What lies at the names an export writes beside the one the user chose is the user's unless an
+	earlier export wrote it: a folder of notes at the package's name, the project's own run folder
+	(the export named like the project), a plain file at the package's name, a file at the FMU's
+	name. The export asks, naming it; No leaves every file as it was, Yes replaces it. */
+TEST_F(ModelExportWindowTest, ExportAsksBeforeReplacingWhatNoExportWrote) {
+	const QString out = m_dir + "/out put";
+	const struct { const char * name; Kind kind; QString chosen; QString inTheWay; std::map<QString, QByteArray> users; } cases[] = {
+		{ "folder of notes", Modelica, out + "/room.mo", out + "/room",
+		  { { out + "/room/notes.txt", "my notes" }, { out + "/room/chapter1/draft.txt", "my draft" } } },
+		{ "the project's run folder", Modelica, m_dir + "/plant room.mo", m_dir + "/plant room",
+		  { { m_dir + "/plant room/results/states.tsv", "my results" } } },
+		{ "plain file at the package's name", Modelica, out + "/room.mo", out + "/room", { { out + "/room", "a file" } } },
+		{ "file at the FMU's name", FMU, out + "/plan", out + "/plan.fmu", { { out + "/plan.fmu", "my plan" } } },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		QDir(out + "/room").removeRecursively();
+		QFile::remove(out + "/room");
+		QFile::remove(c.chosen);
+		for (const auto & kv : c.users) {
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(kv.first).absolutePath()));
+			ASSERT_TRUE(GuiTest::writeBytes(kv.first, kv.second));
+		}
+		for (QMessageBox::StandardButton answer : { QMessageBox::No, QMessageBox::Yes }) {
+			m_driver.m_seen.clear();
+			m_driver.handleClass("SolverProgressDialog", Driver::Action());
+			std::vector<Driver::Action> answers;
+			if (answer == QMessageBox::No)
+				answers.push_back([](QWidget * box) {
+					QDialog * exportDialog = qobject_cast<QDialog *>(box->parentWidget());
+					Driver::press(QDialogButtonBox::No)(box);
+					if (exportDialog != nullptr)
+						QTimer::singleShot(0, exportDialog, &QDialog::reject);
+				});
+			else
+				answers = { Driver::press(QDialogButtonBox::Yes), Driver::press(QDialogButtonBox::Ok) };
+			exportVia(c.kind, c.chosen, answers);
+			auto asked = std::find_if(m_driver.m_seen.begin(), m_driver.m_seen.end(),
+									  [](const Driver::Seen & seen) { return seen.m_title == "Replace files?"; });
+			ASSERT_NE(asked, m_driver.m_seen.end());
+			const Driver::Seen question = *asked;
+			EXPECT_TRUE(question.m_text.contains("'" + c.inTheWay + "'")) << question.m_text.toStdString();
+			for (const auto & kv : c.users)
+				if (kv.first != c.inTheWay) {
+					EXPECT_TRUE(question.m_text.contains(kv.first)) << question.m_text.toStdString();
+				}
+			if (answer == QMessageBox::No) {
+				for (const auto & kv : c.users)
+					EXPECT_EQ(GuiTest::readBytes(kv.first), kv.second) << kv.first.toStdString();
+				if (c.kind == Modelica) {
+					EXPECT_FALSE(QFileInfo::exists(c.chosen));
+				}
+			}
+			else {
+				EXPECT_EQ(m_driver.m_seen.back().m_title, "Export completed");
+				EXPECT_EQ(GuiTest::readBytes(c.kind == FMU ? c.inTheWay : c.inTheWay + "/package.mo"),
+						  c.kind == FMU ? "new fmu\n" : "new package\n");
+			}
+		}
 	}
 }
 

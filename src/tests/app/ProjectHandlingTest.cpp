@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -38,11 +39,13 @@
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
 #include "DBPageBase.h"
 #include "QtExt_FileSizeLimit.h"
 #include "GuiTestHarness.h"
+#include "ImmutableFile.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
@@ -195,6 +198,42 @@ TEST_F(ProjectHandlingTest, NameTypedWithoutSuffixGetsTheOverwriteQuestionOfTheR
 	m_window->buttonBar()->toolButtonSave->click();
 	EXPECT_EQ(m_window->project()->m_projectFilePath, m_office);
 	EXPECT_EQ(readBytes(m_office + ".bak"), before);
+}
+
+
+/*! A surface names its zone series "zone.tsv", the file beside the project. Save As into another
+	folder takes it along: the saved project names the same file from its folder, the box says
+	so, the table shows the new name, and the check of the saved project finds the file. */
+TEST_F(ProjectHandlingTest, SaveIntoAnotherFolderCarriesARelativeReference) {
+	QByteArray project = readBytes(m_office);
+	const int at = project.indexOf("<type>Inside</type>");
+	ASSERT_GE(at, 0);
+	project.replace(at, int(qstrlen("<type>Inside</type>")), "<type>FixedTemperature</type><zoneTCCD>zone.tsv</zoneTCCD>");
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/a") && QDir().mkpath(m_dir + "/b"));
+	ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/a/zone.rmxml", project));
+	ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/a/zone.tsv", "Time [h]\tZone temperature [C]\n1\t20.5\n8760\t20\n"));
+	ASSERT_TRUE(m_window->loadProject(m_dir + "/a/zone.rmxml", true));
+
+	Driver driver;
+	driver.add(Driver::typeFileName(m_dir + "/b/zone"));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	m_window->buttonBar()->toolButtonSave->click();
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("'zone.tsv' -> '../a/zone.tsv'")) << driver.m_seen[1].m_text.toStdString();
+	EXPECT_TRUE(readBytes(m_dir + "/b/zone.rmxml").contains("<zoneTCCD>../a/zone.tsv</zoneTCCD>"));
+	EXPECT_FALSE(m_window->isProjectModified());
+	QTableView * table = m_window->inputPage(RoomModelDialog::TabGeometry)->findChild<QTableView *>();
+	ASSERT_NE(table, nullptr);
+	bool shown = false;
+	for (int row = 0; row < table->model()->rowCount(); ++row)
+		for (int col = 0; col < table->model()->columnCount(); ++col)
+			shown = shown || table->model()->index(row, col).data().toString() == "../a/zone.tsv";
+	EXPECT_TRUE(shown);
+
+	RM::Room saved;
+	saved.readProjectFile(m_dir + "/b/zone.rmxml", *m_window->database());
+	for (const RM::ProjectProblem & p : RM::projectProblems(saved, *m_window->database()))
+		EXPECT_EQ(p.m_text.find("zone.tsv"), std::string::npos) << p.m_text;
 }
 
 
@@ -763,6 +802,30 @@ TEST_F(ProjectHandlingTest, BackupMadeReadOnlyStopsTheSaveWithTheReason) {
 		<< driver.m_seen[1].m_text.toStdString();
 	EXPECT_EQ(readBytes(m_office + ".bak"), QByteArray("kept on purpose"));
 	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_TRUE(m_window->isProjectModified());
+}
+
+
+/*! The project cannot be renamed over (made immutable, which needs a file system and the rights
+	for it) after its new backup was written: the box says that the file and its backup were left
+	as they were, and so they are, the older backup included. */
+TEST_F(ProjectHandlingTest, RenameFailingAfterTheBackupLeavesProjectAndOlderBackupAsTheBoxSays) {
+	ASSERT_TRUE(m_window->loadProject(m_office, true));
+	editArea("31");
+	const QByteArray before = readBytes(m_office);
+	ASSERT_TRUE(GuiTest::writeBytes(m_office + ".bak", "older backup"));
+	const GuiTest::ImmutableFile immutable(m_office);
+	if (!immutable.isSet())
+		GTEST_SKIP() << "no immutable files here (chattr needs ext4 or the like, and root)";
+	Driver driver;
+	save(driver, m_office, { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	EXPECT_EQ(driver.m_seen[1].m_title, "Write Error");
+	EXPECT_TRUE(driver.m_seen[1].m_text.contains("The file and its backup were left as they were."))
+		<< driver.m_seen[1].m_text.toStdString();
+	EXPECT_EQ(readBytes(m_office + ".bak"), QByteArray("older backup"));
+	EXPECT_EQ(readBytes(m_office), before);
+	EXPECT_EQ(QDir(m_dir).entryList({ ".office*" }, QDir::Files | QDir::Hidden), QStringList());
 	EXPECT_TRUE(m_window->isProjectModified());
 }
 

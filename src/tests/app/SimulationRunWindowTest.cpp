@@ -7,9 +7,12 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -43,6 +46,7 @@
 #include "ConstructionDBWidget.h"
 #include "ConstructionDBModel.h"
 #include "GuiTestHarness.h"
+#include "ImmutableFile.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
 #include "RunController.h"
@@ -76,6 +80,39 @@ protected:
 		MainWindowTest::SetUp();
 		m_project = m_dir + "/office.rmxml";
 		QFile::copy(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml", m_project);
+	}
+
+	/*! The project loaded and run, its results exported into exportDir, whose seven files are
+		then made to hold "earlier export"; their names in files. */
+	void exportEarlierResults(const QString & exportDir, QStringList & files) {
+		ASSERT_TRUE(m_window->loadProject(m_project, true));
+		Driver driver;
+		driver.add(runDialog(false));
+		m_window->buttonBar()->toolButtonUpdate->click();
+		ASSERT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
+		ASSERT_TRUE(QDir().mkpath(exportDir));
+		driver.add(Driver::chooseFile(exportDir));
+		m_window->buttonBar()->toolButtonExport->click();
+		files = QDir(exportDir).entryList(QDir::Files);
+		ASSERT_EQ(files.size(), 7);
+		for (const QString & f : files)
+			ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/" + f, "earlier export"));
+	}
+
+	/*! Export into exportDir again through click, which makes it fail: the Write Error names
+		reason, and the earlier export's files are there as they were, no other file beside them. */
+	void exportAgainFailsAndKeepsTheEarlier(const QString & exportDir, const QStringList & files, const QString & reason,
+											const std::function<void()> & click) {
+		Driver driver;
+		driver.add(Driver::chooseFile(exportDir));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		click();
+		ASSERT_FALSE(driver.m_seen.empty());
+		EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
+		EXPECT_TRUE(driver.m_seen.back().m_text.contains(reason)) << driver.m_seen.back().m_text.toStdString();
+		EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
+		for (const QString & f : files)
+			EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
 	}
 
 	/*! Loads the project through the Load button, starts a run that is refused and returns
@@ -624,33 +661,33 @@ TEST_F(SimulationRunWindowTest, RunWritesNoLogThroughLinksAnotherUserPlanted) {
 
 
 TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeepsTheEarlierExportWhole) {
-	ASSERT_TRUE(m_window->loadProject(m_project, true));
-	Driver driver;
-	driver.add(runDialog(false));
-	m_window->buttonBar()->toolButtonUpdate->click();
-	ASSERT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
 	const QString exportDir = m_dir + "/export";
-	ASSERT_TRUE(QDir().mkpath(exportDir));
-	driver.add(Driver::chooseFile(exportDir));
-	m_window->buttonBar()->toolButtonExport->click();
-	const QStringList files = QDir(exportDir).entryList(QDir::Files);
-	ASSERT_EQ(files.size(), 7);
-	for (const QString & f : files)
-		ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/" + f, "earlier export"));
-
+	QStringList files;
+	exportEarlierResults(exportDir, files);
+	ASSERT_FALSE(HasFatalFailure());
 	// 20 kB per file: the small files fit, the others do not
-	driver.add(Driver::chooseFile(exportDir));
-	driver.add(Driver::press(QDialogButtonBox::Ok));
-	{
+	exportAgainFailsAndKeepsTheEarlier(exportDir, files, "File too large", [this]() {
 		QtExt::FileSizeLimit full(20000);
 		m_window->buttonBar()->toolButtonExport->click();
-	}
-	ASSERT_FALSE(driver.m_seen.empty());
-	EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
-	EXPECT_TRUE(driver.m_seen.back().m_text.contains("File too large")) << driver.m_seen.back().m_text.toStdString();
-	EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
-	for (const QString & f : files)
-		EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
+	});
+}
+
+
+/*! One file of an earlier export cannot be replaced while its folder is writable (made immutable,
+	which needs a file system and the rights for it): the Write Error names the failure, and every
+	file of the earlier export is still there as it was, none replaced and none removed. */
+TEST_F(SimulationRunWindowTest, ResultsExportThatCannotReplaceOneFileKeepsTheEarlierExportWhole) {
+	const QString exportDir = m_dir + "/export";
+	QStringList files;
+	exportEarlierResults(exportDir, files);
+	ASSERT_FALSE(HasFatalFailure());
+	// the last file the export puts in place
+	const GuiTest::ImmutableFile immutable(exportDir + "/wall_flux_integrals.tsv");
+	if (!immutable.isSet())
+		GTEST_SKIP() << "no immutable files here (chattr needs ext4 or the like, and root)";
+	exportAgainFailsAndKeepsTheEarlier(exportDir, files, "wall_flux_integrals.tsv", [this]() {
+		m_window->buttonBar()->toolButtonExport->click();
+	});
 }
 
 } // namespace
