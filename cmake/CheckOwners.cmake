@@ -5,7 +5,8 @@
 # left out) and fails on a construct found outside its row's owner that no allowed use
 # covers, and on an allowed use that no longer covers anything.
 # File names are paths from ROOT: "*" stands for any characters but "/", a name ending in "/"
-# for every file below that folder. In the table, "\|" stands for a "|" of an expression.
+# for every file below that folder. In the table, "\|" stands for a "|" of an expression, "\t"
+# for a tab.
 # Arguments: ROOT (the tree searched), MAP (the README), WORK_DIR (a folder for a scratch file;
 # default: the current one).
 cmake_minimum_required(VERSION 3.17)
@@ -21,6 +22,8 @@ set(SEMI "<semicolon>")
 
 function(restore text out)
   string(REPLACE "${PIPE}" "|" text "${text}")
+  # CMake's expressions know no "\t": the tables' "\t" is a tab
+  string(REPLACE "\\t" "\t" text "${text}")
   string(REPLACE "${SEMI}" ";" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
