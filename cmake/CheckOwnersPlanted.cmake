@@ -103,6 +103,8 @@ set(plants_input-files [=[
 		QIODevice::ReadOnly);
 ----
 	const QString u = "a//b"; std::ifstream in(u.toStdString());
+----
+	picture.load(userFileName);
 ]=])
 
 set(plants_value-ranges [=[
@@ -154,6 +156,10 @@ set(plants_file-writing [=[
 		QIODevice::WriteOnly);
 ----
 	const QString u = "a//b"; std::ofstream out(u.toStdString());
+----
+	file.copy(userFileName);
+----
+	::ftruncate(fd, 0);
 ]=])
 
 set(plants_file-numbers [=[
@@ -226,6 +232,12 @@ set(plants_replaced-entries [=[
 ----
 	QDir(
 		exportDir).remove(name);
+----
+	std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+----
+	QFile::link(target, userFileName);
+----
+	::symlink(target.c_str(), name.c_str());
 ]=])
 
 set(plants_project-references [=[
