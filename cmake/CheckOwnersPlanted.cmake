@@ -77,6 +77,8 @@ set(plants_commands [=[
 		window, "onNewProject", Qt::QueuedConnection);
 ----
 	m_window->onReport ();
+----
+	connect(button, SIGNAL(clicked()), window, SLOT(onSaveProject()));
 ]=])
 
 set(plants_input-files [=[
