@@ -201,18 +201,36 @@ function(line_numbers content found out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# Appends the held statement (its lines joined) to result, then an empty line for each of its
+# further lines
+macro(release_held)
+  if(held_n GREATER 0)
+    string(APPEND result "${held}\n")
+    math(EXPR held_n "${held_n} - 1")
+    if(held_n GREATER 0)
+      string(REPEAT "\n" ${held_n} breaks)
+      string(APPEND result "${breaks}")
+    endif()
+    set(held_n 0)
+  endif()
+endmacro()
+
 # Joins the lines of a statement into the line it begins on (its other lines stay empty, so
 # every line keeps its number). kind cpp: while a parenthesis opened on a line is open, the next
-# line is appended; a line ending in "{", "}" or ";" ends the statement (a lambda's body is no
-# part of its call's line), and so does the 40th line. kind ui: the lines of a property element
-# are appended, their indentation left out. code and skeleton (the same text with string
-# contents left out; for ui the code itself) are protected texts of equal lines; so is the result.
+# line is appended, and a line that begins with a member access ("." or "->") continues the
+# statement before it; a line ending in "{", "}" or ";" ends the statement (a lambda's body is
+# no part of its call's line), and so does the 40th line. kind ui: the lines of a property
+# element are appended, their indentation left out. code and skeleton (the same text with
+# string contents left out; for ui the code itself) are protected texts of equal lines; so is
+# the result.
 function(join_statements kind code skeleton out)
   string(REPLACE "\n" ";" lines "${code}")
   string(REPLACE "\n" ";" skel_lines "${skeleton}")
   set(result "")
   set(pending "")
   set(pending_n 0)
+  set(held "")
+  set(held_n 0)
   set(open 0)
   set(separator " ")
   set(most 40)
@@ -221,13 +239,25 @@ function(join_statements kind code skeleton out)
     set(most 200)
   endif()
   foreach(line s IN ZIP_LISTS lines skel_lines)
-    # most lines close what they open (nested twice at most): no counting
-    if(kind STREQUAL cpp AND pending_n EQUAL 0
-       AND s MATCHES "^[^()]*((\\([^()]*(\\([^()]*(\\([^()]*\\)[^()]*)*\\)[^()]*)*\\))[^()]*)*$")
-      string(APPEND result "${line}\n")
-      continue()
+    if(kind STREQUAL cpp AND pending_n EQUAL 0)
+      if(held_n GREATER 0 AND s MATCHES "^[ \t]*(\\.[A-Za-z_]|->)")
+        set(pending "${held}")
+        set(pending_n ${held_n})
+        set(held_n 0)
+      # most lines close what they open (nested twice at most): no counting
+      elseif(s MATCHES "^[^()]*((\\([^()]*(\\([^()]*(\\([^()]*\\)[^()]*)*\\)[^()]*)*\\))[^()]*)*$")
+        if(held_n EQUAL 1)
+          string(APPEND result "${held}\n")
+        else()
+          release_held()
+        endif()
+        set(held "${line}")
+        set(held_n 1)
+        continue()
+      endif()
     endif()
     if(pending_n EQUAL 0)
+      release_held()
       set(pending "${line}")
     else()
       string(STRIP "${line}" stripped)
@@ -262,15 +292,12 @@ function(join_statements kind code skeleton out)
     if(open GREATER 0 AND NOT ends AND pending_n LESS most)
       continue()
     endif()
-    string(APPEND result "${pending}\n")
-    math(EXPR pending_n "${pending_n} - 1")
-    if(pending_n GREATER 0)
-      string(REPEAT "\n" ${pending_n} breaks)
-      string(APPEND result "${breaks}")
-    endif()
+    set(held "${pending}")
+    set(held_n ${pending_n})
     set(pending_n 0)
     set(open 0)
   endforeach()
+  release_held()
   if(pending_n GREATER 0)
     string(APPEND result "${pending}")
   endif()

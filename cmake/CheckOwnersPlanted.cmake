@@ -227,7 +227,7 @@ set(plants_replaced-entries [=[
 	auto staging = std::make_unique<QTemporaryDir>();
 ----
 	const bool ok = copyDone && QDir(target)
-@		.removeRecursively();
+		.removeRecursively();
 ----
 	if (!file.rename(
 			userFileName))
