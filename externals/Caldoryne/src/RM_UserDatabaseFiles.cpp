@@ -535,6 +535,9 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 						&& asRead(it) == res.m_items.at(id))
 				{
 					setAside.removeAll(it->second.name());
+					// the file's entry a move put there is no longer held apart
+					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
+						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);
 					it = res.m_items.erase(it);
 				}
 				else
@@ -576,25 +579,32 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 	return items;
 }
 
-/*! Notes the entries the Load moved off an own entry's id (see withoutStaleMoved). */
+/*! The entries the Load moved off an own entry's id (see withoutStaleMoved), after those noted before. */
 template <typename T>
-void noteMovedAtLoad(const MergedTable<T> & res, MovedAtLoad & moved) {
+MovedAtLoad noteMovedAtLoad(const MergedTable<T> & res, const MovedAtLoad & before) {
+	MovedAtLoad moved = before;
 	for (MovedAtLoad::iterator it = moved.begin(); it != moved.end(); )
 		it = res.m_items.count(it->first) == 0 || res.m_inFile.count(it->first) != 0 ? moved.erase(it) : std::next(it);
-	for (const auto & m : res.m_movedTheirs)
-		moved[m.second] = std::make_pair(m.first, itemBytes(res.m_items.at(m.second)));
+	for (const auto & m : res.m_movedTheirs) {
+		const typename std::map<unsigned int, T>::const_iterator there = res.m_items.find(m.second);
+		if (there != res.m_items.end())
+			moved[m.second] = std::make_pair(m.first, itemBytes(there->second));
+	}
+	return moved;
 }
 
 
 /*! What the files held at a Load: the entries read, and where the file was not read completely
 	the entries read before that it hides now (they are not this window's additions). */
 template <typename T>
-void syncedAfterLoad(const MergedTable<T> & table, std::map<unsigned int, QByteArray> & synced) {
+std::map<unsigned int, QByteArray> syncedAfterLoad(const MergedTable<T> & table,
+												   const std::map<unsigned int, QByteArray> & synced)
+{
 	std::map<unsigned int, QByteArray> now = itemsBytes(table.m_inFile);
 	if (!table.m_complete)
 		for (const auto & s : synced)
 			now.insert(s);
-	synced.swap(now);
+	return now;
 }
 
 
@@ -1032,6 +1042,22 @@ void UserDatabaseFiles::setWaitObserver(const WaitObserver & observer) {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWriter::Locking locking) {
+	try {
+		return mergeAndTake(mode, locking);
+	}
+	catch (std::exception & ex) {
+		// a fault of the merge itself: the tables and what they record change only once all is worked out
+		Outcome out;
+		out.m_ok = false;
+		out.m_reason = QString("The user database could not be merged with the files (%1); this window's tables "
+							   "are as they were").arg(QString::fromLocal8Bit(ex.what()));
+		BVX::BVX_Message(out.m_reason.toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
+		return out;
+	}
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::WholeFileWriter::Locking locking) {
 	Outcome out;
 	const QString dir = m_db.userDir();
 	if (mode == Refresh && !QDir(dir).exists())
@@ -1138,6 +1164,21 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
 		return out;
 
+	// what a Load records, worked out before the tables change: the window's state changes whole
+	MovedAtLoad movedAtLoad[Database::NUM_T];
+	std::map<unsigned int, QByteArray> syncedAtLoad[Database::NUM_T];
+	if (mode == Refresh) {
+		movedAtLoad[Database::T_Materials] = m_db.m_movedAtLoad[Database::T_Materials];
+		movedAtLoad[Database::T_Constructions] = noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
+		movedAtLoad[Database::T_Windows] = noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
+		movedAtLoad[Database::T_ShadingTypes] = noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
+		// the files as read: what this window holds beyond them is its own change, written at the close
+		syncedAtLoad[Database::T_Materials] = syncedAfterLoad(materials, m_db.m_synced[Database::T_Materials]);
+		syncedAtLoad[Database::T_Constructions] = syncedAfterLoad(constructions, m_db.m_synced[Database::T_Constructions]);
+		syncedAtLoad[Database::T_Windows] = syncedAfterLoad(windows, m_db.m_synced[Database::T_Windows]);
+		syncedAtLoad[Database::T_ShadingTypes] = syncedAfterLoad(shadingTypes, m_db.m_synced[Database::T_ShadingTypes]);
+	}
+
 	// every table takes its items, changed or not: no short-circuit
 	bool changed = takeItems(m_db.m_materials, materials.m_items);
 	changed = takeItems(m_db.m_constructions, constructions.m_items) || changed;
@@ -1168,16 +1209,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
 			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
 		}
-	noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
-	noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
-	noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
-	// the files as read: what this window holds beyond them is its own change, written at the close
-	syncedAfterLoad(materials, m_db.m_synced[Database::T_Materials]);
-	syncedAfterLoad(constructions, m_db.m_synced[Database::T_Constructions]);
-	syncedAfterLoad(windows, m_db.m_synced[Database::T_Windows]);
-	syncedAfterLoad(shadingTypes, m_db.m_synced[Database::T_ShadingTypes]);
-	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
+		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
+		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+	}
 	return out;
 }
 

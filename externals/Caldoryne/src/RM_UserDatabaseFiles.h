@@ -62,7 +62,8 @@ public:
 		that name a material of no file. */
 	Outcome read();
 	/*! Takes into the tables what other windows wrote to the user files since this window read
-		or wrote them; the changes made here stay and are written by write(). */
+		or wrote them; the changes made here stay and are written by write(). Whole or not at all:
+		where it fails (m_ok false), the tables and what they record as read are as before. */
 	Outcome refresh();
 	/*! Merges and replaces the set, when an entry was added, changed or removed here since the
 		files were read or written here, or a file changed since (always with rewriteAll): a
@@ -106,7 +107,9 @@ private:
 	/*! Reserves the ids of the entries and layers in the bytes of a copy, read from the text. */
 	static void reserveIdsOfBrokenCopy(Database & db, const QByteArray & bytes);
 	enum Mode { Refresh, Write };
+	/*! mergeAndTake(); a fault of the merge is a failed outcome, the tables as they were. */
 	Outcome sync(Mode mode, QtExt::WholeFileWriter::Locking locking);
+	Outcome mergeAndTake(Mode mode, QtExt::WholeFileWriter::Locking locking);
 
 	Database &		m_db;
 	WaitObserver	m_waitObserver;

@@ -1250,6 +1250,34 @@ TEST_F(UserDatabaseFilesTest, anEntryTwoLoadsMovedAsideToTwoIdsIsKeptOnce) {
 }
 
 
+/*! Between two Loads of this window another window closed: it had added, under the id of this
+	window's own construction type, the one this window brought in from a project meanwhile. The
+	second Load moves the other's aside, finds it equal to the one brought in and keeps it once: the
+	Load completes, the tables and what they record as read agree, and the close writes each once. */
+TEST_F(UserDatabaseFilesTest, aLoadKeepsOnceAnEntryItMovedAsideAndCompletes) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	const unsigned int own = addWall(m_db, "Own", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	// brought in from a project by the first Load
+	addWall(m_db, "Imported", 2);
+	ASSERT_EQ(addWall(m_other, "Imported", 2), own);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+	RM::UserDatabaseFiles::Outcome out;
+	ASSERT_NO_THROW(out = RM::UserDatabaseFiles(m_db).refresh());
+	EXPECT_TRUE(out.m_ok) << out.m_reason.toStdString();
+	EXPECT_EQ(constructionNames(m_db), (std::multiset<QString>{ "Imported", "Own" }));
+	ASSERT_NE(m_db.constructionType(own), nullptr);
+	EXPECT_EQ(m_db.constructionType(own)->name(), QString("Own"));
+	// a third Load and the close keep to what the second recorded
+	ASSERT_NO_THROW(out = RM::UserDatabaseFiles(m_db).refresh());
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db })
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Imported", "Own" }));
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed the other's meanwhile: at the close the files hold it once, as the third window
 	left it, also where this window removed its own. Where the third removed it, or replaced it by
