@@ -1888,6 +1888,15 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     </message>
 </context>
 <context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>The user database could not be brought up to date with what other windows wrote meanwhile, so the project was not loaded; this window&apos;s database is as it was.
+%1</source>
+        <translation>Die Benutzerdatenbank konnte nicht auf den Stand dessen gebracht werden, was andere Fenster inzwischen geschrieben haben; daher wurde das Projekt nicht geladen, die Datenbank dieses Fensters ist wie zuvor.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>QtExt::AutoUpdateDialog</name>
     <message>
         <source>Download error</source>
