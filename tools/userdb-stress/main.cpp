@@ -4,8 +4,12 @@
 // After each round it checks what the shared files must keep.
 //
 //   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
+//                 [--plant-crash WORKER:KIND]
 //
-// Exit code 0 when every invariant held, 1 with the findings otherwise.
+// Exit code 0 when every invariant held, 1 with the findings otherwise. Only the workers the
+// controller killed itself end abnormally without a finding: a crash, an exit code or a sanitizer
+// report of any other is one. --plant-crash makes one worker (e.g. s1r1w0) end at its start
+// (KIND throw, segv or exit), to show that the tool tells it.
 
 #include <algorithm>
 #include <functional>
@@ -37,6 +41,10 @@
 
 #include "ProjectDocument.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -65,6 +73,11 @@ void appendLine(const QString & fileName, const QString & line) {
 	QFile f(fileName);
 	if (f.open(QIODevice::Append))
 		f.write((line + "\n").toUtf8());
+}
+
+QByteArray fileBytes(const QString & file) {
+	QFile f(file);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList readLines(const QString & fileName) {
@@ -113,6 +126,7 @@ public:
 	}
 
 	int run() {
+		plantedCrash();
 		checkDamageTold();
 		const int actions = 4 + int(m_random.bounded(10));
 		for (int i = 0; i < actions; ++i) {
@@ -143,6 +157,20 @@ public:
 	}
 
 private:
+	/*! The end --plant-crash chose for this worker: an uncaught exception, a segmentation fault or
+		an exit code, each as a fault of the program would end it. */
+	void plantedCrash() {
+		const QString planted = qEnvironmentVariable("USERDB_STRESS_PLANT_CRASH");
+		if (planted.section(':', 0, 0) != m_id)
+			return;
+		const QString kind = planted.section(':', 1);
+		if (kind == "segv")
+			std::raise(SIGSEGV);
+		else if (kind == "exit")
+			std::exit(3);
+		throw std::out_of_range("planted crash");
+	}
+
 	/*! The start reads the files; a file damaged before it, the same bytes before and after the
 		read (no other window replaced it meanwhile), is named in what the start tells. */
 	void checkDamageTold() {
@@ -160,11 +188,6 @@ private:
 			if (!f.second.isNull() && !readsWhole(f.second) && fileBytes(f.first) == f.second
 					&& !read.m_damagedFiles.contains(f.first))
 				m_untold << f.first;
-	}
-
-	static QByteArray fileBytes(const QString & file) {
-		QFile f(file);
-		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 	}
 
 	static bool readsWhole(const QByteArray & bytes) {
@@ -461,6 +484,8 @@ private:
 			std::unique_ptr<QProcess>	m_process;
 			qint64						m_killAt;
 			bool						m_together;
+			/*! The controller killed it. */
+			bool						m_killed = false;
 		};
 		std::vector<Child> children;
 		// a hand edit between two sessions: the starts must tell it
@@ -472,8 +497,12 @@ private:
 			c.m_id = QString("s%1r%2w%3").arg(m_seed).arg(round).arg(w);
 			c.m_together = m_random.bounded(2) == 0;
 			c.m_killAt = m_random.bounded(3) == 0 ? start + 20 + m_random.bounded(400) : -1;
+			// a worker the tool plants a crash in is left to end by itself
+			if (qEnvironmentVariable("USERDB_STRESS_PLANT_CRASH").section(':', 0, 0) == c.m_id)
+				c.m_killAt = -1;
 			c.m_process.reset(new QProcess);
-			c.m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+			// read after its end for what a crash or a sanitizer said
+			c.m_process->setStandardErrorFile(errorFile(c.m_id));
 			c.m_process->setStandardOutputFile(QProcess::nullDevice());
 			c.m_process->start(QCoreApplication::applicationFilePath(),
 				{ "--worker", m_dir, c.m_id, QString::number(m_random.generate()), c.m_together ? "together" : "alone" });
@@ -494,7 +523,7 @@ private:
 				if (c.m_killAt >= 0 && now() >= c.m_killAt) {
 					c.m_process->kill();
 					c.m_process->waitForFinished(10000);
-					++m_kills;
+					c.m_killed = true;
 					log(c.m_id + " killed");
 					continue;
 				}
@@ -523,13 +552,33 @@ private:
 		}
 		for (Child & c : children) {
 			c.m_process->waitForFinished(10000);
-			const bool killed = c.m_process->exitStatus() != QProcess::NormalExit;
-			if (!killed && c.m_process->exitCode() != 0)
-				m_findings << QString("%1 ended with %2").arg(c.m_id).arg(c.m_process->exitCode());
-			if (!killed && c.m_process->exitCode() == 0)
-				++m_closes;
+			judgeEnd(c.m_id, *c.m_process, c.m_killed);
 			readJournal(c.m_id);
 		}
+	}
+
+	QString errorFile(const QString & id) const { return journalDir(m_dir) + "/stderr-" + id; }
+
+	/*! A worker the controller killed counts as a kill, one that closed as a close; every other end
+		is a finding: a crash (also one that came before the kill: a kill ends it with SIGKILL), an
+		exit code, and a sanitizer report or an uncaught exception on its error output. */
+	void judgeEnd(const QString & id, const QProcess & process, bool killedHere) {
+		const QByteArray errors = fileBytes(errorFile(id));
+		std::cerr << errors.constData();
+		const bool crashed = process.exitStatus() != QProcess::NormalExit;
+		// a crashed process's exit code is the number of the signal that ended it
+		if (crashed && killedHere && process.exitCode() == SIGKILL)
+			++m_kills;
+		else if (crashed)
+			m_findings << QString("%1 crashed (signal %2)").arg(id).arg(process.exitCode());
+		else if (process.exitCode() != 0)
+			m_findings << QString("%1 ended with %2").arg(id).arg(process.exitCode());
+		else
+			++m_closes;
+		for (const char * report : { "runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+									 "WARNING: ThreadSanitizer", "terminate called" })
+			if (errors.contains(report))
+				m_findings << QString("%1 reported \"%2\" on its error output").arg(id, QLatin1String(report));
 	}
 
 	/*! A hand edit of a user file: cut short, broken, emptied, or an entry added. */
@@ -844,7 +893,11 @@ int main(int argc, char ** argv) {
 	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
 	parser.addOption({ "verbose", "Tell kills and damages." });
 	parser.addOption({ "trace", "Keep each worker's actions, tables and messages and the user folder of each round." });
+	parser.addOption({ "plant-crash", "Make the worker WORKER (e.g. s1r1w0) end at its start by KIND (throw, segv, exit), "
+					   "to test the tool.", "WORKER:KIND" });
 	parser.process(app);
+	if (parser.isSet("plant-crash"))
+		qputenv("USERDB_STRESS_PLANT_CRASH", parser.value("plant-crash").toUtf8());
 	if (parser.isSet("trace"))
 		qputenv("USERDB_STRESS_TRACE", "1");
 	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
