@@ -436,6 +436,69 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 }
 
 
+/*! Escape on the dialog of the wait for the lock, or closing it, ends the wait as Cancel does: the
+	start shows its window without waiting out the longest wait, the close keeps the window and says
+	that the wait was cancelled. */
+TEST_F(DatabasePersistenceTest, EscapeOrClosingTheWaitDialogEndsTheWaitAtTheStartAndTheClose) {
+	struct Holder {
+		explicit Holder(const QString & path) :
+			m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+		~Holder() { if (m_fd >= 0) ::close(m_fd); }
+		int m_fd;
+	} holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(holder.m_fd, 0);
+	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+	struct LongestWait {
+		LongestWait() { RM::UserDatabaseFiles::s_lockWaitMs = 20000; }
+		~LongestWait() { RM::UserDatabaseFiles::s_lockWaitMs = 30000; }
+	} longestWait;
+	struct Way {
+		const char *		m_what;
+		Driver::Action		m_end;
+		double				m_rho;
+	};
+	const Way ways[] = {
+		{ "Escape", [](QWidget * w) { QTest::keyClick(w, Qt::Key_Escape); }, 1234 },
+		{ "closed", [](QWidget * w) { w->close(); }, 1235 },
+	};
+	for (const Way & way : ways) {
+		SCOPED_TRACE(way.m_what);
+		std::unique_ptr<RoomModelDialog> started;
+		{
+			Driver driver;
+			driver.add(way.m_end);
+			QElapsedTimer waited;
+			waited.start();
+			started.reset(new RoomModelDialog);
+			// a bound of a hang, far below the longest wait
+			EXPECT_LT(waited.elapsed(), RM::UserDatabaseFiles::s_lockWaitMs / 2);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+			EXPECT_NE(started->database()->material(m_materialId), nullptr) << "read without the lock";
+		}
+		RM::Material * m = started->database()->material(m_materialId);
+		ASSERT_NE(m, nullptr);
+		m->m_rho = way.m_rho;
+		started->database()->setModified(true);
+		Driver driver;
+		driver.add(way.m_end);
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		EXPECT_FALSE(closeWindow(*started)) << "the window stays";
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
+		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+		// the other window done, the close writes
+		::flock(holder.m_fd, LOCK_UN);
+		EXPECT_TRUE(closeWindow(*started));
+		RM::Database fresh;
+		RM::UserDatabaseFiles(fresh).read();
+		EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, way.m_rho);
+		ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+	}
+}
+
+
 /*! The four files are replaced as a set: one that cannot be written keeps the others old too. */
 TEST_F(DatabasePersistenceTest, FailingUserFileKeepsAllFilesOldAndCancelKeepsTheEdits) {
 	const QString shadingFile = m_userDir + "/db_shadingTypes.xml";
