@@ -359,11 +359,39 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
+/*! The same entry, also where one of the two carries a name a window gave it to tell it apart from
+	another version: the other's name and " (2)", " (p.rmxml)" ... */
+template <typename T>
+bool sameOrRenamed(const T & a, const T & b) {
+	if (a == b)
+		return true;
+	T renamed = b;
+	renamed.m_names = a.m_names;
+	const QString nameA = a.name();
+	const QString nameB = b.name();
+	return renamed == a && (nameA.startsWith(nameB + " (") || nameB.startsWith(nameA + " ("));
+}
+
+
+/*! This window's entry is kept once as the other window's equal one: under the other's name, where
+	that differs, which the user is told. */
+template <typename T>
+void tellKeptUnderTheirName(const T & theirs, const T & mine, QStringList & setAside) {
+	if (theirs.name() == mine.name())
+		return;
+	setAside.append(theirs.name());
+	BVX::BVX_Message(BVX::FormatText("'%1' of this window is kept once, as the equal '%2' another window added.")
+					 .arg(mine.name().toStdString()).arg(theirs.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
 /*! A material another window added meanwhile equal to one added here (both brought it in from one
 	project, each under an id of its own) is kept once, under the other window's id: the files name
 	materials by id, so this window's construction types follow it through m_movedOurs. */
 template <typename T>
-void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced) {
+void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced,
+						  QStringList & setAside)
+{
 	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
 		const unsigned int id = *ours;
 		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
@@ -371,7 +399,7 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
 			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
 				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
-						&& it->second == res.m_items.at(id))
+						&& sameOrRenamed(it->second, res.m_items.at(id)))
 				{
 					same = it;
 					break;
@@ -380,6 +408,7 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 			++ours;
 			continue;
 		}
+		tellKeptUnderTheirName(same->second, res.m_items.at(id), setAside);
 		// the id this window knew it under: its own, or the one a move gave it above
 		unsigned int known = id;
 		for (const auto & m : res.m_movedOurs)
@@ -481,9 +510,10 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
 					while (same != res.m_items.end() && !(same->first != e.first && synced.count(same->first) == 0
-							&& res.m_ours.count(same->first) == 0 && same->second == e.second))
+							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
 						++same;
 					if (same != res.m_items.end()) {
+						tellKeptUnderTheirName(same->second, e.second, setAside);
 						res.m_movedOurs[e.first] = same->first;
 						continue;
 					}
@@ -516,7 +546,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_ours.insert(e.first);
 	}
 	if (keepFilesNew)
-		keepOnceUnderTheirId(res, synced);
+		keepOnceUnderTheirId(res, synced, setAside);
 	else {
 		// an entry another window added meanwhile equal to one added here (the same item, brought in
 		// by both from one project) is kept once; no file names entries of these tables by id

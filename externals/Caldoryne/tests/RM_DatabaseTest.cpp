@@ -1278,6 +1278,43 @@ TEST_F(UserDatabaseFilesTest, aLoadKeepsOnceAnEntryItMovedAsideAndCompletes) {
 }
 
 
+/*! This window brought in a material from a project under the id another window gave its newer
+	version meanwhile; the other window holds the project's version too, as a copy named after the
+	project. Where this window's material moves off the id (at a Load or the close), it is kept once,
+	as that copy, which the user is told, and its construction type names that copy: no second copy
+	under a name " (2)". */
+TEST_F(UserDatabaseFilesTest, aMaterialTheFilesHoldEqualUnderACopysNameIsKeptOnce) {
+	for (bool atLoad : { true, false }) {
+		SCOPED_TRACE(atLoad ? "Load" : "close");
+		RM::Database db;
+		RM::Database other;
+		startOnAnEmptyFolder(db, other);
+		const unsigned int newer = addMaterial(other, "Stone", 900);
+		const unsigned int copy = addMaterial(other, "Stone (p.rmxml)", 700);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		ASSERT_EQ(addMaterial(db, "Stone", 700), newer);
+		const unsigned int wall = addWall(db, "Wall", newer);
+		const RM::UserDatabaseFiles::Outcome out = atLoad ? RM::UserDatabaseFiles(db).refresh()
+														  : RM::UserDatabaseFiles(db).write();
+		ASSERT_TRUE(out.m_ok);
+		EXPECT_TRUE(out.m_setAside.contains("Stone (p.rmxml)")) << out.m_setAside.join(", ").toStdString();
+		if (atLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		}
+		for (const RM::Database & d : { fresh(), db }) {
+			std::map<QString, double> materials;
+			for (const auto & m : d.m_materials) {
+				if (!m.second.m_builtin)
+					materials[m.second.name()] = m.second.m_rho;
+			}
+			EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
+			ASSERT_NE(d.constructionType(wall), nullptr);
+			EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
+		}
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed the other's meanwhile: at the close the files hold it once, as the third window
 	left it, also where this window removed its own. Where the third removed it, or replaced it by
