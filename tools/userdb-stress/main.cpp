@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -758,6 +759,7 @@ private:
 			std::max(m_lastDamage[0], m_lastDamage[1]),
 			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
 		checkLayersKeepTheirMaterials(where, db);
+		checkNoEqualCopies(where, db);
 		if (incomplete.isEmpty())
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
@@ -795,6 +797,30 @@ private:
 				m_layerMaterials[key] = name;
 			}
 		}
+	}
+
+	/*! A name without the parts " (2)", " (p.rmxml)" ... a window adds to tell an entry apart. */
+	static QString stem(QString name) {
+		static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+		while (TOLD_APART.match(name).hasMatch())
+			name.remove(TOLD_APART);
+		return name;
+	}
+
+	/*! No material is there twice with the same values under names that differ only by what windows
+		add to tell entries apart (" (2)", " (p.rmxml)"): a material the files hold equal is kept once. */
+	void checkNoEqualCopies(const QString & where, const RM::Database & db) {
+		for (const auto & a : db.m_materials)
+			for (const auto & b : db.m_materials) {
+				if (a.second.m_builtin || b.second.m_builtin || a.first >= b.first
+						|| stem(a.second.name()) != stem(b.second.name()))
+					continue;
+				RM::Material renamed = b.second;
+				renamed.m_names = a.second.m_names;
+				if (renamed == a.second)
+					m_findings << QString("%1: material '%2' (#%3) is there again as '%4' (#%5)").arg(where, a.second.name())
+								  .arg(a.first).arg(b.second.name()).arg(b.first);
+			}
 	}
 
 	/*! A hand edit of the file came after the close of the named item began: it may have cut

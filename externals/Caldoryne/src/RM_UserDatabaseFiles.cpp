@@ -359,17 +359,15 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
-/*! The same entry, also where one of the two carries a name a window gave it to tell it apart from
-	another version: the other's name and " (2)", " (p.rmxml)" ... */
+/*! The same entry, also where the two carry names windows gave it to tell it apart from other
+	versions: "M", "M (2)", "M (p.rmxml)" of the same values. */
 template <typename T>
 bool sameOrRenamed(const T & a, const T & b) {
 	if (a == b)
 		return true;
 	T renamed = b;
 	renamed.m_names = a.m_names;
-	const QString nameA = a.name();
-	const QString nameB = b.name();
-	return renamed == a && (nameA.startsWith(nameB + " (") || nameB.startsWith(nameA + " ("));
+	return renamed == a && a.sameNameToldApart(b);
 }
 
 

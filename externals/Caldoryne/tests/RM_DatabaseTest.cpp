@@ -1282,17 +1282,18 @@ TEST_F(UserDatabaseFilesTest, aLoadKeepsOnceAnEntryItMovedAsideAndCompletes) {
 	version meanwhile; the other window holds the project's version too, as a copy named after the
 	project. Where this window's material moves off the id (at a Load or the close), it is kept once,
 	as that copy, which the user is told, and its construction type names that copy: no second copy
-	under a name " (2)". */
+	under a name " (2)". So too where this window's is a copy named after another project. */
 TEST_F(UserDatabaseFilesTest, aMaterialTheFilesHoldEqualUnderACopysNameIsKeptOnce) {
+	for (const char * mine : { "Stone", "Stone (q.rmxml)" })
 	for (bool atLoad : { true, false }) {
-		SCOPED_TRACE(atLoad ? "Load" : "close");
+		SCOPED_TRACE(std::string(mine) + (atLoad ? ", Load" : ", close"));
 		RM::Database db;
 		RM::Database other;
 		startOnAnEmptyFolder(db, other);
 		const unsigned int newer = addMaterial(other, "Stone", 900);
 		const unsigned int copy = addMaterial(other, "Stone (p.rmxml)", 700);
 		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
-		ASSERT_EQ(addMaterial(db, "Stone", 700), newer);
+		ASSERT_EQ(addMaterial(db, mine, 700), newer);
 		const unsigned int wall = addWall(db, "Wall", newer);
 		const RM::UserDatabaseFiles::Outcome out = atLoad ? RM::UserDatabaseFiles(db).refresh()
 														  : RM::UserDatabaseFiles(db).write();
