@@ -4897,6 +4897,10 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <source>These construction types name a material that is in no database file: %1. Their layers cannot be computed; choose another material for them in the construction types&apos; editor.</source>
         <translation>Diese Konstruktionstypen nennen ein Material, das in keiner Datenbankdatei steht: %1. Ihre Schichten können nicht berechnet werden; wählen Sie im Editor der Konstruktionstypen ein anderes Material für sie.</translation>
     </message>
+    <message>
+        <source>The user database folder &apos;%1&apos; holds %2 copies of damaged database files (db_materials.xml.bak, db_materials.xml.2.bak ...). Every start, Load and close reads them all and takes longer the more there are. Move the copies you no longer need out of the folder.</source>
+        <translation>Der Benutzerdatenbank-Ordner &apos;%1&apos; enthält %2 Kopien beschädigter Datenbankdateien (db_materials.xml.bak, db_materials.xml.2.bak ...). Jeder Start, jedes Laden und jedes Schließen liest sie alle und dauert umso länger, je mehr es sind. Verschieben Sie die Kopien, die Sie nicht mehr brauchen, aus dem Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>UserLoads</name>

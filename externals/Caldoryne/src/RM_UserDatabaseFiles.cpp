@@ -1034,6 +1034,14 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
+	const int copies = copiesOfDamaged(dir).size();
+	if (copies > MANY_COPIES) {
+		out.m_copiesFolder = dir;
+		out.m_copiesKept = copies;
+		BVX::BVX_Message(BVX::FormatText("The user folder '%1' holds %2 copies of damaged database files, every read "
+										 "of the user database reads them.").arg(dir.toStdString()).arg(copies),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+	}
 	for (const auto & c : m_db.m_constructions)
 		for (unsigned int matId : c.second.m_materialIds)
 			if (m_db.material(matId) == nullptr)

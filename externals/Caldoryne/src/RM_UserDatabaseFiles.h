@@ -47,12 +47,21 @@ public:
 		bool			m_lockRefused = false;
 		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
 		QStringList		m_missingMaterials;
+		/*! Where the start finds more than MANY_COPIES copies of damaged files: their folder and
+			number (every read of the set reads them all: they slow down each start, Load and close). */
+		QString			m_copiesFolder;
+		int				m_copiesKept = 0;
 
 		/*! Something the user is to be told. */
 		bool hasNotices() const {
-			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty();
+			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty()
+					|| m_copiesKept > MANY_COPIES;
 		}
 	};
+
+	/*! More copies of damaged files than this in the user folder are told at the start: the user
+		alone knows which of them still hold something to bring back. */
+	static const int MANY_COPIES = 20;
 
 	explicit UserDatabaseFiles(Database & db);
 

@@ -1263,6 +1263,33 @@ TEST_F(HandWrittenUserFilesTest, FileDamagedBeforeTheStartIsToldAtTheStart) {
 }
 
 
+/*! Copies of damaged files pile up in the user folder (each start, Load and close reads them all):
+	beyond a few the start tells the user how many there are and where; none is removed. */
+TEST_F(HandWrittenUserFilesTest, CopiesThatPileUpAreToldAtTheStart) {
+	const QByteArray copy = materialsFile(material(10001, "H1", 0.5)).left(60);
+	for (int count : { RM::UserDatabaseFiles::MANY_COPIES, RM::UserDatabaseFiles::MANY_COPIES + 1 }) {
+		SCOPED_TRACE(count);
+		m_window.reset();
+		QDir(m_userDir).removeRecursively();
+		QDir().mkpath(m_userDir);
+		for (int n = 1; n <= count; ++n) {
+			const QString name = n == 1 ? "db_materials.xml.bak" : QString("db_materials.xml.%1.bak").arg(n);
+			ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/" + name, copy + QByteArray::number(n)));
+		}
+		const std::vector<Driver::Seen> atStart = startWindow();
+		const bool told = count > RM::UserDatabaseFiles::MANY_COPIES;
+		ASSERT_EQ(atStart.size(), told ? 1u : 0u);
+		if (told) {
+			EXPECT_EQ(atStart[0].m_title, "User database");
+			EXPECT_TRUE(atStart[0].m_text.contains(QString("'%1' holds %2 copies").arg(m_userDir).arg(count)))
+				<< atStart[0].m_text.toStdString();
+		}
+		closeWithOk();
+		EXPECT_EQ(RM::UserDatabaseFiles::copiesOfDamaged(m_userDir).size(), count) << "every copy stays";
+	}
+}
+
+
 /*! 200 materials with an XML error in the second: the window holds the first only. Where no copy
 	can be made the close fails as on a full disk and the file keeps all 200; a read-only copy of
 	the user's in the way stays and the copy takes the next name. */
