@@ -72,6 +72,16 @@ std::set<unsigned int> userIds(const std::map<unsigned int, T> & table) {
 	return ids;
 }
 
+/*! The lock file of the user folder opened as another window does; the test locks it. */
+struct LockHolder {
+	explicit LockHolder(const QString & path) :
+		m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+	~LockHolder() { if (m_fd >= 0) ::close(m_fd); }
+	LockHolder(const LockHolder &) = delete;
+	LockHolder & operator=(const LockHolder &) = delete;
+	int m_fd;
+};
+
 class DatabasePersistenceTest : public GuiTest::MainWindowTest {
 protected:
 	void beforeWindow() override {
@@ -386,12 +396,7 @@ TEST_F(DatabasePersistenceTest, ALockTheFileSystemRefusesIsToldAtTheCloseAndWrit
 	they wait for in a small progress dialog: Cancel stops the wait (and the close; the Load reads
 	without the lock), a lock released meanwhile lets the close write. */
 TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
-	struct Holder {
-		explicit Holder(const QString & path) :
-			m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
-		~Holder() { if (m_fd >= 0) ::close(m_fd); }
-		int m_fd;
-	} holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	LockHolder holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
 	ASSERT_GE(holder.m_fd, 0);
 	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
 	editRho(m_materialId, "1900");
@@ -440,12 +445,7 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 	start shows its window without waiting out the longest wait, the close keeps the window and says
 	that the wait was cancelled. */
 TEST_F(DatabasePersistenceTest, EscapeOrClosingTheWaitDialogEndsTheWaitAtTheStartAndTheClose) {
-	struct Holder {
-		explicit Holder(const QString & path) :
-			m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
-		~Holder() { if (m_fd >= 0) ::close(m_fd); }
-		int m_fd;
-	} holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	LockHolder holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
 	ASSERT_GE(holder.m_fd, 0);
 	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
 	struct LongestWait {
