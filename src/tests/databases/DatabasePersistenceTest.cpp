@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -438,6 +439,39 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 	RM::Database fresh;
 	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1900);
+}
+
+
+/*! A fault inside the Load's merge with the user files reaches the user as the Load's read error,
+	not as a program error: no project is loaded, the window's tables and its edit stay. */
+TEST_F(DatabasePersistenceTest, ALoadWhoseMergeFailsChangesNothingAndSaysWhy) {
+	const QString project = m_dir + "/merge-fails.rmxml";
+	ASSERT_TRUE(m_window->project()->writeProjectFile(project, *m_window->database()));
+	editRho(m_materialId, "1700");
+	struct FaultyLock {
+		FaultyLock() : m_old(QtExt::WholeFileWriter::lockCall) {
+			QtExt::WholeFileWriter::lockCall = [](int, int) -> int { throw std::runtime_error("planted fault"); };
+		}
+		~FaultyLock() { QtExt::WholeFileWriter::lockCall = m_old; }
+		int (*m_old)(int, int);
+	};
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	{
+		FaultyLock faulty;
+		EXPECT_FALSE(m_window->loadProject(project, false));
+	}
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(driver.m_seen[0].m_title, "Read Error");
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("could not be brought up to date")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("planted fault")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_NE(m_window->project()->m_projectFilePath, QFileInfo(project).absoluteFilePath());
+	EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, 1700);
+	// the close writes the edit
+	EXPECT_TRUE(closeWindow());
+	RM::Database fresh;
+	RM::UserDatabaseFiles(fresh).read();
+	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1700);
 }
 
 
