@@ -419,6 +419,16 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 }
 
 
+/*! The files hold at id an entry another window added or changed since this window read them (one a
+	move put there is none this window read). */
+template <typename T>
+bool changedThere(const MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced, unsigned int id) {
+	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
+	const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
+	return seen == synced.end() || (inFile != res.m_inFile.end() && itemBytes(inFile->second) != seen->second);
+}
+
+
 /*! The entry at id is this window's addition or change: no file held it when this window last read
 	them, or held another version there (edited here, or another entry a Load moved aside for it). */
 template <typename T>
@@ -559,7 +569,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			if (!addedHere(res, synced, id))
 				continue;
 			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
-				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
 						&& asRead(it) == res.m_items.at(id))
 				{
 					setAside.removeAll(it->second.name());
@@ -676,6 +686,51 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 				materials.m_items[matId] = materials.m_removed[matId];
 		}
 	}
+}
+
+
+/*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
+	named after a project, where the files it read lacked the material) is kept once, as the one held
+	here: the construction types that name the copy name that one. */
+void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
+							   const std::map<unsigned int, Material> & ours,
+							   const std::map<unsigned int, QByteArray> & synced)
+{
+	std::set<unsigned int> targets;
+	for (const auto & m : materials.m_movedTheirs)
+		targets.insert(m.second);
+	IdMap kept;
+	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
+		const bool theirNew = materials.m_inFile.count(it->first) != 0 && synced.count(it->first) == 0
+							  && materials.m_ours.count(it->first) == 0 && ours.count(it->first) == 0
+							  && targets.count(it->first) == 0;
+		auto held = materials.m_items.cend();
+		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
+			const auto mine = ours.find(h->first);
+			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
+					&& itemBytes(mine->second) == itemBytes(h->second) && sameOrRenamed(h->second, it->second))
+			{
+				held = h;
+				break;
+			}
+		}
+		if (held == materials.m_items.cend()) {
+			++it;
+			continue;
+		}
+		BVX::BVX_Message(BVX::FormatText("Material '%1' (#%2) another window added is kept once, as the equal '%3' "
+										 "(#%4) of this window.").arg(it->second.name().toStdString()).arg(it->first)
+						 .arg(held->second.name().toStdString()).arg(held->first), BVX::MSG_WARNING, FUNC_ID, 1);
+		kept[it->first] = held->first;
+		materials.m_movedTheirs[it->first] = held->first;
+		it = materials.m_items.erase(it);
+	}
+	for (auto & c : constructions.m_items)
+		for (unsigned int & matId : c.second.m_materialIds) {
+			const IdMap::const_iterator k = kept.find(matId);
+			if (k != kept.end())
+				matId = k->second;
+		}
 }
 
 
@@ -1194,6 +1249,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 				  synced[Database::T_ShadingTypes]), synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
+	keepTheirCopiesOnceAsHeld(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials]);
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
 						  counters[Database::T_Materials]);
 

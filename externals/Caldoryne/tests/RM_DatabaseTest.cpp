@@ -1316,6 +1316,66 @@ TEST_F(UserDatabaseFilesTest, aMaterialTheFilesHoldEqualUnderACopysNameIsKeptOnc
 }
 
 
+/*! The materials file lost a material (cut by hand) before another window read it; that window brought
+	it in from a project as a copy named after the project (a layer of the files still names its id).
+	This window, which read the material whole, closes after it: the files keep the material once,
+	under its id, and the construction types built of the copy name it. */
+TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnceAsThatMaterial) {
+	RM::UserDatabaseFiles(m_db).read();
+	const unsigned int m8 = addMaterial(m_db, "m8");
+	const unsigned int wall = addWall(m_db, "Wall", m8);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	writeBytes(materialsFile(), "<?xml version='1.0'?>\n<MaterialList>\n");
+	ASSERT_FALSE(RM::UserDatabaseFiles(m_other).read().m_damagedFiles.isEmpty());
+	ASSERT_EQ(m_other.material(m8), nullptr);
+	const unsigned int copy = addMaterial(m_other, "m8 (p10.rmxml)");
+	ASSERT_NE(copy, m8);
+	const unsigned int copyWall = addWall(m_other, "Wall (p10.rmxml)", copy);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::multiset<QString> materials;
+		for (const auto & m : d.m_materials)
+			if (!m.second.m_builtin)
+				materials.insert(m.second.name());
+		EXPECT_EQ(materials, std::multiset<QString>{ "m8" });
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Wall", "Wall (p10.rmxml)" }));
+		for (unsigned int c : { wall, copyWall }) {
+			ASSERT_NE(d.constructionType(c), nullptr);
+			EXPECT_EQ(d.constructionType(c)->m_materialIds, std::vector<unsigned int>{ m8 });
+		}
+	}
+}
+
+
+/*! This window added an entry (brought in from a project, or moved aside at a Load) equal to the one
+	another window put meanwhile at an id where this window had read another entry: the close keeps it
+	once, at a Load and at the close. */
+TEST_F(UserDatabaseFilesTest, anEntryEqualToOneAnotherWindowPutAtAnIdReadHereIsKeptOnce) {
+	for (bool atLoad : { true, false }) {
+		SCOPED_TRACE(atLoad ? "Load" : "close");
+		RM::Database db;
+		RM::Database other;
+		startOnAnEmptyFolder(db, other);
+		const unsigned int id = addWall(other, "E", 1);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+		ASSERT_NE(db.constructionType(id), nullptr);
+		other.constructionType(id)->setEncodedName("C1");
+		other.setModified(true);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		addWall(db, "C1", 1);
+		if (atLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		for (const RM::Database & d : { fresh(), db })
+			EXPECT_EQ(constructionNames(d), std::multiset<QString>{ "C1" });
+	}
+}
+
+
 /*! A Load moved the other window's construction type off the id of this window's own; a third
 	window changed the other's meanwhile: at the close the files hold it once, as the third window
 	left it, also where this window removed its own. Where the third removed it, or replaced it by
