@@ -371,6 +371,16 @@ bool sameOrRenamed(const T & a, const T & b) {
 }
 
 
+/*! The files hold at id an entry another window added or changed since this window read them (one a
+	move put there is none this window read). */
+template <typename T>
+bool changedThere(const MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced, unsigned int id) {
+	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
+	const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
+	return seen == synced.end() || (inFile != res.m_inFile.end() && itemBytes(inFile->second) != seen->second);
+}
+
+
 /*! This window's entry is kept once as the other window's equal one: under the other's name, where
 	that differs, which the user is told. */
 template <typename T>
@@ -396,7 +406,7 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 		// an id the file holds is the other window's as well: its construction types may name it
 		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
 			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
-				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
 						&& sameOrRenamed(it->second, res.m_items.at(id)))
 				{
 					same = it;
@@ -416,16 +426,6 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 		res.m_items.erase(id);
 		ours = res.m_ours.erase(ours);
 	}
-}
-
-
-/*! The files hold at id an entry another window added or changed since this window read them (one a
-	move put there is none this window read). */
-template <typename T>
-bool changedThere(const MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced, unsigned int id) {
-	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
-	const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
-	return seen == synced.end() || (inFile != res.m_inFile.end() && itemBytes(inFile->second) != seen->second);
 }
 
 
@@ -517,7 +517,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
-					while (same != res.m_items.end() && !(same->first != e.first && synced.count(same->first) == 0
+					while (same != res.m_items.end() && !(same->first != e.first && changedThere(res, synced, same->first)
 							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
 						++same;
 					if (same != res.m_items.end()) {

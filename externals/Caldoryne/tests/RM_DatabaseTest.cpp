@@ -1349,6 +1349,36 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnc
 }
 
 
+/*! As above, where the other window put the copy at an id at which this window had read another
+	material: this window's material is kept once, as that copy. */
+TEST_F(UserDatabaseFilesTest, aMaterialEqualToACopyAtAnIdReadHereIsKeptOnce) {
+	RM::Database db;
+	RM::Database other;
+	startOnAnEmptyFolder(db, other);
+	const unsigned int copy = addMaterial(other, "X", 500);
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+	const unsigned int newer = addMaterial(other, "Stone", 900);
+	other.material(copy)->setEncodedName("Stone (p.rmxml)");
+	other.material(copy)->m_rho = 700;
+	other.setModified(true);
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_EQ(addMaterial(db, "Stone", 700), newer);
+	const unsigned int wall = addWall(db, "Wall", newer);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+	for (const RM::Database & d : { fresh(), db }) {
+		std::map<QString, double> materials;
+		for (const auto & m : d.m_materials) {
+			if (!m.second.m_builtin)
+				materials[m.second.name()] = m.second.m_rho;
+		}
+		EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
+		ASSERT_NE(d.constructionType(wall), nullptr);
+		EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
+	}
+}
+
+
 /*! This window added an entry (brought in from a project, or moved aside at a Load) equal to the one
 	another window put meanwhile at an id where this window had read another entry: the close keeps it
 	once, at a Load and at the close. */
