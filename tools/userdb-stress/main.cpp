@@ -771,7 +771,8 @@ private:
 
 	/*! No id is given twice while it is named: a layer of a construction type names the material
 		it was made of, or none when that is gone, never a material added later under its id (the
-		same material set aside under a told name " (n)" is the same). */
+		same material set aside under a told name " (n)" is the same, and so is an equal copy of it
+		under a name told apart, which the files keep once). */
 	void checkLayersKeepTheirMaterials(const QString & where, const RM::Database & db) {
 		for (const auto & c : db.m_constructions) {
 			if (c.second.m_builtin)
@@ -781,20 +782,24 @@ private:
 				if (m == nullptr)
 					continue;
 				const QString key = c.second.name() + "\t" + QString::number(i);
+				const QString values = QString("%1|%2").arg(m->m_lambda).arg(m->m_rho);
 				const auto seen = m_layerMaterials.find(key);
 				if (seen == m_layerMaterials.end()) {
-					m_layerMaterials[key] = m->name();
+					m_layerMaterials[key] = { m->name(), values };
 					continue;
 				}
 				const QString name = m->name();
-				const bool toldCopy = m_told.count(name) != 0 && name.startsWith(seen->second);
-				const bool toldOriginal = m_told.count(seen->second) != 0 && seen->second.startsWith(name);
-				if (name != seen->second && !toldCopy && !toldOriginal)
+				const QString & before = seen->second.first;
+				const bool toldCopy = m_told.count(name) != 0 && name.startsWith(before);
+				const bool toldOriginal = m_told.count(before) != 0 && before.startsWith(name);
+				// two equal copies of it, kept once under either's name
+				const bool keptOnce = stem(name) == stem(before) && values == seen->second.second;
+				if (name != before && !toldCopy && !toldOriginal && !keptOnce)
 					m_findings << QString("%1: layer %2 of construction type '%3' was made of '%4' and names '%5' now (#%6)")
-								  .arg(where).arg(i + 1).arg(c.second.name(), seen->second, name)
+								  .arg(where).arg(i + 1).arg(c.second.name(), before, name)
 								  .arg(c.second.m_materialIds[i]);
 				// told once
-				m_layerMaterials[key] = name;
+				m_layerMaterials[key] = { name, values };
 			}
 		}
 	}
@@ -889,8 +894,8 @@ private:
 	qint64		m_lastClose = 0;
 	int			m_handCounter = 0;
 	std::set<unsigned int>		m_cutMaterials;
-	/*! Construction type name and layer index -> the name of the material the layer was first seen with. */
-	std::map<QString, QString>	m_layerMaterials;
+	/*! Construction type name and layer index -> the name and values of the material the layer was first seen with. */
+	std::map<QString, std::pair<QString, QString>>	m_layerMaterials;
 };
 
 } // namespace
