@@ -276,9 +276,11 @@ private:
 		db().setModified(true);
 	}
 
-	bool usedByOwnConstruction(unsigned int matId) {
-		for (unsigned int c : m_constructions) {
-			const std::vector<unsigned int> & ids = db().constructionType(c)->m_materialIds;
+	/*! A construction type of the tables names the material: the window refuses to remove it (also
+		where the construction type came from a project the Load brought in). */
+	bool usedByConstruction(unsigned int matId) {
+		for (const auto & c : db().m_constructions) {
+			const std::vector<unsigned int> & ids = c.second.m_materialIds;
 			if (std::find(ids.begin(), ids.end(), matId) != ids.end())
 				return true;
 		}
@@ -289,7 +291,7 @@ private:
 		if (m_materials.empty())
 			return;
 		const unsigned int id = anyOwned(m_materials);
-		if (usedByOwnConstruction(id))
+		if (usedByConstruction(id))
 			return;
 		db().removeMaterial(id);
 		m_materials.erase(id);
