@@ -707,8 +707,10 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
+			// only a copy under a name told apart: two equal items of one name are the user's own doing
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
-					&& itemBytes(mine->second) == itemBytes(h->second) && sameOrRenamed(h->second, it->second))
+					&& itemBytes(mine->second) == itemBytes(h->second) && h->second.name() != it->second.name()
+					&& sameOrRenamed(h->second, it->second))
 			{
 				held = h;
 				break;
