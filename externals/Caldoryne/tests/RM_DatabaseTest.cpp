@@ -472,6 +472,19 @@ std::multiset<QString> constructionNames(const RM::Database & db) {
 	return names;
 }
 
+/*! The user materials are the newer "Stone" and its older version as the copy "Stone (p.rmxml)",
+	each once, and the wall is built of the copy. */
+void expectStoneOnceAsTheCopy(const RM::Database & d, unsigned int wall, unsigned int copy) {
+	std::map<QString, double> materials;
+	for (const auto & m : d.m_materials) {
+		if (!m.second.m_builtin)
+			materials[m.second.name()] = m.second.m_rho;
+	}
+	EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
+	ASSERT_NE(d.constructionType(wall), nullptr);
+	EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
+}
+
 /*! m_db and m_other are two windows on the user folder. */
 class UserDatabaseFilesTest : public DatabaseDirs {
 protected:
@@ -1302,16 +1315,8 @@ TEST_F(UserDatabaseFilesTest, aMaterialTheFilesHoldEqualUnderACopysNameIsKeptOnc
 		if (atLoad) {
 			ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
 		}
-		for (const RM::Database & d : { fresh(), db }) {
-			std::map<QString, double> materials;
-			for (const auto & m : d.m_materials) {
-				if (!m.second.m_builtin)
-					materials[m.second.name()] = m.second.m_rho;
-			}
-			EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
-			ASSERT_NE(d.constructionType(wall), nullptr);
-			EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
-		}
+		for (const RM::Database & d : { fresh(), db })
+			expectStoneOnceAsTheCopy(d, wall, copy);
 	}
 }
 
@@ -1366,16 +1371,8 @@ TEST_F(UserDatabaseFilesTest, aMaterialEqualToACopyAtAnIdReadHereIsKeptOnce) {
 	ASSERT_EQ(addMaterial(db, "Stone", 700), newer);
 	const unsigned int wall = addWall(db, "Wall", newer);
 	ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
-	for (const RM::Database & d : { fresh(), db }) {
-		std::map<QString, double> materials;
-		for (const auto & m : d.m_materials) {
-			if (!m.second.m_builtin)
-				materials[m.second.name()] = m.second.m_rho;
-		}
-		EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
-		ASSERT_NE(d.constructionType(wall), nullptr);
-		EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
-	}
+	for (const RM::Database & d : { fresh(), db })
+		expectStoneOnceAsTheCopy(d, wall, copy);
 }
 
 
