@@ -1,6 +1,5 @@
 // User database files: the first byte chooses the file (materials, constructions,
 // shading types, windows), the rest is its content.
-#include <cstdio>
 #include <filesystem>
 
 #include <QString>
@@ -18,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 	(void)quiet;
 	if (size == 0)
 		return 0;
+	// each input from an empty folder: the copies the reader keeps of a damaged input stay
+	// otherwise, and every read reads them all
 	const std::string userDir = FuzzSupport::workDir() + "/userdb";
-	for (const char * f : FILES)
-		std::remove((userDir + "/" + f).c_str());
+	std::error_code error;
+	std::filesystem::remove_all(userDir, error);
 	std::filesystem::create_directories(userDir);
 	FuzzSupport::writeInput(data + 1, size - 1, std::string("userdb/") + FILES[data[0] % 4]);
 

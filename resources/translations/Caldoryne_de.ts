@@ -1925,6 +1925,15 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     </message>
 </context>
 <context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>The user database could not be brought up to date with what other windows wrote meanwhile, so the project was not loaded; this window&apos;s database is as it was.
+%1</source>
+        <translation>Die Benutzerdatenbank konnte nicht auf den Stand dessen gebracht werden, was andere Fenster inzwischen geschrieben haben; daher wurde das Projekt nicht geladen, die Datenbank dieses Fensters ist wie zuvor.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>QtExt::AutoUpdateDialog</name>
     <message>
         <source>Download error</source>
@@ -5010,6 +5019,10 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>These construction types name a material that is in no database file: %1. Their layers cannot be computed; choose another material for them in the construction types&apos; editor.</source>
         <translation>Diese Konstruktionstypen nennen ein Material, das in keiner Datenbankdatei steht: %1. Ihre Schichten können nicht berechnet werden; wählen Sie im Editor der Konstruktionstypen ein anderes Material für sie.</translation>
+    </message>
+    <message>
+        <source>The user database folder &apos;%1&apos; holds %2 copies of damaged database files (db_materials.xml.bak, db_materials.xml.2.bak ...). Every start, Load and close reads them all and takes longer the more there are. Move the copies you no longer need out of the folder.</source>
+        <translation>Der Benutzerdatenbank-Ordner &apos;%1&apos; enthält %2 Kopien beschädigter Datenbankdateien (db_materials.xml.bak, db_materials.xml.2.bak ...). Jeder Start, jedes Laden und jedes Schließen liest sie alle und dauert umso länger, je mehr es sind. Verschieben Sie die Kopien, die Sie nicht mehr brauchen, aus dem Ordner.</translation>
     </message>
 </context>
 <context>

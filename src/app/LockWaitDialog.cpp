@@ -39,6 +39,8 @@ bool LockWaitDialog::waited(const QString & lockFile, int waitedMs, int limitMs)
 		m_dialog->setAutoClose(false);
 		m_dialog->setAutoReset(false);
 		m_dialog->setMinimumDuration(0);
+		// Escape rejects the dialog, which only hides it: it stops the wait as Cancel does
+		QObject::connect(m_dialog.get(), &QDialog::rejected, m_dialog.get(), &QProgressDialog::cancel);
 		m_dialog->show();
 	}
 	m_dialog->setValue(std::min(waitedMs, limitMs - 1));

@@ -13,7 +13,8 @@ class QWidget;
 
 /*! A small progress dialog while the window waits for the lock of the user database that
 	another window or program holds (start-up, Load, close): it says what the window waits for,
-	how long it waits at most, and offers Cancel. A short wait shows nothing. */
+	how long it waits at most, and offers Cancel (Escape and closing the dialog do the same). A short
+	wait shows nothing. */
 class LockWaitDialog {
 	Q_DECLARE_TR_FUNCTIONS(LockWaitDialog)
 public:

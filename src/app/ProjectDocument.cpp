@@ -81,6 +81,13 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 		return ReadFailed;
 	}
 	m_userFilesAtRead = userFiles().refresh();
+	// a merge that failed left the tables as they were: the project is not brought into them either
+	if (!m_userFilesAtRead.m_ok) {
+		errorText = tr("The user database could not be brought up to date with what other windows wrote "
+					   "meanwhile, so the project was not loaded; this window's database is as it was.\n%1")
+					.arg(m_userFilesAtRead.m_reason);
+		return ReadFailed;
+	}
 	RM::Room room;
 	QStringList copies;
 	QByteArray parsed;

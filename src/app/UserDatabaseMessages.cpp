@@ -20,6 +20,11 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 		parts << tr("These construction types name a material that is in no database file: %1. Their layers "
 					"cannot be computed; choose another material for them in the construction types' editor.")
 				 .arg(outcome.m_missingMaterials.join(", "));
+	if (outcome.m_copiesKept > RM::UserDatabaseFiles::MANY_COPIES)
+		parts << tr("The user database folder '%1' holds %2 copies of damaged database files "
+					"(db_materials.xml.bak, db_materials.xml.2.bak ...). Every start, Load and close reads them all "
+					"and takes longer the more there are. Move the copies you no longer need out of the folder.")
+				 .arg(outcome.m_copiesFolder).arg(outcome.m_copiesKept);
 	if (!outcome.m_setAside.isEmpty())
 		parts << tr("Another window added or changed database items of the same name or number as this window. "
 					"One of each is kept under another name: %1").arg(outcome.m_setAside.join(", "));

@@ -752,7 +752,8 @@ void dialogShots(Screenshots & shots) {
 								 .arg(QDir::homePath() + "/.local/share/Caldoryne"),
 								 QString::fromLocal8Bit(std::strerror(ENOLCK)), true);
 	});
-	// what a start, Load or close tells of the user files: a damaged file's copy, a lost material, names set aside
+	// what a start, Load or close tells of the user files: a damaged file's copy, a lost material, names set aside,
+	// copies piled up
 	shots.saveModal("user-database-notice", [&]() {
 		const QString dir = QDir::homePath() + "/.local/share/Caldoryne";
 		RM::UserDatabaseFiles::Outcome told;
@@ -761,6 +762,8 @@ void dialogShots(Screenshots & shots) {
 		told.m_copyFailures << QString();
 		told.m_missingMaterials << "'Outer wall' (#10004): #10009";
 		told.m_setAside << "Brick (2)" << "Outer wall (2)";
+		told.m_copiesFolder = dir;
+		told.m_copiesKept = 930;
 		UserDatabaseMessages::tell(nullptr, told);
 	});
 	const BVX::Path license((QtExt::Directories::resourcesRootDir() + "/license.txt").toStdString());

@@ -4,8 +4,12 @@
 // After each round it checks what the shared files must keep.
 //
 //   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
+//                 [--plant-crash WORKER:KIND]
 //
-// Exit code 0 when every invariant held, 1 with the findings otherwise.
+// Exit code 0 when every invariant held, 1 with the findings otherwise. Only the workers the
+// controller killed itself end abnormally without a finding: a crash, an exit code or a sanitizer
+// report of any other is one. --plant-crash makes one worker (e.g. s1r1w0) end at its start
+// (KIND throw, segv or exit), to show that the tool tells it.
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +27,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -36,6 +41,10 @@
 #include <RM_UserDatabaseFiles.h>
 
 #include "ProjectDocument.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -65,6 +74,11 @@ void appendLine(const QString & fileName, const QString & line) {
 	QFile f(fileName);
 	if (f.open(QIODevice::Append))
 		f.write((line + "\n").toUtf8());
+}
+
+QByteArray fileBytes(const QString & file) {
+	QFile f(file);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList readLines(const QString & fileName) {
@@ -113,6 +127,7 @@ public:
 	}
 
 	int run() {
+		plantedCrash();
 		checkDamageTold();
 		const int actions = 4 + int(m_random.bounded(10));
 		for (int i = 0; i < actions; ++i) {
@@ -143,6 +158,20 @@ public:
 	}
 
 private:
+	/*! The end --plant-crash chose for this worker: an uncaught exception, a segmentation fault or
+		an exit code, each as a fault of the program would end it. */
+	void plantedCrash() {
+		const QString planted = qEnvironmentVariable("USERDB_STRESS_PLANT_CRASH");
+		if (planted.section(':', 0, 0) != m_id)
+			return;
+		const QString kind = planted.section(':', 1);
+		if (kind == "segv")
+			std::raise(SIGSEGV);
+		else if (kind == "exit")
+			std::exit(3);
+		throw std::out_of_range("planted crash");
+	}
+
 	/*! The start reads the files; a file damaged before it, the same bytes before and after the
 		read (no other window replaced it meanwhile), is named in what the start tells. */
 	void checkDamageTold() {
@@ -160,11 +189,6 @@ private:
 			if (!f.second.isNull() && !readsWhole(f.second) && fileBytes(f.first) == f.second
 					&& !read.m_damagedFiles.contains(f.first))
 				m_untold << f.first;
-	}
-
-	static QByteArray fileBytes(const QString & file) {
-		QFile f(file);
-		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 	}
 
 	static bool readsWhole(const QByteArray & bytes) {
@@ -252,9 +276,11 @@ private:
 		db().setModified(true);
 	}
 
-	bool usedByOwnConstruction(unsigned int matId) {
-		for (unsigned int c : m_constructions) {
-			const std::vector<unsigned int> & ids = db().constructionType(c)->m_materialIds;
+	/*! A construction type of the tables names the material: the window refuses to remove it (also
+		where the construction type came from a project the Load brought in). */
+	bool usedByConstruction(unsigned int matId) {
+		for (const auto & c : db().m_constructions) {
+			const std::vector<unsigned int> & ids = c.second.m_materialIds;
 			if (std::find(ids.begin(), ids.end(), matId) != ids.end())
 				return true;
 		}
@@ -265,7 +291,7 @@ private:
 		if (m_materials.empty())
 			return;
 		const unsigned int id = anyOwned(m_materials);
-		if (usedByOwnConstruction(id))
+		if (usedByConstruction(id))
 			return;
 		db().removeMaterial(id);
 		m_materials.erase(id);
@@ -461,6 +487,8 @@ private:
 			std::unique_ptr<QProcess>	m_process;
 			qint64						m_killAt;
 			bool						m_together;
+			/*! The controller killed it. */
+			bool						m_killed = false;
 		};
 		std::vector<Child> children;
 		// a hand edit between two sessions: the starts must tell it
@@ -472,8 +500,12 @@ private:
 			c.m_id = QString("s%1r%2w%3").arg(m_seed).arg(round).arg(w);
 			c.m_together = m_random.bounded(2) == 0;
 			c.m_killAt = m_random.bounded(3) == 0 ? start + 20 + m_random.bounded(400) : -1;
+			// a worker the tool plants a crash in is left to end by itself
+			if (qEnvironmentVariable("USERDB_STRESS_PLANT_CRASH").section(':', 0, 0) == c.m_id)
+				c.m_killAt = -1;
 			c.m_process.reset(new QProcess);
-			c.m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+			// read after its end for what a crash or a sanitizer said
+			c.m_process->setStandardErrorFile(errorFile(c.m_id));
 			c.m_process->setStandardOutputFile(QProcess::nullDevice());
 			c.m_process->start(QCoreApplication::applicationFilePath(),
 				{ "--worker", m_dir, c.m_id, QString::number(m_random.generate()), c.m_together ? "together" : "alone" });
@@ -494,7 +526,7 @@ private:
 				if (c.m_killAt >= 0 && now() >= c.m_killAt) {
 					c.m_process->kill();
 					c.m_process->waitForFinished(10000);
-					++m_kills;
+					c.m_killed = true;
 					log(c.m_id + " killed");
 					continue;
 				}
@@ -523,13 +555,33 @@ private:
 		}
 		for (Child & c : children) {
 			c.m_process->waitForFinished(10000);
-			const bool killed = c.m_process->exitStatus() != QProcess::NormalExit;
-			if (!killed && c.m_process->exitCode() != 0)
-				m_findings << QString("%1 ended with %2").arg(c.m_id).arg(c.m_process->exitCode());
-			if (!killed && c.m_process->exitCode() == 0)
-				++m_closes;
+			judgeEnd(c.m_id, *c.m_process, c.m_killed);
 			readJournal(c.m_id);
 		}
+	}
+
+	QString errorFile(const QString & id) const { return journalDir(m_dir) + "/stderr-" + id; }
+
+	/*! A worker the controller killed counts as a kill, one that closed as a close; every other end
+		is a finding: a crash (also one that came before the kill: a kill ends it with SIGKILL), an
+		exit code, and a sanitizer report or an uncaught exception on its error output. */
+	void judgeEnd(const QString & id, const QProcess & process, bool killedHere) {
+		const QByteArray errors = fileBytes(errorFile(id));
+		std::cerr << errors.constData();
+		const bool crashed = process.exitStatus() != QProcess::NormalExit;
+		// a crashed process's exit code is the number of the signal that ended it
+		if (crashed && killedHere && process.exitCode() == SIGKILL)
+			++m_kills;
+		else if (crashed)
+			m_findings << QString("%1 crashed (signal %2)").arg(id).arg(process.exitCode());
+		else if (process.exitCode() != 0)
+			m_findings << QString("%1 ended with %2").arg(id).arg(process.exitCode());
+		else
+			++m_closes;
+		for (const char * report : { "runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+									 "WARNING: ThreadSanitizer", "terminate called" })
+			if (errors.contains(report))
+				m_findings << QString("%1 reported \"%2\" on its error output").arg(id, QLatin1String(report));
 	}
 
 	/*! A hand edit of a user file: cut short, broken, emptied, or an entry added. */
@@ -709,6 +761,7 @@ private:
 			std::max(m_lastDamage[0], m_lastDamage[1]),
 			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
 		checkLayersKeepTheirMaterials(where, db);
+		checkNoEqualCopies(where, db);
 		if (incomplete.isEmpty())
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
@@ -720,7 +773,8 @@ private:
 
 	/*! No id is given twice while it is named: a layer of a construction type names the material
 		it was made of, or none when that is gone, never a material added later under its id (the
-		same material set aside under a told name " (n)" is the same). */
+		same material set aside under a told name " (n)" is the same, and so is an equal copy of it
+		under a name told apart, which the files keep once). */
 	void checkLayersKeepTheirMaterials(const QString & where, const RM::Database & db) {
 		for (const auto & c : db.m_constructions) {
 			if (c.second.m_builtin)
@@ -730,22 +784,50 @@ private:
 				if (m == nullptr)
 					continue;
 				const QString key = c.second.name() + "\t" + QString::number(i);
+				const QString values = QString("%1|%2").arg(m->m_lambda).arg(m->m_rho);
 				const auto seen = m_layerMaterials.find(key);
 				if (seen == m_layerMaterials.end()) {
-					m_layerMaterials[key] = m->name();
+					m_layerMaterials[key] = { m->name(), values };
 					continue;
 				}
 				const QString name = m->name();
-				const bool toldCopy = m_told.count(name) != 0 && name.startsWith(seen->second);
-				const bool toldOriginal = m_told.count(seen->second) != 0 && seen->second.startsWith(name);
-				if (name != seen->second && !toldCopy && !toldOriginal)
+				const QString & before = seen->second.first;
+				const bool toldCopy = m_told.count(name) != 0 && name.startsWith(before);
+				const bool toldOriginal = m_told.count(before) != 0 && before.startsWith(name);
+				// two equal copies of it, kept once under either's name
+				const bool keptOnce = stem(name) == stem(before) && values == seen->second.second;
+				if (name != before && !toldCopy && !toldOriginal && !keptOnce)
 					m_findings << QString("%1: layer %2 of construction type '%3' was made of '%4' and names '%5' now (#%6)")
-								  .arg(where).arg(i + 1).arg(c.second.name(), seen->second, name)
+								  .arg(where).arg(i + 1).arg(c.second.name(), before, name)
 								  .arg(c.second.m_materialIds[i]);
 				// told once
-				m_layerMaterials[key] = name;
+				m_layerMaterials[key] = { name, values };
 			}
 		}
+	}
+
+	/*! A name without the parts " (2)", " (p.rmxml)" ... a window adds to tell an entry apart. */
+	static QString stem(QString name) {
+		static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+		while (TOLD_APART.match(name).hasMatch())
+			name.remove(TOLD_APART);
+		return name;
+	}
+
+	/*! No material is there twice with the same values under names that differ only by what windows
+		add to tell entries apart (" (2)", " (p.rmxml)"): a material the files hold equal is kept once. */
+	void checkNoEqualCopies(const QString & where, const RM::Database & db) {
+		for (const auto & a : db.m_materials)
+			for (const auto & b : db.m_materials) {
+				if (a.second.m_builtin || b.second.m_builtin || a.first >= b.first
+						|| stem(a.second.name()) != stem(b.second.name()))
+					continue;
+				RM::Material renamed = b.second;
+				renamed.m_names = a.second.m_names;
+				if (renamed == a.second)
+					m_findings << QString("%1: material '%2' (#%3) is there again as '%4' (#%5)").arg(where, a.second.name())
+								  .arg(a.first).arg(b.second.name()).arg(b.first);
+			}
 	}
 
 	/*! A hand edit of the file came after the close of the named item began: it may have cut
@@ -814,8 +896,8 @@ private:
 	qint64		m_lastClose = 0;
 	int			m_handCounter = 0;
 	std::set<unsigned int>		m_cutMaterials;
-	/*! Construction type name and layer index -> the name of the material the layer was first seen with. */
-	std::map<QString, QString>	m_layerMaterials;
+	/*! Construction type name and layer index -> the name and values of the material the layer was first seen with. */
+	std::map<QString, std::pair<QString, QString>>	m_layerMaterials;
 };
 
 } // namespace
@@ -844,7 +926,11 @@ int main(int argc, char ** argv) {
 	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
 	parser.addOption({ "verbose", "Tell kills and damages." });
 	parser.addOption({ "trace", "Keep each worker's actions, tables and messages and the user folder of each round." });
+	parser.addOption({ "plant-crash", "Make the worker WORKER (e.g. s1r1w0) end at its start by KIND (throw, segv, exit), "
+					   "to test the tool.", "WORKER:KIND" });
 	parser.process(app);
+	if (parser.isSet("plant-crash"))
+		qputenv("USERDB_STRESS_PLANT_CRASH", parser.value("plant-crash").toUtf8());
 	if (parser.isSet("trace"))
 		qputenv("USERDB_STRESS_TRACE", "1");
 	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -189,6 +190,21 @@ QString AbstractDatabaseItem::nameRefusal(const QString & name) {
 void AbstractDatabaseItem::readCommonAttributes(QXmlStreamReader & reader) {
 	m_id = readUIntAttribute(reader, "id");
 	setEncodedName(reader.attributes().value("name").toString());
+}
+
+bool AbstractDatabaseItem::sameNameToldApart(const AbstractDatabaseItem & other) const {
+	static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+	auto stem = [](QString name) {
+		while (TOLD_APART.match(name).hasMatch())
+			name.remove(TOLD_APART);
+		return name;
+	};
+	if (m_names.keys() != other.m_names.keys())
+		return false;
+	for (auto it = m_names.begin(); it != m_names.end(); ++it)
+		if (stem(it.value()) != stem(other.m_names.value(it.key())))
+			return false;
+	return true;
 }
 
 } // namespace RM

@@ -42,6 +42,11 @@ public:
 		of surrogate pairs that stand alone. */
 	static QString nameRefusal(const QString & name);
 
+	/*! The names of both items differ at most by the parts the program adds to tell one version of
+		an item apart from another: " (2)", " (project.rmxml)" ... ("Stone", "Stone (2)" and
+		"Stone (p.rmxml)" are names of one item), in every language. */
+	bool sameNameToldApart(const AbstractDatabaseItem & other) const;
+
 	/*! Unique id within the entry's table; 0 means no id yet. */
 	unsigned int				m_id;
 	/*! Entry of the built-in database (read-only); never stored in files. */

@@ -99,18 +99,12 @@ T namedCopy(const T & item, const QString & sourceName) {
 	return copy;
 }
 
-/*! The item kept under a distinct name " (2)", " (3)" ... when two windows changed it: every
-	name of the table's item is one of item's followed by such a number, all else is equal. */
+/*! The same item under a name the program gave it to tell it apart from another version: kept
+	under " (2)" when two windows changed it, or brought in as a copy named after a project. */
 template <typename T>
-bool isSetAsideVersion(const T & inTable, const T & item) {
-	static const QRegularExpression suffix(" \\((\\d+)\\)$");
-	if (inTable.m_names.keys() != item.m_names.keys())
+bool isToldApartVersion(const T & inTable, const T & item) {
+	if (!inTable.sameNameToldApart(item) || inTable.encodedName() == item.encodedName())
 		return false;
-	for (auto it = inTable.m_names.begin(); it != inTable.m_names.end(); ++it) {
-		const QRegularExpressionMatch m = suffix.match(it.value());
-		if (!m.hasMatch() || it.value().left(m.capturedStart()) != item.m_names.value(it.key()))
-			return false;
-	}
 	T renamed = inTable;
 	renamed.m_names = item.m_names;
 	return renamed == item;
@@ -171,10 +165,10 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				break;
 			}
 		}
-		// the version of this item that the merge of two windows' changes set aside
+		// the version of this item that the merge of two windows' changes set aside, or a copy
+		// of it a Load named after a project
 		for (auto it = table.begin(); !matched && it != table.end(); ++it) {
-			if (!it->second.m_builtin && (isSetAsideVersion(it->second, item)
-					|| (!sourceName.isEmpty() && isSetAsideVersion(it->second, named))))
+			if (!it->second.m_builtin && isToldApartVersion(it->second, item))
 			{
 				newId = it->first;
 				matched = true;

@@ -356,19 +356,55 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
+/*! The same entry, also where the two carry names windows gave it to tell it apart from other
+	versions: "M", "M (2)", "M (p.rmxml)" of the same values. */
+template <typename T>
+bool sameOrRenamed(const T & a, const T & b) {
+	if (a == b)
+		return true;
+	T renamed = b;
+	renamed.m_names = a.m_names;
+	return renamed == a && a.sameNameToldApart(b);
+}
+
+
+/*! The files hold at id an entry another window added or changed since this window read them (one a
+	move put there is none this window read). */
+template <typename T>
+bool changedThere(const MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced, unsigned int id) {
+	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
+	const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(id);
+	return seen == synced.end() || (inFile != res.m_inFile.end() && itemBytes(inFile->second) != seen->second);
+}
+
+
+/*! This window's entry is kept once as the other window's equal one: under the other's name, where
+	that differs, which the user is told. */
+template <typename T>
+void tellKeptUnderTheirName(const T & theirs, const T & mine, QStringList & setAside) {
+	if (theirs.name() == mine.name())
+		return;
+	setAside.append(theirs.name());
+	BVX::BVX_Message(BVX::FormatText("'%1' of this window is kept once, as the equal '%2' another window added.")
+					 .arg(mine.name().toStdString()).arg(theirs.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
 /*! A material another window added meanwhile equal to one added here (both brought it in from one
 	project, each under an id of its own) is kept once, under the other window's id: the files name
 	materials by id, so this window's construction types follow it through m_movedOurs. */
 template <typename T>
-void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced) {
+void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced,
+						  QStringList & setAside)
+{
 	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
 		const unsigned int id = *ours;
 		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
 		// an id the file holds is the other window's as well: its construction types may name it
 		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
 			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
-				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
-						&& it->second == res.m_items.at(id))
+				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
+						&& sameOrRenamed(it->second, res.m_items.at(id)))
 				{
 					same = it;
 					break;
@@ -377,6 +413,7 @@ void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QBy
 			++ours;
 			continue;
 		}
+		tellKeptUnderTheirName(same->second, res.m_items.at(id), setAside);
 		// the id this window knew it under: its own, or the one a move gave it above
 		unsigned int known = id;
 		for (const auto & m : res.m_movedOurs)
@@ -477,10 +514,11 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
-					while (same != res.m_items.end() && !(same->first != e.first && synced.count(same->first) == 0
-							&& res.m_ours.count(same->first) == 0 && same->second == e.second))
+					while (same != res.m_items.end() && !(same->first != e.first && changedThere(res, synced, same->first)
+							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
 						++same;
 					if (same != res.m_items.end()) {
+						tellKeptUnderTheirName(same->second, e.second, setAside);
 						res.m_movedOurs[e.first] = same->first;
 						continue;
 					}
@@ -513,7 +551,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_ours.insert(e.first);
 	}
 	if (keepFilesNew)
-		keepOnceUnderTheirId(res, synced);
+		keepOnceUnderTheirId(res, synced, setAside);
 	else {
 		// an entry another window added meanwhile equal to one added here (the same item, brought in
 		// by both from one project) is kept once; no file names entries of these tables by id
@@ -528,10 +566,13 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			if (!addedHere(res, synced, id))
 				continue;
 			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
-				if (it->first != id && res.m_ours.count(it->first) == 0 && synced.count(it->first) == 0
+				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
 						&& asRead(it) == res.m_items.at(id))
 				{
 					setAside.removeAll(it->second.name());
+					// the file's entry a move put there is no longer held apart
+					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
+						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);
 					it = res.m_items.erase(it);
 				}
 				else
@@ -573,25 +614,32 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 	return items;
 }
 
-/*! Notes the entries the Load moved off an own entry's id (see withoutStaleMoved). */
+/*! The entries the Load moved off an own entry's id (see withoutStaleMoved), after those noted before. */
 template <typename T>
-void noteMovedAtLoad(const MergedTable<T> & res, MovedAtLoad & moved) {
+MovedAtLoad noteMovedAtLoad(const MergedTable<T> & res, const MovedAtLoad & before) {
+	MovedAtLoad moved = before;
 	for (MovedAtLoad::iterator it = moved.begin(); it != moved.end(); )
 		it = res.m_items.count(it->first) == 0 || res.m_inFile.count(it->first) != 0 ? moved.erase(it) : std::next(it);
-	for (const auto & m : res.m_movedTheirs)
-		moved[m.second] = std::make_pair(m.first, itemBytes(res.m_items.at(m.second)));
+	for (const auto & m : res.m_movedTheirs) {
+		const typename std::map<unsigned int, T>::const_iterator there = res.m_items.find(m.second);
+		if (there != res.m_items.end())
+			moved[m.second] = std::make_pair(m.first, itemBytes(there->second));
+	}
+	return moved;
 }
 
 
 /*! What the files held at a Load: the entries read, and where the file was not read completely
 	the entries read before that it hides now (they are not this window's additions). */
 template <typename T>
-void syncedAfterLoad(const MergedTable<T> & table, std::map<unsigned int, QByteArray> & synced) {
+std::map<unsigned int, QByteArray> syncedAfterLoad(const MergedTable<T> & table,
+												   const std::map<unsigned int, QByteArray> & synced)
+{
 	std::map<unsigned int, QByteArray> now = itemsBytes(table.m_inFile);
 	if (!table.m_complete)
 		for (const auto & s : synced)
 			now.insert(s);
-	synced.swap(now);
+	return now;
 }
 
 
@@ -635,6 +683,53 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 				materials.m_items[matId] = materials.m_removed[matId];
 		}
 	}
+}
+
+
+/*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
+	named after a project, where the files it read lacked the material) is kept once, as the one held
+	here: the construction types that name the copy name that one. */
+void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
+							   const std::map<unsigned int, Material> & ours,
+							   const std::map<unsigned int, QByteArray> & synced)
+{
+	std::set<unsigned int> targets;
+	for (const auto & m : materials.m_movedTheirs)
+		targets.insert(m.second);
+	IdMap kept;
+	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
+		const bool theirNew = materials.m_inFile.count(it->first) != 0 && synced.count(it->first) == 0
+							  && materials.m_ours.count(it->first) == 0 && ours.count(it->first) == 0
+							  && targets.count(it->first) == 0;
+		auto held = materials.m_items.cend();
+		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
+			const auto mine = ours.find(h->first);
+			// only a copy under a name told apart: two equal items of one name are the user's own doing
+			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
+					&& itemBytes(mine->second) == itemBytes(h->second) && h->second.name() != it->second.name()
+					&& sameOrRenamed(h->second, it->second))
+			{
+				held = h;
+				break;
+			}
+		}
+		if (held == materials.m_items.cend()) {
+			++it;
+			continue;
+		}
+		BVX::BVX_Message(BVX::FormatText("Material '%1' (#%2) another window added is kept once, as the equal '%3' "
+										 "(#%4) of this window.").arg(it->second.name().toStdString()).arg(it->first)
+						 .arg(held->second.name().toStdString()).arg(held->first), BVX::MSG_WARNING, FUNC_ID, 1);
+		kept[it->first] = held->first;
+		materials.m_movedTheirs[it->first] = held->first;
+		it = materials.m_items.erase(it);
+	}
+	for (auto & c : constructions.m_items)
+		for (unsigned int & matId : c.second.m_materialIds) {
+			const IdMap::const_iterator k = kept.find(matId);
+			if (k != kept.end())
+				matId = k->second;
+		}
 }
 
 
@@ -996,6 +1091,14 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
+	const int copies = copiesOfDamaged(dir).size();
+	if (copies > MANY_COPIES) {
+		out.m_copiesFolder = dir;
+		out.m_copiesKept = copies;
+		BVX::BVX_Message(BVX::FormatText("The user folder '%1' holds %2 copies of damaged database files, every read "
+										 "of the user database reads them.").arg(dir.toStdString()).arg(copies),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+	}
 	for (const auto & c : m_db.m_constructions)
 		for (unsigned int matId : c.second.m_materialIds)
 			if (m_db.material(matId) == nullptr)
@@ -1032,6 +1135,22 @@ void UserDatabaseFiles::setWaitObserver(const WaitObserver & observer) {
 
 
 UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWriter::Locking locking) {
+	try {
+		return mergeAndTake(mode, locking);
+	}
+	catch (std::exception & ex) {
+		// a fault of the merge itself: the tables and what they record change only once all is worked out
+		Outcome out;
+		out.m_ok = false;
+		out.m_reason = QString("The user database could not be merged with the files (%1); this window's tables "
+							   "are as they were").arg(QString::fromLocal8Bit(ex.what()));
+		BVX::BVX_Message(out.m_reason.toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
+		return out;
+	}
+}
+
+
+UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::WholeFileWriter::Locking locking) {
 	Outcome out;
 	const QString dir = m_db.userDir();
 	if (mode == Refresh && !QDir(dir).exists())
@@ -1132,11 +1251,27 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 				  synced[Database::T_ShadingTypes]), synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
+	keepTheirCopiesOnceAsHeld(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials]);
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
 						  counters[Database::T_Materials]);
 
 	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
 		return out;
+
+	// what a Load records, worked out before the tables change: the window's state changes whole
+	MovedAtLoad movedAtLoad[Database::NUM_T];
+	std::map<unsigned int, QByteArray> syncedAtLoad[Database::NUM_T];
+	if (mode == Refresh) {
+		movedAtLoad[Database::T_Materials] = m_db.m_movedAtLoad[Database::T_Materials];
+		movedAtLoad[Database::T_Constructions] = noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
+		movedAtLoad[Database::T_Windows] = noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
+		movedAtLoad[Database::T_ShadingTypes] = noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
+		// the files as read: what this window holds beyond them is its own change, written at the close
+		syncedAtLoad[Database::T_Materials] = syncedAfterLoad(materials, m_db.m_synced[Database::T_Materials]);
+		syncedAtLoad[Database::T_Constructions] = syncedAfterLoad(constructions, m_db.m_synced[Database::T_Constructions]);
+		syncedAtLoad[Database::T_Windows] = syncedAfterLoad(windows, m_db.m_synced[Database::T_Windows]);
+		syncedAtLoad[Database::T_ShadingTypes] = syncedAfterLoad(shadingTypes, m_db.m_synced[Database::T_ShadingTypes]);
+	}
 
 	// every table takes its items, changed or not: no short-circuit
 	bool changed = takeItems(m_db.m_materials, materials.m_items);
@@ -1168,16 +1303,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
 			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
 		}
-	noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
-	noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
-	noteMovedAtLoad(shadingTypes, m_db.m_movedAtLoad[Database::T_ShadingTypes]);
-	// the files as read: what this window holds beyond them is its own change, written at the close
-	syncedAfterLoad(materials, m_db.m_synced[Database::T_Materials]);
-	syncedAfterLoad(constructions, m_db.m_synced[Database::T_Constructions]);
-	syncedAfterLoad(windows, m_db.m_synced[Database::T_Windows]);
-	syncedAfterLoad(shadingTypes, m_db.m_synced[Database::T_ShadingTypes]);
-	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
+		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
+		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+	}
 	return out;
 }
 

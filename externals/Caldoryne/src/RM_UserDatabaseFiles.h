@@ -47,12 +47,21 @@ public:
 		bool			m_lockRefused = false;
 		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
 		QStringList		m_missingMaterials;
+		/*! Where the start finds more than MANY_COPIES copies of damaged files: their folder and
+			number (every read of the set reads them all: they slow down each start, Load and close). */
+		QString			m_copiesFolder;
+		int				m_copiesKept = 0;
 
 		/*! Something the user is to be told. */
 		bool hasNotices() const {
-			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty();
+			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty()
+					|| m_copiesKept > MANY_COPIES;
 		}
 	};
+
+	/*! More copies of damaged files than this in the user folder are told at the start: the user
+		alone knows which of them still hold something to bring back. */
+	static const int MANY_COPIES = 20;
 
 	explicit UserDatabaseFiles(Database & db);
 
@@ -62,7 +71,8 @@ public:
 		that name a material of no file. */
 	Outcome read();
 	/*! Takes into the tables what other windows wrote to the user files since this window read
-		or wrote them; the changes made here stay and are written by write(). */
+		or wrote them; the changes made here stay and are written by write(). Whole or not at all:
+		where it fails (m_ok false), the tables and what they record as read are as before. */
 	Outcome refresh();
 	/*! Merges and replaces the set, when an entry was added, changed or removed here since the
 		files were read or written here, or a file changed since (always with rewriteAll): a
@@ -106,7 +116,9 @@ private:
 	/*! Reserves the ids of the entries and layers in the bytes of a copy, read from the text. */
 	static void reserveIdsOfBrokenCopy(Database & db, const QByteArray & bytes);
 	enum Mode { Refresh, Write };
+	/*! mergeAndTake(); a fault of the merge is a failed outcome, the tables as they were. */
 	Outcome sync(Mode mode, QtExt::WholeFileWriter::Locking locking);
+	Outcome mergeAndTake(Mode mode, QtExt::WholeFileWriter::Locking locking);
 
 	Database &		m_db;
 	WaitObserver	m_waitObserver;

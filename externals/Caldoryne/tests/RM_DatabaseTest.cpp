@@ -474,6 +474,19 @@ std::multiset<QString> constructionNames(const RM::Database & db) {
 	return names;
 }
 
+/*! The user materials are the newer "Stone" and its older version as the copy "Stone (p.rmxml)",
+	each once, and the wall is built of the copy. */
+void expectStoneOnceAsTheCopy(const RM::Database & d, unsigned int wall, unsigned int copy) {
+	std::map<QString, double> materials;
+	for (const auto & m : d.m_materials) {
+		if (!m.second.m_builtin)
+			materials[m.second.name()] = m.second.m_rho;
+	}
+	EXPECT_EQ(materials, (std::map<QString, double>{ { "Stone", 900 }, { "Stone (p.rmxml)", 700 } }));
+	ASSERT_NE(d.constructionType(wall), nullptr);
+	EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ copy });
+}
+
 /*! m_db and m_other are two windows on the user folder. */
 class UserDatabaseFilesTest : public DatabaseDirs {
 protected:
@@ -1312,6 +1325,146 @@ TEST_F(UserDatabaseFilesTest, anEntryTwoLoadsMovedAsideToTwoIdsIsKeptOnce) {
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
 		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "C2", "Extra2", "Own2", "Own3" }));
+	}
+}
+
+
+/*! Between two Loads of this window another window closed: it had added, under the id of this
+	window's own construction type, the one this window brought in from a project meanwhile. The
+	second Load moves the other's aside, finds it equal to the one brought in and keeps it once: the
+	Load completes, the tables and what they record as read agree, and the close writes each once. */
+TEST_F(UserDatabaseFilesTest, aLoadKeepsOnceAnEntryItMovedAsideAndCompletes) {
+	RM::UserDatabaseFiles(m_db).read();
+	RM::UserDatabaseFiles(m_other).read();
+	const unsigned int own = addWall(m_db, "Own", 1);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	// brought in from a project by the first Load
+	addWall(m_db, "Imported", 2);
+	ASSERT_EQ(addWall(m_other, "Imported", 2), own);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+	RM::UserDatabaseFiles::Outcome out;
+	ASSERT_NO_THROW(out = RM::UserDatabaseFiles(m_db).refresh());
+	EXPECT_TRUE(out.m_ok) << out.m_reason.toStdString();
+	EXPECT_EQ(constructionNames(m_db), (std::multiset<QString>{ "Imported", "Own" }));
+	ASSERT_NE(m_db.constructionType(own), nullptr);
+	EXPECT_EQ(m_db.constructionType(own)->name(), QString("Own"));
+	// a third Load and the close keep to what the second recorded
+	ASSERT_NO_THROW(out = RM::UserDatabaseFiles(m_db).refresh());
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db })
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Imported", "Own" }));
+}
+
+
+/*! This window brought in a material from a project under the id another window gave its newer
+	version meanwhile; the other window holds the project's version too, as a copy named after the
+	project. Where this window's material moves off the id (at a Load or the close), it is kept once,
+	as that copy, which the user is told, and its construction type names that copy: no second copy
+	under a name " (2)". So too where this window's is a copy named after another project. */
+TEST_F(UserDatabaseFilesTest, aMaterialTheFilesHoldEqualUnderACopysNameIsKeptOnce) {
+	for (const char * mine : { "Stone", "Stone (q.rmxml)" })
+	for (bool atLoad : { true, false }) {
+		SCOPED_TRACE(std::string(mine) + (atLoad ? ", Load" : ", close"));
+		RM::Database db;
+		RM::Database other;
+		startOnAnEmptyFolder(db, other);
+		const unsigned int newer = addMaterial(other, "Stone", 900);
+		const unsigned int copy = addMaterial(other, "Stone (p.rmxml)", 700);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		ASSERT_EQ(addMaterial(db, mine, 700), newer);
+		const unsigned int wall = addWall(db, "Wall", newer);
+		const RM::UserDatabaseFiles::Outcome out = atLoad ? RM::UserDatabaseFiles(db).refresh()
+														  : RM::UserDatabaseFiles(db).write();
+		ASSERT_TRUE(out.m_ok);
+		EXPECT_TRUE(out.m_setAside.contains("Stone (p.rmxml)")) << out.m_setAside.join(", ").toStdString();
+		if (atLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		}
+		for (const RM::Database & d : { fresh(), db })
+			expectStoneOnceAsTheCopy(d, wall, copy);
+	}
+}
+
+
+/*! The materials file lost a material (cut by hand) before another window read it; that window brought
+	it in from a project as a copy named after the project (a layer of the files still names its id).
+	This window, which read the material whole, closes after it: the files keep the material once,
+	under its id, and the construction types built of the copy name it. */
+TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnceAsThatMaterial) {
+	RM::UserDatabaseFiles(m_db).read();
+	const unsigned int m8 = addMaterial(m_db, "m8");
+	const unsigned int wall = addWall(m_db, "Wall", m8);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	writeBytes(materialsFile(), "<?xml version='1.0'?>\n<MaterialList>\n");
+	ASSERT_FALSE(RM::UserDatabaseFiles(m_other).read().m_damagedFiles.isEmpty());
+	ASSERT_EQ(m_other.material(m8), nullptr);
+	const unsigned int copy = addMaterial(m_other, "m8 (p10.rmxml)");
+	ASSERT_NE(copy, m8);
+	const unsigned int copyWall = addWall(m_other, "Wall (p10.rmxml)", copy);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		std::multiset<QString> materials;
+		for (const auto & m : d.m_materials)
+			if (!m.second.m_builtin)
+				materials.insert(m.second.name());
+		EXPECT_EQ(materials, std::multiset<QString>{ "m8" });
+		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Wall", "Wall (p10.rmxml)" }));
+		for (unsigned int c : { wall, copyWall }) {
+			ASSERT_NE(d.constructionType(c), nullptr);
+			EXPECT_EQ(d.constructionType(c)->m_materialIds, std::vector<unsigned int>{ m8 });
+		}
+	}
+}
+
+
+/*! As above, where the other window put the copy at an id at which this window had read another
+	material: this window's material is kept once, as that copy. */
+TEST_F(UserDatabaseFilesTest, aMaterialEqualToACopyAtAnIdReadHereIsKeptOnce) {
+	RM::Database db;
+	RM::Database other;
+	startOnAnEmptyFolder(db, other);
+	const unsigned int copy = addMaterial(other, "X", 500);
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+	const unsigned int newer = addMaterial(other, "Stone", 900);
+	other.material(copy)->setEncodedName("Stone (p.rmxml)");
+	other.material(copy)->m_rho = 700;
+	other.setModified(true);
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_EQ(addMaterial(db, "Stone", 700), newer);
+	const unsigned int wall = addWall(db, "Wall", newer);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+	for (const RM::Database & d : { fresh(), db })
+		expectStoneOnceAsTheCopy(d, wall, copy);
+}
+
+
+/*! This window added an entry (brought in from a project, or moved aside at a Load) equal to the one
+	another window put meanwhile at an id where this window had read another entry: the close keeps it
+	once, at a Load and at the close. */
+TEST_F(UserDatabaseFilesTest, anEntryEqualToOneAnotherWindowPutAtAnIdReadHereIsKeptOnce) {
+	for (bool atLoad : { true, false }) {
+		SCOPED_TRACE(atLoad ? "Load" : "close");
+		RM::Database db;
+		RM::Database other;
+		startOnAnEmptyFolder(db, other);
+		const unsigned int id = addWall(other, "E", 1);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+		ASSERT_NE(db.constructionType(id), nullptr);
+		other.constructionType(id)->setEncodedName("C1");
+		other.setModified(true);
+		ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+		addWall(db, "C1", 1);
+		if (atLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		for (const RM::Database & d : { fresh(), db })
+			EXPECT_EQ(constructionNames(d), std::multiset<QString>{ "C1" });
 	}
 }
 

@@ -234,6 +234,32 @@ TEST(EmbeddedDatabase, aConstructionTypeBuiltOfACopyIsACopyNamedAfterTheProject)
 }
 
 
+/*! A second project saved with the same older version of an item: the copy a Load of the first
+	project made (named after it), or the version two windows set aside (" (2)"), is that item. The
+	Load adds no second copy of equal values under the second project's name. */
+TEST(EmbeddedDatabase, aCopyNamedAfterAnotherProjectOrSetAsideIsReused) {
+	for (const char * kept : { "en:Brick (p5.rmxml)", "en:Brick (2)", "en:Brick (p5.rmxml) (2)" }) {
+		SCOPED_TRACE(kept);
+		RM::Database db = localDatabase();
+		RM::Material edited = material("en:Brick", 1.1);
+		db.addMaterial(edited, 10002);
+		RM::Material older = material(kept, 0.8);
+		db.addMaterial(older, 10010);
+		RM::ConstructionType wall = construction("en:Brick wall (p5.rmxml)", { 10010 });
+		db.addConstructionType(wall, 10011);
+		RM::EmbeddedDatabase e;
+		e.m_materials = { withId(material("en:Brick", 0.8), 10002) };
+		e.m_constructionTypes = { withId(construction("en:Brick wall", { 10002 }), 10011) };
+		std::vector<RM::RoomConstruction> surfaces = { surface(10011) };
+		const QStringList copies = e.merge(db, surfaces, "p6.rmxml");
+		EXPECT_EQ(copies, QStringList());
+		EXPECT_EQ(db.m_materials.size(), 5u);
+		EXPECT_EQ(db.m_constructions.size(), 3u);
+		EXPECT_EQ(surfaces[0].m_constructionId, 10011u);
+	}
+}
+
+
 TEST(EmbeddedDatabase, equalContentIsReusedAndConstructionTypeMatchesAfterRemap) {
 	RM::Database db = localDatabase();
 	RM::EmbeddedDatabase e;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,16 @@ std::set<unsigned int> userIds(const std::map<unsigned int, T> & table) {
 			ids.insert(e.first);
 	return ids;
 }
+
+/*! The lock file of the user folder opened as another window does; the test locks it. */
+struct LockHolder {
+	explicit LockHolder(const QString & path) :
+		m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
+	~LockHolder() { if (m_fd >= 0) ::close(m_fd); }
+	LockHolder(const LockHolder &) = delete;
+	LockHolder & operator=(const LockHolder &) = delete;
+	int m_fd;
+};
 
 class DatabasePersistenceTest : public GuiTest::MainWindowTest {
 protected:
@@ -386,12 +397,7 @@ TEST_F(DatabasePersistenceTest, ALockTheFileSystemRefusesIsToldAtTheCloseAndWrit
 	they wait for in a small progress dialog: Cancel stops the wait (and the close; the Load reads
 	without the lock), a lock released meanwhile lets the close write. */
 TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
-	struct Holder {
-		explicit Holder(const QString & path) :
-			m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {}
-		~Holder() { if (m_fd >= 0) ::close(m_fd); }
-		int m_fd;
-	} holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	LockHolder holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
 	ASSERT_GE(holder.m_fd, 0);
 	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
 	editRho(m_materialId, "1900");
@@ -433,6 +439,97 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 	RM::Database fresh;
 	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1900);
+}
+
+
+/*! A fault inside the Load's merge with the user files reaches the user as the Load's read error,
+	not as a program error: no project is loaded, the window's tables and its edit stay. */
+TEST_F(DatabasePersistenceTest, ALoadWhoseMergeFailsChangesNothingAndSaysWhy) {
+	const QString project = m_dir + "/merge-fails.rmxml";
+	ASSERT_TRUE(m_window->project()->writeProjectFile(project, *m_window->database()));
+	editRho(m_materialId, "1700");
+	struct FaultyLock {
+		FaultyLock() : m_old(QtExt::WholeFileWriter::lockCall) {
+			QtExt::WholeFileWriter::lockCall = [](int, int) -> int { throw std::runtime_error("planted fault"); };
+		}
+		~FaultyLock() { QtExt::WholeFileWriter::lockCall = m_old; }
+		int (*m_old)(int, int);
+	};
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	{
+		FaultyLock faulty;
+		EXPECT_FALSE(m_window->loadProject(project, false));
+	}
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_EQ(driver.m_seen[0].m_title, "Read Error");
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("could not be brought up to date")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("planted fault")) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_NE(m_window->project()->m_projectFilePath, QFileInfo(project).absoluteFilePath());
+	EXPECT_EQ(m_window->database()->m_materials[m_materialId].m_rho, 1700);
+	// the close writes the edit
+	EXPECT_TRUE(closeWindow());
+	RM::Database fresh;
+	RM::UserDatabaseFiles(fresh).read();
+	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1700);
+}
+
+
+/*! Escape on the dialog of the wait for the lock, or closing it, ends the wait as Cancel does: the
+	start shows its window without waiting out the longest wait, the close keeps the window and says
+	that the wait was cancelled. */
+TEST_F(DatabasePersistenceTest, EscapeOrClosingTheWaitDialogEndsTheWaitAtTheStartAndTheClose) {
+	LockHolder holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(holder.m_fd, 0);
+	ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+	struct LongestWait {
+		LongestWait() { RM::UserDatabaseFiles::s_lockWaitMs = 20000; }
+		~LongestWait() { RM::UserDatabaseFiles::s_lockWaitMs = 30000; }
+	} longestWait;
+	struct Way {
+		const char *		m_what;
+		Driver::Action		m_end;
+		double				m_rho;
+	};
+	const Way ways[] = {
+		{ "Escape", [](QWidget * w) { QTest::keyClick(w, Qt::Key_Escape); }, 1234 },
+		{ "closed", [](QWidget * w) { w->close(); }, 1235 },
+	};
+	for (const Way & way : ways) {
+		SCOPED_TRACE(way.m_what);
+		std::unique_ptr<RoomModelDialog> started;
+		{
+			Driver driver;
+			driver.add(way.m_end);
+			QElapsedTimer waited;
+			waited.start();
+			started.reset(new RoomModelDialog);
+			// a bound of a hang, far below the longest wait
+			EXPECT_LT(waited.elapsed(), RM::UserDatabaseFiles::s_lockWaitMs / 2);
+			ASSERT_EQ(driver.m_seen.size(), 1u);
+			EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+			EXPECT_NE(started->database()->material(m_materialId), nullptr) << "read without the lock";
+		}
+		RM::Material * m = started->database()->material(m_materialId);
+		ASSERT_NE(m, nullptr);
+		m->m_rho = way.m_rho;
+		started->database()->setModified(true);
+		Driver driver;
+		driver.add(way.m_end);
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		EXPECT_FALSE(closeWindow(*started)) << "the window stays";
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
+		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
+		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+		// the other window done, the close writes
+		::flock(holder.m_fd, LOCK_UN);
+		EXPECT_TRUE(closeWindow(*started));
+		RM::Database fresh;
+		RM::UserDatabaseFiles(fresh).read();
+		EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, way.m_rho);
+		ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+	}
 }
 
 
@@ -1196,6 +1293,33 @@ TEST_F(HandWrittenUserFilesTest, FileDamagedBeforeTheStartIsToldAtTheStart) {
 		EXPECT_TRUE(reread.m_damagedFiles.isEmpty()) << "the close without changes made the file whole";
 		EXPECT_EQ(GuiTest::readBytes(file + ".bak"), c.second);
 		EXPECT_FALSE(QFile::exists(file + ".2.bak")) << "the same damage is kept once";
+	}
+}
+
+
+/*! Copies of damaged files pile up in the user folder (each start, Load and close reads them all):
+	beyond a few the start tells the user how many there are and where; none is removed. */
+TEST_F(HandWrittenUserFilesTest, CopiesThatPileUpAreToldAtTheStart) {
+	const QByteArray copy = materialsFile(material(10001, "H1", 0.5)).left(60);
+	for (int count : { RM::UserDatabaseFiles::MANY_COPIES, RM::UserDatabaseFiles::MANY_COPIES + 1 }) {
+		SCOPED_TRACE(count);
+		m_window.reset();
+		QDir(m_userDir).removeRecursively();
+		QDir().mkpath(m_userDir);
+		for (int n = 1; n <= count; ++n) {
+			const QString name = n == 1 ? "db_materials.xml.bak" : QString("db_materials.xml.%1.bak").arg(n);
+			ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/" + name, copy + QByteArray::number(n)));
+		}
+		const std::vector<Driver::Seen> atStart = startWindow();
+		const bool told = count > RM::UserDatabaseFiles::MANY_COPIES;
+		ASSERT_EQ(atStart.size(), told ? 1u : 0u);
+		if (told) {
+			EXPECT_EQ(atStart[0].m_title, "User database");
+			EXPECT_TRUE(atStart[0].m_text.contains(QString("'%1' holds %2 copies").arg(m_userDir).arg(count)))
+				<< atStart[0].m_text.toStdString();
+		}
+		closeWithOk();
+		EXPECT_EQ(RM::UserDatabaseFiles::copiesOfDamaged(m_userDir).size(), count) << "every copy stays";
 	}
 }
 
