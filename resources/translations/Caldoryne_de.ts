@@ -4354,6 +4354,26 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
         <source>%L1 values of the series lie outside this range.</source>
         <translation>%L1 Werte der Zeitreihe liegen außerhalb dieses Bereichs.</translation>
     </message>
+    <message>
+        <source>Line %1: the time point %2 does not follow the time point %3 of line %4; the time points must increase.</source>
+        <translation>Zeile %1: Der Zeitpunkt %2 folgt nicht auf den Zeitpunkt %3 aus Zeile %4; die Zeitpunkte müssen zunehmen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the time point %2 lies in the hour of the time point %3 of line %4; each hour may be named once.</source>
+        <translation>Zeile %1: Der Zeitpunkt %2 liegt in der Stunde des Zeitpunkts %3 aus Zeile %4; jede Stunde darf nur einmal vorkommen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds value %2: the text holds %3 values, one per hour of the year are 8760.</source>
+        <translation>Zeile %1 enthält den Wert %2: Der Text enthält %3 Werte, einer je Stunde des Jahres sind 8760.</translation>
+    </message>
+    <message>
+        <source>The text ends in line %1 after %2 values, one per hour of the year are 8760.</source>
+        <translation>Der Text endet in Zeile %1 nach %2 Werten, einer je Stunde des Jahres sind 8760.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is no number.</source>
+        <translation>Zeile %1: &apos;%2&apos; ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePlot</name>
