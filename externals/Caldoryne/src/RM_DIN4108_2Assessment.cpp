@@ -313,12 +313,12 @@ void DIN4108_2Assessment::writeXML(QXmlStreamWriter & writer) const {
 		writer.writeTextElement("EnhancedNightVentilation", "true");
 	writer.writeTextElement("ShadingControlType", QString::number(m_shadingControlType));
 	writer.writeTextElement("VentilationType", QString::number(m_ventilationType));
-	writer.writeTextElement("EnhancedDayVentilationValue", QString("%1").arg(m_enhancedDayVentilationValue));
-	writer.writeTextElement("EnhancedNightVentilationValue", QString("%1").arg(m_enhancedNightVentilationValue));
+	writer.writeTextElement("EnhancedDayVentilationValue", doubleToString(m_enhancedDayVentilationValue));
+	writer.writeTextElement("EnhancedNightVentilationValue", doubleToString(m_enhancedNightVentilationValue));
 	writer.writeTextElement("EnhancedDayVentilationExplanation", m_enhancedDayVentilationExplanation);
 	writer.writeTextElement("EnhancedNightVentilationExplanation", m_enhancedNightVentilationExplanation);
 	writer.writeTextElement("ShadingControlExplanation", m_shadingControlExplanation);
-	writer.writeTextElement("MaximumHeatingPower", QString("%1").arg(m_maximumHeatingPower));
+	writer.writeTextElement("MaximumHeatingPower", doubleToString(m_maximumHeatingPower));
 	// what the user-defined calculation goes back to: a window reading the file goes back alike
 	if (m_active && !m_userModeClimateDataPath.isEmpty()) {
 		writer.writeTextElement("UserModeClimateLocation", m_userModeClimateDataPath);

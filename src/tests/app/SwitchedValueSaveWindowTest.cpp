@@ -14,6 +14,7 @@
 #include <QtExt_LanguageHandler.h>
 #include <QtExt_ValidatingLineEdit.h>
 
+#include <RM_Database.h>
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
@@ -132,6 +133,60 @@ TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
 		seen = save({}, file);
 		ASSERT_EQ(seen.size(), 2u);		// the file dialog and the note of the written file
 		EXPECT_EQ(freshWindowHumidity(file), c.m_shown);
+	}
+}
+
+} // namespace
+
+
+namespace {
+
+// A number typed with more digits than six: the field, the project the run reads and the file
+// Save writes hold the same number, a fresh window that loads the file shows the same text, and
+// an edit beyond the sixth digit sets the "*"; in English and German.
+TEST_F(SwitchedValueSaveWindowTest, EveryTypedDigitReachesTheFileAndAFreshWindow) {
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_typed;
+		const char *		m_retyped;
+		double				m_value;
+		double				m_revalue;
+	} cases[] = {
+		{ "en", QLocale::English, "15.0123456789", "15.01234567891", 15.0123456789, 15.01234567891 },
+		{ "de", QLocale::German, "15,0123456789", "15,01234567891", 15.0123456789, 15.01234567891 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		createWindow();
+		QtExt::ValidatingLineEdit * area = named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry));
+		ASSERT_NE(area, nullptr);
+		GuiTest::typeAndReturn(area, c.m_typed);
+		EXPECT_EQ(m_window->project()->m_area, c.m_value);
+		EXPECT_EQ(area->text(), c.m_typed);
+
+		const QString file = m_dir + "/digits-" + c.m_lang + ".rmxml";
+		save({}, file);
+		RM::Database db;
+		RM::Room saved;
+		saved.readProjectFile(file, db);
+		EXPECT_EQ(saved.m_area, c.m_value);
+		{
+			RoomModelDialog fresh;
+			fresh.show();
+			Driver driver;
+			driver.add(Driver::chooseFile(file));
+			fresh.buttonBar()->toolButtonLoad->click();
+			EXPECT_EQ(fresh.inputPage(Tab::TabGeometry)->findChild<QtExt::ValidatingLineEdit *>("lineEditArea")->text(),
+					  area->text());
+		}
+		QApplication::setActiveWindow(m_window.get());
+		ASSERT_FALSE(m_window->isProjectModified());
+		GuiTest::typeAndReturn(area, c.m_retyped);
+		EXPECT_EQ(m_window->project()->m_area, c.m_revalue);
+		EXPECT_TRUE(m_window->isProjectModified());
 	}
 }
 
