@@ -4863,6 +4863,10 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
         <source>Go back, or go on with the values Save keeps?</source>
         <translation>Zurückgehen oder mit den Werten weitermachen, die Speichern behält?</translation>
     </message>
+    <message>
+        <source>Its field is switched off now; switched on again, the field holds this text.</source>
+        <translation>Sein Feld ist jetzt ausgeschaltet; wieder eingeschaltet, enthält das Feld diesen Text.</translation>
+    </message>
 </context>
 <context>
     <name>UserDatabaseMessages</name>

@@ -191,3 +191,42 @@ TEST_F(SwitchedValueSaveWindowTest, EveryTypedDigitReachesTheFileAndAFreshWindow
 }
 
 } // namespace
+
+
+namespace {
+
+// A refused text in a field that a switch then disabled is one click away: Save names it as
+// switched off, not as a text that no longer applies.
+TEST_F(SwitchedValueSaveWindowTest, ARefusedTextUnderASwitchedOffFieldIsNamedAsSwitchedOff) {
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_switchedOff;
+		const char *		m_noLonger;
+		const char *		m_goOn;
+	} cases[] = {
+		{ "en", QLocale::English, "switched off", "no longer applies", "Go on" },
+		{ "de", QLocale::German, "ausgeschaltet", "gilt nicht mehr", "Weiter" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QLocale::setDefault(QLocale(c.m_locale));
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		createWindow();
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
+		QCheckBox * on = balance(m_window.get());
+		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());
+		click(on);
+		ASSERT_TRUE(rh->isEnabled());
+		GuiTest::typeAndReturn(rh, "35x");
+		click(on);
+		ASSERT_FALSE(rh->isEnabled());
+		const std::vector<Driver::Seen> seen = save({ c.m_goOn }, m_dir + "/switched-off-" + c.m_lang + ".rmxml");
+		ASSERT_FALSE(seen.empty());
+		EXPECT_TRUE(seen[0].m_text.contains("35x")) << seen[0].m_text.toStdString();
+		EXPECT_TRUE(seen[0].m_text.contains(c.m_switchedOff)) << seen[0].m_text.toStdString();
+		EXPECT_FALSE(seen[0].m_text.contains(c.m_noLonger)) << seen[0].m_text.toStdString();
+	}
+}
+
+} // namespace
