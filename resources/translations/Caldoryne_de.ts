@@ -678,6 +678,10 @@ Das Projekt ist weiterhin geöffnet; unter einem neuen Namen gespeichert bleibt 
         <source>The opposite room temperature must be a value from %L1 to %L2 C.</source>
         <translation>Die Temperatur des Nachbarraums muss ein Wert von %L1 bis %L2 C sein.</translation>
     </message>
+    <message>
+        <source>The window area of %1 m2 is larger than the surface&apos;s %2 m2: the surface was enlarged to %1 m2. Type its area to change it.</source>
+        <translation>Die Fensterfläche von %1 m2 ist größer als die %2 m2 der Fläche: Die Fläche wurde auf %1 m2 vergrößert. Geben Sie ihre Fläche ein, um das zu ändern.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingModelInputWidget</name>
