@@ -14,6 +14,18 @@ void TypedNumber::show(QtExt::ValidatingLineEdit * edit, double value, double fa
 }
 
 
+namespace {
+
+/*! value with six significant digits, as a file of an earlier version held it. */
+double sixDigits(double value) {
+	double rounded = value;
+	QtExt::parseUserNumber(QtExt::formatUserNumber(value, 'g', 6, QLocale::c()), rounded, QLocale::c());
+	return rounded;
+}
+
+} // namespace
+
+
 QString TypedNumber::shownText(const QtExt::ValidatingLineEdit * edit, double value, double factor) {
 	const QString text = edit->formatValue(value*factor);
 	if (edit->m_format != 'a' || edit->m_formatter || !std::isfinite(value*factor))
@@ -21,9 +33,15 @@ QString TypedNumber::shownText(const QtExt::ValidatingLineEdit * edit, double va
 	// the automatic format shows six digits, or as many more as give the stored value back:
 	// the digits the project file keeps, so that a window that loads it shows the same
 	const QLocale locale;
+	const QString six = QtExt::formatUserNumber(value*factor, 'g', 6, locale);
+	double shown;
+	// a value of six digits, as earlier versions wrote every file, shows as it did where only
+	// the scaling adds digits (2 1/h stored as 0.000555556 1/s)
+	if (QtExt::parseUserNumber(six, shown, locale) == QtExt::UserNumberStatus::Valid
+			&& sixDigits(value) == value && sixDigits(shown/factor) == value)
+		return six;
 	for (int precision = 6; precision <= 17; ++precision) {
 		const QString digits = QtExt::formatUserNumber(value*factor, 'g', precision, locale);
-		double shown;
 		if (QtExt::parseUserNumber(digits, shown, locale) == QtExt::UserNumberStatus::Valid && shown/factor == value)
 			return digits;
 	}
