@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <QtExt_LanguageHandler.h>
@@ -201,6 +202,37 @@ TEST_F(DroppedTextWindowTest, ATextDroppedOntoADatabaseEditorFieldIsTakenAsTyped
 		EXPECT_EQ(m_window->database()->material(id)->nameForLanguage("en"), "Dropped X");
 		m_window->buttonBar()->toolButtonEditMaterials->click();
 	}
+}
+
+} // namespace
+
+
+namespace {
+
+// The context menu of a field without the focus (Undo, Paste, Delete change its text): the field
+// gets the focus first, as a right click gives it, so that what the menu changes ends as an edit
+// of that field; the field that had the focus finishes its own edit.
+TEST_F(DroppedTextWindowTest, AFieldsContextMenuGivesItTheFocusFirst) {
+	m_window->inputTabs()->setCurrentWidget(page(Tab::TabGeometry));
+	QLineEdit * height = named<QLineEdit>("lineEditHeight", page(Tab::TabGeometry));
+	QLineEdit * area = named<QLineEdit>("lineEditArea", page(Tab::TabGeometry));
+	ASSERT_TRUE(height != nullptr && area != nullptr);
+	QTest::mouseClick(height, Qt::LeftButton);
+	height->selectAll();
+	GuiTest::typeKeys(height, "3");
+	ASSERT_TRUE(height->hasFocus());
+	// the menu closes with Esc once it shows; the window's focus is in the field then
+	QWidget * focusUnderMenu = nullptr;
+	QTimer::singleShot(0, [&focusUnderMenu, this]() {
+		focusUnderMenu = m_window->focusWidget();
+		if (QWidget * menu = QApplication::activePopupWidget())
+			QTest::keyClick(menu, Qt::Key_Escape);
+	});
+	QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, area->height()/2), area->mapToGlobal(QPoint(4, area->height()/2)));
+	QApplication::sendEvent(area, &menu);
+	QApplication::processEvents();
+	EXPECT_EQ(focusUnderMenu, area);
+	EXPECT_DOUBLE_EQ(m_window->project()->m_height, 3);
 }
 
 } // namespace
