@@ -35,19 +35,9 @@ namespace {
 using Driver = GuiTest::ModalDialogDriver;
 using Tab = RoomModelDialog::InputTab;
 
-/*! Drops text at the end of a right-aligned field (or the start of a left-aligned one), as a
-	drag from another program ends: enter, move, drop. */
-void dropText(QLineEdit * field, const QString & text, bool atEnd = true) {
-	QMimeData data;
-	data.setText(text);
-	const QPoint pos(atEnd ? field->width() - 3 : 3, field->height()/2);
-	QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &enter);
-	QDragMoveEvent move(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &move);
-	QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &drop);
-	QApplication::processEvents();
+/*! Drops text at the end of the field's text, as a drag from another program ends. */
+void dropText(QLineEdit * field, const QString & text) {
+	GuiTest::dropText(field, text, QPoint(field->width() - 3, field->height()/2));
 }
 
 
@@ -59,26 +49,6 @@ protected:
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 	}
 
-	void useLanguage(const char * lang, QLocale::Language locale) {
-		QLocale::setDefault(QLocale(locale));
-		QtExt::LanguageHandler::instance().installTranslator(lang);
-		createWindow();
-	}
-
-	/*! Save under file with the questions before answered in turn; the boxes seen. */
-	std::vector<Driver::Seen> save(const QString & file, const std::vector<QString> & answers = {}) {
-		Driver driver;
-		for (const QString & a : answers)
-			driver.add(Driver::pressButton(a));
-		if (!file.isEmpty()) {
-			driver.add(Driver::chooseFile(file));
-			driver.add(Driver::press(QDialogButtonBox::Ok));
-		}
-		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
-		QApplication::processEvents();
-		EXPECT_EQ(driver.pending(), 0);
-		return driver.m_seen;
-	}
 
 	bool titleMarked() {
 		QApplication::processEvents();
@@ -127,7 +97,7 @@ TEST_F(DroppedTextWindowTest, ATextDroppedOntoAnInputFieldIsTakenAsTyped) {
 		EXPECT_EQ(area->text(), c.m_shown);
 		EXPECT_TRUE(area->hasFocus());
 		const QString file = m_dir + "/dropped-" + c.m_lang + ".rmxml";
-		save(file);
+		save({}, file);
 		EXPECT_DOUBLE_EQ(m_window->project()->m_area, c.m_area);
 		EXPECT_DOUBLE_EQ(savedArea(file), c.m_area);
 		EXPECT_EQ(area->text(), c.m_shown);
@@ -204,10 +174,6 @@ TEST_F(DroppedTextWindowTest, ATextDroppedOntoADatabaseEditorFieldIsTakenAsTyped
 	}
 }
 
-} // namespace
-
-
-namespace {
 
 // The context menu of a field without the focus (Undo, Paste, Delete change its text): the field
 // gets the focus first, as a right click gives it, so that what the menu changes ends as an edit

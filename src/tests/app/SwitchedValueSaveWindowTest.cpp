@@ -45,20 +45,6 @@ protected:
 		return w->inputPage(Tab::TabAdvancedSettings)->findChild<QtExt::ValidatingLineEdit *>("lineEditInitialRH");
 	}
 
-	/*! Save under file, the questions before answered in turn; the boxes seen. */
-	std::vector<Driver::Seen> save(const std::vector<QString> & answers, const QString & file) {
-		Driver driver;
-		for (const QString & a : answers)
-			driver.add(Driver::pressButton(a));
-		if (!file.isEmpty()) {
-			driver.add(Driver::chooseFile(file));
-			driver.add(Driver::press(QDialogButtonBox::Ok));
-		}
-		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
-		QApplication::processEvents();
-		EXPECT_EQ(driver.pending(), 0);
-		return driver.m_seen;
-	}
 
 	/*! The humidity field's text in a fresh window that loads file, after the balance is switched on. */
 	static QString freshWindowHumidity(const QString & file) {
@@ -97,9 +83,7 @@ TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
-		QLocale::setDefault(QLocale(c.m_locale));
-		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
-		createWindow();
+		useLanguage(c.m_lang, c.m_locale);
 		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
 		QCheckBox * on = balance(m_window.get());
 		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());
@@ -136,10 +120,6 @@ TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
 	}
 }
 
-} // namespace
-
-
-namespace {
 
 // A number typed with more digits than six: the field, the project the run reads and the file
 // Save writes hold the same number, a fresh window that loads the file shows the same text, and
@@ -158,9 +138,7 @@ TEST_F(SwitchedValueSaveWindowTest, EveryTypedDigitReachesTheFileAndAFreshWindow
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
-		QLocale::setDefault(QLocale(c.m_locale));
-		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
-		createWindow();
+		useLanguage(c.m_lang, c.m_locale);
 		QtExt::ValidatingLineEdit * area = named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry));
 		ASSERT_NE(area, nullptr);
 		GuiTest::typeAndReturn(area, c.m_typed);
@@ -190,10 +168,6 @@ TEST_F(SwitchedValueSaveWindowTest, EveryTypedDigitReachesTheFileAndAFreshWindow
 	}
 }
 
-} // namespace
-
-
-namespace {
 
 // A refused text in a field that a switch then disabled is one click away: Save names it as
 // switched off, not as a text that no longer applies.
@@ -210,9 +184,7 @@ TEST_F(SwitchedValueSaveWindowTest, ARefusedTextUnderASwitchedOffFieldIsNamedAsS
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
-		QLocale::setDefault(QLocale(c.m_locale));
-		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
-		createWindow();
+		useLanguage(c.m_lang, c.m_locale);
 		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
 		QCheckBox * on = balance(m_window.get());
 		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());

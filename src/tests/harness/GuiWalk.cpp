@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDropEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -31,7 +30,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1807,17 +1805,8 @@ GuiWalk::Kind GuiWalk::dropOntoField() {
 	QLineEdit * field = fields[pick(fields.size())];
 	const std::vector<GuiTest::TypedNumber> & numbers = GuiTest::typedNumbers();
 	const QString text = chance(50) ? QString::fromUtf8(numbers[size_t(pick(int(numbers.size())))].m_text) : randomText();
-	// dragged from another program: enter, move, drop at a place of the field
-	QMimeData data;
-	data.setText(text);
-	const QPoint pos(pick(std::max(1, field->width())), field->height()/2);
-	QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &enter);
-	QDragMoveEvent move(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &move);
-	QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-	QApplication::sendEvent(field, &drop);
-	QApplication::processEvents();
+	// dragged from another program, dropped at a place of the field
+	GuiTest::dropText(field, text, QPoint(pick(std::max(1, field->width())), field->height()/2));
 	m_typedInto = typedWidget(field);
 	const QString finish = chance(50) ? finishEntry() : QString("left open");
 	m_leavesEditOpen = finish == "Esc" || finish == "no other field" || finish == "left open";

@@ -191,10 +191,6 @@ TEST_F(EntryRangeWindowTest, FieldsShowTheNumberReadersReasonInBothLanguages) {
 	}
 }
 
-} // namespace
-
-
-namespace {
 
 // A window area typed larger than its surface enlarges the surface, as before, and the area
 // cells say so in their tool tip until an area of the row is typed again; in both languages.

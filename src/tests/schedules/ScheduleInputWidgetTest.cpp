@@ -60,6 +60,9 @@ protected:
 		m_w.updateInput();
 	}
 	template <class T> T * child(const char * name) { return m_w.findChild<T *>(name); }
+	/*! Presses the paste button of that text with text on the clipboard, under lang; the text of
+		the one box "Cannot paste schedule data" it shows (a failure when it shows another). */
+	QString refusedPaste(QLocale::Language lang, const char * button, const QString & text);
 	QComboBox * combo() { return child<QComboBox>("comboBoxType"); }
 	int page() { return child<QStackedWidget>("stackedWidgetSchedules")->currentIndex(); }
 
@@ -544,6 +547,24 @@ TEST_F(Editor, choosingTheAnnualKindStartsFromTheValuesInForce) {
 }
 
 
+QString Editor::refusedPaste(QLocale::Language lang, const char * button, const QString & text) {
+	GuiTest::ScopedLocale locale(lang);
+	QGuiApplication::clipboard()->setText(text);
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	QPushButton * pushButton = pasteButton(m_w, button);
+	EXPECT_NE(pushButton, nullptr);
+	if (pushButton == nullptr)
+		return QString();
+	QTest::mouseClick(pushButton, Qt::LeftButton);
+	EXPECT_EQ(driver.m_seen.size(), 1u);
+	if (driver.m_seen.size() != 1u)
+		return QString();
+	EXPECT_EQ(driver.m_seen[0].m_title, "Cannot paste schedule data");
+	return driver.m_seen[0].m_text;
+}
+
+
 TEST_F(Editor, pastesOfCommaTablesAndNegativeValuesAreRefused) {
 	m_schedule.m_type = RM::Schedule::ANNUAL;
 	m_schedule.m_annualValues = annualSeries(1);
@@ -563,15 +584,7 @@ TEST_F(Editor, pastesOfCommaTablesAndNegativeValuesAreRefused) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_text.left(30).toStdString());
-		GuiTest::ScopedLocale locale(c.m_lang);
-		QGuiApplication::clipboard()->setText(c.m_text);
-		Driver driver;
-		driver.add(Driver::press(QDialogButtonBox::Ok));
-		QPushButton * button = pasteButton(m_w, c.m_button);
-		ASSERT_NE(button, nullptr);
-		QTest::mouseClick(button, Qt::LeftButton);
-		ASSERT_EQ(driver.m_seen.size(), 1u);
-		EXPECT_EQ(driver.m_seen[0].m_text, c.m_message);
+		EXPECT_EQ(refusedPaste(c.m_lang, c.m_button, c.m_text), c.m_message);
 		EXPECT_EQ(m_schedule.m_annualValues, annualSeries(1));
 	}
 	// German decimal commas in two columns are numbers
@@ -623,16 +636,7 @@ TEST_F(Editor, pastesThatBreakTheButtonsRulesAreRefusedWithLineAndReason) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_text.left(30).toStdString());
-		GuiTest::ScopedLocale locale(c.m_lang);
-		QGuiApplication::clipboard()->setText(c.m_text);
-		Driver driver;
-		driver.add(Driver::press(QDialogButtonBox::Ok));
-		QPushButton * button = pasteButton(m_w, c.m_button);
-		ASSERT_NE(button, nullptr);
-		QTest::mouseClick(button, Qt::LeftButton);
-		ASSERT_EQ(driver.m_seen.size(), 1u);
-		EXPECT_EQ(driver.m_seen[0].m_title, "Cannot paste schedule data");
-		EXPECT_EQ(driver.m_seen[0].m_text, c.m_message);
+		EXPECT_EQ(refusedPaste(c.m_lang, c.m_button, c.m_text), c.m_message);
 		EXPECT_EQ(m_schedule.m_annualValues, annualSeries(1));
 	}
 	// in order, one time point per hour: taken
