@@ -4868,8 +4868,8 @@ Mit diesem Projekt überschreiben? Ihr Inhalt bleibt als &apos;%2&apos; erhalten
         <translation>Zurückgehen oder mit den Werten weitermachen, die Speichern behält?</translation>
     </message>
     <message>
-        <source>Its field is switched off now; switched on again, the field holds this text.</source>
-        <translation>Sein Feld ist jetzt ausgeschaltet; wieder eingeschaltet, enthält das Feld diesen Text.</translation>
+        <source>Its field is switched off: switched on again, it can be edited; going on drops the text.</source>
+        <translation>Sein Feld ist ausgeschaltet: Wieder eingeschaltet, kann er bearbeitet werden; Weiter verwirft den Text.</translation>
     </message>
 </context>
 <context>

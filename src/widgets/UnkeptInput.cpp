@@ -252,7 +252,7 @@ QString UnkeptInput::text() const {
 		else
 			line = tr("The field '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
 		if (e.m_switchedOff)
-			line += " " + tr("Its field is switched off now; switched on again, the field holds this text.");
+			line += " " + tr("Its field is switched off: switched on again, it can be edited; going on drops the text.");
 		else if (!e.m_reachable && !e.m_row && !e.m_note)
 			line += " " + tr("It cannot be edited now and no longer applies.");
 		lines << line;

@@ -50,7 +50,7 @@ public:
 			and enabled. "Go back" leads only to such entries; the others no longer apply. */
 		bool					m_reachable = true;
 		/*! A field the user cannot edit now because a switch on its reachable page disabled
-			it: switched on again, it holds the text (it still applies). */
+			it: switched on again, it can be edited (the text still applies until dropped). */
 		bool					m_switchedOff = false;
 	};
 
