@@ -1085,9 +1085,11 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 		return;
 	}
 	QString path;
-	if (dlg->fileMode() == QFileDialog::Directory) {
+	// a folder dialog (getExistingDirectory shows the folders only)
+	if (dlg->fileMode() == QFileDialog::Directory || dlg->testOption(QFileDialog::ShowDirsOnly)) {
 		path = m_workDir + QString("/export-%1").arg(++m_fileCounter);
 		QDir().mkpath(path);
+		m_resultsExportFolder = path;
 		dlg->setDirectory(path);
 		if (QLineEdit * edit = dlg->findChild<QLineEdit *>("fileNameEdit"))
 			edit->clear();
@@ -1874,7 +1876,15 @@ GuiWalk::Kind GuiWalk::exportResults() {
 	}
 	logAction("export results");
 	m_longAction = true;
+	m_resultsExportFolder.clear();
 	QTest::mouseClick(m_window->buttonBar()->toolButtonExport, Qt::LeftButton);
+	// the folder chosen holds the result files now
+	if (!m_resultsExportFolder.isEmpty()) {
+		const QStringList written = QDir(m_resultsExportFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+		logAction(QString("  exported: %1").arg(written.join(", ").left(200)));
+		if (written.isEmpty())
+			fail("the results export wrote nothing into " + m_resultsExportFolder);
+	}
 	return NonEdit;
 }
 

@@ -311,6 +311,8 @@ private:
 	std::vector<RefusedTyped>			m_refusedTyped;
 	/*! The widget the current action typed or pasted into. */
 	QPointer<QWidget>					m_typedInto;
+	/*! The folder the last folder dialog was answered with (a results export); empty: none. */
+	QString								m_resultsExportFolder;
 	/*! The folder the current action's construction type export writes into; empty: none. */
 	QString								m_exportFolder;
 	/*! The run with a surface left out of the current action. */
