@@ -682,6 +682,10 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <source>The opposite room temperature must be a value from %L1 to %L2 C.</source>
         <translation>Die Temperatur des Nachbarraums muss ein Wert von %L1 bis %L2 C sein.</translation>
     </message>
+    <message>
+        <source>The window area of %1 m2 is larger than the surface&apos;s %2 m2: the surface was enlarged to %1 m2. Type its area to change it.</source>
+        <translation>Die Fensterfläche von %1 m2 ist größer als die %2 m2 der Fläche: Die Fläche wurde auf %1 m2 vergrößert. Geben Sie ihre Fläche ein, um das zu ändern.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingModelInputWidget</name>
@@ -4486,6 +4490,26 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
         <source>%L1 values of the series lie outside this range.</source>
         <translation>%L1 Werte der Zeitreihe liegen außerhalb dieses Bereichs.</translation>
     </message>
+    <message>
+        <source>Line %1: the time point %2 does not follow the time point %3 of line %4; the time points must increase.</source>
+        <translation>Zeile %1: Der Zeitpunkt %2 folgt nicht auf den Zeitpunkt %3 aus Zeile %4; die Zeitpunkte müssen zunehmen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the time point %2 lies in the hour of the time point %3 of line %4; each hour may be named once.</source>
+        <translation>Zeile %1: Der Zeitpunkt %2 liegt in der Stunde des Zeitpunkts %3 aus Zeile %4; jede Stunde darf nur einmal vorkommen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds value %2: the text holds %3 values, one per hour of the year are 8760.</source>
+        <translation>Zeile %1 enthält den Wert %2: Der Text enthält %3 Werte, einer je Stunde des Jahres sind 8760.</translation>
+    </message>
+    <message>
+        <source>The text ends in line %1 after %2 values, one per hour of the year are 8760.</source>
+        <translation>Der Text endet in Zeile %1 nach %2 Werten, einer je Stunde des Jahres sind 8760.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is no number.</source>
+        <translation>Zeile %1: &apos;%2&apos; ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePlot</name>
@@ -4974,6 +4998,10 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
     <message>
         <source>Go back, or go on with the values Save keeps?</source>
         <translation>Zurückgehen oder mit den Werten weitermachen, die Speichern behält?</translation>
+    </message>
+    <message>
+        <source>Its field is switched off: switched on again, it can be edited; going on drops the text.</source>
+        <translation>Sein Feld ist ausgeschaltet: Wieder eingeschaltet, kann er bearbeitet werden; Weiter verwirft den Text.</translation>
     </message>
 </context>
 <context>

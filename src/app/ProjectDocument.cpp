@@ -47,8 +47,7 @@ ProjectDocument::ProjectDocument(QObject * parent) :
 	m_db(new RM::Database),
 	m_climate(new RM::Climate),
 	m_room(new RM::Room),
-	m_modified(false),
-	m_userModeMoistureBalance(false)
+	m_modified(false)
 {
 	m_checkTimer.setSingleShot(true);
 	m_checkTimer.setInterval(0);
@@ -118,7 +117,6 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
 	m_initialHumidityKeptAsWritten = false;
-	forgetUserMode();
 	setClean();
 	removeStraySaveFiles(fileName);
 	emit fileChanged();
@@ -148,7 +146,6 @@ void ProjectDocument::reset() {
 	m_fileStamp = QtExt::FileStamp();
 	m_schedulesKeptAsWritten.clear();
 	m_initialHumidityKeptAsWritten = false;
-	forgetUserMode();
 	m_addedCopies.clear();
 	m_readCorrections.clear();
 	m_heldSeries.clear();
@@ -157,29 +154,25 @@ void ProjectDocument::reset() {
 }
 
 
-void ProjectDocument::forgetUserMode() {
-	m_userModeLocation.clear();
-	m_userModeMoistureBalance = false;
-}
-
-
 void ProjectDocument::setDinMode(bool din) {
 	RM::DIN4108_2Assessment & assessment = m_room->m_din4108_2Assessment;
 	if (assessment.m_active == din)
 		return;
+	// the way back is project state: the file keeps it, so a window that reads it goes back alike
 	if (din) {
-		m_userModeLocation = m_room->m_climateDataPath;
-		m_userModeMoistureBalance = m_room->m_moistureBalanceEnabled;
+		assessment.m_userModeClimateDataPath = m_room->m_climateDataPath;
+		assessment.m_userModeMoistureBalance = m_room->m_moistureBalanceEnabled;
 		// the assessment's boundary conditions know no moisture balance
 		m_room->m_moistureBalanceEnabled = false;
 	}
 	else {
 		// the location of the DIN mode (a region's file) stays when the user mode had none
-		if (!m_userModeLocation.isEmpty())
-			m_room->m_climateDataPath = m_userModeLocation;
+		if (!assessment.m_userModeClimateDataPath.isEmpty())
+			m_room->m_climateDataPath = assessment.m_userModeClimateDataPath;
 		// a project read in the DIN mode may carry its moisture balance
-		m_room->m_moistureBalanceEnabled = m_room->m_moistureBalanceEnabled || m_userModeMoistureBalance;
-		forgetUserMode();
+		m_room->m_moistureBalanceEnabled = m_room->m_moistureBalanceEnabled || assessment.m_userModeMoistureBalance;
+		assessment.m_userModeClimateDataPath.clear();
+		assessment.m_userModeMoistureBalance = false;
 	}
 	assessment.m_active = din;
 	emit dinModeChanged(din);

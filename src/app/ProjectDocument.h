@@ -119,8 +119,9 @@ public:
 	/*! Switches between the user-defined calculation and the DIN 4108-2 assessment and
 		signals dinModeChanged. The assessment runs without the moisture balance; back in the
 		user mode the location and the moisture balance of the user mode before the switch
-		return. Load and New forget them: a project read in the DIN mode goes back with the
-		location and moisture balance it was read with. */
+		return. The project file keeps them (RM::DIN4108_2Assessment), so a window that reads it
+		goes back alike; a file without them goes back with the location and moisture balance
+		it was read with. */
 	void setDinMode(bool din);
 	/*! One or two simulated years for the next run (the project file does not keep it). */
 	void setTwoYearSimulation(bool twoYears);
@@ -142,8 +143,6 @@ private:
 	/*! fileName is the file the project was last read from or written to. */
 	bool isProjectFile(const QString & fileName) const;
 
-	/*! No user mode to go back to. */
-	void forgetUserMode();
 	/*! The owner of the user files for this window's database, with the lock wait observer. */
 	RM::UserDatabaseFiles userFiles();
 
@@ -158,10 +157,6 @@ private:
 	/*! The project file as last read or written here. */
 	QtExt::FileStamp				m_fileStamp;
 	QStringList						m_carriedReferences;
-	/*! Location and moisture balance of the user mode when the DIN 4108-2 mode was chosen;
-		an empty location: none (the project was read or made in the DIN mode). */
-	QString							m_userModeLocation;
-	bool							m_userModeMoistureBalance;
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;

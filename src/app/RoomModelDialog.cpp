@@ -35,6 +35,7 @@
 #include <BVX_MessageHandler.h>
 #include <BVX_Version.h>
 
+#include <QtExt_DropFocus.h>
 #include <QtExt_AutoUpdater.h>
 #include <QtExt_Directories.h>
 #include <QtExt_ValidatingLineEdit.h>
@@ -104,6 +105,8 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_ui->setupUi(this);
 	// before any box is shown: the filter sets their focus policy when they are polished
 	qApp->installEventFilter(new WheelFocusFilter(this));
+	// a text dropped onto a field, or changed through its menu, is an edit of that field
+	QtExt::DropFocus::install();
 	m_db = &m_document->database();
 	m_lockWait.reset(new LockWaitDialog(this));
 	m_document->setLockWaitObserver(m_lockWait->observer());

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QtExt_DropFocus.h>
+
 #include "DBEditFieldHelpers.h"
 #include "DBModelDelegate.h"
 #include "DBModelSortProxy.h"
@@ -29,6 +31,8 @@ DBPageBase::DBPageBase(QWidget * parent, RM::Database * db) :
 	m_toolButtonRemove(new QToolButton(this)),
 	m_tableView(new QTableView(this))
 {
+	// a name or value dropped onto an editor's field is an edit of that field
+	QtExt::DropFocus::install();
 }
 
 

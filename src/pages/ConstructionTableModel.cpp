@@ -201,11 +201,24 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 			// the shading control's limits tell horizontal from vertical surfaces by this
 			if (col == ColInclination)
 				return inclinationHint();
+			if (col == ColArea || col == ColWindowArea)
+				return enlargedSurfaceNote(row);
 			return QVariant();
 		default:
 			return QVariant();
 	}
 }
+
+QVariant ConstructionTableModel::enlargedSurfaceNote(int row) const {
+	const auto enlarged = m_enlargedSurfaces.find(row);
+	if (enlarged == m_enlargedSurfaces.end())
+		return QVariant();
+	const RM::RoomConstruction & rc = m_room->m_constructions[size_t(row)];
+	return tr("The window area of %1 m2 is larger than the surface's %2 m2: the surface was enlarged to %1 m2. "
+			  "Type its area to change it.")
+			.arg(QtExt::formatUserNumber(rc.m_AW + rc.m_AF, 'f', 2), QtExt::formatUserNumber(enlarged->second, 'f', 2));
+}
+
 
 QVariant ConstructionTableModel::refusedCellData(int col, int role, const QString & text, const QString & reason) const {
 	switch (role) {
@@ -435,6 +448,7 @@ bool ConstructionTableModel::setConstructionValue(int row, int col, const QVaria
 		}
 		case ColArea: {
 			const double a = value.toDouble();
+			m_enlargedSurfaces.erase(row);
 			if (a < rc.m_AF) {
 				rc.m_AF = a;
 				rc.m_AW = 0;
@@ -475,7 +489,10 @@ bool ConstructionTableModel::setConstructionValue(int row, int col, const QVaria
 		case ColWindowArea: {
 			const double w = value.toDouble();
 			const double total = rc.m_AW + rc.m_AF;
+			m_enlargedSurfaces.erase(row);
 			if (w > total) {
+				// the surface grows to hold the window: said in the area cells
+				m_enlargedSurfaces[row] = total;
 				rc.m_AW = 0;
 				rc.m_AF = w;
 				return true;
@@ -545,5 +562,6 @@ void ConstructionTableModel::resetModel() {
 	beginResetModel();
 	// a fresh table: the page shows again the refused texts the owner of refused input knows
 	m_refused.clear();
+	m_enlargedSurfaces.clear();
 	endResetModel();
 }

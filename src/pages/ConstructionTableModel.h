@@ -77,6 +77,9 @@ private:
 	/*! The file a typed zone name stands for: as typed when absolute, else beside the project. */
 	BVX::Path zoneFilePath(const QString & s) const;
 	bool appendConstruction(int row, unsigned int id);
+	/*! The tool tip of the area cells of a row whose surface a larger window area enlarged;
+		invalid for other rows. */
+	QVariant enlargedSurfaceNote(int row) const;
 	/*! What a cell that shows a refused text gives for role. */
 	QVariant refusedCellData(int col, int role, const QString & text, const QString & reason) const;
 	/*! The reason arrives through QtExt::RefusedInput (RefusedTextRole); empty: taken. */
@@ -92,6 +95,10 @@ private:
 	RM::Room *		m_room;
 	/*! Refused texts by row and column: rows are never removed or moved. */
 	std::map<std::pair<int, int>, RefusedText>	m_refused;
+	/*! Rows whose surface a window area larger than it enlarged, with the area it had before:
+		the area cells tell it (a typo must not change the facade unseen) until the next
+		edit of an area of the row. */
+	std::map<int, double>	m_enlargedSurfaces;
 };
 
 #endif // ConstructionTableModelH

@@ -458,13 +458,32 @@ void ScheduleInputWidget::maximumChanged() {
 
 
 ScheduleInputWidget::ParseResult ScheduleInputWidget::parseTimeValuePairs(const QString & text, double hoursPerUnit,
-																		  std::vector<double> & values)
+																		  std::vector<double> & values, QString * reason)
 {
 	if (text.isEmpty())
 		return ParseEmpty;
 	std::vector<double> numbers;
-	if (!readPairs(text, numbers))
+	std::vector<int> lines;
+	if (!readPairs(text, numbers, lines))
 		return ParseInvalid;
+	// the time points must increase, each in an hour of its own: a value whose hour the next
+	// time point takes as well would hold for no hour
+	for (size_t p = 1; p < lines.size(); ++p) {
+		const double before = numbers[2*(p - 1)];
+		const double t = numbers[2*p];
+		const QString refusal =
+			t <= before ? tr("Line %1: the time point %2 does not follow the time point %3 of line %4; the time points must increase.")
+						  .arg(lines[p]).arg(QLocale().toString(t, 'g', 12)).arg(QLocale().toString(before, 'g', 12)).arg(lines[p - 1])
+			: std::floor(t*hoursPerUnit) == std::floor(before*hoursPerUnit)
+				? tr("Line %1: the time point %2 lies in the hour of the time point %3 of line %4; each hour may be named once.")
+				  .arg(lines[p]).arg(QLocale().toString(t, 'g', 12)).arg(QLocale().toString(before, 'g', 12)).arg(lines[p - 1])
+				: QString();
+		if (!refusal.isEmpty()) {
+			if (reason != nullptr)
+				*reason = refusal;
+			return ParseInvalid;
+		}
+	}
 
 	std::vector<double> result(HOURS_PER_YEAR, 0.0);
 	int n = 0;
@@ -488,38 +507,59 @@ ScheduleInputWidget::ParseResult ScheduleInputWidget::parseTimeValuePairs(const 
 }
 
 
-ScheduleInputWidget::ParseResult ScheduleInputWidget::parseHourlyValues(const QString & text, std::vector<double> & values) {
+ScheduleInputWidget::ParseResult ScheduleInputWidget::parseHourlyValues(const QString & text, std::vector<double> & values,
+																		QString * reason)
+{
 	if (text.isEmpty())
 		return ParseEmpty;
 	std::vector<double> result;
-	if (!readNumbers(text, HOURS_PER_YEAR, result) || result.size() != size_t(HOURS_PER_YEAR))
+	std::vector<int> lines;
+	if (!readNumbers(text, result, lines, reason))
 		return ParseInvalid;
+	if (result.size() != size_t(HOURS_PER_YEAR)) {
+		// more values than hours would be cut off: the year they describe is another one
+		if (reason != nullptr)
+			*reason = result.size() > size_t(HOURS_PER_YEAR)
+				? tr("Line %1 holds value %2: the text holds %3 values, one per hour of the year are 8760.")
+				  .arg(lines[size_t(HOURS_PER_YEAR)]).arg(HOURS_PER_YEAR + 1).arg(result.size())
+				: tr("The text ends in line %1 after %2 values, one per hour of the year are 8760.")
+				  .arg(lines.back()).arg(result.size());
+		return ParseInvalid;
+	}
 	values.swap(result);
 	return ParseOk;
 }
 
 
-bool ScheduleInputWidget::readNumbers(const QString & text, int maxCount, std::vector<double> & numbers) {
-	const QStringList fields = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+bool ScheduleInputWidget::readNumbers(const QString & text, std::vector<double> & numbers, std::vector<int> & lines,
+									  QString * reason)
+{
 	numbers.clear();
-	for (const QString & field : fields) {
-		if (maxCount >= 0 && int(numbers.size()) == maxCount)
-			break;	// the rest of the text is not read
-		double v = 0;
-		if (!QtExt::readUserNumber(field, v))
-			return false;
-		numbers.push_back(v);
+	lines.clear();
+	const QStringList textLines = text.split(QRegularExpression("\r\n|\r|\n"));
+	for (int l = 0; l < textLines.size(); ++l) {
+		for (const QString & field : textLines[l].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+			double v = 0;
+			if (!QtExt::readUserNumber(field, v)) {
+				if (reason != nullptr)
+					*reason = tr("Line %1: '%2' is no number.").arg(l + 1).arg(field.left(40));
+				return false;
+			}
+			numbers.push_back(v);
+			lines.push_back(l + 1);
+		}
 	}
 	return !numbers.empty();
 }
 
 
-bool ScheduleInputWidget::readPairs(const QString & text, std::vector<double> & numbers) {
+bool ScheduleInputWidget::readPairs(const QString & text, std::vector<double> & numbers, std::vector<int> & lines) {
 	// line by line: "0,20" under German is one number, and two such lines must not make a pair
 	numbers.clear();
-	const QStringList lines = text.split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts);
-	for (const QString & line : lines) {
-		const QStringList fields = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+	lines.clear();
+	const QStringList textLines = text.split(QRegularExpression("\r\n|\r|\n"));
+	for (int l = 0; l < textLines.size(); ++l) {
+		const QStringList fields = textLines[l].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
 		if (fields.isEmpty())
 			continue;
 		if (fields.size() != 2)
@@ -530,6 +570,7 @@ bool ScheduleInputWidget::readPairs(const QString & text, std::vector<double> & 
 				return false;
 			numbers.push_back(v);
 		}
+		lines.push_back(l + 1);
 	}
 	return !numbers.empty();
 }
@@ -537,8 +578,11 @@ bool ScheduleInputWidget::readPairs(const QString & text, std::vector<double> & 
 
 void ScheduleInputWidget::importPairs(double hoursPerUnit) {
 	std::vector<double> values;
-	const ParseResult res = parseTimeValuePairs(QGuiApplication::clipboard()->text(), hoursPerUnit, values);
-	applyImport(res, values, tr("Invalid format, expected table with two columns of numbers, separated by white-space character(s)."));
+	QString reason;
+	const ParseResult res = parseTimeValuePairs(QGuiApplication::clipboard()->text(), hoursPerUnit, values, &reason);
+	// a table of two columns that breaks the button's rule is named by its reason alone
+	applyImport(res, values, !reason.isEmpty() ? reason
+				: tr("Invalid format, expected table with two columns of numbers, separated by white-space character(s)."));
 }
 
 
@@ -579,6 +623,7 @@ void ScheduleInputWidget::onPushButtonImportHourClicked() {
 
 void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
 	std::vector<double> values;
-	const ParseResult res = parseHourlyValues(QGuiApplication::clipboard()->text(), values);
-	applyImport(res, values, tr("Invalid format, expected 8760 hourly values."));
+	QString reason;
+	const ParseResult res = parseHourlyValues(QGuiApplication::clipboard()->text(), values, &reason);
+	applyImport(res, values, tr("Invalid format, expected 8760 hourly values.") + (reason.isEmpty() ? QString() : "\n" + reason));
 }

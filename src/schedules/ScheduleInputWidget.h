@@ -58,11 +58,14 @@ public:
 	/*! Reads time-value pairs (time in units of hoursPerUnit hours) into 8760 hourly values:
 		each value holds from its time's hour up to the next time's hour, the first value also
 		before it, the last one to the end of the year. Numbers are read in the current locale
-		or with '.' as decimal point; any other field, or a row of one number, gives ParseInvalid. */
-	static ParseResult parseTimeValuePairs(const QString & text, double hoursPerUnit, std::vector<double> & values);
-	/*! Reads 8760 hourly values (numbers as above); ParseInvalid if fewer can be read, text
-		after them is ignored. */
-	static ParseResult parseHourlyValues(const QString & text, std::vector<double> & values);
+		or with '.' as decimal point; any other field, or a row of one number, gives ParseInvalid.
+		So does a time point that does not follow the one before, or that lies in the hour of
+		the one before (its value would hold for no hour): reason then names the line and why. */
+	static ParseResult parseTimeValuePairs(const QString & text, double hoursPerUnit, std::vector<double> & values,
+										   QString * reason = nullptr);
+	/*! Reads exactly 8760 hourly values (numbers as above); ParseInvalid for fewer or more, or
+		a word that is no number: reason then names the line and why. */
+	static ParseResult parseHourlyValues(const QString & text, std::vector<double> & values, QString * reason = nullptr);
 
 	SchedulePlot * plot() const { return m_plot; }
 	QTableWidget * annualTable() const { return m_table; }
@@ -97,13 +100,16 @@ private:
 	void setWeekEndDay(int day, bool weekEnd);
 	/*! Stores a start day of the summer or winter season (member may be null). */
 	void storeStartDay(int day, unsigned int * member);
-	/*! All white-space separated fields of text as numbers, at most maxCount (-1: all);
-		false at the first field that is no number, or when there is none. */
-	static bool readNumbers(const QString & text, int maxCount, std::vector<double> & numbers);
+	/*! All white-space separated fields of text as numbers, each with its line (from 1);
+		false at the first field that is no number (reason names it), or when there is none. */
+	static bool readNumbers(const QString & text, std::vector<double> & numbers, std::vector<int> & lines,
+							QString * reason);
 	/*! Reads time-value pairs, one pair of white-space separated numbers per line (blank
-		lines skipped); false for any other line. */
-	static bool readPairs(const QString & text, std::vector<double> & numbers);
+		lines skipped), each pair with its line (from 1); false for any other line. */
+	static bool readPairs(const QString & text, std::vector<double> & numbers, std::vector<int> & lines);
 	void importPairs(double hoursPerUnit);
+	/*! The values into the schedule, or a refusal (invalidMessage for ParseInvalid); the
+		schedule is unchanged then. */
 	void applyImport(ParseResult res, const std::vector<double> & values, const QString & invalidMessage);
 	QList<DailyCycleInputWidget *> dailyCycles() const;
 

@@ -1,5 +1,7 @@
 #include "TypedNumber.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 #include <QtExt_UserNumber.h>
@@ -8,7 +10,42 @@
 void TypedNumber::show(QtExt::ValidatingLineEdit * edit, double value, double factor) {
 	// setText() keeps a refused text the user typed (it stays named until it is taken or
 	// dropped) and otherwise clears the modified flag
-	edit->setText(edit->formatValue(value*factor));
+	edit->setText(shownText(edit, value, factor));
+}
+
+
+namespace {
+
+/*! value with six significant digits, as a file of an earlier version held it. */
+double sixDigits(double value) {
+	double rounded = value;
+	QtExt::parseUserNumber(QtExt::formatUserNumber(value, 'g', 6, QLocale::c()), rounded, QLocale::c());
+	return rounded;
+}
+
+} // namespace
+
+
+QString TypedNumber::shownText(const QtExt::ValidatingLineEdit * edit, double value, double factor) {
+	const QString text = edit->formatValue(value*factor);
+	if (edit->m_format != 'a' || edit->m_formatter || !std::isfinite(value*factor))
+		return text;
+	// the automatic format shows six digits, or as many more as give the stored value back:
+	// the digits the project file keeps, so that a window that loads it shows the same
+	const QLocale locale;
+	const QString six = QtExt::formatUserNumber(value*factor, 'g', 6, locale);
+	double shown;
+	// a value of six digits, as earlier versions wrote every file, shows as it did where only
+	// the scaling adds digits (2 1/h stored as 0.000555556 1/s)
+	if (QtExt::parseUserNumber(six, shown, locale) == QtExt::UserNumberStatus::Valid
+			&& sixDigits(value) == value && sixDigits(shown/factor) == value)
+		return six;
+	for (int precision = 6; precision <= 17; ++precision) {
+		const QString digits = QtExt::formatUserNumber(value*factor, 'g', precision, locale);
+		if (QtExt::parseUserNumber(digits, shown, locale) == QtExt::UserNumberStatus::Valid && shown/factor == value)
+			return digits;
+	}
+	return text;
 }
 
 
@@ -18,7 +55,7 @@ bool TypedNumber::take(QtExt::ValidatingLineEdit * edit, double & value, double 
 		return false;
 	// leaving the field again (Return, then a click elsewhere) finds nothing typed
 	edit->setModified(false);
-	const bool retyped = shows(edit->formatValue(value*factor), typed);
+	const bool retyped = shows(shownText(edit, value, factor), typed);
 	if (!retyped)
 		value = typed/factor;
 	if (edit->m_format != 'a')
@@ -32,7 +69,7 @@ bool TypedNumber::typed(QtExt::ValidatingLineEdit * edit, double value, double &
 	if (!edit->isModified() || !edit->isValid() || !edit->isValidNumber(typed))
 		return false;
 	edit->setModified(false);
-	if (shows(edit->formatValue(value*factor), typed))
+	if (shows(shownText(edit, value, factor), typed))
 		return false;
 	number = typed/factor;
 	return true;

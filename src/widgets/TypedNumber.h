@@ -33,6 +33,10 @@ public:
 		field shows for value. For editors that format the stored value themselves. */
 	static bool typed(QtExt::ValidatingLineEdit * edit, double value, double & number, double factor = 1);
 
+	/*! The text the field shows for the stored value: in its format; in the automatic format
+		with six significant digits, or as many more as the stored value needs to read back. */
+	static QString shownText(const QtExt::ValidatingLineEdit * edit, double value, double factor = 1);
+
 	/*! shownText, read as the user's numbers are read, is number: the user left or typed
 		again what an editor showed for the stored value, which then keeps its digits. */
 	static bool shows(const QString & shownText, double number);

@@ -183,6 +183,8 @@ void UnkeptInput::addEditor(const QtExt::RefusedInput::Report & r, QWidget * pag
 	else {
 		entry.m_name = plainText(r.m_label.isEmpty() ? PendingEdit::fieldLabel(r.m_widget) : r.m_label);
 		entry.m_reachable = pageReachable && canEdit(r.m_widget, page);
+		entry.m_switchedOff = !entry.m_reachable && pageReachable && !r.m_widget->isEnabled()
+							  && shownOrOnATab(r.m_widget, page);
 	}
 	m_entries.push_back(entry);
 }
@@ -249,7 +251,9 @@ QString UnkeptInput::text() const {
 			line = tr("A field holds the text '%1', which is not accepted.").arg(e.m_text);
 		else
 			line = tr("The field '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
-		if (!e.m_reachable && !e.m_row && !e.m_note)
+		if (e.m_switchedOff)
+			line += " " + tr("Its field is switched off: switched on again, it can be edited; going on drops the text.");
+		else if (!e.m_reachable && !e.m_row && !e.m_note)
 			line += " " + tr("It cannot be edited now and no longer applies.");
 		lines << line;
 	}

@@ -49,6 +49,9 @@ public:
 		/*! The user can edit it where it stands: its page is reachable, the widget shown
 			and enabled. "Go back" leads only to such entries; the others no longer apply. */
 		bool					m_reachable = true;
+		/*! A field the user cannot edit now because a switch on its reachable page disabled
+			it: switched on again, it can be edited (the text still applies until dropped). */
+		bool					m_switchedOff = false;
 	};
 
 	/*! Adds the refused texts on page (as if the page were current), also those in fields and

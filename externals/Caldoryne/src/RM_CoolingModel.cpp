@@ -149,7 +149,7 @@ void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
 	const QString modelType = modelTypeKeyword(m_modelType);
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
-	writer.writeTextElement("MaxPower", QString("%1").arg(m_maxPower));
+	writer.writeTextElement("MaxPower", doubleToString(m_maxPower));
 	if (!m_maxPowerCurve.x().empty() && m_maxPowerCurve.valid()) {
 		BVX::LinearSpline out;
 		out.setValues(converted(m_maxPowerCurve.x(), BVX::Unit("K"), BVX::Unit("C")),

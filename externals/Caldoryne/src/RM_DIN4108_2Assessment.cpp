@@ -71,7 +71,8 @@ DIN4108_2Assessment::DIN4108_2Assessment() :
 	m_ventilationType(0),
 	m_enhancedDayVentilationValue(0),
 	m_enhancedNightVentilationValue(0),
-	m_slopeIdealHeating(5000)
+	m_slopeIdealHeating(5000),
+	m_userModeMoistureBalance(false)
 {
 }
 
@@ -290,6 +291,10 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 			m_enhancedNightVentilationExplanation = readElementText(reader);
 		else if (tag == "ShadingControlExplanation")
 			m_shadingControlExplanation = readElementText(reader);
+		else if (tag == "UserModeClimateLocation")
+			m_userModeClimateDataPath = readElementText(reader);
+		else if (tag == "UserModeMoistureBalanceEnabled")
+			m_userModeMoistureBalance = readElementText(reader) == "true";
 		else
 			skipUnknownElement(reader, "DIN4108_2Assessment", tag, READ_FUNC_ID);
 	});
@@ -308,12 +313,18 @@ void DIN4108_2Assessment::writeXML(QXmlStreamWriter & writer) const {
 		writer.writeTextElement("EnhancedNightVentilation", "true");
 	writer.writeTextElement("ShadingControlType", QString::number(m_shadingControlType));
 	writer.writeTextElement("VentilationType", QString::number(m_ventilationType));
-	writer.writeTextElement("EnhancedDayVentilationValue", QString("%1").arg(m_enhancedDayVentilationValue));
-	writer.writeTextElement("EnhancedNightVentilationValue", QString("%1").arg(m_enhancedNightVentilationValue));
+	writer.writeTextElement("EnhancedDayVentilationValue", doubleToString(m_enhancedDayVentilationValue));
+	writer.writeTextElement("EnhancedNightVentilationValue", doubleToString(m_enhancedNightVentilationValue));
 	writer.writeTextElement("EnhancedDayVentilationExplanation", m_enhancedDayVentilationExplanation);
 	writer.writeTextElement("EnhancedNightVentilationExplanation", m_enhancedNightVentilationExplanation);
 	writer.writeTextElement("ShadingControlExplanation", m_shadingControlExplanation);
-	writer.writeTextElement("MaximumHeatingPower", QString("%1").arg(m_maximumHeatingPower));
+	writer.writeTextElement("MaximumHeatingPower", doubleToString(m_maximumHeatingPower));
+	// what the user-defined calculation goes back to: a window reading the file goes back alike
+	if (m_active && !m_userModeClimateDataPath.isEmpty()) {
+		writer.writeTextElement("UserModeClimateLocation", m_userModeClimateDataPath);
+		if (m_userModeMoistureBalance)
+			writer.writeTextElement("UserModeMoistureBalanceEnabled", "true");
+	}
 	writer.writeEndElement();
 }
 

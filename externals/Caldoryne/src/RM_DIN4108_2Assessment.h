@@ -113,6 +113,13 @@ public:
 	double		m_enhancedNightVentilationValue;
 	/*! Heating slope in W/K; adapted during a run, not stored. */
 	double		m_slopeIdealHeating;
+	/*! The climate location of the user-defined calculation to go back to from the active
+		assessment; empty: none (the assessment was chosen before the project was made, or
+		read from a file that did not keep it). Stored while the assessment is active. */
+	QString		m_userModeClimateDataPath;
+	/*! The moisture balance of the user-defined calculation to go back to (the assessment
+		runs without it). Stored with the location. */
+	bool		m_userModeMoistureBalance;
 
 private:
 	bool isDayWindow(unsigned int hourOfDay) const;

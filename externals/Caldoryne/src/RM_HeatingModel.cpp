@@ -80,7 +80,7 @@ void HeatingModel::writeXML(QXmlStreamWriter & writer) const {
 	const QString modelType = modelTypeKeyword(m_modelType);
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
-	writer.writeTextElement("MaxPower", QString("%1").arg(m_maxPower));
+	writer.writeTextElement("MaxPower", doubleToString(m_maxPower));
 	m_setPoints.writeXML(writer);
 	writer.writeEndElement();
 }

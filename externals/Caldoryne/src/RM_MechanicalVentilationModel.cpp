@@ -181,10 +181,10 @@ void MechanicalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 	const QString modelType = modelTypeKeyword(m_modelType);
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
-	writer.writeTextElement("SupplyTemperature", QString("%1").arg(m_supplyTemperature));
-	writer.writeTextElement("MaxSupplyFlowRate", QString("%1").arg(m_maxSupplyFlowRate));
-	writer.writeTextElement("HeatRecoveryEfficiency", QString("%1").arg(m_heatRecoveryEfficiency));
-	writer.writeTextElement("HeatRecoverySetpoint", QString("%1").arg(m_heatRecoverySetpoint));
+	writer.writeTextElement("SupplyTemperature", doubleToString(m_supplyTemperature));
+	writer.writeTextElement("MaxSupplyFlowRate", doubleToString(m_maxSupplyFlowRate));
+	writer.writeTextElement("HeatRecoveryEfficiency", doubleToString(m_heatRecoveryEfficiency));
+	writer.writeTextElement("HeatRecoverySetpoint", doubleToString(m_heatRecoverySetpoint));
 	m_setPoints.writeXML(writer);
 	m_humiditySetPoints.writeXML(writer);
 	m_ventilationRates.writeXML(writer);

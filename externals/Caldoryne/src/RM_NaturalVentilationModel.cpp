@@ -182,12 +182,12 @@ void NaturalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
 	m_airChangeRates.writeXML(writer);
-	writer.writeTextElement("MinTRoom", QString("%1").arg(m_minTRoom));
-	writer.writeTextElement("TRoomDifference", QString("%1").arg(m_TRoomDifference));
-	writer.writeTextElement("SetTRoom", QString("%1").arg(m_setTRoom));
-	writer.writeTextElement("TRoomDifferenceNight", QString("%1").arg(m_TRoomDifferenceNight));
-	writer.writeTextElement("BaseAirChangeRate", QString("%1").arg(m_baseAirChangeRate));
-	writer.writeTextElement("BaseAirChangeRateNight", QString("%1").arg(m_baseAirChangeRateNight));
+	writer.writeTextElement("MinTRoom", doubleToString(m_minTRoom));
+	writer.writeTextElement("TRoomDifference", doubleToString(m_TRoomDifference));
+	writer.writeTextElement("SetTRoom", doubleToString(m_setTRoom));
+	writer.writeTextElement("TRoomDifferenceNight", doubleToString(m_TRoomDifferenceNight));
+	writer.writeTextElement("BaseAirChangeRate", doubleToString(m_baseAirChangeRate));
+	writer.writeTextElement("BaseAirChangeRateNight", doubleToString(m_baseAirChangeRateNight));
 	writer.writeTextElement("OccupancyStartTime", m_occupancyStartTime.toString(Qt::TextDate));
 	writer.writeTextElement("OccupancyEndTime", m_occupancyEndTime.toString(Qt::TextDate));
 	writer.writeEndElement();

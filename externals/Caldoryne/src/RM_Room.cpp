@@ -386,8 +386,8 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 	writer.writeStartElement("Room");
 	m_projectInformation.writeXML(writer);
 	writer.writeStartElement("Geometry");
-	writer.writeTextElement("Height", QString("%1").arg(m_height));
-	writer.writeTextElement("Area", QString("%1").arg(m_area));
+	writer.writeTextElement("Height", doubleToString(m_height));
+	writer.writeTextElement("Area", doubleToString(m_area));
 	writer.writeStartElement("Constructions");
 	for (const RoomConstruction & rc : m_constructions)
 		if (rc.m_constructionId != 0)
@@ -406,16 +406,16 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 	writer.writeStartElement("SimulationParameters");
 	if (m_moistureBalanceEnabled) {
 		writer.writeTextElement("MoistureBalanceEnabled", "true");
-		writer.writeTextElement("RHInitial", QString("%1").arg(m_RHInitial*100));
+		writer.writeTextElement("RHInitial", doubleToString(m_RHInitial, 100, 0));
 	}
 	if (m_simulationEndTime != SECONDS_PER_YEAR)
 		writer.writeTextElement("SimulationEndTime", QString("%1").arg(m_simulationEndTime, 25, 'g', 20));
-	writer.writeTextElement("TInitial", QString("%1").arg(m_TInitial));
-	writer.writeTextElement("Albedo", QString("%1").arg(m_albedo));
-	writer.writeTextElement("GammaHC", QString("%1").arg(m_gammaHC));
-	writer.writeTextElement("GammaRad", QString("%1").arg(m_gammaRad));
-	writer.writeTextElement("AdditionalMassHeatCapacity", QString("%1").arg(m_additionalMassHeatCapacity));
-	writer.writeTextElement("AdditionalMass", QString("%1").arg(m_additionalMass));
+	writer.writeTextElement("TInitial", doubleToString(m_TInitial));
+	writer.writeTextElement("Albedo", doubleToString(m_albedo));
+	writer.writeTextElement("GammaHC", doubleToString(m_gammaHC));
+	writer.writeTextElement("GammaRad", doubleToString(m_gammaRad));
+	writer.writeTextElement("AdditionalMassHeatCapacity", doubleToString(m_additionalMassHeatCapacity));
+	writer.writeTextElement("AdditionalMass", doubleToString(m_additionalMass));
 	if (m_interfaceDefinition != 0)
 		writer.writeTextElement("InterfaceDefinition", QString::number(m_interfaceDefinition));
 	writer.writeEndElement(); // SimulationParameters

@@ -310,7 +310,7 @@ void Schedule::writeXML(QXmlStreamWriter & writer, bool asScheduleElement) const
 
 	switch (m_type) {
 		case CONSTANT :
-			writer.writeTextElement("ConstantValue", QString("%1").arg(m_constantValue));
+			writer.writeTextElement("ConstantValue", doubleToString(m_constantValue));
 			break;
 		case DAILY_SEASONAL :
 			writer.writeTextElement("SummerSchedule", doubleVectorToString(m_summerSchedule, true));

@@ -122,7 +122,7 @@ void ShadingControlModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
 	for (const ThresholdTag & th : THRESHOLDS)
-		writer.writeTextElement(th.m_tag, QString("%1").arg(this->*th.m_member));
+		writer.writeTextElement(th.m_tag, doubleToString(this->*th.m_member));
 	m_shadingDegree.writeXML(writer);
 	writer.writeEndElement();
 }

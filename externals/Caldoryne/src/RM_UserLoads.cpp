@@ -53,7 +53,7 @@ void UserLoads::readXML(QXmlStreamReader & reader) {
 void UserLoads::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeStartElement("UserLoads");
 	writer.writeAttribute("name", m_name);
-	writer.writeTextElement("PersonLoad", QString("%1").arg(m_personLoad));
+	writer.writeTextElement("PersonLoad", doubleToString(m_personLoad));
 	m_occupancy.writeXML(writer);
 	m_equipmentLoad.writeXML(writer);
 	writer.writeEndElement();

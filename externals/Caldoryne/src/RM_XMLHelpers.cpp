@@ -246,27 +246,57 @@ bool checkFiniteValues(QXmlStreamReader & reader, const std::vector<double> & va
 }
 
 
-QString doubleVectorToString(const std::vector<double> & values, bool trailingSeparator) {
+namespace {
+
+/*! value*factor + offset in general notation with precision significant digits, C locale
+	(the notation of a C++ stream). */
+std::string generalNotation(double value, int precision) {
 	std::ostringstream out;
 	out.imbue(std::locale::classic());
+	out.precision(precision);
+	out << value;
+	return out.str();
+}
+
+} // namespace
+
+
+QString doubleVectorToString(const std::vector<double> & values, bool trailingSeparator) {
+	QString text;
 	for (std::size_t i = 0; i < values.size(); ++i) {
 		if (i > 0 && !trailingSeparator)
-			out << ' ';
-		out << values[i];
+			text += ' ';
+		text += doubleToString(values[i]);
 		if (trailingSeparator)
-			out << ' ';
+			text += ' ';
 	}
-	return QString::fromStdString(out.str());
+	return text;
 }
 
 
 QString doubleToString(double value) {
-	return doubleVectorToString(std::vector<double>(1, value), false);
+	return doubleToString(value, 1, 0);
+}
+
+
+QString doubleToString(double value, double factor, double offset) {
+	const double written = value*factor + offset;
+	if (!std::isfinite(written))
+		return QString::fromStdString(generalNotation(written, 6));
+	// six digits as ever (files of earlier versions stay byte for byte), more only where needed
+	for (int precision = 6; precision < 17; ++precision) {
+		const QString text = QString::fromStdString(generalNotation(written, precision));
+		double read = 0;
+		if (parseNumber(text, read) && (read - offset)/factor == value)
+			return text;
+	}
+	return QString::fromStdString(generalNotation(written, 17));
 }
 
 
 bool sameAsStored(double a, double b) {
-	return a == b || doubleToString(a) == doubleToString(b);
+	// the six digits earlier versions wrote: their stored copies still match
+	return a == b || generalNotation(a, 6) == generalNotation(b, 6);
 }
 
 

@@ -105,16 +105,22 @@ void readNamedBVXSplineData(QXmlStreamReader & reader, QString & name, QString &
 void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
 					   const QString & yUnit, const BVX::LinearSpline & spl);
 
-/*! Numbers in the default stream notation (6 significant digits), each followed by
-	the separator; with trailingSeparator false there is none after the last. */
+/*! Numbers as doubleToString() writes them, each followed by the separator; with
+	trailingSeparator false there is none after the last. */
 QString doubleVectorToString(const std::vector<double> & values, bool trailingSeparator);
 
 
-/*! A double in general notation with six significant digits, C locale. */
+/*! A double in general notation, C locale, with six significant digits where they read back
+	as the same double, else with the fewest more that do: what a file keeps is what the
+	window showed and the run used. */
 QString doubleToString(double value);
+/*! The number value*factor + offset that a file holds for value (a fraction in percent, a
+	temperature in C), with the fewest digits (at least six) from which the reader's
+	(number - offset)/factor gives value again. */
+QString doubleToString(double value, double factor, double offset);
 
-/*! True when both values are written alike to a file (six significant digits), so an item
-	compares equal to its own stored copy. */
+/*! True when both values agree in the six significant digits that files of earlier versions
+	kept, so an item compares equal to its own stored copy, also one such a file holds. */
 bool sameAsStored(double a, double b);
 bool sameAsStored(const std::vector<double> & a, const std::vector<double> & b);
 

@@ -444,7 +444,7 @@ TEST(ConstructionType, xmlReadWrite) {
 	EXPECT_TRUE(xml.startsWith("<ConstructionType name=\"de:Wand|en:Wall\" id=\"7\"><Layers>"));
 	RM::ConstructionType back;
 	ASSERT_TRUE(fromXML(xml, back));
-	EXPECT_EQ(back.m_d, std::vector<double>({ 0.015, 0.123457, 0.1 }));	// six significant digits
+	EXPECT_EQ(back.m_d, ct.m_d);	// every digit the item holds
 	EXPECT_TRUE(back == ct);		// the stored copy still matches the item it came from
 	back.m_d[1] = 0.12345;
 	EXPECT_FALSE(back == ct);
@@ -560,7 +560,9 @@ TEST(ShadingType, validityAndXML) {
 	s.m_id = 3;
 	s.m_z = 0.123456789;
 	EXPECT_EQ(toXML(s).trimmed(), QString("<ShadingType id=\"3\" name=\"de:&lt;Neuer Verschattungstyp&gt;|en:&lt;New Shading Type&gt;\""
-								" z=\"0.123457\"/>"));
+								" z=\"0.123456789\"/>"));
+	s.m_z = 0.25;
+	EXPECT_TRUE(toXML(s).contains(" z=\"0.25\""));
 	RM::ShadingType back;
 	ASSERT_TRUE(fromXML("<ShadingType id='3' name='n' z='0.5'><Child><X/></Child></ShadingType>", back));
 	EXPECT_EQ(back.m_z, 0.5);

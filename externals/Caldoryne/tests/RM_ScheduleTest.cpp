@@ -285,8 +285,11 @@ TEST(Schedule, writeFormatsOfProfilesAndWeekEndDays) {
 	s.m_name = "W";
 	s.m_weekDaySchedule.assign(24, 0.1);
 	s.m_weekDaySchedule[0] = 1234567;
+	s.m_weekDaySchedule[1] = 1e-7;
+	s.m_weekDaySchedule[2] = 0.1 + 0.2;
 	const QString xml = toXML(s);
-	EXPECT_TRUE(xml.contains("<WeekDaySchedule>1.23457e+06 0.1 ")) << xml.toStdString();
+	// six digits where they read back, as many more as the value needs where not
+	EXPECT_TRUE(xml.contains("<WeekDaySchedule>1234567 1e-07 0.30000000000000004 0.1 ")) << xml.toStdString();
 	EXPECT_TRUE(xml.contains("<WeekEndDays>Sat Sun </WeekEndDays>"));
 
 	QString xml2;

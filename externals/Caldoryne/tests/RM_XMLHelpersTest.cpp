@@ -234,17 +234,17 @@ TEST(XMLHelpers, splineReaderClearsSplineForUnequalOrEmptyLists) {
 }
 
 
-TEST(XMLHelpers, splineWriterUsesSixSignificantDigitsAndRoundTrips) {
+TEST(XMLHelpers, splineWriterKeepsEveryDigitAndRoundTrips) {
 	BVX::LinearSpline spl;
-	spl.setValues({ 0.1, 1234567.0 }, { -2.5, 3 });
+	spl.setValues({ 0.1, 1234567.0 }, { -2.5, 3.0123456789 });
 	QString xml;
 	{
 		QXmlStreamWriter writer(&xml);
 		RM::writeLinearSpline(writer, "Curve", "h", "W", spl);
 		RM::writeLinearSpline(writer, "Empty", "h", "W", BVX::LinearSpline());	// writes nothing
 	}
-	EXPECT_EQ(xml, QString("<LinearSpline name=\"Curve\"><X unit=\"h\">0.1 1.23457e+06</X>"
-						   "<Y unit=\"W\">-2.5 3</Y></LinearSpline>"));
+	EXPECT_EQ(xml, QString("<LinearSpline name=\"Curve\"><X unit=\"h\">0.1 1234567</X>"
+						   "<Y unit=\"W\">-2.5 3.0123456789</Y></LinearSpline>"));
 
 	QXmlStreamReader reader;
 	startReader(reader, xml);
@@ -252,7 +252,7 @@ TEST(XMLHelpers, splineWriterUsesSixSignificantDigitsAndRoundTrips) {
 	QString name, xu, yu;
 	RM::readNamedBVXSplineData(reader, name, xu, yu, back);
 	EXPECT_EQ(name, QString("Curve"));
-	EXPECT_EQ(back.x(), std::vector<double>({ 0.1, 1234570.0 }));
+	EXPECT_EQ(back.x(), spl.x());
 	EXPECT_EQ(back.y(), spl.y());
 }
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include "QtExt_DropFocus.h"
 #include "QtExt_RefusedInput.h"
 #include "QtExt_ValidatorBase.h"
 #include "QtExt_UserNumber.h"
@@ -21,6 +22,8 @@ ValidatingLineEdit::ValidatingLineEdit(QWidget * parent) :
 	QLineEdit(parent)
 {
 	setBaseColor(this, QColor(VALID_COLOR));
+	// a dropped text is an edit of the field, taken or refused as a typed one
+	DropFocus::install();
 	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);
 	connect(this, &QLineEdit::editingFinished, this, &ValidatingLineEdit::onEditingFinished);

@@ -14,6 +14,7 @@
 #include <QtExt_LanguageHandler.h>
 #include <QtExt_ValidatingLineEdit.h>
 
+#include <RM_Database.h>
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
@@ -44,20 +45,6 @@ protected:
 		return w->inputPage(Tab::TabAdvancedSettings)->findChild<QtExt::ValidatingLineEdit *>("lineEditInitialRH");
 	}
 
-	/*! Save under file, the questions before answered in turn; the boxes seen. */
-	std::vector<Driver::Seen> save(const std::vector<QString> & answers, const QString & file) {
-		Driver driver;
-		for (const QString & a : answers)
-			driver.add(Driver::pressButton(a));
-		if (!file.isEmpty()) {
-			driver.add(Driver::chooseFile(file));
-			driver.add(Driver::press(QDialogButtonBox::Ok));
-		}
-		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
-		QApplication::processEvents();
-		EXPECT_EQ(driver.pending(), 0);
-		return driver.m_seen;
-	}
 
 	/*! The humidity field's text in a fresh window that loads file, after the balance is switched on. */
 	static QString freshWindowHumidity(const QString & file) {
@@ -96,9 +83,7 @@ TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
-		QLocale::setDefault(QLocale(c.m_locale));
-		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
-		createWindow();
+		useLanguage(c.m_lang, c.m_locale);
 		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
 		QCheckBox * on = balance(m_window.get());
 		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());
@@ -132,6 +117,87 @@ TEST_F(SwitchedValueSaveWindowTest, InitialHumidityUnderTheSwitchedOffBalance) {
 		seen = save({}, file);
 		ASSERT_EQ(seen.size(), 2u);		// the file dialog and the note of the written file
 		EXPECT_EQ(freshWindowHumidity(file), c.m_shown);
+	}
+}
+
+
+// A number typed with more digits than six: the field, the project the run reads and the file
+// Save writes hold the same number, a fresh window that loads the file shows the same text, and
+// an edit beyond the sixth digit sets the "*"; in English and German.
+TEST_F(SwitchedValueSaveWindowTest, EveryTypedDigitReachesTheFileAndAFreshWindow) {
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_typed;
+		const char *		m_retyped;
+		double				m_value;
+		double				m_revalue;
+	} cases[] = {
+		{ "en", QLocale::English, "15.0123456789", "15.01234567891", 15.0123456789, 15.01234567891 },
+		{ "de", QLocale::German, "15,0123456789", "15,01234567891", 15.0123456789, 15.01234567891 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		useLanguage(c.m_lang, c.m_locale);
+		QtExt::ValidatingLineEdit * area = named<QtExt::ValidatingLineEdit>("lineEditArea", page(Tab::TabGeometry));
+		ASSERT_NE(area, nullptr);
+		GuiTest::typeAndReturn(area, c.m_typed);
+		EXPECT_EQ(m_window->project()->m_area, c.m_value);
+		EXPECT_EQ(area->text(), c.m_typed);
+
+		const QString file = m_dir + "/digits-" + c.m_lang + ".rmxml";
+		save({}, file);
+		RM::Database db;
+		RM::Room saved;
+		saved.readProjectFile(file, db);
+		EXPECT_EQ(saved.m_area, c.m_value);
+		{
+			RoomModelDialog fresh;
+			fresh.show();
+			Driver driver;
+			driver.add(Driver::chooseFile(file));
+			fresh.buttonBar()->toolButtonLoad->click();
+			EXPECT_EQ(fresh.inputPage(Tab::TabGeometry)->findChild<QtExt::ValidatingLineEdit *>("lineEditArea")->text(),
+					  area->text());
+		}
+		QApplication::setActiveWindow(m_window.get());
+		ASSERT_FALSE(m_window->isProjectModified());
+		GuiTest::typeAndReturn(area, c.m_retyped);
+		EXPECT_EQ(m_window->project()->m_area, c.m_revalue);
+		EXPECT_TRUE(m_window->isProjectModified());
+	}
+}
+
+
+// A refused text in a field that a switch then disabled is one click away: Save names it as
+// switched off, not as a text that no longer applies.
+TEST_F(SwitchedValueSaveWindowTest, ARefusedTextUnderASwitchedOffFieldIsNamedAsSwitchedOff) {
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_switchedOff;
+		const char *		m_noLonger;
+		const char *		m_goOn;
+	} cases[] = {
+		{ "en", QLocale::English, "switched off", "no longer applies", "Go on" },
+		{ "de", QLocale::German, "ausgeschaltet", "gilt nicht mehr", "Weiter" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		useLanguage(c.m_lang, c.m_locale);
+		m_window->inputTabs()->setCurrentWidget(page(Tab::TabAdvancedSettings));
+		QCheckBox * on = balance(m_window.get());
+		QtExt::ValidatingLineEdit * rh = humidity(m_window.get());
+		click(on);
+		ASSERT_TRUE(rh->isEnabled());
+		GuiTest::typeAndReturn(rh, "35x");
+		click(on);
+		ASSERT_FALSE(rh->isEnabled());
+		const std::vector<Driver::Seen> seen = save({ c.m_goOn }, m_dir + "/switched-off-" + c.m_lang + ".rmxml");
+		ASSERT_FALSE(seen.empty());
+		EXPECT_TRUE(seen[0].m_text.contains("35x")) << seen[0].m_text.toStdString();
+		EXPECT_TRUE(seen[0].m_text.contains(c.m_switchedOff)) << seen[0].m_text.toStdString();
+		EXPECT_FALSE(seen[0].m_text.contains(c.m_noLonger)) << seen[0].m_text.toStdString();
 	}
 }
 

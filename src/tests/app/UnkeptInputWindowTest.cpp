@@ -411,7 +411,10 @@ TEST_F(UnkeptInputWindowTest, SaveNamesARefusedTextThatCanNoLongerBeEditedAndGoe
 		ASSERT_FALSE(driver.m_seen.empty());
 		EXPECT_EQ(driver.m_seen[0].m_title, "Text not accepted");
 		EXPECT_TRUE(driver.m_seen[0].m_text.contains(QString("'%1'").arg(c.m_text))) << driver.m_seen[0].m_text.toStdString();
-		EXPECT_TRUE(driver.m_seen[0].m_text.contains("It cannot be edited now")) << driver.m_seen[0].m_text.toStdString();
+		// a field a switch on its own page disabled is one click away: named as switched off
+		EXPECT_TRUE(driver.m_seen[0].m_text.contains(c.m_tab == Tab::TabAdvancedSettings ? "Its field is switched off"
+																						 : "It cannot be edited now"))
+			<< driver.m_seen[0].m_text.toStdString();
 		EXPECT_FALSE(backOffered);
 		EXPECT_TRUE(QFileInfo::exists(file));
 		// gone on: the field shows the stored value, and nothing asks again

@@ -269,8 +269,9 @@ TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedAsTheFieldShowsItKeepsTheStored
 		{ QLocale::English, Material, "lineEditLambda", "0.0400", "0.04", "0.05", 0.05, "0.0500" },
 		{ QLocale::German, Material, "lineEditLambda", "0,0500", "0.050", "0,025", 0.025, "0,0250" },
 		{ QLocale::English, Material, "lineEditPCMEnthalpy", "120.00", "120", "130.5", 130500, "130.500" },
-		{ QLocale::English, Window, "lineEditU", "1.23457", "1.234570", "1.3", 1.3, "1.3" },
-		{ QLocale::German, Shading, "lineEditZconstant", "0,123457", "0.123457", "0,5", 0.5, "0,5" },
+		// every digit the file keeps
+		{ QLocale::English, Window, "lineEditU", "1.2345678", "1.23456780", "1.3", 1.3, "1.3" },
+		{ QLocale::German, Shading, "lineEditZconstant", "0,123456789", "0.123456789", "0,5", 0.5, "0,5" },
 	};
 	const auto stored = [&db, this](Kind kind, const QString & field) {
 		const unsigned int id = m_unused[kind];

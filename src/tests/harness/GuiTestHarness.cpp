@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QClipboard>
 #include <QDialog>
 #include <QEvent>
@@ -91,6 +93,19 @@ void paste(QWidget * w, const QString & text) {
 void controlKey(QWidget * w, Qt::Key letter) {
 	const QString text(QChar(ushort(letter - Qt::Key_A + 1)));
 	QTest::sendKeyEvent(QTest::Click, w, letter, text, Qt::ControlModifier);
+}
+
+
+void dropText(QWidget * w, const QString & text, const QPoint & pos) {
+	QMimeData data;
+	data.setText(text);
+	QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(w, &enter);
+	QDragMoveEvent move(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(w, &move);
+	QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(w, &drop);
+	QApplication::processEvents();
 }
 
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 /*! Readable QString values in test failure messages. */
@@ -55,6 +56,9 @@ void paste(QWidget * w, const QString & text);
 	character (Ctrl+V gives "\x16"), so a widget without a shortcut for it does not take it
 	as the typed letter. */
 void controlKey(QWidget * w, Qt::Key letter);
+
+/*! Drops text at pos of w as a drag from another program ends: enter, move, drop. */
+void dropText(QWidget * w, const QString & text, const QPoint & pos);
 
 /*! One wheel notch (direction 1 up, -1 down) over the middle of w as the window system
 	delivers it: to the widget under the pointer, giving wheel focus, passed on to the

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTableView>
@@ -61,6 +62,7 @@
 #include "ProjectDocument.h"
 #include "RefusedLook.h"
 #include "RunController.h"
+#include "ScheduleInputWidget.h"
 #include "UnkeptInput.h"
 #include "RoomModelDialog.h"
 #include "TypedNumbers.h"
@@ -200,10 +202,10 @@ void typeCharacters(QWidget * w, const QString & text) {
 }
 
 
-QString hourlyValues() {
+QString hourlyValues(int count = 8760, const char * decimals = "") {
 	QString text;
-	for (int i = 0; i < 8760; ++i)
-		text += QString::number(i % 24) + "\n";
+	for (int i = 0; i < count; ++i)
+		text += QString::number(i % 24) + decimals + "\n";
 	return text;
 }
 
@@ -400,6 +402,11 @@ void GuiWalk::playOne() {
 		{ 1, [this]() { return switchCalculationMode(); } },
 		{ 1, [this]() { return newAfterLoad(); } },
 		{ 1, [this]() { return runWithSurfaceLeftOut(); } },
+		{ 3, [this]() { return dropOntoField(); } },
+		{ 2, [this]() { return pasteIntoSchedule(); } },
+		{ 1, [this]() { return switchModeThenSave(); } },
+		{ 1, [this]() { return exportResults(); } },
+		{ 1, [this]() { return secondWindowEdits(); } },
 	};
 	int total = 0;
 	for (const Entry & e : catalogue)
@@ -425,6 +432,7 @@ void GuiWalk::playOne() {
 	m_longAction = false;
 	m_escapeDialogs = false;
 	m_leavesEditOpen = false;
+	m_errorBoxExpected = false;
 	m_replacesProject = false;
 	m_freshCheck = NoFreshCheck;
 	// an editor typed into and left open in a table types into its cell when it closes
@@ -707,9 +715,11 @@ void GuiWalk::checkAgainstFreshWindow() {
 	}
 	QApplication::processEvents();
 	const QString what = m_freshCheck == AfterNew ? QString("New") : (load ? "Load of " : "Save as ") + path;
-	if (compareWindows(fresh.get(), "after " + what) && load) {
-		switchModeThereAndBack(m_window.get());
-		switchModeThereAndBack(fresh.get());
+	// in both calculation modes: what a mode switch goes back to is part of the file
+	if (compareWindows(fresh.get(), "after " + what) && switchMode(m_window.get()) && switchMode(fresh.get())
+			&& compareWindows(fresh.get(), "after " + what + " and a switch of the calculation mode in both")) {
+		switchMode(m_window.get());
+		switchMode(fresh.get());
 		compareWindows(fresh.get(), "after " + what + " and a switch of the calculation mode and back in both");
 	}
 	fresh.reset();
@@ -817,17 +827,14 @@ bool GuiWalk::compareWindows(RoomModelDialog * fresh, const QString & when) {
 }
 
 
-void GuiWalk::switchModeThereAndBack(RoomModelDialog * window) {
+bool GuiWalk::switchMode(RoomModelDialog * window) {
 	QRadioButton * din = window->findChild<QRadioButton *>("radioButtonDIN4108_2Calculation");
 	QRadioButton * user = window->findChild<QRadioButton *>("radioButtonUserCalculation");
 	if (din == nullptr || user == nullptr || !din->isEnabled() || !user->isEnabled())
-		return;
-	QRadioButton * now = din->isChecked() ? din : user;
-	QRadioButton * other = now == din ? user : din;
-	other->click();
+		return false;
+	(din->isChecked() ? user : din)->click();
 	QApplication::processEvents();
-	now->click();
-	QApplication::processEvents();
+	return true;
 }
 
 
@@ -1060,6 +1067,8 @@ void GuiWalk::answerDialog(QWidget * w) {
 		answerReportPreview(w);
 	else if (qobject_cast<QMessageBox *>(w) != nullptr)
 		answerMessageBox(w);
+	else if (w->inherits("QPageSetupDialog"))
+		answerPageSetup(w);
 	else {
 		QTest::keyClick(w, Qt::Key_Escape);
 		if (w->isVisible())
@@ -1076,9 +1085,11 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 		return;
 	}
 	QString path;
-	if (dlg->fileMode() == QFileDialog::Directory) {
+	// a folder dialog (getExistingDirectory shows the folders only)
+	if (dlg->fileMode() == QFileDialog::Directory || dlg->testOption(QFileDialog::ShowDirsOnly)) {
 		path = m_workDir + QString("/export-%1").arg(++m_fileCounter);
 		QDir().mkpath(path);
+		m_resultsExportFolder = path;
 		dlg->setDirectory(path);
 		if (QLineEdit * edit = dlg->findChild<QLineEdit *>("fileNameEdit"))
 			edit->clear();
@@ -1109,14 +1120,38 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 }
 
 
+void GuiWalk::answerPageSetup(QWidget * w) {
+	// another orientation or paper, as the dialog offers them
+	QList<QRadioButton *> radios;
+	for (QRadioButton * r : w->findChildren<QRadioButton *>())
+		if (r->isVisible() && r->isEnabled() && !r->isChecked())
+			radios << r;
+	if (!radios.isEmpty() && chance(70)) {
+		QRadioButton * r = radios[pick(radios.size())];
+		logAction("  page setup: " + r->text());
+		QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, r->width()/2), r->height()/2));
+	}
+	if (chance(80)) {
+		logAction("  page setup: OK");
+		static_cast<QDialog *>(w)->accept();
+	}
+	else {
+		logAction("  page setup: cancelled");
+		static_cast<QDialog *>(w)->reject();
+	}
+}
+
+
 void GuiWalk::answerRunDialog(QWidget * w) {
-	if (QRadioButton * oneYear = w->findChild<QRadioButton *>("radioButton1Year"))
-		oneYear->setChecked(true);
+	// one year mostly; two years, the first one to settle, now and then
+	const bool twoYears = chance(15);
+	if (QRadioButton * years = w->findChild<QRadioButton *>(twoYears ? "radioButton2Year" : "radioButton1Year"))
+		years->setChecked(true);
 	// a run with a surface left out must get as far as it can: an unsaved project stops an automatic save
 	const bool autoSave = chance(50) && m_leftOutRun.m_surface < 0;
 	if (QCheckBox * box = w->findChild<QCheckBox *>())
 		box->setChecked(autoSave);
-	logAction(QString("  run dialog: one year, automatic save %1").arg(autoSave));
+	logAction(QString("  run dialog: %1, automatic save %2").arg(twoYears ? "two years" : "one year").arg(autoSave));
 	static_cast<QDialog *>(w)->accept();
 }
 
@@ -1131,6 +1166,11 @@ void GuiWalk::answerReportPreview(QWidget * w) {
 		logAction("  report: toggle " + box->text());
 		box->click();
 	}
+	if (chance(30))
+		if (QPushButton * setup = w->findChild<QPushButton *>("pushButtonPageSetup")) {
+			logAction("  report: page setup");
+			setup->click();
+		}
 	if (chance(50))
 		if (QPushButton * pdf = w->findChild<QPushButton *>("pushButtonWritePdf")) {
 			logAction("  report: write PDF");
@@ -1155,8 +1195,12 @@ void GuiWalk::answerMessageBox(QWidget * w) {
 		box->reject();
 		return;
 	}
-	if (box->icon() == QMessageBox::Critical)
+	if (box->icon() == QMessageBox::Critical) {
 		++m_errorBoxes;
+		// a refusal the action asked for (a paste, a run) is expected; any other error is a finding
+		if (!m_errorBoxExpected)
+			fail(QString("an error box the action did not expect: '%1': %2").arg(box->windowTitle(), box->text().left(300)));
+	}
 	QAbstractButton * button = buttons[pick(buttons.size())];
 	logAction(QString("  message '%1': %2").arg(box->text().left(60), button->text()));
 	button->click();
@@ -1515,6 +1559,9 @@ GuiWalk::Kind GuiWalk::clickButton() {
 		return Edit;
 	QAbstractButton * button = buttons[pick(buttons.size())];
 	logAction(QString("click button '%1' %2").arg(button->text(), describe(button)));
+	// a schedule's paste button refuses a clipboard that does not fit its rule
+	for (QWidget * p = button; p != nullptr; p = p->parentWidget())
+		m_errorBoxExpected |= qobject_cast<ScheduleInputWidget *>(p) != nullptr;
 	QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
 					  QPoint(std::min(8, button->width()/2), button->height()/2));
 	return Edit;
@@ -1543,6 +1590,8 @@ GuiWalk::Kind GuiWalk::paste() {
 	};
 	const int i = pick(int(sizeof(texts)/sizeof(texts[0])));
 	QGuiApplication::clipboard()->setText(texts[i]);
+	// the schedule's paste buttons refuse what does not fit their rule
+	m_errorBoxExpected = true;
 	QList<QPushButton *> buttons;
 	for (QPushButton * b : visible<QPushButton>())
 		if (b->text().startsWith("Paste") || b->text().startsWith(QString::fromUtf8("Einfügen")))
@@ -1746,12 +1795,157 @@ void GuiWalk::checkUserItemsAfterClose(const QStringList & held) {
 }
 
 
+GuiWalk::Kind GuiWalk::dropOntoField() {
+	QList<QLineEdit *> fields;
+	for (QLineEdit * edit : visible<QLineEdit>())
+		if (edit->isEnabled() && !edit->isReadOnly() && !insideItemView(edit) && edit->window() == m_window.get())
+			fields << edit;
+	if (fields.isEmpty()) {
+		logAction("drop: no field");
+		return NonEdit;
+	}
+	QLineEdit * field = fields[pick(fields.size())];
+	const std::vector<GuiTest::TypedNumber> & numbers = GuiTest::typedNumbers();
+	const QString text = chance(50) ? QString::fromUtf8(numbers[size_t(pick(int(numbers.size())))].m_text) : randomText();
+	// dragged from another program, dropped at a place of the field
+	GuiTest::dropText(field, text, QPoint(pick(std::max(1, field->width())), field->height()/2));
+	m_typedInto = typedWidget(field);
+	const QString finish = chance(50) ? finishEntry() : QString("left open");
+	m_leavesEditOpen = finish == "Esc" || finish == "no other field" || finish == "left open";
+	logAction(QString("drop '%1' onto %2 (it shows '%3'), %4").arg(text.left(40), describe(field), field->text().left(40), finish));
+	return Edit;
+}
+
+
+GuiWalk::Kind GuiWalk::pasteIntoSchedule() {
+	const int tab = 1 + pick(m_window->inputTabs()->count() - 1);
+	if (!showInputTab(tab)) {
+		logAction(QString("schedule paste: tab %1 cannot be shown").arg(tab));
+		return NonEdit;
+	}
+	QList<ScheduleInputWidget *> editors;
+	for (ScheduleInputWidget * e : visible<ScheduleInputWidget>())
+		if (QComboBox * type = e->findChild<QComboBox *>("comboBoxType"))
+			if (type->isEnabled())
+				editors << e;
+	if (editors.isEmpty()) {
+		logAction(QString("schedule paste: no editable schedule on tab %1").arg(tab));
+		return NonEdit;
+	}
+	ScheduleInputWidget * editor = editors[pick(editors.size())];
+	QComboBox * type = editor->findChild<QComboBox *>("comboBoxType");
+	// the annual kind, chosen with the keys
+	type->setFocus();
+	QTest::keyClick(type, Qt::Key_Home);
+	for (int i = 0; i < 3; ++i)
+		QTest::keyClick(type, Qt::Key_Down);
+	QApplication::processEvents();
+	const char * decimals = QLocale().decimalPoint() == ',' ? ",5" : ".5";
+	const QString texts[] = {
+		hourlyValues(), hourlyValues(8760, decimals), hourlyValues(17520), hourlyValues(8759), hourlyValues(8761),
+		"0 18\n5000 22\n2000 20\n", "0 18\n7.25 22\n7.75 20\n", "0 18\n2000 20\n5000 22\n",
+		"0 5\n100 7\n", "0 5\n100 7\n100 9\n"
+	};
+	const int i = pick(int(sizeof(texts)/sizeof(texts[0])));
+	QGuiApplication::clipboard()->setText(texts[i]);
+	QList<QPushButton *> buttons;
+	for (QPushButton * b : editor->findChildren<QPushButton *>())
+		if (b->isVisible() && b->isEnabled())
+			buttons << b;
+	if (buttons.isEmpty()) {
+		logAction("schedule paste: the annual page shows no button");
+		return Edit;
+	}
+	QPushButton * button = buttons[pick(buttons.size())];
+	logAction(QString("schedule paste: text %1 with '%2' into %3").arg(i).arg(button->text(), editor->caption()));
+	const std::vector<double> before = editor->schedule()->m_annualValues;
+	m_errorBoxExpected = true;
+	const int errorBoxes = m_errorBoxes;
+	QTest::mouseClick(button, Qt::LeftButton);
+	if (m_errorBoxes > errorBoxes && editor->schedule()->m_annualValues != before)
+		fail("a refused schedule paste changed the schedule");
+	return Edit;
+}
+
+
+GuiWalk::Kind GuiWalk::exportResults() {
+	QAction * exportAction = m_window->commands()->action(WindowCommands::ExportResults);
+	if (!exportAction->isEnabled()) {
+		logAction("export results: no results");
+		return NonEdit;
+	}
+	logAction("export results");
+	m_longAction = true;
+	m_resultsExportFolder.clear();
+	QTest::mouseClick(m_window->buttonBar()->toolButtonExport, Qt::LeftButton);
+	// the folder chosen holds the result files now
+	if (!m_resultsExportFolder.isEmpty()) {
+		const QStringList written = QDir(m_resultsExportFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+		logAction(QString("  exported: %1").arg(written.join(", ").left(200)));
+		if (written.isEmpty())
+			fail("the results export wrote nothing into " + m_resultsExportFolder);
+	}
+	return NonEdit;
+}
+
+
+GuiWalk::Kind GuiWalk::secondWindowEdits() {
+	if (m_sharingWindow == nullptr) {
+		logAction("second window: none in this seed");
+		return NonEdit;
+	}
+	// the second window on the user folder adds a material on its page and closes
+	RoomModelDialog * second = m_sharingWindow.get();
+	second->show();
+	QApplication::processEvents();
+	const QStringList before = userItems(*second->database());
+	second->buttonBar()->toolButtonEditMaterials->click();
+	DBPageBase * page = qobject_cast<DBPageBase *>(second->pageStack()->currentWidget());
+	QToolButton * add = nullptr;
+	if (page != nullptr)
+		for (QToolButton * b : page->findChildren<QToolButton *>())
+			if (b->isVisible() && b->isEnabled() && add == nullptr)
+				add = b;
+	if (add != nullptr)
+		QTest::mouseClick(add, Qt::LeftButton);
+	QApplication::processEvents();
+	QStringList added;
+	for (const QString & item : userItems(*second->database()))
+		if (!before.contains(item))
+			added << item;
+	logAction(QString("second window: adds %1, closes").arg(added.join(", ")));
+	QCloseEvent ev;
+	QCoreApplication::sendEvent(second, &ev);
+	m_sharingWindow.reset();
+	RM::Database fresh;
+	RM::UserDatabaseFiles(fresh).read();
+	const QStringList now = userItems(fresh);
+	for (const QString & item : added)
+		if (!now.contains(item))
+			fail("the item the second window added is missing after its close: " + item);
+	m_sharingWindow.reset(new RoomModelDialog);
+	return NonEdit;
+}
+
+
+GuiWalk::Kind GuiWalk::switchModeThenSave() {
+	logAction("switch the calculation mode, then Save");
+	switchCalculationMode();
+	if (!m_failure.isEmpty())
+		return Edit;
+	saveProject(false);
+	return Edit;
+}
+
+
 GuiWalk::Kind GuiWalk::runShort() {
 	const int days = 1 + pick(3);
 	logAction(QString("run %1 day(s)").arg(days));
 	m_longAction = true;
 	// the run length is a setting of the project file that the window does not offer
 	m_window->project()->m_simulationEndTime = days*86400.0;
+	// a run refuses a project it cannot simulate (not saved yet, values out of its range)
+	m_errorBoxExpected = true;
 	QTest::mouseClick(m_window->buttonBar()->toolButtonUpdate, Qt::LeftButton);
 	return Edit;
 }
@@ -2014,6 +2208,7 @@ GuiWalk::Kind GuiWalk::runWithSurfaceLeftOut() {
 	}
 	const int surface = rows[pick(rows.size())];
 	logAction(QString("surface %1: construction none, Run").arg(surface));
+	m_errorBoxExpected = true;
 	QTableView * table = m_window->findChild<QTableView *>("tableViewConstruction");
 	if (!showInputTab(0) || table == nullptr) {
 		logAction("  the construction table cannot be shown");

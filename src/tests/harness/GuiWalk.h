@@ -126,8 +126,9 @@ private:
 	void checkAgainstFreshWindow();
 	/*! Fails with the first differences of two windows' contents and texts; false then. */
 	bool compareWindows(RoomModelDialog * fresh, const QString & when);
-	/*! Switches the calculation mode to the other one and back, as the radio buttons do. */
-	static void switchModeThereAndBack(RoomModelDialog * window);
+	/*! Switches the calculation mode to the other one, as a click on its radio button does;
+		false when the buttons cannot be clicked. */
+	static bool switchMode(RoomModelDialog * window);
 	/*! The texts a user reads in the input pages' fields and table cells (rows included),
 		keyed by the widget's place in the window. Entries of open cell editors and popups are
 		left out: Load, New and Save close them. The database pages show the item the user
@@ -173,6 +174,8 @@ private:
 	void answerRunDialog(QWidget * w);
 	void answerReportPreview(QWidget * w);
 	void answerMessageBox(QWidget * w);
+	/*! The report's page setup: another orientation or paper now and then, OK or Cancel. */
+	void answerPageSetup(QWidget * w);
 
 	// the catalogue
 	Kind navigatePage();
@@ -213,6 +216,22 @@ private:
 	Kind newAfterLoad();
 	/*! A surface's construction set to none, then Run. */
 	Kind runWithSurfaceLeftOut();
+	/*! A text (a number of the typed-number table or a random one) dropped onto a field, as a
+		drag from another program ends; finished as a typed entry or left open. */
+	Kind dropOntoField();
+	/*! The annual kind of a schedule chosen and one of its paste buttons pressed with a text
+		that fits its rule or breaks it (count, order, an hour twice): a refused paste leaves
+		the schedule as it was. */
+	Kind pasteIntoSchedule();
+	/*! The calculation mode switched, then Save: a fresh window that loads the file compares
+		in both modes. */
+	Kind switchModeThenSave();
+	/*! The results export into a folder of its own (the folder dialog answered), when there
+		are results. */
+	Kind exportResults();
+	/*! The second window of sharesUserFolder() adds a material on its page and closes: the
+		user files hold it then; it opens again. */
+	Kind secondWindowEdits();
 	/*! Shows the room page and its tab (clicks of the user); false when the tab is disabled. */
 	bool showInputTab(int tab);
 	/*! Shows the database page of the button (a click when another page is shown). */
@@ -269,6 +288,9 @@ private:
 	int									m_fileCounter = 0;
 	/*! Error boxes answered so far: a paste that shows one was refused. */
 	int									m_errorBoxes = 0;
+	/*! The current action may be refused with an error box (a paste, a run); any other
+		error box fails the walk. */
+	bool								m_errorBoxExpected = false;
 	/*! A long action (run, window restart) was played: the longer bound holds. */
 	bool								m_longAction = false;
 	/*! The fresh-window check of the current action and the file it reads. */
@@ -289,6 +311,8 @@ private:
 	std::vector<RefusedTyped>			m_refusedTyped;
 	/*! The widget the current action typed or pasted into. */
 	QPointer<QWidget>					m_typedInto;
+	/*! The folder the last folder dialog was answered with (a results export); empty: none. */
+	QString								m_resultsExportFolder;
 	/*! The folder the current action's construction type export writes into; empty: none. */
 	QString								m_exportFolder;
 	/*! The run with a surface left out of the current action. */

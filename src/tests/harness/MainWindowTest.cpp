@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
+#include <QtExt_LanguageHandler.h>
+
+#include "ButtonBar.h"
 #include "GuiTestHarness.h"
 
 namespace GuiTest {
@@ -33,6 +37,28 @@ void MainWindowTest::createWindow() {
 	m_window->show();
 	QApplication::setActiveWindow(m_window.get());
 	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+
+void MainWindowTest::useLanguage(const char * lang, QLocale::Language locale) {
+	QLocale::setDefault(QLocale(locale));
+	QtExt::LanguageHandler::instance().installTranslator(lang);
+	createWindow();
+}
+
+
+std::vector<ModalDialogDriver::Seen> MainWindowTest::save(const std::vector<QString> & answers, const QString & file) {
+	ModalDialogDriver driver;
+	for (const QString & a : answers)
+		driver.add(ModalDialogDriver::pressButton(a));
+	if (!file.isEmpty()) {
+		driver.add(ModalDialogDriver::chooseFile(file));
+		driver.add(ModalDialogDriver::press(QDialogButtonBox::Ok));
+	}
+	QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(driver.pending(), 0);
+	return driver.m_seen;
 }
 
 

@@ -2,11 +2,14 @@
 #define MainWindowTestH
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QString>
 
+#include "GuiTestHarness.h"
 #include "RoomModelDialog.h"
 
 class QTableView;
@@ -27,6 +30,13 @@ protected:
 
 	/*! A new window in place of the current one, shown and active. */
 	void createWindow();
+	/*! The program's language and number format (as a start with --lang does), then a new
+		window. The test's TearDown sets English back. */
+	void useLanguage(const char * lang, QLocale::Language locale);
+
+	/*! Save through the window's button under file (empty: no file dialog expected), the
+		questions before it answered in turn by the buttons of these texts; the boxes seen. */
+	std::vector<ModalDialogDriver::Seen> save(const std::vector<QString> & answers, const QString & file);
 
 	QWidget * page(RoomModelDialog::InputTab tab) const { return m_window->inputPage(tab); }
 

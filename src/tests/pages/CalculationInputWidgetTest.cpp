@@ -820,13 +820,13 @@ TEST_F(DinSettingsTest, RefreshShowsTheProjectAndStoresNothing) {
 	EXPECT_TRUE(child<QCheckBox>("checkBoxEnhancedNightVentilation")->isChecked());
 	EXPECT_FALSE(child<QCheckBox>("checkBoxEnhancedDayVentilation")->isChecked());
 	EXPECT_EQ(edit("lineEditEnhancedNightVentilation")->text(), "2");
-	EXPECT_EQ(edit("lineEditMaxHeatingPower")->text(), "1234.57");
+	EXPECT_EQ(edit("lineEditMaxHeatingPower")->text(), "1234.5678");	// every digit the file keeps
 	EXPECT_EQ(edit("lineEditClimateRegion")->text(), "Region A");
 	EXPECT_EQ(child<QLabel>("labelReferenceValues")->text(), "Limit: 500 Kh/a above 25 °C operative temperature");
 
 	// the shown values finished unchanged keep the stored digits
 	type("lineEditEnhancedNightVentilation", "2", true);
-	type("lineEditMaxHeatingPower", "1234.57", false);
+	type("lineEditMaxHeatingPower", "1234.5678", false);
 	EXPECT_EQ(a.m_enhancedNightVentilationValue, 0.000555556);
 	EXPECT_EQ(a.m_maximumHeatingPower, 1234.5678);
 	EXPECT_EQ(content(), written);

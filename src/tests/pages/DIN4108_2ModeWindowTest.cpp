@@ -377,3 +377,44 @@ TEST_F(DinModeWindowTest, LoadedProjectSwitchedToUserDefinedAsInAFreshWindow) {
 		EXPECT_EQ(m_window->project()->m_moistureBalanceEnabled, c.m_moistureBalance);
 	}
 }
+
+
+// Location Berlin and the moisture balance on, the DIN 4108-2 mode chosen, Save: the saving
+// window and a fresh window that reads the file go back to the same user mode, Berlin with the
+// balance on, and write the same file then.
+TEST_F(DinModeWindowTest, SavedInTheDinModeBothWindowsGoBackToTheUserModeOfTheSave) {
+	QComboBox * location = child<QComboBox>("comboBoxLocation");
+	ASSERT_NE(location, nullptr);
+	location->setFocus();
+	QTest::keyClick(location, Qt::Key_Home);
+	for (int i = 0; i < location->count() && !location->currentData().toString().contains("Berlin"); ++i)
+		QTest::keyClick(location, Qt::Key_Down);
+	const QString berlin = location->currentData().toString();
+	ASSERT_TRUE(berlin.contains("Berlin")) << berlin.toStdString();
+	ASSERT_EQ(m_window->project()->m_climateDataPath, berlin);
+	click("checkBoxEnableMoistureBalance");
+	ASSERT_TRUE(m_window->project()->m_moistureBalanceEnabled);
+	click("radioButtonDIN4108_2Calculation");
+	ASSERT_FALSE(m_window->project()->m_moistureBalanceEnabled);
+
+	const QString file = m_dir + "/din-mode.rmxml";
+	{
+		Driver driver;
+		driver.add(Driver::chooseFile(file));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		m_window->buttonBar()->toolButtonSave->click();
+		EXPECT_EQ(driver.pending(), 0);
+	}
+	ASSERT_EQ(m_window->project()->m_projectFilePath, file);
+	const UserMode saving = switchToUserMode();
+	EXPECT_EQ(saving.m_location, berlin);
+	EXPECT_TRUE(saving.m_moistureBalance);
+
+	createWindow();
+	loadThroughTheWindow(file, false);
+	EXPECT_TRUE(child<QRadioButton>("radioButtonDIN4108_2Calculation")->isChecked());
+	const UserMode fresh = switchToUserMode();
+	EXPECT_EQ(fresh.m_location, berlin);
+	EXPECT_TRUE(fresh.m_moistureBalance);
+	EXPECT_EQ(fresh.m_content, saving.m_content);
+}

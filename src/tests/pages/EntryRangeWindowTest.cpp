@@ -191,4 +191,46 @@ TEST_F(EntryRangeWindowTest, FieldsShowTheNumberReadersReasonInBothLanguages) {
 	}
 }
 
+
+// A window area typed larger than its surface enlarges the surface, as before, and the area
+// cells say so in their tool tip until an area of the row is typed again; in both languages.
+TEST_F(EntryRangeWindowTest, AWindowAreaLargerThanItsSurfaceSaysItEnlargedTheSurface) {
+	const struct Case {
+		QLocale::Language	m_lang;
+		const char *		m_typed;
+		const char *		m_note;
+	} cases[] = {
+		{ QLocale::English, "100.5", "The window area of 100.50 m2 is larger than the surface's 10.00 m2: "
+									 "the surface was enlarged to 100.50 m2. Type its area to change it." },
+		{ QLocale::German, "100,5", "100,50" },
+	};
+	for (const Case & c : cases) {
+		GuiTest::ScopedLocale locale(c.m_lang);
+		RM::RoomConstruction & surface = m_window->project()->m_constructions[0];
+		surface.m_type = RM::RoomConstruction::Outside;
+		surface.m_AW = 8;
+		surface.m_AF = 2;
+		m_window->updateInputWidgets();
+		QWidget * p = page(Tab::TabGeometry);
+		m_window->inputTabs()->setCurrentWidget(p);
+		QTableView * view = named<QTableView>("tableViewConstruction", p);
+		const QModelIndex area = view->model()->index(0, ConstructionTableModel::ColArea);
+		const QModelIndex window = view->model()->index(0, ConstructionTableModel::ColWindowArea);
+		EXPECT_FALSE(area.data(Qt::ToolTipRole).isValid());
+
+		GuiTest::typeIntoCell(view, window, c.m_typed, Qt::Key_Return);
+		QApplication::processEvents();
+		EXPECT_EQ(surface.m_AF, 100.5);
+		EXPECT_EQ(surface.m_AW, 0);
+		EXPECT_TRUE(area.data(Qt::ToolTipRole).toString().contains(c.m_note)) << area.data(Qt::ToolTipRole).toString().toStdString();
+		EXPECT_EQ(window.data(Qt::ToolTipRole), area.data(Qt::ToolTipRole));
+
+		// the area typed again: the user saw it, the note goes
+		GuiTest::typeIntoCell(view, area, "10", Qt::Key_Return);
+		QApplication::processEvents();
+		EXPECT_FALSE(area.data(Qt::ToolTipRole).isValid());
+		EXPECT_EQ(surface.m_AW + surface.m_AF, 10);
+	}
+}
+
 } // namespace

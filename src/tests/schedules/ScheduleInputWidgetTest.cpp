@@ -60,6 +60,9 @@ protected:
 		m_w.updateInput();
 	}
 	template <class T> T * child(const char * name) { return m_w.findChild<T *>(name); }
+	/*! Presses the paste button of that text with text on the clipboard, under lang; the text of
+		the one box "Cannot paste schedule data" it shows (a failure when it shows another). */
+	QString refusedPaste(QLocale::Language lang, const char * button, const QString & text);
 	QComboBox * combo() { return child<QComboBox>("comboBoxType"); }
 	int page() { return child<QStackedWidget>("stackedWidgetSchedules")->currentIndex(); }
 
@@ -81,7 +84,10 @@ TEST(ScheduleParsers, timeValuePairs) {
 	const Case cases[] = {
 		{"0 5\n100 7\n", 24, false, true, {{0, 2399, 5}, {2400, 8759, 7}}},
 		{"45 3", 24, false, true, {{0, 8759, 3}}},
-		{"0 1\n10 2\n5 3\n20 4", 24, false, true, {{0, 239, 1}, {240, 479, 3}, {480, 8759, 4}}},
+		{"0 1\n10 2\n5 3\n20 4", 24, false, false, {}},		// a time point before the one above
+		{"0 1\n10 2\n10 3", 24, false, false, {}},			// a time point twice
+		{"0 1\n2 2\n2,5 3", 1, true, false, {}},				// two time points in one hour
+		{"0 1\n0,05 2", 24, true, true, {{0, 0, 1}, {1, 8759, 2}}},	// 1.2 h: hour 1
 		{"1,5 2,5", 24, true, true, {{0, 8759, 2.5}}},			// German decimal commas
 		{"0.5 2\n1.5 3", 24, true, true, {{0, 35, 2}, {36, 8759, 3}}},	// '.' read as decimal point in German too
 		{"1,5 2,5", 24, false, false, {}},						// no numbers in English
@@ -145,8 +151,9 @@ TEST(ScheduleParsers, hourlyValues) {
 		{numbers(8760, "\n"), true, ScheduleInputWidget::ParseOk},
 		{numbers(8760, "\n").replace(',', '.'), false, ScheduleInputWidget::ParseOk},
 		{numbers(8760, "\n"), false, ScheduleInputWidget::ParseInvalid},		// no numbers in English
-		{numbers(8761, " "), true, ScheduleInputWidget::ParseOk},
-		{numbers(8760, "\t") + "rest of the sheet", true, ScheduleInputWidget::ParseOk},
+		{numbers(8761, " "), true, ScheduleInputWidget::ParseInvalid},		// no value is left out
+		{numbers(17520, "\n"), true, ScheduleInputWidget::ParseInvalid},	// half-hourly values
+		{numbers(8760, "\t") + "rest of the sheet", true, ScheduleInputWidget::ParseInvalid},
 		{numbers(8759, "\n"), true, ScheduleInputWidget::ParseInvalid},
 		{numbers(100, "\n") + "nan\n" + numbers(8659, "\n"), true, ScheduleInputWidget::ParseInvalid},
 		{numbers(100, "\n") + "inf\n" + numbers(8659, "\n"), true, ScheduleInputWidget::ParseInvalid},
@@ -328,7 +335,8 @@ TEST_F(Editor, clipboardImportsReportFailuresAndKeepTheSchedule) {
 			"Invalid format, expected table with two columns of numbers, separated by white-space character(s)."},
 		{"inf 5", &ScheduleInputWidget::onPushButtonImportHourClicked,
 			"Invalid format, expected table with two columns of numbers, separated by white-space character(s)."},
-		{"1 2 3", &ScheduleInputWidget::onPushButtonImportHourlyClicked, "Invalid format, expected 8760 hourly values."},
+		{"1 2 3", &ScheduleInputWidget::onPushButtonImportHourlyClicked, "Invalid format, expected 8760 hourly values.\n"
+			"The text ends in line 1 after 3 values, one per hour of the year are 8760."},
 	};
 	for (const Case & c : cases) {
 		QGuiApplication::clipboard()->setText(c.m_text);
@@ -539,6 +547,24 @@ TEST_F(Editor, choosingTheAnnualKindStartsFromTheValuesInForce) {
 }
 
 
+QString Editor::refusedPaste(QLocale::Language lang, const char * button, const QString & text) {
+	GuiTest::ScopedLocale locale(lang);
+	QGuiApplication::clipboard()->setText(text);
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	QPushButton * pushButton = pasteButton(m_w, button);
+	EXPECT_NE(pushButton, nullptr);
+	if (pushButton == nullptr)
+		return QString();
+	QTest::mouseClick(pushButton, Qt::LeftButton);
+	EXPECT_EQ(driver.m_seen.size(), 1u);
+	if (driver.m_seen.size() != 1u)
+		return QString();
+	EXPECT_EQ(driver.m_seen[0].m_title, "Cannot paste schedule data");
+	return driver.m_seen[0].m_text;
+}
+
+
 TEST_F(Editor, pastesOfCommaTablesAndNegativeValuesAreRefused) {
 	m_schedule.m_type = RM::Schedule::ANNUAL;
 	m_schedule.m_annualValues = annualSeries(1);
@@ -558,15 +584,7 @@ TEST_F(Editor, pastesOfCommaTablesAndNegativeValuesAreRefused) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_text.left(30).toStdString());
-		GuiTest::ScopedLocale locale(c.m_lang);
-		QGuiApplication::clipboard()->setText(c.m_text);
-		Driver driver;
-		driver.add(Driver::press(QDialogButtonBox::Ok));
-		QPushButton * button = pasteButton(m_w, c.m_button);
-		ASSERT_NE(button, nullptr);
-		QTest::mouseClick(button, Qt::LeftButton);
-		ASSERT_EQ(driver.m_seen.size(), 1u);
-		EXPECT_EQ(driver.m_seen[0].m_text, c.m_message);
+		EXPECT_EQ(refusedPaste(c.m_lang, c.m_button, c.m_text), c.m_message);
 		EXPECT_EQ(m_schedule.m_annualValues, annualSeries(1));
 	}
 	// German decimal commas in two columns are numbers
@@ -575,4 +593,57 @@ TEST_F(Editor, pastesOfCommaTablesAndNegativeValuesAreRefused) {
 	QTest::mouseClick(pasteButton(m_w, "Paste (hour,value)"), Qt::LeftButton);
 	EXPECT_EQ(m_schedule.m_annualValues[99], 0.5);
 	EXPECT_EQ(m_schedule.m_annualValues[100], 7.25);
+}
+
+
+// Pastes that break the buttons' own rules, pressed as a user does: half-hourly values for the
+// hourly button, time points out of order or twice in one hour for the pair buttons. Each is
+// refused with the line and the reason, and the schedule keeps its values; in either language.
+TEST_F(Editor, pastesThatBreakTheButtonsRulesAreRefusedWithLineAndReason) {
+	m_schedule.m_type = RM::Schedule::ANNUAL;
+	m_schedule.m_annualValues = annualSeries(1);
+	m_w.updateInput();
+	m_w.show();
+	const auto values = [](int n, const char * decimals) {
+		QStringList lines;
+		for (int i = 0; i < n; ++i)
+			lines << QString::number(18 + i % 5) + decimals;
+		return lines.join('\n');
+	};
+	struct Case {
+		QLocale::Language m_lang; const char * m_button; QString m_text; QString m_message;
+	};
+	const Case cases[] = {
+		{ QLocale::English, "Paste (hourly values)", values(17520, ".5"),
+		  "Invalid format, expected 8760 hourly values.\n"
+		  "Line 8761 holds value 8761: the text holds 17520 values, one per hour of the year are 8760." },
+		{ QLocale::German, "Paste (hourly values)", values(17520, ",5"),
+		  "Invalid format, expected 8760 hourly values.\n"
+		  "Line 8761 holds value 8761: the text holds 17520 values, one per hour of the year are 8760." },
+		{ QLocale::English, "Paste (hourly values)", values(8759, ".5"),
+		  "Invalid format, expected 8760 hourly values.\n"
+		  "The text ends in line 8759 after 8759 values, one per hour of the year are 8760." },
+		{ QLocale::English, "Paste (hourly values)", values(3, ".5") + "\n20 x\n",
+		  "Invalid format, expected 8760 hourly values.\nLine 4: 'x' is no number." },
+		{ QLocale::English, "Paste (hour,value)", "0 18\n5000 22\n2000 20",
+		  "Line 3: the time point 2000 does not follow the time point 5000 of line 2; the time points must increase." },
+		{ QLocale::German, "Paste (hour,value)", "0 18\n5000 22,5\n\n5000 20",
+		  "Line 4: the time point 5000 does not follow the time point 5000 of line 2; the time points must increase." },
+		{ QLocale::English, "Paste (hour,value)", "0 18\n7.25 22\n7.75 20",
+		  "Line 3: the time point 7.75 lies in the hour of the time point 7.25 of line 2; each hour may be named once." },
+		{ QLocale::German, "Paste (day,value)", "0 18\n1,01 22\n1,02 20",
+		  "Line 3: the time point 1,02 lies in the hour of the time point 1,01 of line 2; each hour may be named once." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_text.left(30).toStdString());
+		EXPECT_EQ(refusedPaste(c.m_lang, c.m_button, c.m_text), c.m_message);
+		EXPECT_EQ(m_schedule.m_annualValues, annualSeries(1));
+	}
+	// in order, one time point per hour: taken
+	QGuiApplication::clipboard()->setText("0 18\n2000 20\n5000 22");
+	QTest::mouseClick(pasteButton(m_w, "Paste (hour,value)"), Qt::LeftButton);
+	ASSERT_EQ(m_schedule.m_annualValues.size(), 8760u);
+	EXPECT_EQ(m_schedule.m_annualValues[1999], 18);
+	EXPECT_EQ(m_schedule.m_annualValues[2000], 20);
+	EXPECT_EQ(m_schedule.m_annualValues[5000], 22);
 }
