@@ -15,7 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QFile>
 
 #include <cmath>
 
@@ -409,8 +409,14 @@ bool ReportPreview::printPdfWhole(QPrinter & printer, const QString & fileName, 
 	const char * const FUNC_ID = "[ReportPreview::printPdfWhole]";
 	const QFileInfo info(fileName);
 	m_pdfFailure.clear();
-	QTemporaryFile staged(info.absolutePath() + "/." + info.fileName() + "-XXXXXX");
-	if (!staged.open()) {
+	// a marked name: staging files a killed program left go at the next PDF of that name
+	QtExt::WholeFileWriter::removeTemporariesOf(fileName, 600);
+	QFile staged(QtExt::WholeFileWriter::temporaryNameOf(fileName));
+	struct RemoveStaged {
+		QFile & m_file;
+		~RemoveStaged() { if (m_file.isOpen()) m_file.remove(); }
+	} removeStaged{staged};
+	if (!staged.open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
 		m_pdfFailure = staged.errorString();
 		BVX::BVX_Message(BVX::FormatText("Cannot write PDF file '%1': %2.").arg(fileName.toStdString())
 						 .arg(staged.errorString().toStdString()), BVX::MSG_ERROR, FUNC_ID, 1);

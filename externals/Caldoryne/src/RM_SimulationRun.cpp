@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
@@ -14,6 +13,7 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_ProgramFolder.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <VUREDO_SolverControlFramework.h>
 
@@ -32,9 +32,13 @@ QString directoryProblem(const QString & dir) {
 		existing.setFile(existing.absolutePath());
 	if (existing.exists() && !existing.isDir())
 		return QString("'%1' exists and is not a directory").arg(existing.absoluteFilePath());
-	QTemporaryFile probe(existing.absoluteFilePath() + "/XXXXXX");
-	if (!probe.open())
+	// a marked name: a probe a killed program left goes at the next probe of the folder
+	const QString probeTarget = existing.absoluteFilePath() + "/caldoryne-write-probe";
+	QtExt::WholeFileWriter::removeTemporariesOf(probeTarget, 0);
+	QFile probe(QtExt::WholeFileWriter::temporaryNameOf(probeTarget));
+	if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
 		return QString("cannot write in '%1': %2").arg(existing.absoluteFilePath(), probe.errorString());
+	probe.remove();
 	return QString("reason unknown");
 }
 

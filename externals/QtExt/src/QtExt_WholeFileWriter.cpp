@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -66,6 +68,29 @@ bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & t
 		if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
 			return false;
 	return true;
+}
+
+
+QString WholeFileWriter::temporaryNameOf(const QString & fileName) {
+	const QFileInfo target(fileName);
+	return target.absolutePath() + "/." + target.fileName() + "."
+			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
+}
+
+
+int WholeFileWriter::removeTemporariesOf(const QString & fileName, int olderThanSeconds) {
+	const QFileInfo target(fileName);
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-olderThanSeconds);
+	QDir folder(target.absolutePath());
+	int removed = 0;
+	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+		// remove() takes away the entry itself; a link's target is never touched
+		if (!isTemporaryOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
+			continue;
+		if (folder.remove(f.fileName()))
+			++removed;
+	}
+	return removed;
 }
 
 

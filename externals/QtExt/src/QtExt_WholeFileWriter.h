@@ -92,6 +92,12 @@ public:
 	/*! Whether entryName (a name in the folder of the target) is a temporary file a writer of
 		targetName (file name without path) makes; only such files may a clean-up remove. */
 	static bool isTemporaryOf(const QString & entryName, const QString & targetName);
+	/*! A fresh marked temporary name beside fileName (".NAME.<random>.caldoryne-tmp"), for files
+		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. */
+	static QString temporaryNameOf(const QString & fileName);
+	/*! Removes the marked temporaries of fileName (isTemporaryOf()) a killed program left beside
+		it, those not modified for olderThanSeconds; no other file. The number removed. */
+	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);
 
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */
 	static bool writeFile(const QString & fileName, const QByteArray & content, QString * reason = nullptr,

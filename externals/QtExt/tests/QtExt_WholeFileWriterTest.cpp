@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -282,6 +283,38 @@ TEST(WholeFileWriter, temporaryFileCarriesTheMarkTheCleanUpRemovesBy) {
 							   ".p.rmxml.K3J2Q.caldoryne-tmp", ".p.rmxml.bak.k3j2q.caldoryne-tmp", ".q.rmxml.k3j2q.caldoryne-tmp" })
 		EXPECT_FALSE(WholeFileWriter::isTemporaryOf(name, "p.rmxml")) << name;
 	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(".p.rmxml.bak.k3j2q.caldoryne-tmp", "p.rmxml.bak"));
+}
+
+
+/*! Marked temporaries a killed program left beside a file go, younger ones only without an age
+	limit; files of the user with similar names and temporaries of other files stay. */
+TEST(WholeFileWriter, removeTemporariesOfRemovesOnlyTheMarkedLeftoversOfThatFile) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString target = dir.filePath("caldoryne-write-probe");
+	const QString fresh = WholeFileWriter::temporaryNameOf(target);
+	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(QFileInfo(fresh).fileName(), "caldoryne-write-probe"));
+	EXPECT_EQ(QFileInfo(fresh).absolutePath(), QFileInfo(target).absolutePath());
+	const QStringList kept = { "caldoryne-write-probe", "Ab12Cd", ".caldoryne-write-probe-Ab12Cd",
+							   "caldoryne-write-probe.k3j2q.caldoryne-tmp", ".caldoryne-write-probe.K3J2Q.caldoryne-tmp",
+							   ".other.k3j2q.caldoryne-tmp" };
+	for (const QString & name : kept)
+		writePlain(dir.filePath(name), "user");
+	const QString old = dir.filePath(".caldoryne-write-probe.k3j2q.caldoryne-tmp");
+	writePlain(old, "left");
+	{
+		QFile f(old);
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+	}
+	writePlain(fresh, "in use");
+	EXPECT_EQ(WholeFileWriter::removeTemporariesOf(target, 600), 1);
+	EXPECT_FALSE(QFile::exists(old));
+	EXPECT_TRUE(QFile::exists(fresh));
+	EXPECT_EQ(WholeFileWriter::removeTemporariesOf(target, 0), 1);
+	EXPECT_FALSE(QFile::exists(fresh));
+	for (const QString & name : kept)
+		EXPECT_EQ(fileBytes(dir.filePath(name)), QByteArray("user")) << name.toStdString();
 }
 
 

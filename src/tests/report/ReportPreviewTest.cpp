@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QDateTime>
 #include <QDir>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -150,6 +151,35 @@ TEST_F(ReportPreviewTest, ExportPageWritesThePageOnViewAsPdf) {
 	ASSERT_TRUE(QFile::exists(file("x.pdf")));
 	EXPECT_EQ(ReportTest::pdfPages(file("x.pdf")), 1);
 	EXPECT_EQ(ReportTest::pdfText(file("x.pdf"), 1), ReportTest::pdfText(file("whole.pdf"), 2));
+}
+
+
+/*! A killed export leaves its staging file under the writer's marked name; the next PDF of that
+	name removes it, files of the user with similar names stay and no staging file is left. */
+TEST_F(ReportPreviewTest, StagingFileAKilledExportLeftGoesAtTheNextPdfOfThatName) {
+	const QString leftover = file(".report.pdf.k3j2q.caldoryne-tmp");
+	const QStringList userFiles = { file(".report.pdf-Ab12Cd"), file("report.pdf.k3j2q.caldoryne-tmp"),
+									file(".report.pdf.K3J2Q.caldoryne-tmp"), file(".other.pdf.k3j2q.caldoryne-tmp") };
+	QStringList planted = userFiles;
+	planted.append(leftover);
+	for (const QString & name : planted) {
+		QFile f(name);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("%PDF-1.4 cut");
+		f.close();
+		// older than any export can take
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+	}
+	ReportPreview preview(m_model.get(), &m_db);
+	ASSERT_TRUE(preview.writePdf(file("report.pdf")));
+	EXPECT_FALSE(QFile::exists(leftover));
+	for (const QString & name : userFiles)
+		EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+	QStringList entries = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+	for (const QString & name : userFiles)
+		entries.removeOne(QFileInfo(name).fileName());
+	EXPECT_EQ(entries, QStringList("report.pdf"));
 }
 
 
