@@ -385,3 +385,31 @@ TEST(RoomModelDialogUpdateTest, SilentCheckAtStartOpensTheDownloadDialogOnlyForA
 		}
 	}
 }
+
+
+TEST_F(RoomModelDialogTest, SaveInAFreshWindowOfAProjectInTheDinModeWritesWhatItRead) {
+	// a file in the DIN mode that keeps no location of the user mode, as the examples
+	const QString example = GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml";
+	ASSERT_TRUE(m_window->loadProject(example, true));
+	ASSERT_TRUE(m_window->project()->m_din4108_2Assessment.m_active);
+	const auto saveAs = [this](const QString & path) {
+		GuiTest::ModalDialogDriver driver;
+		driver.add(GuiTest::ModalDialogDriver::chooseFile(path));
+		driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(m_window->buttonBar()->toolButtonSave, Qt::LeftButton);
+		return m_window->project()->m_projectFilePath == path;
+	};
+	const QString first = m_dir + "/first.rmxml";
+	ASSERT_TRUE(saveAs(first));
+	// the next window opens the file last saved
+	ASSERT_TRUE(m_window->close());
+	m_window.reset();
+	createWindow();
+	ASSERT_EQ(m_window->project()->m_projectFilePath, first);
+	const QByteArray opened = m_window->document()->content();
+	const QString second = m_dir + "/second.rmxml";
+	ASSERT_TRUE(saveAs(second));
+	m_window->project()->m_projectFilePath = first;
+	EXPECT_EQ(QString::fromUtf8(m_window->document()->content()), QString::fromUtf8(opened));
+	EXPECT_TRUE(m_window->project()->m_din4108_2Assessment.m_userModeClimateDataPath.isEmpty());
+}

@@ -639,18 +639,17 @@ void GuiWalk::checkAfterAction(Kind kind, bool editPending, const Snapshot & bef
 		return;
 	}
 	checkModifiedMark();
+	// taken before the fresh window's check: its switches of the calculation mode are edits
+	const Snapshot after = kind == NonEdit && !editPending && m_window != nullptr ? snapshot() : before;
 	checkAgainstFreshWindow();
 	if (!m_failure.isEmpty())
 		return;
-	if (kind == NonEdit && !editPending && m_window != nullptr) {
-		const Snapshot after = snapshot();
-		if (!(after == before)) {
-			if (after.m_project != before.m_project)
-				fail("the project changed without an edit: " + firstDifference(before.m_project, after.m_project));
-			else
-				fail("the user database changed without an edit: " + firstDifference(before.m_database, after.m_database));
-			return;
-		}
+	if (!(after == before)) {
+		if (after.m_project != before.m_project)
+			fail("the project changed without an edit: " + firstDifference(before.m_project, after.m_project));
+		else
+			fail("the user database changed without an edit: " + firstDifference(before.m_database, after.m_database));
+		return;
 	}
 	// an entry left open (typed, then Esc; an open cell editor) commits when the focus
 	// leaves it: the next action may store it
