@@ -1,6 +1,7 @@
 #include "ExportModelDialog.h"
 #include "ui_ExportModelDialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,9 +11,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <BVX_Exception.h>
+#include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 #include <BVX_Path.h>
 #include <BVX_PlatformFiles.h>
@@ -257,16 +258,14 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	}
 
 	// the solver reads a copy of what the window shows; the user's file stays as it is
-	const QFileInfo projectInfo(m_projectFilePath);
-	QTemporaryFile copy(projectInfo.absolutePath() + "/." + projectInfo.completeBaseName() + "-export-XXXXXX.rmxml");
-	const QByteArray content = m_project->projectFileContent(*m_db);
-	if (!copy.open() || copy.write(content) != content.size() || !copy.flush()) {
-		QMessageBox::critical(this, tr("Export error"), tr("Could not write a temporary copy of the project to '%1'.")
-							  .arg(projectInfo.absolutePath()));
+	removeCopiesAKilledExportLeft();
+	const QString copyPath = writeProjectCopy();
+	if (copyPath.isEmpty())
 		return false;
-	}
-	copy.close();
-	const QString copyPath = copy.fileName();
+	struct RemoveCopy {
+		const QString & m_path;
+		~RemoveCopy() { QFile::remove(m_path); }
+	} removeCopy{copyPath};
 
 	QStringList shown = args;
 	if (fmu) {
@@ -345,6 +344,41 @@ bool ExportModelDialog::mayReplace(const QString & stagingDir, const QStringList
 			return false;
 	}
 	return true;
+}
+
+
+QString ExportModelDialog::writeProjectCopy() {
+	const char * const FUNC_ID = "[ExportModelDialog::writeProjectCopy]";
+	// ".NAME.<random>.caldoryne-tmp.rmxml": the solver needs the suffix and names its run folder
+	// after the rest, so the copy and that folder both carry the mark no user's file has
+	const QString copyPath = QtExt::WholeFileWriter::temporaryNameOf(m_projectFilePath, PROJECT_SUFFIX);
+	QtExt::WholeFileWriter writer(copyPath, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+	if (!writer.open() || !writer.write(m_project->projectFileContent(*m_db)) || !writer.commitNew()) {
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg(copyPath.toStdString())
+						 .arg(writer.errorString().toStdString()), BVX::MSG_ERROR, FUNC_ID, 1);
+		const QFileInfo projectInfo(m_projectFilePath);
+		QMessageBox::critical(this, tr("Export error"), tr("Could not write a temporary copy of the project to '%1'.")
+							  .arg(projectInfo.absolutePath()));
+		return QString();
+	}
+	return copyPath;
+}
+
+
+void ExportModelDialog::removeCopiesAKilledExportLeft() const {
+	// only the marked copies of this project and their run folders, older than any export
+	// takes: another window's export in progress keeps its own
+	const QFileInfo projectInfo(m_projectFilePath);
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-LEFTOVER_AGE_SECONDS);
+	QDir folder(projectInfo.absolutePath());
+	for (const QFileInfo & f : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+		if (f.isSymLink() || f.lastModified() > before)
+			continue;
+		if (f.isFile() && QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), projectInfo.fileName(), PROJECT_SUFFIX))
+			folder.remove(f.fileName());
+		else if (f.isDir() && QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), projectInfo.fileName()))
+			QDir(f.absoluteFilePath()).removeRecursively();
+	}
 }
 
 

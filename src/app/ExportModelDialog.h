@@ -44,11 +44,21 @@ private:
 		question that names it. */
 	bool mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
 					const QString & named);
+	/*! Writes the copy of the shown project the solver reads beside the project file, under a
+		marked temporary name; its path, empty (the user told) when it cannot be written. */
+	QString writeProjectCopy();
+	/*! Removes the copies and their solver run folders that a killed export of this project left. */
+	void removeCopiesAKilledExportLeft() const;
 	/*! FMU export: the connector boxes into the project's interface flags. */
 	void storeInterfaceFlags();
 	/*! Moves the solver's log of the copy copyPath to the project's run directory and removes
 		the copy's run directory; returns where the log is now (the program log without one). */
 	QString keepSolverLog(const QString & copyPath) const;
+
+	/*! The suffix the solver needs of the project it reads. */
+	static constexpr const char * PROJECT_SUFFIX = ".rmxml";
+	/*! A copy this old was left by a killed export; no export takes that long. */
+	static constexpr int LEFTOVER_AGE_SECONDS = 12*3600;
 
 	Ui::ExportModelDialog *				m_ui;
 	QString								m_projectFilePath;

@@ -58,10 +58,10 @@ void WholeFileWriter::takePermissionsOf(const QString & fileName) {
 const char * const WholeFileWriter::TEMPORARY_MARK = ".caldoryne-tmp";
 
 
-bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & targetName) {
-	// "." + target + "." + random part (base 36) + mark
+bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & targetName, const QString & suffix) {
+	// "." + target + "." + random part (base 36) + mark (+ suffix)
 	const QString start = "." + targetName + ".";
-	const QString mark = QLatin1String(TEMPORARY_MARK);
+	const QString mark = QLatin1String(TEMPORARY_MARK) + suffix;
 	if (!entryName.startsWith(start) || !entryName.endsWith(mark) || entryName.size() <= start.size() + mark.size())
 		return false;
 	for (const QChar c : entryName.midRef(start.size(), entryName.size() - start.size() - mark.size()))
@@ -71,10 +71,10 @@ bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & t
 }
 
 
-QString WholeFileWriter::temporaryNameOf(const QString & fileName) {
+QString WholeFileWriter::temporaryNameOf(const QString & fileName, const QString & suffix) {
 	const QFileInfo target(fileName);
 	return target.absolutePath() + "/." + target.fileName() + "."
-			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
+			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK) + suffix;
 }
 
 

@@ -90,11 +90,14 @@ public:
 	/*! The mark at the end of every temporary file name the writer makes. */
 	static const char * const TEMPORARY_MARK;
 	/*! Whether entryName (a name in the folder of the target) is a temporary file a writer of
-		targetName (file name without path) makes; only such files may a clean-up remove. */
-	static bool isTemporaryOf(const QString & entryName, const QString & targetName);
+		targetName (file name without path) makes; only such files may a clean-up remove.
+		suffix: what a temporaryNameOf() with that suffix appends after the mark. */
+	static bool isTemporaryOf(const QString & entryName, const QString & targetName,
+							  const QString & suffix = QString());
 	/*! A fresh marked temporary name beside fileName (".NAME.<random>.caldoryne-tmp"), for files
-		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. */
-	static QString temporaryNameOf(const QString & fileName);
+		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. suffix is
+		appended after the mark, for a program that needs its input's suffix. */
+	static QString temporaryNameOf(const QString & fileName, const QString & suffix = QString());
 	/*! Removes the marked temporaries of fileName (isTemporaryOf()) a killed program left beside
 		it, those not modified for olderThanSeconds; no other file. The number removed. */
 	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);

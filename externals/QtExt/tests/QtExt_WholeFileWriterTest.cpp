@@ -283,6 +283,12 @@ TEST(WholeFileWriter, temporaryFileCarriesTheMarkTheCleanUpRemovesBy) {
 							   ".p.rmxml.K3J2Q.caldoryne-tmp", ".p.rmxml.bak.k3j2q.caldoryne-tmp", ".q.rmxml.k3j2q.caldoryne-tmp" })
 		EXPECT_FALSE(WholeFileWriter::isTemporaryOf(name, "p.rmxml")) << name;
 	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(".p.rmxml.bak.k3j2q.caldoryne-tmp", "p.rmxml.bak"));
+	// with a suffix after the mark (a copy another program reads by its suffix)
+	EXPECT_TRUE(WholeFileWriter::isTemporaryOf(".p.rmxml.k3j2q.caldoryne-tmp.rmxml", "p.rmxml", ".rmxml"));
+	for (const char * name : { ".p.rmxml.k3j2q.caldoryne-tmp", ".p.rmxml.k3j2q.caldoryne-tmp.rmxml.bak",
+							   ".p.rmxml.caldoryne-tmp.rmxml", "p.rmxml.k3j2q.caldoryne-tmp.rmxml" })
+		EXPECT_FALSE(WholeFileWriter::isTemporaryOf(name, "p.rmxml", ".rmxml")) << name;
+	EXPECT_FALSE(WholeFileWriter::isTemporaryOf(".p.rmxml.k3j2q.caldoryne-tmp.rmxml", "p.rmxml"));
 }
 
 

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +36,7 @@
 #include "ExportModelDialog.h"
 #include "GuiTestHarness.h"
 #include "QtExt_FileSizeLimit.h"
+#include "QtExt_WholeFileWriter.h"
 #include "MainWindowTest.h"
 #include "RoomModelDialog.h"
 
@@ -491,6 +496,51 @@ TEST_F(ModelExportWindowTest, SucceedingSolverGetsTheShownProjectAndReplacesTheO
 		}
 		EXPECT_EQ(lastExportDirectory(), m_dir + "/out put");
 	}
+}
+
+
+/*! The solver's copy of the project and its run folder carry a mark no user's name has; what a
+	killed export left goes at the next export of that project, once older than any export
+	takes. Another window's export in progress and the user's look-alikes stay. */
+TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
+	const QString killed = m_dir + "/.plant room.rmxml.k3j2q.caldoryne-tmp";
+	const QString running = m_dir + "/.plant room.rmxml.a7b8c.caldoryne-tmp";
+	const QString usersFolder = m_dir + "/my folder";
+	const QStringList stays = { running + ".rmxml", running + "/log/screenlog.txt",
+								m_dir + "/plant room.rmxml.k3j2q.caldoryne-tmp.rmxml",
+								m_dir + "/.plant room.rmxml.K3J2Q.caldoryne-tmp.rmxml",
+								m_dir + "/.plant room.rmxml.backup/notes.txt", usersFolder + "/notes.txt" };
+	QStringList planted = stays;
+	planted << killed + ".rmxml" << killed + "/log/screenlog.txt";
+	for (const QString & f : planted) {
+		ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
+		ASSERT_TRUE(GuiTest::writeBytes(f, "kept"));
+	}
+	// a link named like a run folder, to a folder of the user
+	const QString link = m_dir + "/.plant room.rmxml.zz9.caldoryne-tmp";
+	ASSERT_TRUE(QFile::link(usersFolder, link));
+	const timespec old[2] = { { time(nullptr) - 13*3600, 0 }, { time(nullptr) - 13*3600, 0 } };
+	for (const QString & f : { killed + ".rmxml", killed + "/log/screenlog.txt", killed + "/log", killed,
+							   m_dir + "/plant room.rmxml.k3j2q.caldoryne-tmp.rmxml",
+							   m_dir + "/.plant room.rmxml.K3J2Q.caldoryne-tmp.rmxml", m_dir + "/.plant room.rmxml.backup",
+							   usersFolder, link })
+		ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(f).constData(), old, AT_SYMLINK_NOFOLLOW), 0) << f.toStdString();
+
+	m_driver.handleClass("SolverProgressDialog", Driver::Action());
+	exportVia(FMU, m_dir + "/out put/room.fmu", { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_FALSE(m_driver.m_seen.empty());
+	EXPECT_EQ(m_driver.m_seen.back().m_title, "Export completed");
+	EXPECT_FALSE(QFileInfo::exists(killed + ".rmxml"));
+	EXPECT_FALSE(QFileInfo::exists(killed));
+	for (const QString & f : stays)
+		EXPECT_EQ(GuiTest::readBytes(f), "kept") << f.toStdString();
+	EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+	// this export's own copy was a marked temporary of the project, gone with its run folder
+	const QString copy = QFileInfo(solverArgs().value(0)).fileName();
+	EXPECT_TRUE(QtExt::WholeFileWriter::isTemporaryOf(copy, "plant room.rmxml", ".rmxml")) << copy.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/" + copy));
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/" + QFileInfo(copy).completeBaseName()));
 }
 
 
