@@ -4499,12 +4499,12 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
         <translation>Zeile %1: Der Zeitpunkt %2 liegt in der Stunde des Zeitpunkts %3 aus Zeile %4; jede Stunde darf nur einmal vorkommen.</translation>
     </message>
     <message>
-        <source>Line %1 holds value %2: the text holds %3 values, one per hour of the year are 8760.</source>
-        <translation>Zeile %1 enthält den Wert %2: Der Text enthält %3 Werte, einer je Stunde des Jahres sind 8760.</translation>
+        <source>Line %1 holds value %2: the text holds %3 values; the year has 8760 hours, one value for each.</source>
+        <translation>Zeile %1 enthält den Wert %2: Der Text enthält %3 Werte; das Jahr hat 8760 Stunden, je Stunde ein Wert.</translation>
     </message>
     <message>
-        <source>The text ends in line %1 after %2 values, one per hour of the year are 8760.</source>
-        <translation>Der Text endet in Zeile %1 nach %2 Werten, einer je Stunde des Jahres sind 8760.</translation>
+        <source>The text ends in line %1 after %2 values; the year has 8760 hours, one value for each.</source>
+        <translation>Der Text endet in Zeile %1 nach %2 Werten; das Jahr hat 8760 Stunden, je Stunde ein Wert.</translation>
     </message>
     <message>
         <source>Line %1: &apos;%2&apos; is no number.</source>

@@ -328,22 +328,26 @@ bool ExportModelDialog::mayReplace(const QString & stagingDir, const QStringList
 		if (QFileInfo(target).absoluteFilePath() == named)
 			continue;
 		const QStringList lost = lostByReplacing(target, stagingDir + "/" + entry);
-		if (lost.isEmpty())
-			continue;
-		QStringList shown;
-		for (int i = 0; i < lost.size() && i < 5; ++i)
-			shown << lost[i];
-		if (lost.size() > 5)
-			shown << tr("and %n more file(s)", nullptr, lost.size() - 5);
-		const QString text = lost == QStringList(target)
-			? tr("The export writes '%1', where a file that no export wrote is.\nReplace it? It is then lost.").arg(target)
-			: tr("The export writes '%1', which holds files that this export does not write:\n%2\n"
-				 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
-		if (QMessageBox::question(this, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
-								  QMessageBox::No) != QMessageBox::Yes)
+		if (!lost.isEmpty() && !askReplace(this, target, lost))
 			return false;
 	}
 	return true;
+}
+
+
+bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, const QStringList & lost) {
+	// the folder's files by their names inside it: long paths would wrap in the box
+	QStringList shown;
+	for (int i = 0; i < lost.size() && i < 5; ++i)
+		shown << "    " + (lost[i].startsWith(target + "/") ? lost[i].mid(target.size() + 1) : lost[i]);
+	if (lost.size() > 5)
+		shown << "    " + tr("and %n more file(s)", nullptr, lost.size() - 5);
+	const QString text = lost == QStringList(target)
+		? tr("The export writes '%1', where a file that no export wrote is.\nReplace it? It is then lost.").arg(target)
+		: tr("The export writes '%1', which holds files that this export does not write:\n%2\n"
+			 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
+	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+								 QMessageBox::No) == QMessageBox::Yes;
 }
 
 

@@ -26,6 +26,10 @@ public:
 	void init(RM::Room * project, RM::Database * db, const RM::ClimateLocationData * location,
 			  const QString & solverExecutable);
 
+	/*! Asks whether the export may replace target, which holds what no export wrote: lost lists
+		the files then lost (target itself for a plain file). True for Yes. */
+	static bool askReplace(QWidget * parent, const QString & target, const QStringList & lost);
+
 private slots:
 	void on_pushButtonCancel_clicked();
 	void on_pushButtonExport_clicked();

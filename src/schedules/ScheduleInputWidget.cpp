@@ -520,9 +520,9 @@ ScheduleInputWidget::ParseResult ScheduleInputWidget::parseHourlyValues(const QS
 		// more values than hours would be cut off: the year they describe is another one
 		if (reason != nullptr)
 			*reason = result.size() > size_t(HOURS_PER_YEAR)
-				? tr("Line %1 holds value %2: the text holds %3 values, one per hour of the year are 8760.")
+				? tr("Line %1 holds value %2: the text holds %3 values; the year has 8760 hours, one value for each.")
 				  .arg(lines[size_t(HOURS_PER_YEAR)]).arg(HOURS_PER_YEAR + 1).arg(result.size())
-				: tr("The text ends in line %1 after %2 values, one per hour of the year are 8760.")
+				: tr("The text ends in line %1 after %2 values; the year has 8760 hours, one value for each.")
 				  .arg(lines.back()).arg(result.size());
 		return ParseInvalid;
 	}

@@ -511,6 +511,11 @@ void runShots(Screenshots & shots, const QString & home) {
 		shots.save(&dlg, QString("export-dialog-%1").arg(QString(type).mid(11).toLower()));
 	}
 	exportProgressShot(shots, &w);
+	// a Modelica package named like a folder of the user's notes
+	shots.saveModal("export-replace-question", [&]() {
+		ExportModelDialog::askReplace(&w, "/home/user/projects/room",
+			QStringList() << "/home/user/projects/room/notes.txt" << "/home/user/projects/room/chapter1/draft.txt");
+	});
 	// a run directory that cannot be created: the box names the program log
 	const QString projectFile = w.project()->m_projectFilePath;
 	w.project()->m_projectFilePath = "/proc/caldoryne/DefaultRoom.rmxml";
@@ -860,6 +865,11 @@ void scheduleEditorShots(Screenshots & shots) {
 	shots.save(&w, "schedule-editor-3-plot");
 	tabs->setCurrentIndex(1);
 	shots.save(&w, "schedule-editor-3-table");
+	// pastes that break the buttons' rules: half-hourly values as hourly ones, time points out of order
+	QGuiApplication::clipboard()->setText(text + text);
+	shots.saveModal("schedule-paste-refused-count", [&]() { w.onPushButtonImportHourlyClicked(); });
+	QGuiApplication::clipboard()->setText("0 18\n5000 22\n2000 20\n");
+	shots.saveModal("schedule-paste-refused-order", [&]() { w.onPushButtonImportHourClicked(); });
 
 	// an interpolating schedule, then an annual one read into the same record
 	schedule.m_type = RM::Schedule::DATLINEAR;

@@ -586,9 +586,11 @@ TEST_F(ModelExportWindowTest, ExportAsksBeforeReplacingWhatNoExportWrote) {
 			ASSERT_NE(asked, m_driver.m_seen.end());
 			const Driver::Seen question = *asked;
 			EXPECT_TRUE(question.m_text.contains("'" + c.inTheWay + "'")) << question.m_text.toStdString();
+			// the files of a folder by their names inside it
 			for (const auto & kv : c.users)
 				if (kv.first != c.inTheWay) {
-					EXPECT_TRUE(question.m_text.contains(kv.first)) << question.m_text.toStdString();
+					EXPECT_TRUE(question.m_text.contains("\n    " + kv.first.mid(c.inTheWay.size() + 1) + "\n"))
+						<< question.m_text.toStdString();
 				}
 			if (answer == QMessageBox::No) {
 				for (const auto & kv : c.users)

@@ -336,7 +336,7 @@ TEST_F(Editor, clipboardImportsReportFailuresAndKeepTheSchedule) {
 		{"inf 5", &ScheduleInputWidget::onPushButtonImportHourClicked,
 			"Invalid format, expected table with two columns of numbers, separated by white-space character(s)."},
 		{"1 2 3", &ScheduleInputWidget::onPushButtonImportHourlyClicked, "Invalid format, expected 8760 hourly values.\n"
-			"The text ends in line 1 after 3 values, one per hour of the year are 8760."},
+			"The text ends in line 1 after 3 values; the year has 8760 hours, one value for each."},
 	};
 	for (const Case & c : cases) {
 		QGuiApplication::clipboard()->setText(c.m_text);
@@ -616,13 +616,13 @@ TEST_F(Editor, pastesThatBreakTheButtonsRulesAreRefusedWithLineAndReason) {
 	const Case cases[] = {
 		{ QLocale::English, "Paste (hourly values)", values(17520, ".5"),
 		  "Invalid format, expected 8760 hourly values.\n"
-		  "Line 8761 holds value 8761: the text holds 17520 values, one per hour of the year are 8760." },
+		  "Line 8761 holds value 8761: the text holds 17520 values; the year has 8760 hours, one value for each." },
 		{ QLocale::German, "Paste (hourly values)", values(17520, ",5"),
 		  "Invalid format, expected 8760 hourly values.\n"
-		  "Line 8761 holds value 8761: the text holds 17520 values, one per hour of the year are 8760." },
+		  "Line 8761 holds value 8761: the text holds 17520 values; the year has 8760 hours, one value for each." },
 		{ QLocale::English, "Paste (hourly values)", values(8759, ".5"),
 		  "Invalid format, expected 8760 hourly values.\n"
-		  "The text ends in line 8759 after 8759 values, one per hour of the year are 8760." },
+		  "The text ends in line 8759 after 8759 values; the year has 8760 hours, one value for each." },
 		{ QLocale::English, "Paste (hourly values)", values(3, ".5") + "\n20 x\n",
 		  "Invalid format, expected 8760 hourly values.\nLine 4: 'x' is no number." },
 		{ QLocale::English, "Paste (hour,value)", "0 18\n5000 22\n2000 20",
