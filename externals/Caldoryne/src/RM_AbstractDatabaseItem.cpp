@@ -192,11 +192,39 @@ void AbstractDatabaseItem::readCommonAttributes(QXmlStreamReader & reader) {
 	setEncodedName(reader.attributes().value("name").toString());
 }
 
-bool AbstractDatabaseItem::sameNameToldApart(const AbstractDatabaseItem & other) const {
+namespace {
+
+/*! A part the program adds to tell versions of an item apart, at the end of a name. */
+const QRegularExpression & toldApartPart() {
 	static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+	return TOLD_APART;
+}
+
+} // namespace
+
+
+bool AbstractDatabaseItem::namedAsCopyOf(const AbstractDatabaseItem & original) const {
+	if (m_names.keys() != original.m_names.keys())
+		return false;
+	bool added = false;
+	for (auto it = m_names.begin(); it != m_names.end(); ++it) {
+		QString name = it.value();
+		const QString & originalName = original.m_names.value(it.key());
+		while (name != originalName && toldApartPart().match(name).hasMatch()) {
+			name.remove(toldApartPart());
+			added = true;
+		}
+		if (name != originalName)
+			return false;
+	}
+	return added;
+}
+
+
+bool AbstractDatabaseItem::sameNameToldApart(const AbstractDatabaseItem & other) const {
 	auto stem = [](QString name) {
-		while (TOLD_APART.match(name).hasMatch())
-			name.remove(TOLD_APART);
+		while (toldApartPart().match(name).hasMatch())
+			name.remove(toldApartPart());
 		return name;
 	};
 	if (m_names.keys() != other.m_names.keys())

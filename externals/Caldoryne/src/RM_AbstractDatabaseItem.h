@@ -46,6 +46,10 @@ public:
 		an item apart from another: " (2)", " (project.rmxml)" ... ("Stone", "Stone (2)" and
 		"Stone (p.rmxml)" are names of one item), in every language. */
 	bool sameNameToldApart(const AbstractDatabaseItem & other) const;
+	/*! This item's names are those of original with such parts added ("Stone (p.rmxml)" of
+		"Stone"), in every language: a copy named after it. Not the reverse: "Stone" is no copy
+		of "Stone (2)". */
+	bool namedAsCopyOf(const AbstractDatabaseItem & original) const;
 
 	/*! Unique id within the entry's table; 0 means no id yet. */
 	unsigned int				m_id;

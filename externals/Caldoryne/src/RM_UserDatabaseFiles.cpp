@@ -704,9 +704,10 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
-			// only a copy under a name told apart: two equal items of one name are the user's own doing
+			// only a copy named after the one held: two equal items of one name are the user's own
+			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)")
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
-					&& itemBytes(mine->second) == itemBytes(h->second) && h->second.name() != it->second.name()
+					&& itemBytes(mine->second) == itemBytes(h->second) && it->second.namedAsCopyOf(h->second)
 					&& sameOrRenamed(h->second, it->second))
 			{
 				held = h;

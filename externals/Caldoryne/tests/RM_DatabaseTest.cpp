@@ -1420,6 +1420,29 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnc
 }
 
 
+/*! The reverse: this window read a copy ("M (2)", one a merge moved aside) and another window
+	then adds a material of the plain name with equal values. That is a new material of the user's,
+	no copy: this window's close keeps both. */
+TEST_F(UserDatabaseFilesTest, aNewMaterialEqualToACopyHeldHereIsNoCopyAndStays) {
+	RM::Database db;
+	RM::Database other;
+	startOnAnEmptyFolder(db, other);
+	const unsigned int copy = addMaterial(other, "M (2)");
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).refresh().m_ok);
+	ASSERT_NE(db.material(copy), nullptr);
+	const unsigned int added = addMaterial(other, "M");
+	ASSERT_TRUE(RM::UserDatabaseFiles(other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+	for (const RM::Database & d : { fresh(), db }) {
+		ASSERT_NE(d.material(added), nullptr);
+		EXPECT_EQ(d.material(added)->name(), QString("M"));
+		ASSERT_NE(d.material(copy), nullptr);
+		EXPECT_EQ(d.material(copy)->name(), QString("M (2)"));
+	}
+}
+
+
 /*! As above, where the other window put the copy at an id at which this window had read another
 	material: this window's material is kept once, as that copy. */
 TEST_F(UserDatabaseFilesTest, aMaterialEqualToACopyAtAnIdReadHereIsKeptOnce) {
