@@ -210,6 +210,24 @@ QString hourlyValues(int count = 8760, const char * decimals = "") {
 }
 
 
+/*! A material a window added that its close moved to another id under a name told apart from its
+	own ("<new material> (3)"), as another window had written an item at its id meanwhile: an item
+	of the files with its values that neither window held before. */
+bool movedToAnotherId(const RM::Material & added, const RM::Database & files, const QStringList & heldElsewhere) {
+	for (const auto & e : files.m_materials) {
+		if (e.second.m_builtin
+				|| heldElsewhere.contains(QString("material #%1 %2").arg(e.first).arg(e.second.encodedName())))
+			continue;
+		RM::Material same = e.second;
+		same.m_id = added.m_id;
+		same.m_names = added.m_names;
+		if (same == added && e.second.namedAsCopyOf(added))
+			return true;
+	}
+	return false;
+}
+
+
 /*! Every user item of the four tables as "table #id name". */
 QStringList userItems(const RM::Database & db) {
 	QStringList items;
@@ -1912,6 +1930,10 @@ GuiWalk::Kind GuiWalk::secondWindowEdits() {
 	for (const QString & item : userItems(*second->database()))
 		if (!before.contains(item))
 			added << item;
+	std::map<QString, RM::Material> addedMaterials;
+	for (const auto & m : second->database()->m_materials)
+		if (added.contains(QString("material #%1 %2").arg(m.first).arg(m.second.encodedName())))
+			addedMaterials[QString("material #%1 %2").arg(m.first).arg(m.second.encodedName())] = m.second;
 	logAction(QString("second window: adds %1, closes").arg(added.join(", ")));
 	QCloseEvent ev;
 	QCoreApplication::sendEvent(second, &ev);
@@ -1919,9 +1941,13 @@ GuiWalk::Kind GuiWalk::secondWindowEdits() {
 	RM::Database fresh;
 	RM::UserDatabaseFiles(fresh).read();
 	const QStringList now = userItems(fresh);
-	for (const QString & item : added)
-		if (!now.contains(item))
+	const QStringList heldElsewhere = before + userItems(*m_window->database());
+	for (const QString & item : added) {
+		const auto material = addedMaterials.find(item);
+		if (!now.contains(item) && (material == addedMaterials.end()
+									|| !movedToAnotherId(material->second, fresh, heldElsewhere)))
 			fail("the item the second window added is missing after its close: " + item);
+	}
 	m_sharingWindow.reset(new RoomModelDialog);
 	return NonEdit;
 }
