@@ -210,10 +210,11 @@ QString hourlyValues(int count = 8760, const char * decimals = "") {
 }
 
 
-/*! A material a window added that its close moved to another id under a name told apart from its
-	own ("<new material> (3)"), as another window had written an item at its id meanwhile: an item
-	of the files with its values that neither window held before. */
-bool movedToAnotherId(const RM::Material & added, const RM::Database & files, const QStringList & heldElsewhere) {
+/*! A material a window added that its close kept under another id: moved to a free one under a name
+	told apart from its own ("<new material> (3)") where another window had written an item at its
+	id meanwhile, or kept once as the equal item another window added meanwhile. An item of the
+	files with its values that neither window held before. */
+bool keptUnderAnotherId(const RM::Material & added, const RM::Database & files, const QStringList & heldElsewhere) {
 	for (const auto & e : files.m_materials) {
 		if (e.second.m_builtin
 				|| heldElsewhere.contains(QString("material #%1 %2").arg(e.first).arg(e.second.encodedName())))
@@ -221,7 +222,7 @@ bool movedToAnotherId(const RM::Material & added, const RM::Database & files, co
 		RM::Material same = e.second;
 		same.m_id = added.m_id;
 		same.m_names = added.m_names;
-		if (same == added && e.second.namedAsCopyOf(added))
+		if (same == added && (e.second.encodedName() == added.encodedName() || e.second.namedAsCopyOf(added)))
 			return true;
 	}
 	return false;
@@ -1945,7 +1946,7 @@ GuiWalk::Kind GuiWalk::secondWindowEdits() {
 	for (const QString & item : added) {
 		const auto material = addedMaterials.find(item);
 		if (!now.contains(item) && (material == addedMaterials.end()
-									|| !movedToAnotherId(material->second, fresh, heldElsewhere)))
+									|| !keptUnderAnotherId(material->second, fresh, heldElsewhere)))
 			fail("the item the second window added is missing after its close: " + item);
 	}
 	m_sharingWindow.reset(new RoomModelDialog);
