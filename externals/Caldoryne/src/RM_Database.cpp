@@ -237,6 +237,7 @@ void Database::clear() {
 		m_synced[i].clear();
 		m_movedAtLoad[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
+		m_copiesSeen[i].clear();
 		m_highestBuiltinId[i] = 0;
 		m_highestUserId[i] = USER_ID_START;
 	}

@@ -162,6 +162,9 @@ private:
 	std::map<unsigned int, Material>	m_materialsInCopies;
 	/*! Every material id the copies of damaged files hold, read from their text (also behind an error). */
 	std::set<unsigned int>				m_materialIdsInCopies;
+	/*! Per table, the copies kept of damaged versions of its user file when this window last read
+		that file whole or wrote it: a copy made since tells of entries the file lost to the damage. */
+	std::set<QString>					m_copiesSeen[NUM_T];
 };
 
 } // namespace RM

@@ -200,6 +200,45 @@ bool isCopyTemporary(const QString & name) {
 }
 
 
+/*! The copies kept of damaged versions of the user file of table t, by name. */
+std::set<QString> copiesOfTable(const QString & dir, Database::Table t) {
+	std::set<QString> copies;
+	const QString prefix = Database::fileName(t) + ".";
+	for (const QString & name : UserDatabaseFiles::copiesOfDamaged(dir))
+		if (name.startsWith(prefix))
+			copies.insert(name);
+	return copies;
+}
+
+
+/*! The ids of the entries that copies of table t's file name, of the copies not in seen (read from
+	the text, also behind the error that cut the file). A window that never held such an entry and
+	rewrote the damaged file left it out: its absence from the file is no removal. */
+std::set<unsigned int> idsLostToDamage(const QString & dir, Database::Table t, const std::set<QString> & seen) {
+	static const QRegularExpression ENTRY[Database::NUM_T] = {
+		QRegularExpression("<Material\\b([^>]*)>"), QRegularExpression("<ConstructionType\\b([^>]*)>"),
+		QRegularExpression("<WindowType\\b([^>]*)>"), QRegularExpression("<ShadingType\\b([^>]*)>")
+	};
+	static const QRegularExpression ID("\\bid\\s*=\\s*[\"']([0-9]{1,9})[\"']");
+	std::set<unsigned int> ids;
+	for (const QString & name : copiesOfTable(dir, t)) {
+		QByteArray bytes;
+		QString reason;
+		bool missing = false;
+		if (seen.count(name) != 0 || !Database::readFileBytes(dir + "/" + name, bytes, reason, missing))
+			continue;
+		const QString text = QString::fromUtf8(bytes);
+		for (QRegularExpressionMatchIterator it = ENTRY[t].globalMatch(text); it.hasNext(); ) {
+			const QRegularExpressionMatch id = ID.match(it.next().captured(1));
+			long long value = 0;
+			if (id.hasMatch() && parseWholeNumber(id.captured(1), value))
+				ids.insert(static_cast<unsigned int>(value));
+		}
+	}
+	return ids;
+}
+
+
 /*! Removes the temporary files of writers of the set killed before they renamed them.
 	Every writer of the set holds the lock while its files exist: with the lock held, such
 	a file belongs to no living writer. */
@@ -331,6 +370,8 @@ struct MergedTable {
 	std::set<unsigned int>		m_ours;
 	/*! Entries of the file removed because this window removed them. */
 	std::map<unsigned int, T>	m_removed;
+	/*! Ids of entries the file lost to a damage since this window read it whole (idsLostToDamage()). */
+	std::set<unsigned int>		m_lostToDamage;
 };
 
 
@@ -499,8 +540,9 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
 		if (s != synced.end() && s->second == mine) {
-			// a file cut short or broken tells nothing of what other windows removed
-			if (!res.m_complete && it == res.m_items.end())
+			// a file cut short or broken tells nothing of what other windows removed, nor does one
+			// that a window rewrote after such damage
+			if ((!res.m_complete || res.m_lostToDamage.count(e.first) != 0) && it == res.m_items.end())
 				res.m_items[e.first] = e.second;
 			continue;
 		}
@@ -1069,8 +1111,10 @@ void UserDatabaseFiles::markSynced(Database & db) {
 	db.m_synced[Database::T_Constructions] = itemsBytes(db.m_constructions);
 	db.m_synced[Database::T_Windows] = itemsBytes(db.m_windows);
 	db.m_synced[Database::T_ShadingTypes] = itemsBytes(db.m_shadingTypes);
-	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 		db.m_stamps[t] = QtExt::FileStamp::of(db.userDir() + "/" + Database::fileName(Database::Table(t)));
+		db.m_copiesSeen[t] = copiesOfTable(db.userDir(), Database::Table(t));
+	}
 }
 
 
@@ -1207,6 +1251,12 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], constructions, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], windows, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
+	materials.m_lostToDamage = idsLostToDamage(dir, Database::T_Materials, m_db.m_copiesSeen[Database::T_Materials]);
+	constructions.m_lostToDamage = idsLostToDamage(dir, Database::T_Constructions,
+												   m_db.m_copiesSeen[Database::T_Constructions]);
+	windows.m_lostToDamage = idsLostToDamage(dir, Database::T_Windows, m_db.m_copiesSeen[Database::T_Windows]);
+	shadingTypes.m_lostToDamage = idsLostToDamage(dir, Database::T_ShadingTypes,
+												  m_db.m_copiesSeen[Database::T_ShadingTypes]);
 	// a damaged file is replaced only once its copy is on the disk: the entries it holds
 	// beyond those this window read would be in no file
 	QStringList noCopy;
@@ -1304,10 +1354,15 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
 			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
 		}
+	// a file not read completely still hides what it held when read whole: its copies count as made since
+	const bool complete[Database::NUM_T] = { materials.m_complete, constructions.m_complete, windows.m_complete,
+											 shadingTypes.m_complete };
 	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
 		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+		if (complete[t])
+			m_db.m_copiesSeen[t] = copiesOfTable(dir, Database::Table(t));
 	}
 	return out;
 }

@@ -1585,6 +1585,59 @@ TEST_F(UserDatabaseFilesTest, constructionTypesAlikeByIdKeepTheirOwnMaterials) {
 }
 
 
+/*! This window read a construction type from the files (another window's close had written it from
+	a project); a hand edit cut the file inside that entry; a third window, which never held it, closed
+	on the damaged file, kept a copy and wrote what it could read. No window removed the entry: this
+	window's close, or its Load and close, keep it under its id. A removal from a whole file by another
+	window after this window had seen that copy is a removal still. */
+TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIsKept) {
+	const QString constructionsFile = m_user + "/db_constructions.xml";
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database importer;
+		startOnAnEmptyFolder(m_db, m_other);
+		importer.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(importer).read();
+		const unsigned int ownWall = addWall(m_db, "Own wall", 1);
+		const unsigned int wall = addWall(m_db, "Wall", 2);
+		addWall(importer, "Their wall", 3);
+		RM::ConstructionType imported = *m_db.constructionType(wall);
+		ASSERT_EQ(importer.addConstructionType(imported, wall), wall);
+		ASSERT_TRUE(RM::UserDatabaseFiles(importer).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		m_db.removeConstructionType(ownWall);
+
+		const QByteArray whole = readBytes(constructionsFile);
+		const int cut = whole.indexOf("<Layers>", whole.indexOf("name=\"Wall\""));
+		ASSERT_GT(cut, 0);
+		writeBytes(constructionsFile, whole.left(cut));
+		addWall(m_other, "Late wall", 4);
+		const RM::UserDatabaseFiles::Outcome damaged = RM::UserDatabaseFiles(m_other).write();
+		ASSERT_TRUE(damaged.m_ok) << damaged.m_reason.toStdString();
+		ASSERT_EQ(damaged.m_damagedFiles, QStringList{ constructionsFile });
+
+		if (viaLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+			EXPECT_EQ(userNames(m_db.m_constructions), (std::set<QString>{ "Wall", "Their wall", "Late wall" }));
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userNames(d.m_constructions), (std::set<QString>{ "Wall", "Their wall", "Late wall" }));
+			ASSERT_NE(d.constructionType(wall), nullptr);
+			EXPECT_EQ(d.constructionType(wall)->name(), QString("Wall"));
+			EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ 2 });
+		}
+
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).refresh().m_ok);
+		m_other.removeConstructionType(wall);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		addMaterial(m_db, "Later");
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		EXPECT_EQ(userNames(fresh().m_constructions), (std::set<QString>{ "Their wall", "Late wall" }));
+	}
+}
+
+
 /*! A Load takes in what other windows wrote since this window read the files, keeps this
 	window's changes for its close, and names the version set aside where both changed one item. */
 TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
