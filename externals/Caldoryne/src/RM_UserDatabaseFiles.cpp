@@ -211,22 +211,24 @@ std::set<QString> copiesOfTable(const QString & dir, Database::Table t) {
 }
 
 
-/*! The ids of the entries that copies of table t's file name, of the copies not in seen (read from
-	the text, also behind the error that cut the file). A window that never held such an entry and
-	rewrote the damaged file left it out: its absence from the file is no removal. */
-std::set<unsigned int> idsLostToDamage(const QString & dir, Database::Table t, const std::set<QString> & seen) {
+/*! Per copy of table t's file not in seen (made since this window read the file whole), the ids of
+	the entries it names (read from the text, also behind the error that cut the file). */
+std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Database::Table t,
+													 const std::set<QString> & seen)
+{
 	static const QRegularExpression ENTRY[Database::NUM_T] = {
 		QRegularExpression("<Material\\b([^>]*)>"), QRegularExpression("<ConstructionType\\b([^>]*)>"),
 		QRegularExpression("<WindowType\\b([^>]*)>"), QRegularExpression("<ShadingType\\b([^>]*)>")
 	};
 	static const QRegularExpression ID("\\bid\\s*=\\s*[\"']([0-9]{1,9})[\"']");
-	std::set<unsigned int> ids;
+	std::vector<std::set<unsigned int>> copies;
 	for (const QString & name : copiesOfTable(dir, t)) {
 		QByteArray bytes;
 		QString reason;
 		bool missing = false;
 		if (seen.count(name) != 0 || !Database::readFileBytes(dir + "/" + name, bytes, reason, missing))
 			continue;
+		std::set<unsigned int> ids;
 		const QString text = QString::fromUtf8(bytes);
 		for (QRegularExpressionMatchIterator it = ENTRY[t].globalMatch(text); it.hasNext(); ) {
 			const QRegularExpressionMatch id = ID.match(it.next().captured(1));
@@ -234,8 +236,9 @@ std::set<unsigned int> idsLostToDamage(const QString & dir, Database::Table t, c
 			if (id.hasMatch() && parseWholeNumber(id.captured(1), value))
 				ids.insert(static_cast<unsigned int>(value));
 		}
+		copies.push_back(ids);
 	}
-	return ids;
+	return copies;
 }
 
 
@@ -370,8 +373,27 @@ struct MergedTable {
 	std::set<unsigned int>		m_ours;
 	/*! Entries of the file removed because this window removed them. */
 	std::map<unsigned int, T>	m_removed;
-	/*! Ids of entries the file lost to a damage since this window read it whole (idsLostToDamage()). */
-	std::set<unsigned int>		m_lostToDamage;
+	/*! Per copy of a damaged version of the file made since this window read it whole, the ids it
+		names (idsOfCopiesSince()). */
+	std::vector<std::set<unsigned int>>	m_copiesSince;
+
+	/*! A copy made since names the entry at id: a window that never held it and rewrote the damaged
+		file left it out, its absence from the file is no removal. */
+	bool lostToDamage(unsigned int id) const {
+		for (const std::set<unsigned int> & ids : m_copiesSince)
+			if (ids.count(id) != 0)
+				return true;
+		return false;
+	}
+
+	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
+		on such a file may have given the id anew to an entry of its own. */
+	bool mayBeGivenAnew(unsigned int id) const {
+		for (const std::set<unsigned int> & ids : m_copiesSince)
+			if (ids.count(id) == 0)
+				return true;
+		return false;
+	}
 };
 
 
@@ -539,10 +561,15 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		const QByteArray mine = itemBytes(e.second);
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
-		if (s != synced.end() && s->second == mine) {
+		// another entry where the file lost this window's since it read it: another window, started on
+		// the damaged file, may have given the id anew, so it is no change of this one; both are kept
+		// as if both had added one under the id
+		const bool givenAnew = s != synced.end() && s->second == mine && it != res.m_items.end()
+							   && res.mayBeGivenAnew(e.first) && itemBytes(it->second) != mine;
+		if (s != synced.end() && s->second == mine && !givenAnew) {
 			// a file cut short or broken tells nothing of what other windows removed, nor does one
 			// that a window rewrote after such damage
-			if ((!res.m_complete || res.m_lostToDamage.count(e.first) != 0) && it == res.m_items.end())
+			if ((!res.m_complete || res.lostToDamage(e.first)) && it == res.m_items.end())
 				res.m_items[e.first] = e.second;
 			continue;
 		}
@@ -552,7 +579,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		if (it != res.m_items.end() || namedThere) {
 			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
 			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
-				const bool moveOurs = namedThere || (keepFilesNew && s == synced.end());
+				const bool moveOurs = namedThere || (keepFilesNew && (s == synced.end() || givenAnew));
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
@@ -1251,11 +1278,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], constructions, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], windows, out);
 	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
-	materials.m_lostToDamage = idsLostToDamage(dir, Database::T_Materials, m_db.m_copiesSeen[Database::T_Materials]);
-	constructions.m_lostToDamage = idsLostToDamage(dir, Database::T_Constructions,
+	materials.m_copiesSince = idsOfCopiesSince(dir, Database::T_Materials, m_db.m_copiesSeen[Database::T_Materials]);
+	constructions.m_copiesSince = idsOfCopiesSince(dir, Database::T_Constructions,
 												   m_db.m_copiesSeen[Database::T_Constructions]);
-	windows.m_lostToDamage = idsLostToDamage(dir, Database::T_Windows, m_db.m_copiesSeen[Database::T_Windows]);
-	shadingTypes.m_lostToDamage = idsLostToDamage(dir, Database::T_ShadingTypes,
+	windows.m_copiesSince = idsOfCopiesSince(dir, Database::T_Windows, m_db.m_copiesSeen[Database::T_Windows]);
+	shadingTypes.m_copiesSince = idsOfCopiesSince(dir, Database::T_ShadingTypes,
 												  m_db.m_copiesSeen[Database::T_ShadingTypes]);
 	// a damaged file is replaced only once its copy is on the disk: the entries it holds
 	// beyond those this window read would be in no file

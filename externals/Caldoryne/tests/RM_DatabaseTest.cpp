@@ -1638,6 +1638,91 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 }
 
 
+/*! This window read a material from the whole file; a hand edit cut the file before it; a window
+	started on the cut file gave the free id to a new material of its own and closed. The entry the
+	files hold at the id now is no change of the one held here: this window's close, or its Load
+	(before or after the other's close) and close, keep both, the other's at its id, this window's
+	under a new one, which its construction type follows. */
+TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsBothEntries) {
+	enum Load { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
+	for (Load load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
+																			 : "Load after their close, then close");
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int held = addMaterial(m_other, "Held", 1100);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		ASSERT_NE(m_db.material(held), nullptr);
+
+		const QByteArray whole = readBytes(materialsFile());
+		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(held).toUtf8());
+		ASSERT_GT(cut, 0);
+		writeBytes(materialsFile(), whole.left(cut));
+		RM::Database late;
+		late.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(late).read();
+		if (load == LoadOnTheDamagedFile) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_EQ(addMaterial(late, "New", 1200), held);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (load == LoadAfterTheirClose) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		// the window's construction type is made of the material it holds as 'Held' (as a project's import does)
+		unsigned int heldHere = 0;
+		for (const auto & m : m_db.m_materials)
+			heldHere = m.second.name() == "Held" ? m.first : heldHere;
+		ASSERT_NE(heldHere, 0u) << "the window lost its material at the Load";
+		addWall(m_db, "Wall", heldHere);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "Held", "New" }));
+			ASSERT_NE(d.material(held), nullptr);
+			EXPECT_EQ(d.material(held)->name(), QString("New"));
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "Held" } }));
+		}
+	}
+}
+
+
+/*! Another window's change of a material it read is a change still: without damage, and after a
+	damage whose copy this window saw when it read the mended file whole. This window's construction
+	type names the changed material, and no second version is kept. */
+TEST_F(UserDatabaseFilesTest, anotherWindowsChangeOfAnEntryItReadStaysAChange) {
+	for (bool damageSeen : { false, true }) {
+		SCOPED_TRACE(damageSeen ? "after a damage seen here" : "no damage");
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int held = addMaterial(m_other, "Held", 1100);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		if (damageSeen) {
+			const QByteArray whole = readBytes(materialsFile());
+			writeBytes(materialsFile(), whole.left(whole.indexOf(QString("<Material id=\"%1\"").arg(held).toUtf8())));
+			// the other window closes on the damaged file and brings back what it holds, with an addition
+			// (a file as this window read it last would tell this window nothing new)
+			addMaterial(m_other, "Added", 1000);
+			const RM::UserDatabaseFiles::Outcome mended = RM::UserDatabaseFiles(m_other).write();
+			ASSERT_EQ(mended.m_damagedFiles, QStringList{ materialsFile() });
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		m_other.material(held)->m_rho = 1300;
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		addWall(m_db, "Wall", held);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userNames(d.m_materials), damageSeen ? (std::set<QString>{ "Held", "Added" })
+														   : std::set<QString>{ "Held" });
+			ASSERT_NE(d.material(held), nullptr);
+			EXPECT_EQ(d.material(held)->m_rho, 1300);
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "Held" } }));
+		}
+	}
+}
+
+
 /*! A Load takes in what other windows wrote since this window read the files, keeps this
 	window's changes for its close, and names the version set aside where both changed one item. */
 TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
