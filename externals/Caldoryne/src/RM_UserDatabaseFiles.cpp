@@ -561,10 +561,12 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		const QByteArray mine = itemBytes(e.second);
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
-		// another entry where the file lost this window's since it read it: another window, started on
-		// the damaged file, may have given the id anew, so it is no change of this one; both are kept
-		// as if both had added one under the id
-		const bool givenAnew = s != synced.end() && s->second == mine && it != res.m_items.end()
+		// another material where the file lost this window's since it read it: a window started on the
+		// damaged file may have given the id anew (had the file held this one at its close, that
+		// window's would have moved), so it is no change of this one; both are kept as if both had
+		// added one under the id. (Of the other tables, that window's close moved the file's entry
+		// off the id instead: where the file held this one then, it holds it under another id now.)
+		const bool givenAnew = keepFilesNew && s != synced.end() && s->second == mine && it != res.m_items.end()
 							   && res.mayBeGivenAnew(e.first) && itemBytes(it->second) != mine;
 		if (s != synced.end() && s->second == mine && !givenAnew) {
 			// a file cut short or broken tells nothing of what other windows removed, nor does one
@@ -579,7 +581,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		if (it != res.m_items.end() || namedThere) {
 			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
 			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
-				const bool moveOurs = namedThere || (keepFilesNew && (s == synced.end() || givenAnew));
+				const bool moveOurs = namedThere || givenAnew || (keepFilesNew && s == synced.end());
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
