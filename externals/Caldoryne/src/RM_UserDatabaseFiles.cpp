@@ -538,7 +538,9 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
 	window's (the files name materials by id: the construction types of the other window keep
 	the material they name); an entry another window added equal to one added here is kept once
-	(with keepFilesNew under the other window's id, which this window's construction types follow). */
+	(with keepFilesNew under the other window's id, which this window's construction types follow).
+	With keepFilesNew, an untouched entry whose id a copy of a damaged file made since lacks, and
+	under which the file holds another entry, counts as added under one id by both. */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
