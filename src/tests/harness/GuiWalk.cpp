@@ -1111,7 +1111,14 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 		dlg->setDirectory(path);
 		if (QLineEdit * edit = dlg->findChild<QLineEdit *>("fileNameEdit"))
 			edit->clear();
+		// a folder still selected in the list (its model fills in a thread) would be the answer instead
+		for (QAbstractItemView * view : dlg->findChildren<QAbstractItemView *>())
+			if (view->selectionModel() != nullptr)
+				view->clearSelection();
 		logAction("  directory " + path);
+		const QString answered = dlg->selectedFiles().value(0);
+		if (QFileInfo(answered).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+			logAction("  the folder dialog answers " + answered);
 		static_cast<QDialog *>(dlg)->accept();
 		return;
 	}
