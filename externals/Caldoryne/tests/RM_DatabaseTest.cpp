@@ -519,6 +519,12 @@ protected:
 		}
 	}
 
+	/*! A third window that reads the user folder. */
+	void startAThird(RM::Database & third) {
+		third.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(third).read();
+	}
+
 	RM::Database	m_other;
 };
 
@@ -1596,8 +1602,7 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
 		RM::Database importer;
 		startOnAnEmptyFolder(m_db, m_other);
-		importer.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(importer).read();
+		startAThird(importer);
 		const unsigned int ownWall = addWall(m_db, "Own wall", 1);
 		const unsigned int wall = addWall(m_db, "Wall", 2);
 		addWall(importer, "Their wall", 3);
@@ -1772,8 +1777,7 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
 		RM::Database closer;
 		startOnAnEmptyFolder(m_db, m_other);
-		closer.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(closer).read();
+		startAThird(closer);
 		const unsigned int theirs = addWall(closer, "Theirs", 1);
 		ASSERT_TRUE(RM::UserDatabaseFiles(closer).write().m_ok);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
