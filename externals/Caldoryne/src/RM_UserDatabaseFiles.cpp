@@ -531,6 +531,30 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 }
 
 
+/*! This window's entries without those it holds unchanged since it read them where the file holds
+	another entry at their id or none, unless the merge keeps them (see mergeWithFile()): the file's
+	version replaces them, or their removal, so they are no entries a moved one is told apart from
+	(one may be the older copy of that very entry). */
+template <typename T>
+std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+									  const std::map<unsigned int, QByteArray> & synced, bool keepFilesNew)
+{
+	std::map<unsigned int, T> items = ours;
+	for (const auto & e : ours) {
+		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
+		if (e.second.m_builtin || s == synced.end() || s->second != itemBytes(e.second))
+			continue;
+		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
+		const bool replaced = inFile != res.m_inFile.end() ? itemBytes(inFile->second) != s->second
+															&& !(keepFilesNew && res.mayBeGivenAnew(e.first))
+														  : res.m_complete && !res.lostToDamage(e.first);
+		if (replaced)
+			items.erase(e.first);
+	}
+	return items;
+}
+
+
 /*! Merges by id. Entries this window left untouched since synced take the file's version (or
 	its absence, unless the file was not read completely); entries it added, changed or removed
 	go in, unless the file changed them too: a removed one stays then, and of one changed on
@@ -547,6 +571,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   bool keepFilesNew = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
 {
 	res.m_items = res.m_inFile;
+	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, synced, keepFilesNew);
 	for (const auto & s : synced) {
 		typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
 		if (mine != ours.end() && !mine->second.m_builtin)
@@ -604,7 +629,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				if (!moveOurs)
 					res.m_items[e.first] = e.second;
 				const QString name = moved.name();
-				makeNameDistinct(moved, res.m_items, ours, moveOurs ? e.first : 0);
+				makeNameDistinct(moved, res.m_items, namesHeld, moveOurs ? e.first : 0);
 				(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[e.first] = counter;
 				res.m_items[counter] = moved;
 				// under a name of its own, another id is nothing the user needs to know

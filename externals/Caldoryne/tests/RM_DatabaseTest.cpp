@@ -519,6 +519,12 @@ protected:
 		}
 	}
 
+	/*! A third window that reads the user folder. */
+	void startAThird(RM::Database & third) {
+		third.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(third).read();
+	}
+
 	RM::Database	m_other;
 };
 
@@ -1596,8 +1602,7 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
 		RM::Database importer;
 		startOnAnEmptyFolder(m_db, m_other);
-		importer.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(importer).read();
+		startAThird(importer);
 		const unsigned int ownWall = addWall(m_db, "Own wall", 1);
 		const unsigned int wall = addWall(m_db, "Wall", 2);
 		addWall(importer, "Their wall", 3);
@@ -1758,6 +1763,44 @@ TEST_F(UserDatabaseFilesTest, refreshTakesInWhatOthersWroteAndKeepsOwnChanges) {
 	EXPECT_EQ(userRhos(fresh()), rhos);
 	// nothing changed since: a second Load takes in nothing
 	EXPECT_FALSE(RM::UserDatabaseFiles(m_db).refresh().m_tablesChanged);
+}
+
+
+/*! This window read another window's construction type from the files, then added one of its own
+	under the next id. A third window, which had added one under the first id, closed: the file's
+	entry moved to the next id. This window's close (or Load) takes the third window's entry at the
+	first id and moves the file's entry off its own: the entry keeps its name, for the copy this
+	window held of it is no other entry to tell it apart from.
+	(userdb-stress seed 935090, round 5.) */
+TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHere) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database closer;
+		startOnAnEmptyFolder(m_db, m_other);
+		startAThird(closer);
+		const unsigned int theirs = addWall(closer, "Theirs", 1);
+		ASSERT_TRUE(RM::UserDatabaseFiles(closer).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		ASSERT_NE(m_db.constructionType(theirs), nullptr);
+		const unsigned int own = addWall(m_db, "Own", 1);
+		ASSERT_EQ(addWall(m_other, "Third", 1), theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		const RM::Database between = fresh();
+		ASSERT_NE(between.constructionType(own), nullptr);
+		ASSERT_EQ(between.constructionType(own)->name(), QString("Theirs"));
+
+		const std::set<QString> all{ "Theirs", "Own", "Third" };
+		if (viaLoad) {
+			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(m_db).refresh();
+			ASSERT_TRUE(loaded.m_ok);
+			EXPECT_EQ(userNames(m_db.m_constructions), all);
+			EXPECT_TRUE(loaded.m_setAside.isEmpty()) << loaded.m_setAside.join(", ").toStdString();
+		}
+		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+		ASSERT_TRUE(closed.m_ok);
+		EXPECT_TRUE(closed.m_setAside.isEmpty()) << closed.m_setAside.join(", ").toStdString();
+		EXPECT_EQ(userNames(fresh().m_constructions), all);
+	}
 }
 
 } // namespace
