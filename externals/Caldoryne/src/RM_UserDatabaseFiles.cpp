@@ -771,8 +771,11 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		targets.insert(m.second);
 	IdMap kept;
 	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
-		const bool theirNew = materials.m_inFile.count(it->first) != 0 && synced.count(it->first) == 0
-							  && materials.m_ours.count(it->first) == 0 && ours.count(it->first) == 0
+		// new to this window: an id it never held, or one whose own entry moved off it (another window,
+		// started on a damaged file, gave the id anew)
+		const bool ownMovedOff = materials.m_movedOurs.count(it->first) != 0;
+		const bool theirNew = materials.m_inFile.count(it->first) != 0 && materials.m_ours.count(it->first) == 0
+							  && (ownMovedOff || (synced.count(it->first) == 0 && ours.count(it->first) == 0))
 							  && targets.count(it->first) == 0;
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {

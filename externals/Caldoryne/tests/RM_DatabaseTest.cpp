@@ -1687,6 +1687,58 @@ TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsB
 }
 
 
+/*! This window read 'Lost' and 'M8' (which a construction type of the files names) from the whole
+	file; a hand edit cut the file before both; a
+	window started on the cut file made a copy of M8 named after a project (as a Load does where the
+	files lack it), under the free id of 'Lost', with a construction type of it, and closed. This
+	window's close, or its Load (before or after the other's close) and close, keep M8 once, under
+	its own name, with the copy's construction type naming it; 'Lost' moves to a new id. */
+TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnceAsTheMaterialHeld) {
+	enum Load { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
+	for (Load load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
+																			 : "Load after their close, then close");
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int m8 = addMaterial(m_other, "M8", 1300);
+		const unsigned int lost = addMaterial(m_other, "Lost", 1100);
+		addWall(m_other, "Wall", m8);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		ASSERT_NE(m_db.material(m8), nullptr);
+
+		const QByteArray whole = readBytes(materialsFile());
+		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(m8).toUtf8());
+		ASSERT_GT(cut, 0);
+		ASSERT_LT(cut, whole.indexOf(QString("<Material id=\"%1\"").arg(lost).toUtf8()));
+		writeBytes(materialsFile(), whole.left(cut));
+		RM::Database late;
+		late.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(late).read();
+		if (load == LoadOnTheDamagedFile) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_EQ(late.material(m8), nullptr);
+		const unsigned int copy = addMaterial(late, "M8 (p3.rmxml)", 1300);
+		ASSERT_EQ(copy, lost);
+		addWall(late, "Wall (p3.rmxml)", copy);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (load == LoadAfterTheirClose) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			std::multiset<QString> materials;
+			for (const auto & m : d.m_materials)
+				if (!m.second.m_builtin)
+					materials.insert(m.second.name());
+			EXPECT_EQ(materials, (std::multiset<QString>{ "Lost", "M8" }));
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "M8" }, { "Wall (p3.rmxml)", "M8" } }));
+		}
+	}
+}
+
+
 /*! Another window's change of a material it read is a change still: without damage, and after a
 	damage whose copy this window saw when it read the mended file whole. This window's construction
 	type names the changed material, and no second version is kept. */
