@@ -466,6 +466,15 @@ std::map<QString, QString> firstLayerMaterials(const RM::Database & db) {
 	return layers;
 }
 
+/*! The names of the user materials, each as often as it is there. */
+std::multiset<QString> userMaterialNames(const RM::Database & db) {
+	std::multiset<QString> names;
+	for (const auto & m : db.m_materials)
+		if (!m.second.m_builtin)
+			names.insert(m.second.name());
+	return names;
+}
+
 /*! The names of the construction types, each as often as it is there. */
 std::multiset<QString> constructionNames(const RM::Database & db) {
 	std::multiset<QString> names;
@@ -1062,11 +1071,7 @@ TEST_F(UserDatabaseFilesTest, aConstructionTypeFollowsItsMaterialOnceWhereTwoMov
 				layerRho[c.second.name()] = m->m_rho;
 			}
 			EXPECT_EQ(layerRho, (std::map<QString, double>{ { "Their wall", 900 }, { "Wall of the brought", 900 } }));
-			std::multiset<QString> materials;
-			for (const auto & m : d->m_materials)
-				if (!m.second.m_builtin)
-					materials.insert(m.second.name());
-			EXPECT_EQ(materials, (std::multiset<QString>{ "Brought a|b", "Own" }));
+			EXPECT_EQ(userMaterialNames(*d), (std::multiset<QString>{ "Brought a|b", "Own" }));
 		}
 		ASSERT_NE(db.constructionType(wall), nullptr);
 		EXPECT_EQ(db.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ theirs });
@@ -1406,11 +1411,7 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnc
 
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::multiset<QString> materials;
-		for (const auto & m : d.m_materials)
-			if (!m.second.m_builtin)
-				materials.insert(m.second.name());
-		EXPECT_EQ(materials, std::multiset<QString>{ "m8" });
+		EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ "m8" });
 		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Wall", "Wall (p10.rmxml)" }));
 		for (unsigned int c : { wall, copyWall }) {
 			ASSERT_NE(d.constructionType(c), nullptr);
@@ -1728,11 +1729,7 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 		}
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 		for (const RM::Database & d : { fresh(), m_db }) {
-			std::multiset<QString> materials;
-			for (const auto & m : d.m_materials)
-				if (!m.second.m_builtin)
-					materials.insert(m.second.name());
-			EXPECT_EQ(materials, (std::multiset<QString>{ "Lost", "M8" }));
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Lost", "M8" }));
 			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "M8" }, { "Wall (p3.rmxml)", "M8" } }));
 		}
 	}
