@@ -528,6 +528,23 @@ protected:
 		}
 	}
 
+	/*! When this window Loads around the close of a window started on a damaged file. */
+	enum LoadAroundTheirClose { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
+	static const char * described(LoadAroundTheirClose load) {
+		return load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
+																	   : "Load after their close, then close";
+	}
+
+	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. */
+	void cutMaterialsBeforeAndStart(unsigned int id, RM::Database & late) {
+		const QByteArray whole = readBytes(materialsFile());
+		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(id).toUtf8());
+		ASSERT_GT(cut, 0);
+		writeBytes(materialsFile(), whole.left(cut));
+		late.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(late).read();
+	}
+
 	RM::Database	m_other;
 };
 
@@ -1645,23 +1662,16 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 	(before or after the other's close) and close, keep both, the other's at its id, this window's
 	under a new one, which its construction type follows. */
 TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsBothEntries) {
-	enum Load { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
-	for (Load load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
-		SCOPED_TRACE(load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
-																			 : "Load after their close, then close");
+	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(described(load));
 		startOnAnEmptyFolder(m_db, m_other);
 		const unsigned int held = addMaterial(m_other, "Held", 1100);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		ASSERT_NE(m_db.material(held), nullptr);
 
-		const QByteArray whole = readBytes(materialsFile());
-		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(held).toUtf8());
-		ASSERT_GT(cut, 0);
-		writeBytes(materialsFile(), whole.left(cut));
 		RM::Database late;
-		late.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(late).read();
+		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(held, late));
 		if (load == LoadOnTheDamagedFile) {
 			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		}
@@ -1688,17 +1698,15 @@ TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsB
 }
 
 
-/*! This window read 'Lost' and 'M8' (which a construction type of the files names) from the whole
-	file; a hand edit cut the file before both; a
-	window started on the cut file made a copy of M8 named after a project (as a Load does where the
-	files lack it), under the free id of 'Lost', with a construction type of it, and closed. This
+/*! This window read 'M8' (which a construction type of the files names) and 'Lost' from the whole
+	file; a hand edit cut the file before both; a window started on the cut file made a copy of M8
+	named after a project (as a Load does where the files lack it), under the free id of 'Lost', with
+	a construction type of it, and closed. This
 	window's close, or its Load (before or after the other's close) and close, keep M8 once, under
 	its own name, with the copy's construction type naming it; 'Lost' moves to a new id. */
 TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnceAsTheMaterialHeld) {
-	enum Load { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
-	for (Load load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
-		SCOPED_TRACE(load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
-																			 : "Load after their close, then close");
+	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(described(load));
 		startOnAnEmptyFolder(m_db, m_other);
 		const unsigned int m8 = addMaterial(m_other, "M8", 1300);
 		const unsigned int lost = addMaterial(m_other, "Lost", 1100);
@@ -1707,14 +1715,9 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		ASSERT_NE(m_db.material(m8), nullptr);
 
-		const QByteArray whole = readBytes(materialsFile());
-		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(m8).toUtf8());
-		ASSERT_GT(cut, 0);
-		ASSERT_LT(cut, whole.indexOf(QString("<Material id=\"%1\"").arg(lost).toUtf8()));
-		writeBytes(materialsFile(), whole.left(cut));
 		RM::Database late;
-		late.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(late).read();
+		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(m8, late));
+		ASSERT_EQ(late.material(lost), nullptr);
 		if (load == LoadOnTheDamagedFile) {
 			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		}
