@@ -1703,10 +1703,13 @@ TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsB
 	named after a project (as a Load does where the files lack it), under the free id of 'Lost', with
 	a construction type of it, and closed. This
 	window's close, or its Load (before or after the other's close) and close, keep M8 once, under
-	its own name, with the copy's construction type naming it; 'Lost' moves to a new id. */
+	its own name, with the copy's construction type naming it; 'Lost' moves to a new id. The window
+	that gave the id anew never saw M8: a copy of M8's very name is no second material of the user's. */
 TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnceAsTheMaterialHeld) {
+	// a Load names its copy after the project, or plainly where the files it read lack the name too
+	for (const QString & copyName : { QString("M8 (p3.rmxml)"), QString("M8") })
 	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
-		SCOPED_TRACE(described(load));
+		SCOPED_TRACE(copyName.toStdString() + ", " + described(load));
 		startOnAnEmptyFolder(m_db, m_other);
 		const unsigned int m8 = addMaterial(m_other, "M8", 1300);
 		const unsigned int lost = addMaterial(m_other, "Lost", 1100);
@@ -1722,7 +1725,7 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		}
 		ASSERT_EQ(late.material(m8), nullptr);
-		const unsigned int copy = addMaterial(late, "M8 (p3.rmxml)", 1300);
+		const unsigned int copy = addMaterial(late, copyName, 1300);
 		ASSERT_EQ(copy, lost);
 		addWall(late, "Wall (p3.rmxml)", copy);
 		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
