@@ -785,7 +785,8 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 
 
 /*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
-	named after a project, where the files it read lacked the material) is kept once, as the one held
+	named after a project, where the files it read lacked the material; or of the plain name, where
+	that window started on a damaged file and gave anew an id held here) is kept once, as the one held
 	here: the construction types that name the copy name that one. */
 void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 							   const std::map<unsigned int, Material> & ours,
@@ -796,16 +797,23 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		targets.insert(m.second);
 	IdMap kept;
 	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
-		const bool theirNew = materials.m_inFile.count(it->first) != 0 && synced.count(it->first) == 0
-							  && materials.m_ours.count(it->first) == 0 && ours.count(it->first) == 0
+		// new to this window: an id it never held, or one whose own entry moved off it (another window,
+		// started on a damaged file, gave the id anew)
+		const bool ownMovedOff = materials.m_movedOurs.count(it->first) != 0;
+		const bool theirNew = materials.m_inFile.count(it->first) != 0 && materials.m_ours.count(it->first) == 0
+							  && (ownMovedOff || (synced.count(it->first) == 0 && ours.count(it->first) == 0))
 							  && targets.count(it->first) == 0;
+		// a window that gave the id anew read a damaged file: it never saw the materials held here
+		const bool blindToHeld = ownMovedOff && synced.count(it->first) != 0 && materials.mayBeGivenAnew(it->first);
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
 			// only a copy named after the one held: two equal items of one name are the user's own
-			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)")
+			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)"), unless
+			// the window that added it could not see the one held
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
-					&& itemBytes(mine->second) == itemBytes(h->second) && it->second.namedAsCopyOf(h->second)
+					&& itemBytes(mine->second) == itemBytes(h->second)
+					&& (it->second.namedAsCopyOf(h->second) || (blindToHeld && it->second == h->second))
 					&& sameOrRenamed(h->second, it->second))
 			{
 				held = h;

@@ -466,6 +466,15 @@ std::map<QString, QString> firstLayerMaterials(const RM::Database & db) {
 	return layers;
 }
 
+/*! The names of the user materials, each as often as it is there. */
+std::multiset<QString> userMaterialNames(const RM::Database & db) {
+	std::multiset<QString> names;
+	for (const auto & m : db.m_materials)
+		if (!m.second.m_builtin)
+			names.insert(m.second.name());
+	return names;
+}
+
 /*! The names of the construction types, each as often as it is there. */
 std::multiset<QString> constructionNames(const RM::Database & db) {
 	std::multiset<QString> names;
@@ -523,6 +532,22 @@ protected:
 	void startAThird(RM::Database & third) {
 		third.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(third).read();
+	}
+
+	/*! When this window Loads around the close of a window started on a damaged file. */
+	enum LoadAroundTheirClose { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
+	static const char * described(LoadAroundTheirClose load) {
+		return load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
+																	   : "Load after their close, then close";
+	}
+
+	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. */
+	void cutMaterialsBeforeAndStart(unsigned int id, RM::Database & late) {
+		const QByteArray whole = readBytes(materialsFile());
+		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(id).toUtf8());
+		ASSERT_GT(cut, 0);
+		writeBytes(materialsFile(), whole.left(cut));
+		startAThird(late);
 	}
 
 	RM::Database	m_other;
@@ -1068,11 +1093,7 @@ TEST_F(UserDatabaseFilesTest, aConstructionTypeFollowsItsMaterialOnceWhereTwoMov
 				layerRho[c.second.name()] = m->m_rho;
 			}
 			EXPECT_EQ(layerRho, (std::map<QString, double>{ { "Their wall", 900 }, { "Wall of the brought", 900 } }));
-			std::multiset<QString> materials;
-			for (const auto & m : d->m_materials)
-				if (!m.second.m_builtin)
-					materials.insert(m.second.name());
-			EXPECT_EQ(materials, (std::multiset<QString>{ "Brought a|b", "Own" }));
+			EXPECT_EQ(userMaterialNames(*d), (std::multiset<QString>{ "Brought a|b", "Own" }));
 		}
 		ASSERT_NE(db.constructionType(wall), nullptr);
 		EXPECT_EQ(db.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ theirs });
@@ -1412,11 +1433,7 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeOfAMaterialHeldHereIsKeptOnc
 
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 	for (const RM::Database & d : { fresh(), m_db }) {
-		std::multiset<QString> materials;
-		for (const auto & m : d.m_materials)
-			if (!m.second.m_builtin)
-				materials.insert(m.second.name());
-		EXPECT_EQ(materials, std::multiset<QString>{ "m8" });
+		EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ "m8" });
 		EXPECT_EQ(constructionNames(d), (std::multiset<QString>{ "Wall", "Wall (p10.rmxml)" }));
 		for (unsigned int c : { wall, copyWall }) {
 			ASSERT_NE(d.constructionType(c), nullptr);
@@ -1649,23 +1666,16 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 	(before or after the other's close) and close, keep both, the other's at its id, this window's
 	under a new one, which its construction type follows. */
 TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsBothEntries) {
-	enum Load { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
-	for (Load load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
-		SCOPED_TRACE(load == NoLoad ? "close" : load == LoadOnTheDamagedFile ? "Load on the damaged file, then close"
-																			 : "Load after their close, then close");
+	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(described(load));
 		startOnAnEmptyFolder(m_db, m_other);
 		const unsigned int held = addMaterial(m_other, "Held", 1100);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		ASSERT_NE(m_db.material(held), nullptr);
 
-		const QByteArray whole = readBytes(materialsFile());
-		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(held).toUtf8());
-		ASSERT_GT(cut, 0);
-		writeBytes(materialsFile(), whole.left(cut));
 		RM::Database late;
-		late.setDirectories(m_builtin, m_user);
-		RM::UserDatabaseFiles(late).read();
+		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(held, late));
 		if (load == LoadOnTheDamagedFile) {
 			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		}
@@ -1687,6 +1697,50 @@ TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsB
 			ASSERT_NE(d.material(held), nullptr);
 			EXPECT_EQ(d.material(held)->name(), QString("New"));
 			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "Held" } }));
+		}
+	}
+}
+
+
+/*! This window read 'M8' (which a construction type of the files names) and 'Lost' from the whole
+	file; a hand edit cut the file before both; a window started on the cut file made a copy of M8
+	named after a project (as a Load does where the files lack it), under the free id of 'Lost', with
+	a construction type of it, and closed. This
+	window's close, or its Load (before or after the other's close) and close, keep M8 once, under
+	its own name, with the copy's construction type naming it; 'Lost' moves to a new id. The window
+	that gave the id anew never saw M8: a copy of M8's very name is no second material of the user's. */
+TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnceAsTheMaterialHeld) {
+	// a Load names its copy after the project, or plainly where the files it read lack the name too
+	for (const QString & copyName : { QString("M8 (p3.rmxml)"), QString("M8") })
+	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(copyName.toStdString() + ", " + described(load));
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int m8 = addMaterial(m_other, "M8", 1300);
+		const unsigned int lost = addMaterial(m_other, "Lost", 1100);
+		addWall(m_other, "Wall", m8);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		ASSERT_NE(m_db.material(m8), nullptr);
+
+		RM::Database late;
+		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(m8, late));
+		ASSERT_EQ(late.material(lost), nullptr);
+		if (load == LoadOnTheDamagedFile) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_EQ(late.material(m8), nullptr);
+		const unsigned int copy = addMaterial(late, copyName, 1300);
+		ASSERT_EQ(copy, lost);
+		addWall(late, "Wall (p3.rmxml)", copy);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (load == LoadAfterTheirClose) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Lost", "M8" }));
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "M8" }, { "Wall (p3.rmxml)", "M8" } }));
 		}
 	}
 }
