@@ -255,6 +255,10 @@ ModalDialogDriver::Action ModalDialogDriver::typeFileName(const QString & path) 
 		}
 		dlg->setDirectory(QFileInfo(path).absolutePath());
 		clearFileSelection(dlg);
+		// the user types into the focused name field of the active dialog: without the focus the
+		// dialog writes the name of a file its completion selects into the field mid-typing
+		QApplication::setActiveWindow(dlg);
+		edit->setFocus(Qt::OtherFocusReason);
 		edit->selectAll();
 		QTest::keyClick(edit, Qt::Key_Backspace);
 		QTest::keyClicks(edit, QFileInfo(path).fileName());
