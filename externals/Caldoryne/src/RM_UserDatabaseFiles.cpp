@@ -785,9 +785,10 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 
 
 /*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
-	named after a project, where the files it read lacked the material; or of the plain name, where
-	that window started on a damaged file and gave anew an id held here) is kept once, as the one held
-	here: the construction types that name the copy name that one. */
+	named after a project, where the files it read lacked the material; or of the very name, where
+	that window started on a damaged file and gave anew an id held here, or wrote the files whole
+	without the one held) is kept once, as the one held here: the construction types that name the
+	copy name that one. */
 void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 							   const std::map<unsigned int, Material> & ours,
 							   const std::map<unsigned int, QByteArray> & synced)
@@ -808,12 +809,17 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
+			// a whole file written without the one held read here (back for a layer that names it): the
+			// window that wrote it never held it
+			const bool heldUnseenThere = materials.m_complete && materials.m_inFile.count(h->first) == 0
+										 && synced.count(h->first) != 0;
 			// only a copy named after the one held: two equal items of one name are the user's own
 			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)"), unless
 			// the window that added it could not see the one held
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
 					&& itemBytes(mine->second) == itemBytes(h->second)
-					&& (it->second.namedAsCopyOf(h->second) || (blindToHeld && it->second == h->second))
+					&& (it->second.namedAsCopyOf(h->second)
+						|| ((blindToHeld || heldUnseenThere) && it->second == h->second))
 					&& sameOrRenamed(h->second, it->second))
 			{
 				held = h;

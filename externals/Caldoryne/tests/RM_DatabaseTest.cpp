@@ -1746,6 +1746,47 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 }
 
 
+/*! This window read the copy 'M8 (p5.rmxml)' that a construction type of the files names; a hand
+	edit emptied the materials file; a window started on it brought the same copy in again from the
+	project (under a fresh id: the files' layer names the old one), with a construction type of it,
+	and closed. The files it wrote lack the copy held here: that window never saw it, so its equal
+	copy of that very name is the same material. This window's close (with or without a Load around
+	the other's close) keeps it once, and both construction types name it. */
+TEST_F(UserDatabaseFilesTest, aCopyOfTheSameNameAWindowBlindToItMadeIsKeptOnceAsTheMaterialHeld) {
+	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
+		SCOPED_TRACE(described(load));
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int held = addMaterial(m_other, "M8 (p5.rmxml)", 162);
+		addWall(m_other, "Wall (p5.rmxml)", held);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		ASSERT_NE(m_db.material(held), nullptr);
+
+		writeBytes(materialsFile(), "<?xml version='1.0'?>\n<MaterialList>\n");
+		RM::Database late;
+		startAThird(late);
+		ASSERT_EQ(late.material(held), nullptr);
+		if (load == LoadOnTheDamagedFile) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		const unsigned int copy = addMaterial(late, "M8 (p5.rmxml)", 162);
+		ASSERT_NE(copy, held);
+		addWall(late, "Wall 2", copy);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (load == LoadAfterTheirClose) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ "M8 (p5.rmxml)" });
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall (p5.rmxml)", "M8 (p5.rmxml)" },
+																		   { "Wall 2", "M8 (p5.rmxml)" } }));
+		}
+	}
+}
+
+
 /*! Another window's change of a material it read is a change still: without damage, and after a
 	damage whose copy this window saw when it read the mended file whole. This window's construction
 	type names the changed material, and no second version is kept. */
