@@ -785,10 +785,10 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 
 
 /*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
-	named after a project, where the files it read lacked the material; or of the very name, where
-	that window started on a damaged file and gave anew an id held here, or wrote the files whole
-	without the one held) is kept once, as the one held here: the construction types that name the
-	copy name that one. */
+	named after a project, where the files it read lacked the material; or of any name told apart
+	from it, the very name or the plain one, where that window started on a damaged file and gave anew
+	an id held here, or wrote the files whole without the one held) is kept once, as the one held
+	here: the construction types that name the copy name that one. */
 void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 							   const std::map<unsigned int, Material> & ours,
 							   const std::map<unsigned int, QByteArray> & synced)
@@ -818,8 +818,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 			// the window that added it could not see the one held
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
 					&& itemBytes(mine->second) == itemBytes(h->second)
-					&& (it->second.namedAsCopyOf(h->second)
-						|| ((blindToHeld || heldUnseenThere) && it->second == h->second))
+					&& (it->second.namedAsCopyOf(h->second) || blindToHeld || heldUnseenThere)
 					&& sameOrRenamed(h->second, it->second))
 			{
 				held = h;

@@ -1746,18 +1746,22 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 }
 
 
-/*! This window read the copy 'M8 (p5.rmxml)' that a construction type of the files names; a hand
-	edit emptied the materials file; a window started on it brought the same copy in again from the
-	project (under a fresh id: the files' layer names the old one), with a construction type of it,
-	and closed. The files it wrote lack the copy held here: that window never saw it, so its equal
-	copy of that very name is the same material. This window's close (with or without a Load around
-	the other's close) keeps it once, and both construction types name it. */
-TEST_F(UserDatabaseFilesTest, aCopyOfTheSameNameAWindowBlindToItMadeIsKeptOnceAsTheMaterialHeld) {
+/*! This window read a material that a construction type of the files names; a hand edit emptied
+	the materials file; a window started on it brought the same material in again from a project
+	(under a fresh id: the files' layer names the old one; as the same copy, a plain one or a copy of
+	the plain one held here), with a construction type of it, and closed. The files it wrote lack the
+	material held here: that window never saw it, so its equal material of that name or of a name
+	told apart from it is the same one. This window's close (with or without a Load around the
+	other's close) keeps it once, as the one held, and both construction types name it. */
+TEST_F(UserDatabaseFilesTest, anEqualMaterialAWindowBlindToTheOneHeldMadeIsKeptOnceAsThatOne) {
+	const std::pair<QString, QString> heldAndLate[] = { { "M8 (p5.rmxml)", "M8 (p5.rmxml)" },
+														 { "M8 (p5.rmxml)", "M8" }, { "M8", "M8 (p5.rmxml)" } };
+	for (const auto & names : heldAndLate)
 	for (LoadAroundTheirClose load : { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose }) {
-		SCOPED_TRACE(described(load));
+		SCOPED_TRACE(names.first.toStdString() + " held, " + names.second.toStdString() + " made, " + described(load));
 		startOnAnEmptyFolder(m_db, m_other);
-		const unsigned int held = addMaterial(m_other, "M8 (p5.rmxml)", 162);
-		addWall(m_other, "Wall (p5.rmxml)", held);
+		const unsigned int held = addMaterial(m_other, names.first, 162);
+		addWall(m_other, "Wall", held);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		ASSERT_NE(m_db.material(held), nullptr);
@@ -1769,9 +1773,9 @@ TEST_F(UserDatabaseFilesTest, aCopyOfTheSameNameAWindowBlindToItMadeIsKeptOnceAs
 		if (load == LoadOnTheDamagedFile) {
 			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 		}
-		const unsigned int copy = addMaterial(late, "M8 (p5.rmxml)", 162);
-		ASSERT_NE(copy, held);
-		addWall(late, "Wall 2", copy);
+		const unsigned int made = addMaterial(late, names.second, 162);
+		ASSERT_NE(made, held);
+		addWall(late, "Wall 2", made);
 		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
 
 		if (load == LoadAfterTheirClose) {
@@ -1779,9 +1783,9 @@ TEST_F(UserDatabaseFilesTest, aCopyOfTheSameNameAWindowBlindToItMadeIsKeptOnceAs
 		}
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 		for (const RM::Database & d : { fresh(), m_db }) {
-			EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ "M8 (p5.rmxml)" });
-			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall (p5.rmxml)", "M8 (p5.rmxml)" },
-																		   { "Wall 2", "M8 (p5.rmxml)" } }));
+			EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ names.first });
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", names.first },
+																		   { "Wall 2", names.first } }));
 		}
 	}
 }
