@@ -550,6 +550,17 @@ protected:
 		startAThird(late);
 	}
 
+	/*! Late's close, with this window's Load on the damaged file before it or after it, as load says. */
+	void closeLateAround(RM::Database & late, LoadAroundTheirClose load) {
+		if (load == LoadOnTheDamagedFile) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+		if (load == LoadAfterTheirClose) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+	}
+
 	RM::Database	m_other;
 };
 
@@ -1676,15 +1687,8 @@ TEST_F(UserDatabaseFilesTest, anIdADamagedFileLostAndAnotherWindowGaveAnewKeepsB
 
 		RM::Database late;
 		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(held, late));
-		if (load == LoadOnTheDamagedFile) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
 		ASSERT_EQ(addMaterial(late, "New", 1200), held);
-		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
-
-		if (load == LoadAfterTheirClose) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
+		ASSERT_NO_FATAL_FAILURE(closeLateAround(late, load));
 		// the window's construction type is made of the material it holds as 'Held' (as a project's import does)
 		unsigned int heldHere = 0;
 		for (const auto & m : m_db.m_materials)
@@ -1725,18 +1729,11 @@ TEST_F(UserDatabaseFilesTest, aCopyAnotherWindowMadeUnderAnIdGivenAnewIsKeptOnce
 		RM::Database late;
 		ASSERT_NO_FATAL_FAILURE(cutMaterialsBeforeAndStart(m8, late));
 		ASSERT_EQ(late.material(lost), nullptr);
-		if (load == LoadOnTheDamagedFile) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
 		ASSERT_EQ(late.material(m8), nullptr);
 		const unsigned int copy = addMaterial(late, copyName, 1300);
 		ASSERT_EQ(copy, lost);
 		addWall(late, "Wall (p3.rmxml)", copy);
-		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
-
-		if (load == LoadAfterTheirClose) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
+		ASSERT_NO_FATAL_FAILURE(closeLateAround(late, load));
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 		for (const RM::Database & d : { fresh(), m_db }) {
 			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Lost", "M8" }));
@@ -1770,17 +1767,10 @@ TEST_F(UserDatabaseFilesTest, anEqualMaterialAWindowBlindToTheOneHeldMadeIsKeptO
 		RM::Database late;
 		startAThird(late);
 		ASSERT_EQ(late.material(held), nullptr);
-		if (load == LoadOnTheDamagedFile) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
 		const unsigned int made = addMaterial(late, names.second, 162);
 		ASSERT_NE(made, held);
 		addWall(late, "Wall 2", made);
-		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
-
-		if (load == LoadAfterTheirClose) {
-			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-		}
+		ASSERT_NO_FATAL_FAILURE(closeLateAround(late, load));
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
 		for (const RM::Database & d : { fresh(), m_db }) {
 			EXPECT_EQ(userMaterialNames(d), std::multiset<QString>{ names.first });
