@@ -848,7 +848,8 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 /*! A layer of a construction type this window writes whose material it never held (lost to a
 	damaged file before it read them) names no material still: where the files hold a material
 	under that id that this window never saw (another window, started on damaged files, gave the
-	id anew), the layer takes a fresh id that no material has. */
+	id anew), the layer takes a fresh id that no material has. Not where the files hold the
+	construction type alike: their material under that id is the one it was built of. */
 void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const MergedTable<Material> & materials,
 						   const std::map<unsigned int, ConstructionType> & own, const std::map<unsigned int, Material> & held,
 						   const std::map<unsigned int, QByteArray> & seen, unsigned int & counter)
@@ -864,6 +865,12 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 		const QByteArray bytes = itemBytes(c.second);
 		if (mine == own.end() || mine->second.m_builtin || itemBytes(mine->second) != bytes
 				|| (inFile != constructions.m_inFile.end() && itemBytes(inFile->second) == bytes))
+			continue;
+		// the files hold it alike under another id (a merge moved it here or there): a set names by its
+		// layers the materials it holds, so the one there is the material it was built of, put back by a
+		// window that held it (one that gave the id anew would not have held a layer naming it)
+		if (std::any_of(constructions.m_inFile.begin(), constructions.m_inFile.end(),
+						[&c](const std::pair<const unsigned int, ConstructionType> & f) { return f.second == c.second; }))
 			continue;
 		for (unsigned int & matId : c.second.m_materialIds) {
 			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0

@@ -1235,6 +1235,41 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 }
 
 
+/*! The reverse: this window read a construction type (moved aside at its Load, its own entry held
+	the id) whose material a hand edit had cut from the file before this window read it. A window that
+	held both closed on the damaged file and put the material back under its id. This window's close
+	keeps the construction type built of that material: the files hold it alike, naming that id. */
+TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialAnotherWindowPutBackKeepsIt) {
+	startOnAnEmptyFolder(m_db, m_other);
+	RM::Database holder;
+	startAThird(holder);
+	const unsigned int mine = addWall(m_db, "Mine", 1);
+	const unsigned int m1 = addMaterial(m_other, "M1", 700);
+	const unsigned int wall = addWall(m_other, "Wall", m1);
+	ASSERT_EQ(wall, mine);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(holder).refresh().m_ok);
+	ASSERT_NE(holder.material(m1), nullptr);
+
+	const QByteArray whole = readBytes(materialsFile());
+	writeBytes(materialsFile(), whole.left(whole.indexOf(QString("<Material id=\"%1\"").arg(m1).toUtf8())));
+	ASSERT_FALSE(RM::UserDatabaseFiles(m_db).refresh().m_damagedFiles.isEmpty());
+	ASSERT_EQ(m_db.material(m1), nullptr);
+	ASSERT_TRUE(RM::UserDatabaseFiles(holder).write().m_ok);
+
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		ASSERT_NE(d.material(m1), nullptr);
+		for (const auto & ct : d.m_constructions)
+			if (ct.second.name().startsWith("Wall")) {
+				EXPECT_EQ(ct.second.m_materialIds, std::vector<unsigned int>{ m1 }) << ct.second.name().toStdString();
+			}
+		ASSERT_NE(d.constructionType(mine), nullptr);
+		EXPECT_EQ(d.constructionType(mine)->name(), QString("Mine"));
+	}
+}
+
+
 /*! This window's construction type took, at a Load, the id of another window's (moved aside); a
 	third window added the same construction type (brought in from one project) under another id.
 	The close keeps it once, and every other entry once. */
