@@ -234,6 +234,7 @@ void Database::clear() {
 	m_materialsInCopies.clear();
 	m_materialIdsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
+		m_namesInCopies[i].clear();
 		m_synced[i].clear();
 		m_movedAtLoad[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
@@ -378,18 +379,24 @@ unsigned int Database::addMaterial(Material & item, unsigned int id) {
 
 unsigned int Database::addConstructionType(ConstructionType & item, unsigned int id) {
 	m_modified = true;
+	if (idInCopiesMeansAnother(T_Constructions, id, item.encodedName()))
+		id = 0;
 	return addItem(m_constructions, item, id, m_highestUserId[T_Constructions]);
 }
 
 
 unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 	m_modified = true;
+	if (idInCopiesMeansAnother(T_Windows, id, item.encodedName()))
+		id = 0;
 	return addItem(m_windows, item, id, m_highestUserId[T_Windows]);
 }
 
 
 unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 	m_modified = true;
+	if (idInCopiesMeansAnother(T_ShadingTypes, id, item.encodedName()))
+		id = 0;
 	return addItem(m_shadingTypes, item, id, m_highestUserId[T_ShadingTypes]);
 }
 
@@ -416,6 +423,12 @@ unsigned int Database::materialIdInCopies(const Material & item) const {
 		if (m_materials.count(kept.first) == 0 && kept.second == item)
 			return kept.first;
 	return 0;
+}
+
+
+bool Database::idInCopiesMeansAnother(Table t, unsigned int id, const QString & encodedName) const {
+	const std::map<unsigned int, QString>::const_iterator kept = m_namesInCopies[t].find(id);
+	return kept != m_namesInCopies[t].end() && kept->second != encodedName;
 }
 
 

@@ -91,6 +91,11 @@ public:
 		table has none; 0 when no copy does. */
 	unsigned int materialIdInCopies(const Material & item) const;
 
+	/*! An id of table t (not materials) without entry under which a copy kept of a damaged file holds
+		an entry of another name than encodedName: the entry the file lost there, not this one.
+		addConstructionType(), addWindowType() and addShadingType() give such an id to no item. */
+	bool idInCopiesMeansAnother(Table t, unsigned int id, const QString & encodedName) const;
+
 	/*! Removes a user entry; the id must exist and the entry must not be built-in. */
 	void removeMaterial(unsigned int id);
 	void removeConstructionType(unsigned int id);
@@ -162,6 +167,9 @@ private:
 	std::map<unsigned int, Material>	m_materialsInCopies;
 	/*! Every material id the copies of damaged files hold, read from their text (also behind an error). */
 	std::set<unsigned int>				m_materialIdsInCopies;
+	/*! Per table, the ids of the entries the copies of damaged files hold, with the names their
+		text gives (also behind an error; the first copy's where several do). */
+	std::map<unsigned int, QString>		m_namesInCopies[NUM_T];
 	/*! Per table, the copies kept of damaged versions of its user file when this window last read
 		that file whole or wrote it: a copy made since tells of entries the file lost to the damage. */
 	std::set<QString>					m_copiesSeen[NUM_T];

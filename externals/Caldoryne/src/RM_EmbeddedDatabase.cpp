@@ -110,15 +110,24 @@ bool isToldApartVersion(const T & inTable, const T & item) {
 	return renamed == item;
 }
 
-/*! A free id something here names for another item (only material ids are named so: by the
-	layers of construction types and the copies of damaged files). */
+/*! A free id something here names for another item (material ids by the layers of construction
+	types and the copies of damaged files). */
 bool idMeansAnother(const Database & db, const Material & item, unsigned int id) {
 	return db.materialIdMeansAnother(id, item);
 }
 
-template <typename T>
-bool idMeansAnother(const Database &, const T &, unsigned int) {
-	return false;
+/*! Of the other tables, an id under which a copy of a damaged file holds an entry of another name:
+	the entry the file lost there comes back under it when a window that held it writes the files. */
+bool idMeansAnother(const Database & db, const ConstructionType & item, unsigned int id) {
+	return db.idInCopiesMeansAnother(Database::T_Constructions, id, item.encodedName());
+}
+
+bool idMeansAnother(const Database & db, const WindowType & item, unsigned int id) {
+	return db.idInCopiesMeansAnother(Database::T_Windows, id, item.encodedName());
+}
+
+bool idMeansAnother(const Database & db, const ShadingType & item, unsigned int id) {
+	return db.idInCopiesMeansAnother(Database::T_ShadingTypes, id, item.encodedName());
 }
 
 /*! The id a copy of a damaged file holds the same item under (only materials are looked up so:

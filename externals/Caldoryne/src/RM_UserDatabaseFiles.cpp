@@ -1153,6 +1153,7 @@ void UserDatabaseFiles::reserveIdsOfBrokenCopy(Database & db, const QByteArray &
 	// are read from the text, tag by tag
 	static const QRegularExpression ENTRY("<(Material|ConstructionType|WindowType|ShadingType|Layer)\\b([^>]*)>");
 	static const QRegularExpression ID("\\b(id|materialId)\\s*=\\s*[\"']([0-9]{1,9})[\"']");
+	static const QRegularExpression NAME("\\bname\\s*=\\s*\"([^\"]*)\"|\\bname\\s*=\\s*'([^']*)'");
 	const QString text = QString::fromUtf8(bytes);
 	for (QRegularExpressionMatchIterator it = ENTRY.globalMatch(text); it.hasNext(); ) {
 		const QRegularExpressionMatch entry = it.next();
@@ -1166,9 +1167,17 @@ void UserDatabaseFiles::reserveIdsOfBrokenCopy(Database & db, const QByteArray &
 				db.reserveId(Database::T_Materials, id);
 				db.m_materialIdsInCopies.insert(id);
 			}
-			else if (attribute.captured(1) == "id" && tag != "Layer")
-				db.reserveId(tag == "ConstructionType" ? Database::T_Constructions
-							 : tag == "WindowType" ? Database::T_Windows : Database::T_ShadingTypes, id);
+			else if (attribute.captured(1) == "id" && tag != "Layer") {
+				const Database::Table t = tag == "ConstructionType" ? Database::T_Constructions
+										: tag == "WindowType" ? Database::T_Windows : Database::T_ShadingTypes;
+				db.reserveId(t, id);
+				// the name as the copy's text has it: an entry of another name there is not the one imported
+				const QRegularExpressionMatch name = NAME.match(entry.captured(2));
+				QString named = name.captured(1) + name.captured(2);
+				named.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'")
+					.replace("&amp;", "&");
+				db.m_namesInCopies[t].emplace(id, named);
+			}
 		}
 	}
 }

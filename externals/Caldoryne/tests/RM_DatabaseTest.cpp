@@ -1349,6 +1349,43 @@ TEST_F(UserDatabaseFilesTest, aProjectsMaterialThatACopyKeepsComesBackUnderItsId
 }
 
 
+/*! A hand edit broke the construction types file at its first entry; a window started on it Loads a
+	project whose construction type carries the id under which the lost file held another one (that
+	window's copy names it) and closes. The project's construction type takes another id: a window that
+	held the lost one and closes later keeps it under its id, and neither is there twice. */
+TEST_F(UserDatabaseFilesTest, aProjectsConstructionTypeTakesNoIdACopyHoldsForAnother) {
+	startOnAnEmptyFolder(m_db, m_other);
+	const unsigned int other = addWall(m_other, "Other", 1);
+	const unsigned int wall = addWall(m_other, "Wall", 2);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	const QString constructionsFile = m_user + "/db_constructions.xml";
+	writeBytes(constructionsFile, readBytes(constructionsFile).replace("name=\"", "name=\"<"));
+
+	RM::Database late;
+	startAThird(late);
+	ASSERT_EQ(late.constructionType(other), nullptr);
+	RM::EmbeddedDatabase project;
+	RM::ConstructionType saved = *m_db.constructionType(wall);
+	saved.m_id = other;
+	project.m_constructionTypes = { saved };
+	std::vector<RM::RoomConstruction> surfaces(1);
+	surfaces[0].m_constructionId = other;
+	project.merge(late, surfaces, "p.rmxml");
+	EXPECT_NE(surfaces[0].m_constructionId, other);
+	ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		ASSERT_NE(d.constructionType(other), nullptr);
+		EXPECT_EQ(d.constructionType(other)->name(), QString("Other"));
+		const std::multiset<QString> names = constructionNames(d);
+		EXPECT_EQ(names.count("Wall"), 1u);
+		EXPECT_EQ(names.count("Other"), 1u);
+	}
+}
+
+
 /*! A copy kept of a file broken at its first entry (an XML error in a name) cannot be read as XML,
 	yet its ids are the lost materials' ids: no project's material takes one of them, and a new
 	material goes above them. */
