@@ -894,25 +894,28 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 }
 
 
-/*! The material ids the construction types of the files name where the materials file holds
-	none (lost to a hand edit or damage): an own new material under such an id is not theirs,
-	unless a copy of a damaged file holds the material of its name there (the same one, brought
-	back from a project). */
+/*! The material ids the construction types of the files or the copies of damaged files name where
+	the materials file holds none (lost to a hand edit or damage): an own new material under such an
+	id is not theirs, unless a copy of a damaged file holds the material of its name there (the same
+	one, brought back from a project). */
 std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
 											   const MergedTable<Material> & materials,
 											   const std::map<unsigned int, Material> & ours,
-											   const std::map<unsigned int, Material> & inCopies)
+											   const std::map<unsigned int, Material> & inCopies,
+											   const std::set<unsigned int> & idsInCopies)
 {
-	std::set<unsigned int> ids;
+	std::set<unsigned int> named = idsInCopies;
 	for (const auto & c : constructions.m_inFile)
-		for (unsigned int matId : c.second.m_materialIds) {
-			const auto mine = ours.find(matId);
-			const auto kept = inCopies.find(matId);
-			const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
-									&& kept->second.encodedName() == mine->second.encodedName();
-			if (materials.m_inFile.count(matId) == 0 && !sameInCopy)
-				ids.insert(matId);
-		}
+		named.insert(c.second.m_materialIds.begin(), c.second.m_materialIds.end());
+	std::set<unsigned int> ids;
+	for (unsigned int matId : named) {
+		const auto mine = ours.find(matId);
+		const auto kept = inCopies.find(matId);
+		const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
+								&& kept->second.encodedName() == mine->second.encodedName();
+		if (materials.m_inFile.count(matId) == 0 && !sameInCopy)
+			ids.insert(matId);
+	}
 	return ids;
 }
 
@@ -1363,7 +1366,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_materialsInCopies));
+				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_materialsInCopies,
+											   m_db.m_materialIdsInCopies));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;

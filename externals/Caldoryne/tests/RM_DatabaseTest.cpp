@@ -1386,6 +1386,31 @@ TEST_F(UserDatabaseFilesTest, aProjectsConstructionTypeTakesNoIdACopyHoldsForAno
 }
 
 
+/*! A window added a material under an id another window then wrote a material under; a hand edit
+	broke the materials file at its first entry before the first window closed, so its close could
+	not see the clash, but the copy it kept names the id for the other material. Its material moves
+	off the id as if it had seen it: a window that read the other material keeps it under its id. */
+TEST_F(UserDatabaseFilesTest, aNewMaterialMovesOffAnIdTheCopyOfTheDamagedFileNamesForAnother) {
+	startOnAnEmptyFolder(m_db, m_other);
+	RM::Database late;
+	startAThird(late);
+	const unsigned int mine = addMaterial(late, "Mine", 400);
+	const unsigned int theirs = addMaterial(m_other, "Theirs", 1100);
+	ASSERT_EQ(mine, theirs);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	writeBytes(materialsFile(), readBytes(materialsFile()).replace("name=\"", "name=\"<"));
+
+	ASSERT_FALSE(RM::UserDatabaseFiles(late).write().m_damagedFiles.isEmpty());
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	for (const RM::Database & d : { fresh(), m_db }) {
+		EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Mine", "Theirs" }));
+		ASSERT_NE(d.material(theirs), nullptr);
+		EXPECT_EQ(d.material(theirs)->name(), QString("Theirs"));
+	}
+}
+
+
 /*! A copy kept of a file broken at its first entry (an XML error in a name) cannot be read as XML,
 	yet its ids are the lost materials' ids: no project's material takes one of them, and a new
 	material goes above them. */
