@@ -534,6 +534,17 @@ protected:
 		RM::UserDatabaseFiles(third).read();
 	}
 
+	/*! An empty user folder and three windows that read it: m_db, m_other and third. */
+	void startThreeOnAnEmptyFolder(RM::Database & third) {
+		startOnAnEmptyFolder(m_db, m_other);
+		startAThird(third);
+	}
+
+	/*! A hand edit that puts a '<' before every name: the file breaks at its first entry. */
+	static void breakEveryName(const QString & path) {
+		writeBytes(path, readBytes(path).replace("name=\"", "name=\"<"));
+	}
+
 	/*! When this window Loads around the close of a window started on a damaged file. */
 	enum LoadAroundTheirClose { NoLoad, LoadOnTheDamagedFile, LoadAfterTheirClose };
 	static const char * described(LoadAroundTheirClose load) {
@@ -1240,9 +1251,8 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 	held both closed on the damaged file and put the material back under its id. This window's close
 	keeps the construction type built of that material: the files hold it alike, naming that id. */
 TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialAnotherWindowPutBackKeepsIt) {
-	startOnAnEmptyFolder(m_db, m_other);
 	RM::Database holder;
-	startAThird(holder);
+	startThreeOnAnEmptyFolder(holder);
 	const unsigned int mine = addWall(m_db, "Mine", 1);
 	const unsigned int m1 = addMaterial(m_other, "M1", 700);
 	const unsigned int wall = addWall(m_other, "Wall", m1);
@@ -1360,7 +1370,7 @@ TEST_F(UserDatabaseFilesTest, aProjectsConstructionTypeTakesNoIdACopyHoldsForAno
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
 	const QString constructionsFile = m_user + "/db_constructions.xml";
-	writeBytes(constructionsFile, readBytes(constructionsFile).replace("name=\"", "name=\"<"));
+	breakEveryName(constructionsFile);
 
 	RM::Database late;
 	startAThird(late);
@@ -1391,15 +1401,14 @@ TEST_F(UserDatabaseFilesTest, aProjectsConstructionTypeTakesNoIdACopyHoldsForAno
 	not see the clash, but the copy it kept names the id for the other material. Its material moves
 	off the id as if it had seen it: a window that read the other material keeps it under its id. */
 TEST_F(UserDatabaseFilesTest, aNewMaterialMovesOffAnIdTheCopyOfTheDamagedFileNamesForAnother) {
-	startOnAnEmptyFolder(m_db, m_other);
 	RM::Database late;
-	startAThird(late);
+	startThreeOnAnEmptyFolder(late);
 	const unsigned int mine = addMaterial(late, "Mine", 400);
 	const unsigned int theirs = addMaterial(m_other, "Theirs", 1100);
 	ASSERT_EQ(mine, theirs);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
-	writeBytes(materialsFile(), readBytes(materialsFile()).replace("name=\"", "name=\"<"));
+	breakEveryName(materialsFile());
 
 	ASSERT_FALSE(RM::UserDatabaseFiles(late).write().m_damagedFiles.isEmpty());
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
@@ -1726,8 +1735,7 @@ TEST_F(UserDatabaseFilesTest, anEntryADamagedFileLostBeforeAnotherWindowsCloseIs
 	for (bool viaLoad : { false, true }) {
 		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
 		RM::Database importer;
-		startOnAnEmptyFolder(m_db, m_other);
-		startAThird(importer);
+		startThreeOnAnEmptyFolder(importer);
 		const unsigned int ownWall = addWall(m_db, "Own wall", 1);
 		const unsigned int wall = addWall(m_db, "Wall", 2);
 		addWall(importer, "Their wall", 3);
@@ -1962,8 +1970,7 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 	for (bool viaLoad : { false, true }) {
 		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
 		RM::Database closer;
-		startOnAnEmptyFolder(m_db, m_other);
-		startAThird(closer);
+		startThreeOnAnEmptyFolder(closer);
 		const unsigned int theirs = addWall(closer, "Theirs", 1);
 		ASSERT_TRUE(RM::UserDatabaseFiles(closer).write().m_ok);
 		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
