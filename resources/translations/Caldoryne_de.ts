@@ -3268,16 +3268,16 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>Globalstrahlung &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
     <message>
-        <source>For orientation N. NO and NW</source>
-        <translation>Für die Orientierungen N, NO und NW</translation>
-    </message>
-    <message>
-        <source>For all other orientations</source>
-        <translation>Für alle anderen Orientierungen</translation>
-    </message>
-    <message>
         <source>User defined shading system</source>
         <translation>Benutzerdefinierter Sonnenschutz</translation>
+    </message>
+    <message>
+        <source>For orientation N. NO and NW, inclination 45%1 and steeper</source>
+        <translation>Für die Orientierungen N, NO und NW, Neigung 45%1 und steiler</translation>
+    </message>
+    <message>
+        <source>For all other orientations and for surfaces flatter than 45%1</source>
+        <translation>Für alle anderen Orientierungen und für Flächen flacher als 45%1</translation>
     </message>
 </context>
 <context>
@@ -3334,10 +3334,6 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>Ganztägig</translation>
     </message>
     <message>
-        <source>Usage time (07:00 - 18:00)</source>
-        <translation>Nutzungszeit (07:00 - 18:00)</translation>
-    </message>
-    <message>
         <source>Outside usage time</source>
         <translation>Außerhalb der Nutzungszeit</translation>
     </message>
@@ -3348,18 +3344,6 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
-    </message>
-    <message>
-        <source>During time of residence (%1)</source>
-        <translation>Während der Anwesenheit (%1)</translation>
-    </message>
-    <message>
-        <source>06:00 - 23:00</source>
-        <translation>06:00 - 23:00</translation>
-    </message>
-    <message>
-        <source>07:00 - 18:00</source>
-        <translation>07:00 - 18:00</translation>
     </message>
     <message>
         <source>No enhanced day ventilation set</source>
@@ -3378,20 +3362,28 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>Lüftungsanlage</translation>
     </message>
     <message>
-        <source>Outside time of residence (%1)</source>
-        <translation>Außerhalb der Anwesenheit (%1)</translation>
-    </message>
-    <message>
-        <source>23:00 - 06:00</source>
-        <translation>23:00 - 06:00</translation>
-    </message>
-    <message>
-        <source>18:00 - 07:00</source>
-        <translation>18:00 - 07:00</translation>
-    </message>
-    <message>
         <source>No enhanced night ventilation set</source>
         <translation>Keine erhöhte Nachtlüftung angesetzt</translation>
+    </message>
+    <message>
+        <source>Usage time (Mo. - Fr. %1)</source>
+        <translation>Nutzungszeit (Mo. - Fr. %1)</translation>
+    </message>
+    <message>
+        <source>By day (%1)</source>
+        <translation>Am Tag (%1)</translation>
+    </message>
+    <message>
+        <source>only while the room is above %L1 %2C and warmer than outside</source>
+        <translation>nur solange der Raum über %L1 %2C und wärmer als außen ist</translation>
+    </message>
+    <message>
+        <source>At night (%1)</source>
+        <translation>In der Nacht (%1)</translation>
+    </message>
+    <message>
+        <source>only while the room is above the heating setpoint of %L1 %2C and warmer than outside</source>
+        <translation>nur solange der Raum über dem Heizungssollwert von %L1 %2C und wärmer als außen ist</translation>
     </message>
 </context>
 <context>
@@ -3441,16 +3433,16 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>g - Gesamtenergiedurchlassgrad der Verglasung (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
     </message>
     <message>
-        <source>f&lt;sub&gt;R&lt;/sub&gt; - frame factor (percentage of glazing)&lt;br&gt;</source>
-        <translation>f&lt;sub&gt;R&lt;/sub&gt; - Rahmenanteil (Anteil der Verglasung)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>z - shading value (percentage of transmitted radiation)&lt;br&gt;</source>
-        <translation>z - Abminderungsfaktor des Sonnenschutzes (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>U-value - U-value of the complete window (glazing and frame)</source>
         <translation>U-Wert - U-Wert des gesamten Fensters (Verglasung und Rahmen)</translation>
+    </message>
+    <message>
+        <source>f - glass fraction (1 - all glass, no frame)&lt;br&gt;</source>
+        <translation>f - Glasanteil (1 - nur Glas, kein Rahmen)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>z - shading value (percentage of transmitted radiation); No - the run closes no shading&lt;br&gt;</source>
+        <translation>z - Abminderungsfaktor des Sonnenschutzes (Anteil der durchgelassenen Strahlung); Nein - die Berechnung schließt keinen Sonnenschutz&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3610,38 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>Relative humidity setpoint for dehumidification:</source>
         <translation>Sollwert der relativen Feuchte für die Entfeuchtung:</translation>
+    </message>
+    <message>
+        <source>Window in wall %1 (&amp;#981; %L2%3, &amp;beta; %L4%3):</source>
+        <translation>Fenster in Wand %1 (&amp;#981; %L2%3, &amp;beta; %L4%3):</translation>
+    </message>
+    <message>
+        <source>no shading type</source>
+        <translation>kein Sonnenschutztyp</translation>
+    </message>
+    <message>
+        <source>%1, always closed</source>
+        <translation>%1, immer geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, closed on weekdays (Mo. - Fr.)</source>
+        <translation>%1, werktags geschlossen (Mo. - Fr.)</translation>
+    </message>
+    <message>
+        <source>%1, closed by the shading degree</source>
+        <translation>%1, nach dem Verschattungsgrad geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, closed above %2 (flatter than 45%3: as horizontal)</source>
+        <translation>%1, geschlossen über %2 (flacher als 45%3: wie horizontal)</translation>
+    </message>
+    <message>
+        <source>%1, closed above %2</source>
+        <translation>%1, geschlossen über %2</translation>
+    </message>
+    <message>
+        <source>never closed (no shading control)</source>
+        <translation>nie geschlossen (keine Sonnenschutzsteuerung)</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,8 @@ void ShadingControlModelInputWidget::updateInput() {
 		m_ui->scheduleWidget->setScheduleEditable(false);
 		const QSignalBlocker block(m_ui->comboBoxType);
 		m_ui->comboBoxType->setCurrentIndex(RM::ShadingControlModel::INTENSITY_CONTROLLED);
-		TypedNumber::show(m_ui->lineEditMaxRadIntensityHor, m_assessment->maxRadiationIntensity(270));
+		// a surface flatter than 45 Deg is horizontal, whatever it faces
+		TypedNumber::show(m_ui->lineEditMaxRadIntensityHor, m_assessment->radiationThreshold(0, 0));
 		TypedNumber::show(m_ui->lineEditMaxRadIntensityWest, m_assessment->maxRadiationIntensity(270));
 		TypedNumber::show(m_ui->lineEditMaxRadIntensitySouth, m_assessment->maxRadiationIntensity(180));
 		TypedNumber::show(m_ui->lineEditMaxRadIntensityNorth, m_assessment->maxRadiationIntensity(0));

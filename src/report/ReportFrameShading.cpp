@@ -9,7 +9,8 @@
 ReportFrameShading::ReportFrameShading(Report * report, QTextDocument * textDocument) :
 	ReportFrameSectionBase(report, textDocument),
 	m_title(newText()),
-	m_table(newTable())
+	m_table(newTable()),
+	m_windowTable(newTable())
 {
 }
 
@@ -22,6 +23,7 @@ void ReportFrameShading::layoutBlocks() {
 	if (!din.m_active) {
 		// the run used the project's own shading control
 		placeInfoRows(m_table, ReportModelTexts::shading(room().m_shadingControlModel), headingSpacing());
+		placeWindowRows();
 		return;
 	}
 	setupInfoTable(m_table, 2, rows, false);
@@ -38,9 +40,9 @@ void ReportFrameShading::layoutBlocks() {
 			m_table->mergeCells(0, 0, 2, 1);
 			m_table->setCellText(0, 0, tr("Automated shading system"));
 			m_table->setCellText(0, 1, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(din.maxRadiationIntensity(0)));
-			m_table->setCellText(1, 1, tr("For orientation N. NO and NW"));
+			m_table->setCellText(1, 1, tr("For orientation N. NO and NW, inclination 45%1 and steeper").arg(QChar(0x00B0)));
 			m_table->setCellText(0, 2, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(din.maxRadiationIntensity(180)));
-			m_table->setCellText(1, 2, tr("For all other orientations"));
+			m_table->setCellText(1, 2, tr("For all other orientations and for surfaces flatter than 45%1").arg(QChar(0x00B0)));
 			break;
 		default :
 			m_table->mergeCells(0, 0, 2, 1);
@@ -52,4 +54,12 @@ void ReportFrameShading::layoutBlocks() {
 	// the user's explanation (a link) breaks inside a word wider than the page
 	m_table->cell(0, rows - 1).setWordsMayBreak(true);
 	placeTable(m_table, headingSpacing());
+	placeWindowRows();
+}
+
+
+void ReportFrameShading::placeWindowRows() {
+	const ReportModelTexts::Rows rows = ReportModelTexts::windowShading(room(), database());
+	if (!rows.empty())
+		placeInfoRows(m_windowTable, rows, headingSpacing());
 }

@@ -44,7 +44,7 @@ void ReportFrameVentilation::layoutBlocks() {
 	}
 	else {
 		setupInfoTable(m_basicTable, 2, 2, false);
-		m_basicTable->setCellText(0, 0, tr("Usage time (07:00 - 18:00)"));
+		m_basicTable->setCellText(0, 0, tr("Usage time (Mo. - Fr. %1)").arg(hoursText(7, 19)));
 		// the usage-time rate is 4 m/h over the room height: none for a room without height
 		m_basicTable->setCellText(1, 0, r.m_height > 0 ? rateText(RM::DIN4108_2Assessment::airChangeRate(false, true, r))
 													   : QString("-"));
@@ -76,15 +76,22 @@ void ReportFrameVentilation::setRemark(QtExt::Table * table, const QString & rem
 }
 
 
+QString ReportFrameVentilation::hoursText(unsigned int from, unsigned int to) {
+	return QString("%1:00 - %2:00").arg(from, 2, 10, QChar('0')).arg(to, 2, 10, QChar('0'));
+}
+
+
 void ReportFrameVentilation::fillDayTable() {
 	const RM::DIN4108_2Assessment & din = room().m_din4108_2Assessment;
 	const QString & remark = din.m_enhancedDayVentilationExplanation;
-	const int rows = 1 + (remark.isEmpty() ? 0 : 1);
+	const int rows = 1 + (din.m_enhancedDayVentilation ? 1 : 0) + (remark.isEmpty() ? 0 : 1);
 	setupInfoTable(m_dayTable, 2, rows, false);
 	if (din.m_enhancedDayVentilation) {
-		m_dayTable->setCellText(0, 0, tr("During time of residence (%1)")
-								.arg(din.m_residential ? tr("06:00 - 23:00") : tr("07:00 - 18:00")));
+		// the hours and conditions of the rule the run applies
+		m_dayTable->setCellText(0, 0, tr("By day (%1)").arg(hoursText(din.dayWindowFirstHour(), din.dayWindowEndHour())));
 		m_dayTable->setCellText(1, 0, rateText(din.enhancedDayVentilationValue()));
+		setMergedRow(m_dayTable, 1, tr("only while the room is above %L1 %2C and warmer than outside")
+					 .arg(23).arg(QChar(0x00B0)));
 	}
 	else {
 		setMergedRow(m_dayTable, 0, tr("No enhanced day ventilation set"));
@@ -96,7 +103,7 @@ void ReportFrameVentilation::fillDayTable() {
 void ReportFrameVentilation::fillNightTable() {
 	const RM::DIN4108_2Assessment & din = room().m_din4108_2Assessment;
 	const QString & remark = din.m_enhancedNightVentilationExplanation;
-	const int rows = 1 + (din.m_enhancedNightVentilation ? 1 : 0) + (remark.isEmpty() ? 0 : 1);
+	const int rows = 1 + (din.m_enhancedNightVentilation ? 2 : 0) + (remark.isEmpty() ? 0 : 1);
 	setupInfoTable(m_nightTable, 2, rows, false);
 	if (din.m_enhancedNightVentilation) {
 		QString kind;
@@ -107,9 +114,10 @@ void ReportFrameVentilation::fillNightTable() {
 			default : break;
 		}
 		setMergedRow(m_nightTable, 0, kind);
-		m_nightTable->setCellText(0, 1, tr("Outside time of residence (%1)")
-								  .arg(din.m_residential ? tr("23:00 - 06:00") : tr("18:00 - 07:00")));
+		m_nightTable->setCellText(0, 1, tr("At night (%1)").arg(hoursText(din.dayWindowEndHour() % 24, din.dayWindowFirstHour())));
 		m_nightTable->setCellText(1, 1, rateText(din.enhancedNightVentilationValue()));
+		setMergedRow(m_nightTable, 2, tr("only while the room is above the heating setpoint of %L1 %2C and warmer than outside")
+					 .arg(din.heatingSetpointTemperature(), 0, 'f', 0).arg(QChar(0x00B0)));
 	}
 	else {
 		setMergedRow(m_nightTable, 0, tr("No enhanced night ventilation set"));

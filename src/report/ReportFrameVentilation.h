@@ -21,6 +21,8 @@ private:
 	static void setMergedRow(QtExt::Table * table, int row, const QString & html);
 	/*! A remark, when given, in the last row over both columns. */
 	static void setRemark(QtExt::Table * table, const QString & remark);
+	/*! "hh:00 - hh:00" */
+	static QString hoursText(unsigned int from, unsigned int to);
 	void fillDayTable();
 	void fillNightTable();
 

@@ -3,6 +3,8 @@
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
 
+#include "ReportModelTexts.h"
+
 ReportFrameWindows::ReportFrameWindows(Report * report, QTextDocument * textDocument) :
 	ReportFrameComponentsBase(report, textDocument)
 {
@@ -17,7 +19,8 @@ void ReportFrameWindows::layoutBlocks() {
 			continue;
 		const RM::WindowType * wt = database() != nullptr ? database()->windowType(rc.m_windowId) : nullptr;
 		Cell shading = text(tr("No"));
-		if (rc.m_shadingTypeId != 0) {
+		// a shading type the run never closes lets everything through
+		if (ReportModelTexts::shadingApplies(room(), rc)) {
 			const RM::ShadingType * st = database() != nullptr ? database()->shadingType(rc.m_shadingTypeId) : nullptr;
 			shading = st != nullptr ? number(st->m_z, 2) : missing();
 		}
@@ -29,13 +32,13 @@ void ReportFrameWindows::layoutBlocks() {
 	}
 	// the window area, not the wall area, stands under "A"; the typo of the first line is kept on purpose
 	placeComponents(frameSpacing(), tr("Windows"),
-		{ tr("ID"), tr("Name"), tr("Wall ID"), tr("A"), "g", "f<sub>R</sub>", "z", tr("U-Value") },
+		{ tr("ID"), tr("Name"), tr("Wall ID"), tr("A"), "g", "f", "z", tr("U-Value") },
 		{ QString(), QString(), QString(), "m<sup>2</sup>", "-", "-", "-", "W/m<sup>2</sup>K" },
 		rows, tr("No windows"), 8, {
 		tr("Wall-ID - ID of ther outer wall there the window is located<br>"),
 		tr("A - window area<br>"),
 		tr("g - solar transmission for glazing (percentage of transmitted radiation)<br>"),
-		tr("f<sub>R</sub> - frame factor (percentage of glazing)<br>"),
-		tr("z - shading value (percentage of transmitted radiation)<br>"),
+		tr("f - glass fraction (1 - all glass, no frame)<br>"),
+		tr("z - shading value (percentage of transmitted radiation); No - the run closes no shading<br>"),
 		tr("U-value - U-value of the complete window (glazing and frame)") });
 }

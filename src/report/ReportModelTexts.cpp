@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include <RM_CoolingModel.h>
+#include <RM_Database.h>
 #include <RM_HeatingModel.h>
 #include <RM_MechanicalVentilationModel.h>
 #include <RM_NaturalVentilationModel.h>
+#include <RM_Room.h>
 #include <RM_Schedule.h>
 #include <RM_ShadingControlModel.h>
 #include <RM_UserLoads.h>
+#include <RM_WindowShading.h>
 
 namespace {
 
@@ -135,4 +138,58 @@ ReportModelTexts::Rows ReportModelTexts::shading(const RM::ShadingControlModel &
 		default :
 			return { { tr("Shading:"), tr("none") } };
 	}
+}
+
+
+bool ReportModelTexts::shadingApplies(const RM::Room & room, const RM::RoomConstruction & window) {
+	const RM::WindowShading shading(room.m_din4108_2Assessment, room.m_shadingControlModel);
+	return window.m_shadingTypeId != 0 && shading.rule() != RM::WindowShading::Never;
+}
+
+
+ReportModelTexts::Rows ReportModelTexts::windowShading(const RM::Room & room, const RM::Database * db) {
+	typedef RM::WindowShading S;
+	const S shading(room.m_din4108_2Assessment, room.m_shadingControlModel);
+	Rows rows;
+	const std::vector<RM::RoomConstruction> & all = room.m_constructions;
+	for (size_t i = 0; i < all.size(); ++i) {
+		const RM::RoomConstruction & rc = all[i];
+		if (rc.m_type != RM::RoomConstruction::Outside || rc.m_windowId == 0)
+			continue;
+		const QString label = tr("Window in wall %1 (&#981; %L2%3, &beta; %L4%3):").arg(i)
+			.arg(rc.m_orientation, 0, 'g', 6).arg(QChar(0x00B0)).arg(rc.m_inclination, 0, 'g', 6);
+		if (rc.m_shadingTypeId == 0) {
+			rows.push_back({ label, tr("no shading type") });
+			continue;
+		}
+		const RM::ShadingType * st = db != nullptr ? db->shadingType(rc.m_shadingTypeId) : nullptr;
+		if (st == nullptr) {
+			rows.push_back({ label, "-" });
+			continue;
+		}
+		const QString z = QString("z = %L1").arg(st->m_z, 0, 'f', 2);
+		switch (shading.rule()) {
+			case S::Always :
+				rows.push_back({ label, tr("%1, always closed").arg(z) });
+				break;
+			case S::OnWeekdays :
+				rows.push_back({ label, tr("%1, closed on weekdays (Mo. - Fr.)").arg(z) });
+				break;
+			case S::BySchedule :
+				rows.push_back({ label, tr("%1, closed by the shading degree").arg(z) });
+				break;
+			case S::AboveRadiation : {
+				const QString threshold = valueText(shading.radiationThreshold(rc.m_orientation, rc.m_inclination),
+													"W/m<sup>2</sup>", 0);
+				rows.push_back({ label, rc.m_inclination < 45
+								 ? tr("%1, closed above %2 (flatter than 45%3: as horizontal)").arg(z, threshold).arg(QChar(0x00B0))
+								 : tr("%1, closed above %2").arg(z, threshold) });
+				break;
+			}
+			default :
+				rows.push_back({ label, tr("never closed (no shading control)") });
+				break;
+		}
+	}
+	return rows;
 }

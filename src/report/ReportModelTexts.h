@@ -9,6 +9,9 @@
 
 namespace RM {
 	class CoolingModel;
+	class Database;
+	class Room;
+	class RoomConstruction;
 	class HeatingModel;
 	class MechanicalVentilationModel;
 	class NaturalVentilationModel;
@@ -38,6 +41,11 @@ public:
 		balance, the only one that dehumidifies. */
 	static Rows cooling(const RM::CoolingModel & model, bool moistureBalance);
 	static Rows shading(const RM::ShadingControlModel & model);
+	/*! One row per window of the room (outer surfaces in list order): when the run closes its
+		shading and what it then lets through, by the rule that moves it in the run. */
+	static Rows windowShading(const RM::Room & room, const RM::Database * db);
+	/*! Whether the run ever applies the shading type of this window. */
+	static bool shadingApplies(const RM::Room & room, const RM::RoomConstruction & window);
 };
 
 #endif // ReportModelTextsH

@@ -19,6 +19,7 @@
 #include "RM_Database.h"
 #include "RM_Physics.h"
 #include "RM_ValueChecks.h"
+#include "RM_WindowShading.h"
 
 namespace RM {
 
@@ -424,7 +425,7 @@ double CaldoryneModel::updateLoads() {
 	const bool din = m_room.m_din4108_2Assessment.m_active;
 	const unsigned int h = static_cast<unsigned int>(m_hourOfYear);
 	updateRoomLoads(din, h);
-	updateSolarLoads(din, h);
+	updateSolarLoads(h);
 	updateSurfaceExchange();
 	updateOperativeTemperature();
 	return m_operativeTemperature;
@@ -492,9 +493,9 @@ void CaldoryneModel::updateRoomLoads(bool din, unsigned int h) {
 }
 
 
-void CaldoryneModel::updateSolarLoads(bool din, unsigned int h) {
+void CaldoryneModel::updateSolarLoads(unsigned int h) {
 	const SolarRadiationModel & solar = m_climate.m_solarRadiationModel;
-	const DIN4108_2Assessment & assessment = m_room.m_din4108_2Assessment;
+	const WindowShading shading(m_room.m_din4108_2Assessment, m_room.m_shadingControlModel);
 	m_totalSolarGain = 0;
 	for (unsigned int i = 0; i < m_constructionCount; ++i) {
 		const RoomConstruction & con = m_constructions[i];
@@ -528,13 +529,8 @@ void CaldoryneModel::updateSolarLoads(bool din, unsigned int h) {
 			continue;
 		}
 		double f = 1;
-		if (con.m_shadingType != nullptr) {
-			if (din && assessment.m_shadingControlType != 3)
-				f = assessment.shadingFactor(*con.m_shadingType, h, total, con.m_orientation, con.m_inclination);
-			else
-				f = m_room.m_shadingControlModel.shadingFactor(*con.m_shadingType, h, m_t, total,
-															   con.m_orientation, con.m_inclination);
-		}
+		if (con.m_shadingType != nullptr)
+			f = shading.factor(*con.m_shadingType, h, m_t, total, con.m_orientation, con.m_inclination);
 		double gDirect = window->m_g;
 		if (window->m_relativeSHGC.valid())
 			gDirect *= window->m_relativeSHGC.value(m_incidenceAngle[i]);

@@ -242,7 +242,7 @@ private:
 	/*! Internal gains, heating, cooling, ventilation and moisture loads of the hour. */
 	void updateRoomLoads(bool din, unsigned int h);
 	/*! Radiation on the outside surfaces and solar gains through the windows. */
-	void updateSolarLoads(bool din, unsigned int h);
+	void updateSolarLoads(unsigned int h);
 	/*! Window transmission and the exchange between room air and inside surfaces. */
 	void updateSurfaceExchange();
 	/*! Mean surface and operative temperature. */

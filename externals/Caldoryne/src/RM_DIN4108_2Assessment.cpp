@@ -109,6 +109,14 @@ double DIN4108_2Assessment::maxRadiationIntensity(double orientation) const {
 }
 
 
+double DIN4108_2Assessment::radiationThreshold(double orientation, double inclination) const {
+	// a roof window sees the sky; its orientation does not make it a north facade
+	if (inclination < 45)
+		return maxRadiationIntensity(180);
+	return maxRadiationIntensity(orientation);
+}
+
+
 double DIN4108_2Assessment::maxEnhancedNightVentilation(int ventilationType) {
 	switch (ventilationType) {
 		case 0	: return 2;
@@ -150,9 +158,7 @@ bool DIN4108_2Assessment::isUsageHour(unsigned int h) {
 
 
 bool DIN4108_2Assessment::isDayWindow(unsigned int hourOfDay) const {
-	if (m_residential)
-		return hourOfDay >= 6;
-	return hourOfDay >= 7 && hourOfDay <= 18;
+	return hourOfDay >= dayWindowFirstHour() && hourOfDay < dayWindowEndHour();
 }
 
 
@@ -219,10 +225,7 @@ double DIN4108_2Assessment::shadingFactor(const ShadingType & shadingType, unsig
 		case 0 :
 			return (m_residential || isWeekday(h)) ? z : 1;
 		case 2 :
-			// surfaces flatter than 45 Deg are never shaded by this rule
-			if (inclination < 45)
-				return 1;
-			return radiation > maxRadiationIntensity(orientation) ? z : 1;
+			return radiation > radiationThreshold(orientation, inclination) ? z : 1;
 		default :
 			return 1;
 	}

@@ -38,6 +38,10 @@ public:
 	double heatingSetpointTemperature() const;
 	/*! Radiation in W/m2 above which an automated shading closes, by orientation (Deg). */
 	double maxRadiationIntensity(double orientation) const;
+	/*! Radiation in W/m2 above which an automated shading closes on a surface of this
+		orientation and inclination (Deg): a surface flatter than 45 Deg counts as horizontal
+		and takes the threshold of the facades that do not face north. */
+	double radiationThreshold(double orientation, double inclination) const;
 
 	/*! Limit of the enhanced night ventilation in 1/h for a ventilation type. */
 	static double maxEnhancedNightVentilation(int ventilationType);
@@ -53,6 +57,11 @@ public:
 	double internalLoadsPerArea(unsigned int h) const;
 	/*! Weekday at hour of day 7..18. */
 	static bool isUsageHour(unsigned int h);
+	/*! First hour of day (0..23) of the enhanced day ventilation's window. */
+	unsigned int dayWindowFirstHour() const { return m_residential ? 6 : 7; }
+	/*! Hour of day (1..24) at which the enhanced day ventilation's window ends and the night's
+		window begins. */
+	unsigned int dayWindowEndHour() const { return m_residential ? 24 : 19; }
 
 	/*! The day value (1/s) while enhanced day ventilation applies, else 0. Temperatures in C. */
 	double enhancedDayVentilationRate(double roomTemperature, double outdoorTemperature, unsigned int h) const;

@@ -119,7 +119,8 @@ TEST(DIN4108_2, shadingFactorGroups) {
 	cases[] = {
 		{ true, 0, 90, 210, 0.25 },
 		{ true, 0, 90, 200, 1 },		// not above the threshold
-		{ true, 0, 30, 900, 1 },		// flat surfaces are never shaded by this rule
+		{ true, 0, 30, 900, 0.25 },		// a flat surface is horizontal, whatever it faces
+		{ true, 0, 30, 250, 1 },		// and takes the 300 of the other facades
 		{ true, 45, 90, 250, 0.25 },	// 45 belongs to the north group (200)
 		{ true, 46, 90, 250, 1 },		// 46 does not (300)
 		{ true, 315, 90, 250, 0.25 },
@@ -142,6 +143,29 @@ TEST(DIN4108_2, shadingFactorGroups) {
 	for (int type : { 1, 3 }) {
 		a.m_shadingControlType = type;
 		EXPECT_EQ(a.shadingFactor(shade, 12, 1000, 180, 90), 1) << type;
+	}
+}
+
+
+// Every inclination and orientation class against the thresholds of the shading page in the
+// assessment's mode: north 200 (non-residential 150), east, south, west and horizontal 300
+// (200). A surface flatter than 45 Deg is horizontal.
+TEST(DIN4108_2, automatedShadingClosesAboveThePagesThreshold) {
+	const RM::ShadingType shade("en:Blind", 0.3);
+	struct Page { bool residential; double north, other, horizontal; };
+	const Page pages[] = { { true, 200, 300, 300 }, { false, 150, 200, 200 } };
+	const double orientations[] = { 0, 90, 180, 270 };
+	const double inclinations[] = { 0, 30, 44.9, 45, 60, 90 };
+	for (const Page & page : pages) {
+		RM::DIN4108_2Assessment a = assessment(page.residential);
+		a.m_shadingControlType = 2;
+		for (double o : orientations)
+			for (double i : inclinations) {
+				const double threshold = i < 45 ? page.horizontal : o == 0 ? page.north : page.other;
+				EXPECT_EQ(a.radiationThreshold(o, i), threshold) << page.residential << " " << o << " " << i;
+				EXPECT_EQ(a.shadingFactor(shade, 12, threshold, o, i), 1) << page.residential << " " << o << " " << i;
+				EXPECT_EQ(a.shadingFactor(shade, 12, threshold + 0.5, o, i), 0.3) << page.residential << " " << o << " " << i;
+			}
 	}
 }
 

@@ -17,6 +17,8 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
+#include <RM_ShadingType.h>
+#include <RM_WindowShading.h>
 
 #include "GuiTestHarness.h"
 #include "Report.h"
@@ -558,6 +560,122 @@ TEST_F(ReportComponentFramesTest, ConstructionLayersInMillimetres) {
 }
 
 
+// What the report prints of a window's sun protection is what the run does with it: for every
+// mode and shading control the report can print, at every inclination and orientation class,
+// the windows table's z and the shading section's line of that window against the factor the
+// run applies (the run's own rule, asked at the printed threshold and above it).
+TEST_F(ReportComponentFramesTest, SunProtectionOfEachWindowIsWhatTheRunApplies) {
+	typedef RM::ShadingControlModel M;
+	enum Closes { Never, Always, Weekdays, Schedule, Above };
+	struct Case {
+		bool	m_din;
+		int		m_dinType;			///< the assessment's shading control type
+		bool	m_residential;
+		int		m_userType;			///< the project's own shading control model
+		double	m_orientation;
+		double	m_inclination;
+		Closes	m_closes;
+		double	m_threshold;		///< W/m2, for Above
+	};
+	const Case cases[] = {
+		{ true, 2, true, M::CONSTANT, 180, 90, Above, 300 },
+		{ true, 2, true, M::CONSTANT, 0, 90, Above, 200 },
+		{ true, 2, true, M::CONSTANT, 0, 40, Above, 300 },		// a north roof is horizontal
+		{ true, 2, true, M::CONSTANT, 180, 0, Above, 300 },
+		{ true, 2, false, M::CONSTANT, 90, 44.9, Above, 200 },
+		{ true, 2, false, M::CONSTANT, 315, 45, Above, 150 },
+		{ true, 2, false, M::CONSTANT, 270, 60, Above, 200 },
+		{ true, 0, true, M::NUM_MT, 180, 30, Always, 0 },
+		{ true, 0, false, M::NUM_MT, 180, 90, Weekdays, 0 },
+		{ true, 1, true, M::CONSTANT, 180, 90, Never, 0 },
+		{ true, 3, true, M::INTENSITY_CONTROLLED, 90, 90, Above, 120 },
+		{ true, 3, true, M::INTENSITY_CONTROLLED, 90, 10, Above, 110 },
+		{ true, 3, true, M::NUM_MT, 90, 90, Never, 0 },
+		{ false, 2, true, M::CONSTANT, 0, 20, Always, 0 },
+		{ false, 2, true, M::SCHEDULED, 180, 90, Schedule, 0 },
+		{ false, 2, true, M::INTENSITY_CONTROLLED, 0, 90, Above, 140 },
+		{ false, 2, true, M::INTENSITY_CONTROLLED, 270, 44, Above, 110 },
+		{ false, 2, true, M::NUM_MT, 180, 90, Never, 0 },
+	};
+	const RM::ShadingType & blind = *m_db.shadingType(4);
+	M & user = room().m_shadingControlModel;
+	user.m_maxRadiationIntensityHorizontal = 110;
+	user.m_maxRadiationIntensityEast = 120;
+	user.m_maxRadiationIntensitySouth = 130;
+	user.m_maxRadiationIntensityNorth = 140;
+	user.m_maxRadiationIntensityWest = 150;
+	user.m_shadingDegree.m_type = RM::Schedule::CONSTANT;
+	user.m_shadingDegree.m_constantValue = 0.5;
+	const unsigned int weekdayNoon = 12, saturdayNoon = 5*24 + 12;
+	for (const Case & c : cases) {
+		const QString name = QString("din %1 type %2 user %3 at %4/%5").arg(c.m_din).arg(c.m_dinType).arg(c.m_userType)
+							 .arg(c.m_orientation).arg(c.m_inclination);
+		din().m_active = c.m_din;
+		din().m_shadingControlType = c.m_dinType;
+		din().m_residential = c.m_residential;
+		user.m_modelType = c.m_userType;
+		RC & window = room().m_constructions[1];
+		window.m_orientation = c.m_orientation;
+		window.m_inclination = c.m_inclination;
+
+		// the run's factor
+		const RM::WindowShading run(din(), user);
+		auto factor = [&](unsigned int h, double radiation) {
+			return run.factor(blind, h, h*3600.0, radiation, c.m_orientation, c.m_inclination);
+		};
+		switch (c.m_closes) {
+			case Never :
+				EXPECT_EQ(factor(weekdayNoon, 2000), 1) << name.toStdString();
+				break;
+			case Always :
+				EXPECT_EQ(factor(weekdayNoon, 0), 0.25) << name.toStdString();
+				EXPECT_EQ(factor(saturdayNoon, 0), 0.25) << name.toStdString();
+				break;
+			case Weekdays :
+				EXPECT_EQ(factor(weekdayNoon, 0), 0.25) << name.toStdString();
+				EXPECT_EQ(factor(saturdayNoon, 2000), 1) << name.toStdString();
+				break;
+			case Schedule :
+				// half closed: half the light through the shading, half past it
+				EXPECT_DOUBLE_EQ(factor(weekdayNoon, 0), 0.5*0.25 + 0.5) << name.toStdString();
+				break;
+			case Above :
+				EXPECT_EQ(factor(weekdayNoon, c.m_threshold), 1) << name.toStdString();
+				EXPECT_EQ(factor(saturdayNoon, c.m_threshold + 1), 0.25) << name.toStdString();
+				break;
+		}
+
+		// the windows table: z where the run closes the shading at all
+		const std::vector<QStringList> rows = table<ReportFrameWindows>(5, 0, 3);
+		ASSERT_EQ(rows.size(), 4u);
+		EXPECT_EQ(rows[2][6], c.m_closes == Never ? "No" : "0.25") << name.toStdString();
+		EXPECT_EQ(rows[3][6], "No") << name.toStdString();
+
+		// the shading section: one line per window, the last table of the section
+		ReportFrameShading * shading = frame<ReportFrameShading>(12);
+		ASSERT_NE(shading, nullptr);
+		const std::vector<QStringList> lines = rowsOf(shading->tables().back());
+		ASSERT_EQ(lines.size(), 2u) << name.toStdString();
+		const QString label = QString::fromUtf8("Window in wall 1 (ϕ %1°, β %2°):").arg(c.m_orientation).arg(c.m_inclination);
+		EXPECT_EQ(lines[0][0], label) << name.toStdString();
+		EXPECT_EQ(lines[1][1], "no shading type");
+		QString expected;
+		switch (c.m_closes) {
+			case Never		: expected = "never closed (no shading control)"; break;
+			case Always		: expected = "z = 0.25, always closed"; break;
+			case Weekdays	: expected = "z = 0.25, closed on weekdays (Mo. - Fr.)"; break;
+			case Schedule	: expected = "z = 0.25, closed by the shading degree"; break;
+			case Above		:
+				expected = QString("z = 0.25, closed above %1 W/m2").arg(c.m_threshold);
+				if (c.m_inclination < 45)
+					expected += QString::fromUtf8(" (flatter than 45°: as horizontal)");
+				break;
+		}
+		EXPECT_EQ(lines[0][1], expected) << name.toStdString();
+	}
+}
+
+
 TEST_F(ReportComponentFramesTest, ItemsRemovedAfterTheRunPrintDashesAndBareIds) {
 	m_model->m_constructions = { room().m_constructions[1], room().m_constructions[2] };
 	{
@@ -609,7 +727,8 @@ TEST_F(ReportFramesTest, VentilationTables) {
 	rows = table<ReportFrameVentilation>(7, 0);
 	ASSERT_EQ(rows.size(), 2u);
 	// 4 m/h over 2.5 m
-	EXPECT_EQ(rows[0], (QStringList{ "Usage time (07:00 - 18:00)", "1.60 h-1" }));
+	// the usage hours of the basic rate: 7 to 18 on weekdays
+	EXPECT_EQ(rows[0], (QStringList{ "Usage time (Mo. - Fr. 07:00 - 19:00)", "1.60 h-1" }));
 	EXPECT_EQ(rows[1], (QStringList{ "Outside usage time", "0.24 h-1" }));
 	EXPECT_EQ(table<ReportFrameVentilation>(7, 1), (std::vector<QStringList>{ { "No enhanced day ventilation set", "" } }));
 	EXPECT_EQ(table<ReportFrameVentilation>(7, 2), (std::vector<QStringList>{ { "No enhanced night ventilation set", "" } }));
@@ -620,9 +739,11 @@ TEST_F(ReportFramesTest, VentilationTables) {
 	din().setEnhancedDayVentilationValue(3.0/3600);
 	din().m_enhancedDayVentilationExplanation = "Windows <open> & tilted";
 	rows = table<ReportFrameVentilation>(7, 1);
-	ASSERT_EQ(rows.size(), 2u);
-	EXPECT_EQ(rows[0], (QStringList{ "During time of residence (07:00 - 18:00)", "3.00 h-1" }));
-	EXPECT_EQ(rows[1][0], "Windows <open> & tilted");
+	ASSERT_EQ(rows.size(), 3u);
+	// the hours and conditions the run applies: hours of day 7 to 18
+	EXPECT_EQ(rows[0], (QStringList{ "By day (07:00 - 19:00)", "3.00 h-1" }));
+	EXPECT_EQ(rows[1][0], QString::fromUtf8("only while the room is above 23 °C and warmer than outside"));
+	EXPECT_EQ(rows[2][0], "Windows <open> & tilted");
 
 	din().m_enhancedNightVentilation = true;
 	const char * const kinds[] = { "Only window ventilation", "Ventilation across floors", "Mechanical ventilation system", "" };
@@ -630,9 +751,21 @@ TEST_F(ReportFramesTest, VentilationTables) {
 		din().m_ventilationType = kind;
 		din().m_enhancedNightVentilationValue = 2.0/3600;
 		rows = table<ReportFrameVentilation>(7, 2);
-		ASSERT_EQ(rows.size(), 2u);
+		ASSERT_EQ(rows.size(), 3u);
 		EXPECT_EQ(rows[0][0], kinds[kind]);
-		EXPECT_EQ(rows[1], (QStringList{ "Outside time of residence (18:00 - 07:00)", "2.00 h-1" }));
+		EXPECT_EQ(rows[1], (QStringList{ "At night (19:00 - 07:00)", "2.00 h-1" }));
+		EXPECT_EQ(rows[2][0], QString::fromUtf8("only while the room is above the heating setpoint of 21 °C and warmer than outside"));
+	}
+	// a residential room is occupied all day: its night is hours 0 to 5, its day 6 to 23
+	din().m_residential = true;
+	EXPECT_EQ(table<ReportFrameVentilation>(7, 1)[0][0], "By day (06:00 - 24:00)");
+	rows = table<ReportFrameVentilation>(7, 2);
+	EXPECT_EQ(rows[1][0], "At night (00:00 - 06:00)");
+	EXPECT_EQ(rows[2][0], QString::fromUtf8("only while the room is above the heating setpoint of 20 °C and warmer than outside"));
+	for (unsigned int hour = 0; hour < 24; ++hour) {
+		const bool night = hour < 6;
+		EXPECT_EQ(din().isEnhancedNightVentilationActive(25, 15, 24*200 + hour), night) << hour;
+		EXPECT_EQ(din().enhancedDayVentilationRate(25, 15, 24*200 + hour) > 0, !night) << hour;
 	}
 }
 
@@ -649,6 +782,8 @@ TEST_F(ReportFramesTest, InnerLoadsHeatingAndShading) {
 	}
 
 	din().m_shadingControlExplanation = "Blinds <outside>";
+	const QString north = QString::fromUtf8("For orientation N. NO and NW, inclination 45° and steeper");
+	const QString others = QString::fromUtf8("For all other orientations and for surfaces flatter than 45°");
 	struct Case {
 		int				m_type;
 		bool			m_residential;
@@ -658,10 +793,10 @@ TEST_F(ReportFramesTest, InnerLoadsHeatingAndShading) {
 		{ 0, true, { { "Full shading:", "always" }, { "Blinds <outside>", "" } } },
 		{ 0, false, { { "Full shading:", "weekdays (Mo. - Fr.)" }, { "Blinds <outside>", "" } } },
 		{ 1, true, { { "No shading system", "" }, { "Blinds <outside>", "" } } },
-		{ 2, true, { { "Automated shading system", "" }, { "Global radiation > 200 W/m2", "For orientation N. NO and NW" },
-					 { "Global radiation > 300 W/m2", "For all other orientations" }, { "Blinds <outside>", "" } } },
-		{ 2, false, { { "Automated shading system", "" }, { "Global radiation > 150 W/m2", "For orientation N. NO and NW" },
-					  { "Global radiation > 200 W/m2", "For all other orientations" }, { "Blinds <outside>", "" } } },
+		{ 2, true, { { "Automated shading system", "" }, { "Global radiation > 200 W/m2", north },
+					 { "Global radiation > 300 W/m2", others }, { "Blinds <outside>", "" } } },
+		{ 2, false, { { "Automated shading system", "" }, { "Global radiation > 150 W/m2", north },
+					  { "Global radiation > 200 W/m2", others }, { "Blinds <outside>", "" } } },
 		{ 3, true, { { "User defined shading system", "" }, { "Blinds <outside>", "" } } },
 	};
 	for (const Case & c : cases) {

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QToolButton>
+
+#include <QtExt_LanguageHandler.h>
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Room.h>
@@ -162,4 +165,48 @@ TEST_F(ReportOfLoadedProjectTest, ReportShowsTheLoadedProjectAndOnlyItsOwnResult
 		for (const char * standard : { "100 Wh/(m2d)", "144 Wh/(m2d)", "Automated shading system", "Verification" })
 			EXPECT_FALSE(r.m_text.contains(standard)) << standard;
 	}
+}
+
+
+// A bedroom under a pitched roof, DIN 4108-2 with automated shading: the blind of the window in
+// the 40 Deg roof closes above the horizontal threshold, 300 W/m2 for a residential building,
+// and the report says so of that window, in English and German, beside the degree hours of the
+// verdict of the run that closed it (17,847.4 Kh/a without the blind).
+TEST_F(ReportOfLoadedProjectTest, RoofWindowsSunProtectionInThePdfIsWhatTheRunDid) {
+	const QString project = m_dir + "/roof.rmxml";
+	ASSERT_TRUE(QFile::copy(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/RoofRoom_DIN.rmxml", project));
+	load(project);
+	run();
+	const double Kh = m_window->model()->m_outputManager.m_overTemperatureHours;
+	EXPECT_LT(Kh, 17000);
+	// words as pdftotext puts them: any white space, or none before a superscript
+	auto pattern = [](const QString & text) {
+		QString re = QRegularExpression::escape(text);
+		re.replace("\\ ", "\\s+").replace("W\\/m2", "W\\/m\\s*2");
+		return QRegularExpression(re);
+	};
+	struct Lang {
+		const char *	m_lang;
+		QString			m_roof;
+		QString			m_gable;
+		QString			m_verdict;
+	};
+	const Lang langs[] = {
+		{ "en", QString::fromUtf8("Window in wall 1 (ϕ 180°, β 40°): z = 0.75, closed above 300 W/m2 (flatter than 45°: as horizontal)"),
+		  QString::fromUtf8("Window in wall 0 (ϕ 270°, β 90°): z = 0.30, closed above 300 W/m2"),
+		  "Verification failed!" },
+		{ "de", QString::fromUtf8("Fenster in Wand 1 (ϕ 180°, β 40°): z = 0,75, geschlossen über 300 W/m2 (flacher als 45°: wie horizontal)"),
+		  QString::fromUtf8("Fenster in Wand 0 (ϕ 270°, β 90°): z = 0,30, geschlossen über 300 W/m2"),
+		  QString::fromUtf8("Nachweis nicht erfüllt!") },
+	};
+	for (const Lang & l : langs) {
+		SCOPED_TRACE(l.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(l.m_lang);
+		const ReportSeen r = openReport();
+		EXPECT_TRUE(r.m_results);
+		EXPECT_TRUE(r.m_text.contains(pattern(l.m_roof))) << r.m_text.toStdString();
+		EXPECT_TRUE(r.m_text.contains(pattern(l.m_gable)));
+		EXPECT_TRUE(r.m_text.contains(pattern(l.m_verdict + QString(" %1 > 1200 Kh/a").arg(qRound(Kh)))));
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
