@@ -3366,8 +3366,8 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>Keine erhöhte Nachtlüftung angesetzt</translation>
     </message>
     <message>
-        <source>Usage time (Mo. - Fr. %1)</source>
-        <translation>Nutzungszeit (Mo. - Fr. %1)</translation>
+        <source>Usage time (%1)</source>
+        <translation>Nutzungszeit (%1)</translation>
     </message>
     <message>
         <source>By day (%1)</source>

@@ -44,7 +44,8 @@ void ReportFrameVentilation::layoutBlocks() {
 	}
 	else {
 		setupInfoTable(m_basicTable, 2, 2, false);
-		m_basicTable->setCellText(0, 0, tr("Usage time (Mo. - Fr. %1)").arg(hoursText(7, 19)));
+		// the usage hours of the weekdays, 7 to 18
+		m_basicTable->setCellText(0, 0, tr("Usage time (%1)").arg(hoursText(7, 19)));
 		// the usage-time rate is 4 m/h over the room height: none for a room without height
 		m_basicTable->setCellText(1, 0, r.m_height > 0 ? rateText(RM::DIN4108_2Assessment::airChangeRate(false, true, r))
 													   : QString("-"));

@@ -728,7 +728,7 @@ TEST_F(ReportFramesTest, VentilationTables) {
 	ASSERT_EQ(rows.size(), 2u);
 	// 4 m/h over 2.5 m
 	// the usage hours of the basic rate: 7 to 18 on weekdays
-	EXPECT_EQ(rows[0], (QStringList{ "Usage time (Mo. - Fr. 07:00 - 19:00)", "1.60 h-1" }));
+	EXPECT_EQ(rows[0], (QStringList{ "Usage time (07:00 - 19:00)", "1.60 h-1" }));
 	EXPECT_EQ(rows[1], (QStringList{ "Outside usage time", "0.24 h-1" }));
 	EXPECT_EQ(table<ReportFrameVentilation>(7, 1), (std::vector<QStringList>{ { "No enhanced day ventilation set", "" } }));
 	EXPECT_EQ(table<ReportFrameVentilation>(7, 2), (std::vector<QStringList>{ { "No enhanced night ventilation set", "" } }));
