@@ -29,7 +29,10 @@ namespace {
 // linear-solver interface memory. Field order and types must match the library
 // exactly; the guard below checks the version and probes the layout before use.
 
-constexpr bool BUILT_AGAINST_KNOWN_LAYOUT = SUNDIALS_VERSION_MAJOR == 6 && SUNDIALS_VERSION_MINOR == 4;
+// the configuration refuses any other SUNDIALS (cmake/SundialsLayout.cmake); headers of
+// another version than the one it found end the build here
+static_assert(SUNDIALS_VERSION_MAJOR == 6 && SUNDIALS_VERSION_MINOR == 4,
+			  "the CVODE memory records are known for SUNDIALS 6.4 only");
 
 static_assert(sizeof(realtype) == 8, "the state record stores doubles");
 static_assert(sizeof(booleantype) == 4 && sizeof(int) == 4, "the state record stores 32-bit flags");
@@ -237,9 +240,6 @@ GuardState & guardState() {
 
 
 std::string versionProblem() {
-	if (!BUILT_AGAINST_KNOWN_LAYOUT)
-		return BVX::FormatText("built against SUNDIALS %1, the memory records are known for 6.4 only.")
-			.arg(SUNDIALS_VERSION).str();
 	int major = 0, minor = 0, patch = 0;
 	char label[32] = "";
 	if (SUNDIALSGetVersionNumber(&major, &minor, &patch, label, sizeof(label)) != 0)

@@ -13,7 +13,9 @@ namespace VUREDO {
 	interface, for checkpoints held in memory.
 
 	The routines read and write CVODE's internal memory records, whose layout is known for
-	SUNDIALS 6.4 only. Before the first use a guard checks the loaded library's version and
+	SUNDIALS 6.4 only: the configuration refuses every other version (cmake/SundialsLayout.cmake)
+	and the build stops on headers of another. Before the first use a guard checks the version
+	of the library loaded at run time (a shared library may be replaced after the build) and
 	compares a probe integration's fields, read through the records, with the library's
 	public getters. When a guard fails the serialisation is unavailable: the size routines
 	return 0 and the write and read routines throw, without touching any memory.
