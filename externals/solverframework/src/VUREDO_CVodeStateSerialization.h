@@ -88,10 +88,25 @@ void CVodeRequestLinearSetup(void * cvodeMem);
 	steps already taken would otherwise never run. Calls the right-hand side once. */
 void CVodePrepareForDeserialize(void * cvodeMem);
 
+/*! Asked by the rate-checked Newton test before it judges correction m (0 the first of an
+	attempt): true where the rate of convergence must be measured before a correction is
+	accepted, false where CVODE's own test may judge it. */
+typedef bool (*NewtonRateNeededFn)(int m, void * data);
+
+/*! What the rate-checked Newton test works with; must outlive the CVODE memory. */
+struct RateCheckedNewtonTest {
+	void *				m_cvodeMem;
+	/*! Null: the rate is measured in every iteration. */
+	NewtonRateNeededFn	m_rateNeeded;
+	void *				m_data;
+};
+
 /*! Replaces CVODE's Newton convergence test by one that measures the rate of
-	convergence (two corrections at least) before it accepts a step. Returns false, and
-	leaves CVODE's test in place, when the memory record cannot be used. */
-bool CVodeUseRateCheckedNewtonTest(void * cvodeMem);
+	convergence (two corrections at least) before it accepts a step, where
+	test.m_rateNeeded asks for it (always without it); elsewhere it judges as CVODE's own
+	test. Returns false, and leaves CVODE's test in place, when the memory record cannot
+	be used. */
+bool CVodeUseRateCheckedNewtonTest(RateCheckedNewtonTest & test);
 
 /*! True when the guards passed; otherwise false with the reason in *reason (if given). */
 bool CVodeSerializationAvailable(std::string * reason = nullptr);
