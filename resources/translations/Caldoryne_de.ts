@@ -2287,8 +2287,16 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
 <context>
     <name>RM::CaldoryneModelInterface</name>
     <message>
-        <source>The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, mechanical ventilation %13 W.</source>
-        <translation>Die Raumlufttemperatur erreichte %1 C bei %2 h der Berechnung (Tag %3, %4), außerhalb von %5 bis %6 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse. Lasten zu diesem Zeitpunkt: Heizung %7 W, Kühlung %8 W, Personen %9 W, Geräte %10 W, solare Gewinne durch Fenster %11 W, natürliche Lüftung %12 W, mechanische Lüftung %13 W.</translation>
+        <source>The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, mechanical ventilation %13 W, transmission through windows %14 W, convection from the inside surfaces %15 W.</source>
+        <translation>Die Raumlufttemperatur erreichte %1 C bei %2 h der Berechnung (Tag %3, %4), außerhalb von %5 bis %6 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse. Lasten zu diesem Zeitpunkt: Heizung %7 W, Kühlung %8 W, Personen %9 W, Geräte %10 W, solare Gewinne durch Fenster %11 W, natürliche Lüftung %12 W, mechanische Lüftung %13 W, Transmission durch Fenster %14 W, Konvektion von den inneren Oberflächen %15 W.</translation>
+    </message>
+    <message>
+        <source>Enthalpy of the water vapour: moisture loads %1 W, vapour exchanged with the inside surfaces %2 W, dehumidification %3 W.</source>
+        <translation>Enthalpie des Wasserdampfs: Feuchtelasten %1 W, mit den inneren Oberflächen ausgetauschter Dampf %2 W, Entfeuchtung %3 W.</translation>
+    </message>
+    <message>
+        <source>The room air gained %1 W in all.</source>
+        <translation>Die Raumluft gewann insgesamt %1 W.</translation>
     </message>
     <message>
         <source>mechanical ventilation of %1 m3/h exchanges the room air (%2 m3) every %3 s</source>
@@ -4261,6 +4269,18 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
     <message>
         <source>The results of this run are not reliable. The log file &apos;%1&apos; names the balance.</source>
         <translation>Die Ergebnisse dieser Berechnung sind nicht verlässlich. Die Protokolldatei &apos;%1&apos; nennt die Bilanz.</translation>
+    </message>
+    <message>
+        <source>The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.</source>
+        <translation>Die relative Feuchte der Raumluft stieg während %L1 h über 100 %, bis auf %L2 %. Das Modell kennt keine Kondensation: der Wasserdampf über der Sättigung bleibt in der Luft.</translation>
+    </message>
+    <message>
+        <source>The results of these hours are not reliable. The log file &apos;%1&apos; names them.</source>
+        <translation>Die Ergebnisse dieser Stunden sind nicht verlässlich. Die Protokolldatei &apos;%1&apos; nennt sie.</translation>
+    </message>
+    <message>
+        <source>Room air humidity</source>
+        <translation>Feuchte der Raumluft</translation>
     </message>
 </context>
 <context>

@@ -192,17 +192,28 @@ QString RunController::balanceNotice(const RM::OutputManager & om, const QString
 						 tr("The vapour balance of the room air does not close: %L1 kg entered or left the air without "
 							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg."));
 	parts.removeAll(QString());
+	const bool balance = !parts.isEmpty();
+	if (om.m_supersaturatedHours > 0) {
+		parts << tr("The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no "
+					"condensation: the vapour beyond saturation stays in the air.")
+				 .arg(om.m_supersaturatedHours, 0, 'g', 6).arg(om.m_highestRelativeHumidity, 0, 'f', 1);
+	}
 	if (parts.isEmpty())
 		return QString();
-	parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);
+	if (balance)
+		parts << tr("The results of this run are not reliable. The log file '%1' names the balance.").arg(logFile);
+	else
+		parts << tr("The results of these hours are not reliable. The log file '%1' names them.").arg(logFile);
 	return parts.join("\n\n");
 }
 
 
 void RunController::tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile) {
 	const QString notice = balanceNotice(om, logFile);
-	if (!notice.isEmpty())
-		QMessageBox::warning(parent, tr("Room air balance"), notice);
+	if (notice.isEmpty())
+		return;
+	const bool balance = om.m_energyBalance.exceeded() || om.m_vapourBalance.exceeded();
+	QMessageBox::warning(parent, balance ? tr("Room air balance") : tr("Room air humidity"), notice);
 }
 
 

@@ -57,9 +57,10 @@ public:
 		"Write Error" box on failure; false then. */
 	bool writeResultFiles(const QString & dir);
 
-	/*! The notice on a run whose room air balance does not close (energy or vapour residual
-		above its tolerance), naming the residual, the tolerance and the log; empty when both
-		close. */
+	/*! The notice on a run whose results the model cannot vouch for: a room air balance
+		that does not close (energy or vapour residual above its tolerance, with the residual
+		and the tolerance) and a relative humidity above 100 % (its hours and highest value:
+		the model has no condensation), naming the log; empty when neither happened. */
 	static QString balanceNotice(const RM::OutputManager & om, const QString & logFile);
 	/*! Shows balanceNotice() in a warning box over parent when it is not empty. */
 	static void tellBalance(QWidget * parent, const RM::OutputManager & om, const QString & logFile);

@@ -106,6 +106,19 @@ std::string balanceLines(const char * label, const RM::RoomBalance & b) {
 	return lines;
 }
 
+/*! With the moisture balance: the hours whose relative humidity exceeds 100 % and their
+	highest value, and that these results are not reliable (the model has no condensation). */
+std::string saturationLines(const RM::OutputManager & om) {
+	if (!om.moistureBalance())
+		return std::string();
+	std::string lines = BVX::FormatText("  Humidity above 100 %      %1 h (highest %2 %)\n")
+			.arg(om.m_supersaturatedHours, 10, 'g', 6).arg(om.m_highestRelativeHumidity, 0, 'f', 1).str();
+	if (om.m_supersaturatedHours > 0)
+		lines += "  Warning: the relative humidity of the room air exceeded 100 %; the model has no condensation, "
+				 "the results of these hours are not reliable.\n";
+	return lines;
+}
+
 } // namespace
 
 
@@ -296,6 +309,7 @@ void ProjectRun::printSummary() const {
 				 .arg(seriesMin(top), 0, 'f', 2).arg(seriesMax(top), 0, 'f', 2).str();
 	out << balanceLines("Energy balance residual  ", om.m_energyBalance);
 	out << balanceLines("Vapour balance residual  ", om.m_vapourBalance);
+	out << saturationLines(om);
 
 	const RM::DIN4108_2Assessment & din = m_run->model().m_room.m_din4108_2Assessment;
 	if (din.m_active) {

@@ -601,8 +601,7 @@ void CaldoryneModel::updateOperativeTemperature() {
 }
 
 
-void CaldoryneModel::updateDivergences() {
-	const bool moisture = m_room.m_moistureBalanceEnabled;
+double CaldoryneModel::roomAirHeatGain() const {
 	double energy = m_heatingLoad*m_room.m_gammaHC
 					+ m_coolingLoad
 					+ m_totalSolarGain*m_room.m_gammaRad
@@ -612,8 +611,16 @@ void CaldoryneModel::updateDivergences() {
 					+ m_naturalVentilationHeatFlow
 					+ m_totalWindowTransmission
 					+ m_insideSurfaceHeatFlow;
-	if (moisture) {
+	if (m_room.m_moistureBalanceEnabled)
 		energy += m_dehumidificationEnthalpyFlow + m_moistureLoadEnthalpyFlow + m_insideSurfaceEnthalpyFlow;
+	return energy;
+}
+
+
+void CaldoryneModel::updateDivergences() {
+	const bool moisture = m_room.m_moistureBalanceEnabled;
+	const double energy = roomAirHeatGain();
+	if (moisture) {
 		m_ydot[m_n - 2] = energy;
 		m_ydot[m_n - 1] = m_naturalVentilationVapourFlow
 						  + m_mechanicalVentilationVapourFlow

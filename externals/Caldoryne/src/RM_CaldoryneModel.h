@@ -93,6 +93,9 @@ public:
 
 	/*! Derivatives of all states into m_ydot. */
 	void updateDivergences();
+	/*! Heat the room air gains at the current loads in W: the sum of every term of its
+		energy balance, as updateDivergences() takes it. */
+	double roomAirHeatGain() const;
 	/*! Only the surface fluxes of the walls, as updateDivergences() sets them (all that the
 		outputs read after a step); m_ydot is left as it is. */
 	void updateSurfaceFluxes();

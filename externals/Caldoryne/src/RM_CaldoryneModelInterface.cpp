@@ -244,16 +244,27 @@ void CaldoryneModelInterface::checkRoomAirInModel(double t) const {
 	// room's air and walls can take, found as the step that left the range
 	const double minutes = std::floor(std::fmod(t, 86400)/60);
 	const QString clock = QString("%1:%2").arg(int(minutes/60), 2, 10, QChar('0')).arg(int(std::fmod(minutes, 60)), 2, 10, QChar('0'));
-	const QString text = QCoreApplication::translate("RM::CaldoryneModelInterface",
+	// every term of the air's energy balance, so that the loads named add up to what drives it
+	QString text = QCoreApplication::translate("RM::CaldoryneModelInterface",
 		"The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures "
 		"the model's inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, "
 		"cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, "
-		"mechanical ventilation %13 W.")
+		"mechanical ventilation %13 W, transmission through windows %14 W, convection from the inside surfaces %15 W.")
 		.arg(Ti, 0, 'f', 1).arg(t/3600, 0, 'f', 2).arg(int(t/86400) + 1).arg(clock)
 		.arg(TEMPERATURE.m_min).arg(TEMPERATURE.m_max)
 		.arg(m_heatingLoad, 0, 'f', 0).arg(m_coolingLoad, 0, 'f', 0).arg(m_personLoads, 0, 'f', 0)
 		.arg(m_equipmentLoads, 0, 'f', 0).arg(m_totalSolarGain, 0, 'f', 0).arg(m_naturalVentilationHeatFlow, 0, 'f', 0)
-		.arg(m_mechanicalVentilationHeatFlow, 0, 'f', 0);
+		.arg(m_mechanicalVentilationHeatFlow, 0, 'f', 0).arg(m_totalWindowTransmission, 0, 'f', 0)
+		.arg(m_insideSurfaceHeatFlow, 0, 'f', 0);
+	if (m_room.m_moistureBalanceEnabled) {
+		text += " " + QCoreApplication::translate("RM::CaldoryneModelInterface",
+			"Enthalpy of the water vapour: moisture loads %1 W, vapour exchanged with the inside surfaces %2 W, "
+			"dehumidification %3 W.")
+			.arg(m_moistureLoadEnthalpyFlow, 0, 'f', 0).arg(m_insideSurfaceEnthalpyFlow, 0, 'f', 0)
+			.arg(m_dehumidificationEnthalpyFlow, 0, 'f', 0);
+	}
+	text += " " + QCoreApplication::translate("RM::CaldoryneModelInterface", "The room air gained %1 W in all.")
+		.arg(roomAirHeatGain(), 0, 'f', 0);
 	throw BVX::Exception(text.toStdString(), "[CaldoryneModelInterface::stepCompleted]");
 }
 
@@ -340,6 +351,12 @@ void CaldoryneModelInterface::writeMetrics(double, std::ostream * metricsFile) {
 	if (vapour.m_evaluated) {
 		*metricsFile << "VapourBalanceResidualKg=" << vapour.residualInDisplayUnit() << '\n';
 		*metricsFile << "VapourBalanceToleranceKg=" << vapour.toleranceInDisplayUnit() << '\n';
+	}
+	if (m_outputManager.moistureBalance()) {
+		double hours = 0, highest = 0;
+		m_outputManager.supersaturation(hours, highest);
+		*metricsFile << "RelativeHumidityAbove100PercentHours=" << hours << '\n';
+		*metricsFile << "HighestRelativeHumidityAbove100Percent=" << highest << '\n';
 	}
 }
 

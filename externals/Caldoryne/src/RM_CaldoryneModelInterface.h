@@ -68,6 +68,8 @@ public:
 	/*! True when a controller (heating, cooling, dehumidification, cooling ventilation)
 		changed between off, proportional and limited in the last step. */
 	bool jacobianOutdated() override { return m_jacobianOutdated; }
+	/*! controllerRanges() at the state of the last setY(). */
+	unsigned int rightHandSidePiece() const override { return controllerRanges(); }
 	/*! The room air's balance over the outputs so far into the run summary: residual and
 		tolerance of the energy (kWh) and, with the moisture balance, of the vapour (kg). */
 	void writeMetrics(double wallClockSeconds, std::ostream * metricsFile) override;

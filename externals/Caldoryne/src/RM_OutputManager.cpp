@@ -257,6 +257,8 @@ OutputManager::OutputManager() :
 	m_overTemperatureHoursP4(0),
 	m_din4108_2VerificationPassed(false),
 	m_din4108_2AssessedHours(0),
+	m_supersaturatedHours(0),
+	m_highestRelativeHumidity(0),
 	m_resultsPresent(false),
 	m_model(nullptr),
 	m_wallCount(0),
@@ -326,6 +328,8 @@ void OutputManager::initOutputs(unsigned int wallCount, bool moistureBalance, bo
 	m_surfaceVapourEnthalpyIntegralSeries.reserve(RESERVED_OUTPUTS);
 	m_energyBalance = RoomBalance();
 	m_vapourBalance = RoomBalance();
+	m_supersaturatedHours = 0;
+	m_highestRelativeHumidity = 0;
 
 	// the integrals start at 0 at the start time
 	for (std::vector<double> & s : m_roomFluxIntegralSeries)
@@ -536,8 +540,39 @@ void OutputManager::updateAggregatedOutputs() {
 	if (din4108_2Settings() != nullptr && din4108_2Settings()->m_active)
 		computeDIN4108_2Results();
 
+	checkSaturation();
 	if (m_model != nullptr)
 		checkBalances();
+}
+
+
+void OutputManager::supersaturation(double & hours, double & highest) const {
+	hours = 0;
+	highest = 0;
+	if (!m_moistureBalance)
+		return;
+	const std::vector<double> & days = m_roomStateSeries[RS_Time];
+	const std::vector<double> & rh = m_roomStateSeries[RS_RelativeHumidity];
+	const std::size_t count = std::min(days.size(), rh.size());
+	for (std::size_t i = 1; i < count; ++i) {
+		if (!(rh[i] > 100))
+			continue;
+		hours += 24*(days[i] - days[i - 1]);
+		highest = std::max(highest, rh[i]);
+	}
+}
+
+
+void OutputManager::checkSaturation() {
+	const char * const FUNC_ID = "[OutputManager::checkSaturation]";
+	supersaturation(m_supersaturatedHours, m_highestRelativeHumidity);
+	if (m_supersaturatedHours <= 0)
+		return;
+	BVX::BVX_Message(BVX::FormatText("The relative humidity of the room air exceeded 100 % for %1 h, up to %2 %: the "
+									 "model has no condensation, so the vapour beyond saturation stays in the air and "
+									 "the results of these hours are not reliable.")
+					 .arg(m_supersaturatedHours, 0, 'g', 6).arg(m_highestRelativeHumidity, 0, 'f', 1),
+					 BVX::MSG_WARNING, FUNC_ID, 1);
 }
 
 

@@ -251,6 +251,18 @@ public:
 	RoomBalance										m_energyBalance;
 	RoomBalance										m_vapourBalance;
 
+	/*! Relative humidity of the room air above 100 % (moisture balance only): the model has
+		no condensation, so vapour beyond saturation stays in the air and no result of such
+		an hour can be vouched for. Hours of the outputs after the first whose value exceeds
+		100 % (each output counts for the interval that ends at it) and the highest of their
+		values, 0 without any; evaluated by updateAggregatedOutputs(). */
+	double											m_supersaturatedHours;
+	double											m_highestRelativeHumidity;
+
+	/*! Hours above 100 % relative humidity and their highest value (%) from the series held
+		now; both 0 without the moisture balance or without such an output. */
+	void supersaturation(double & hours, double & highest) const;
+
 	/*! True only while the manager holds the results of a completed run: the caller sets it
 		after a successful run; initOutputs() clears it. */
 	bool											m_resultsPresent;
@@ -267,6 +279,8 @@ private:
 	void cutSeriesToLastValue();
 	/*! Evaluates and logs the energy and vapour balance of the room air. */
 	void checkBalances();
+	/*! Evaluates and logs the hours above 100 % relative humidity. */
+	void checkSaturation();
 
 	bool writeStates(ResultFileSet & set, const QString & fileName) const;
 	bool writeCCD(ResultFileSet & set, const QString & fileName, const char * title, const char * type,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <BVX_Conversions.h>
 #include <BVX_Exception.h>
 #include <BVX_NotificationHandler.h>
 #include <BVX_Unit.h>
@@ -827,4 +829,68 @@ TEST_F(ModelInterfaceTest, RoomAirBeyondTheModelStopsTheRunNamingTheLoads) {
 		EXPECT_GT(Ti, 200) << c.m_name;
 		EXPECT_LT(Ti, 1000) << c.m_name;
 	}
+}
+
+
+// The loads a stopped run names are every term of the room air's energy balance: they add up to
+// what the air gained, and a moisture load's vapour, which carries its enthalpy into the air
+// (2050 J/kgK times the absolute temperature plus 3.08 MJ/kg), is among them: 100 kg/h bring
+// about 112 kW at 200 C, most of what the outflowing air takes again.
+TEST_F(ModelInterfaceTest, RoomAirBeyondTheModelNamesTheVapourEnthalpyAmongLoadsThatAddUp) {
+	m_room = quietRoom();
+	m_room.m_area = 15;
+	m_room.m_moistureBalanceEnabled = true;
+	m_room.m_simulationEndTime = 30*DAY;
+	setConstant(m_room.m_userLoads.m_equipmentLoad, 10000);
+	m_room.m_naturalVentilationModel.m_modelType = RM::NaturalVentilationModel::SIMPLE;
+	setConstant(m_room.m_naturalVentilationModel.m_airChangeRates, 0.5);
+	const double gramsPerHour = 100000;
+	setConstant(m_room.m_moistureLoads.m_moistureLoad, gramsPerHour);
+	std::unique_ptr<RM::CaldoryneModelInterface> m = createModel();
+	std::string stack;
+	try {
+		run(*m);
+	}
+	catch (BVX::Exception & ex) {
+		stack = ex.msgStack();
+	}
+	ASSERT_NE(stack.find("The room air temperature reached"), std::string::npos) << stack;
+	EXPECT_FALSE(m->m_outputManager.m_resultsPresent);
+
+	const std::size_t loadsAt = stack.find("Loads at that time:");
+	const std::size_t sumAt = stack.find("The room air gained ");
+	ASSERT_NE(loadsAt, std::string::npos) << stack;
+	ASSERT_NE(sumAt, std::string::npos) << stack;
+	const std::string loads = stack.substr(loadsAt, sumAt - loadsAt);
+	const std::regex term("([a-z ]+) (-?[0-9]+) W");
+	std::map<std::string, double> named;
+	double listed = 0;
+	int count = 0;
+	for (std::sregex_iterator it(loads.begin(), loads.end(), term), end; it != end; ++it) {
+		const std::string name = (*it)[1].str();
+		double value = 0;
+		EXPECT_TRUE(BVX::readDecimalNumber((*it)[2].str(), value)) << (*it)[0].str();
+		named[name.substr(name.find_first_not_of(' '))] = value;
+		listed += value;
+		++count;
+	}
+	// heating, cooling, persons, equipment, solar gains, both ventilations, window transmission,
+	// the surfaces' convection and the three vapour enthalpies
+	EXPECT_EQ(count, 12) << loads;
+	std::smatch sum;
+	const std::string rest = stack.substr(sumAt);
+	ASSERT_TRUE(std::regex_search(rest, sum, std::regex("gained (-?[0-9]+) W in all")));
+	double gained = 0;
+	ASSERT_TRUE(BVX::readDecimalNumber(sum[1].str(), gained)) << sum[0].str();
+	// each term rounded to a watt
+	EXPECT_NEAR(listed, gained, 6) << loads;
+
+	// by hand: the vapour's enthalpy at the air temperature where the run stopped
+	const double hv = 2050*m->m_Ti + 3.08e6;
+	const double vapourHeat = hv*gramsPerHour/3.6e6;
+	ASSERT_EQ(named.count("moisture loads"), 1u) << loads;
+	EXPECT_NEAR(named["moisture loads"], vapourHeat, 1) << loads;
+	EXPECT_GT(vapourHeat, 1.1e5);
+	EXPECT_EQ(named["heating"], 0);
+	EXPECT_EQ(named["equipment"], 150000);
 }

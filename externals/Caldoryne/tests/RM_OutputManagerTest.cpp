@@ -395,6 +395,63 @@ TEST(OutputManagerTest, AggregateMessages) {
 }
 
 
+// The model has no condensation: hours whose relative humidity exceeds 100 % are counted with
+// the interval each output closes, their highest value kept, and a warning logged; without the
+// moisture balance nothing is counted.
+TEST(OutputManagerTest, HoursAboveSaturationAreCountedAndTold) {
+	struct Case {
+		const char *		m_name;
+		bool				m_moisture;
+		std::vector<double>	m_hours;	// output times in h
+		std::vector<double>	m_rh;		// %
+		double				m_above;	// h
+		double				m_highest;	// %
+		const char *		m_warning;
+	};
+	const Case cases[] = {
+		{ "none above", true, { 0, 1, 2, 3 }, { 99, 100, 60, 99.99 }, 0, 0, nullptr },
+		// the first output is the start value and closes no interval
+		{ "start value above", true, { 0, 1, 2 }, { 130, 90, 95 }, 0, 0, nullptr },
+		{ "hourly", true, { 0, 1, 2, 3, 4, 5 }, { 80, 103.5, 100, 196.26, 104, 70 }, 3, 196.26,
+		  "The relative humidity of the room air exceeded 100 % for 3 h, up to 196.3 %" },
+		// outputs every 15 minutes: two of them above are half an hour
+		{ "quarter hours", true, { 0, 0.25, 0.5, 0.75 }, { 99, 101, 99, 100.04 }, 0.5, 101,
+		  "exceeded 100 % for 0.5 h, up to 101.0 %" },
+		{ "dry run", false, { 0, 1, 2 }, { 0, 150, 150 }, 0, 0, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		RMTest::MessageCapture capture;
+		OutputManager om;
+		om.initOutputs(0, c.m_moisture, false);
+		for (std::size_t i = 0; i < c.m_hours.size(); ++i) {
+			om.m_roomStateSeries[OutputManager::RS_Time].push_back(c.m_hours[i]/24);
+			om.m_roomStateSeries[OutputManager::RS_RelativeHumidity].push_back(c.m_rh[i]);
+		}
+		om.updateAggregatedOutputs();
+		EXPECT_NEAR(om.m_supersaturatedHours, c.m_above, 1e-9);
+		EXPECT_EQ(om.m_highestRelativeHumidity, c.m_highest);
+		double hours = -1, highest = -1;
+		om.supersaturation(hours, highest);
+		EXPECT_NEAR(hours, c.m_above, 1e-9);
+		EXPECT_EQ(highest, c.m_highest);
+		std::vector<std::string> warnings;
+		for (const RMTest::MessageCapture::Message & m : capture.m_messages) {
+			if (m.m_type == BVX::MSG_WARNING)
+				warnings.push_back(m.m_text);
+		}
+		if (c.m_warning == nullptr) {
+			EXPECT_TRUE(warnings.empty()) << warnings.front();
+			continue;
+		}
+		ASSERT_EQ(warnings.size(), 1u);
+		EXPECT_NE(warnings[0].find(c.m_warning), std::string::npos) << warnings[0];
+		EXPECT_NE(warnings[0].find("no condensation"), std::string::npos) << warnings[0];
+		EXPECT_NE(warnings[0].find("not reliable"), std::string::npos) << warnings[0];
+	}
+}
+
+
 TEST(OutputManagerTest, RunningMeanNeedsHourlyAnnualValues) {
 	std::vector<double> annual(8760, 280.0);
 	annual[8759] = 290;

@@ -36,6 +36,11 @@ CVODERunRecord::CVODERunRecord(unsigned int n) :
 	m_lastOrder(0),
 	m_lastStep(0),
 	m_linearSetupRequested(false),
+	m_pieceAtLastRhs(0),
+	m_pieceAtJacobian(0),
+	m_jacobianPieceKnown(false),
+	m_newtonRateNeeded(true),
+	m_numRateCheckedSolves(0),
 	m_work(n, 0.0)
 {
 	const char * const FUNC_ID = "[CVODERunRecord::CVODERunRecord]";

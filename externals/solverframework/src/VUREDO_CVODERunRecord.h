@@ -13,6 +13,8 @@
 
 #include <BVX_Exception.h>
 
+#include "VUREDO_CVodeStateSerialization.h"
+
 namespace VUREDO {
 
 class ModelInterface;
@@ -48,6 +50,13 @@ public:
 		frees a previously adopted pair. */
 	void adopt(SUNMatrix A, SUNLinearSolver LS);
 
+	/*! Notes that a Jacobian was made at the state of the last right-hand side (CVODE
+		evaluates it there before it sets up its linear solver). */
+	void jacobianMade() {
+		m_pieceAtJacobian = m_pieceAtLastRhs;
+		m_jacobianPieceKnown = true;
+	}
+
 	unsigned int			m_n;
 
 	ModelInterface			*m_model;
@@ -81,6 +90,20 @@ public:
 
 	/*! Set by deserialisation: the next step sets up the linear solver afresh. */
 	bool					m_linearSetupRequested;
+
+	/*! ModelInterface::rightHandSidePiece() at the last right-hand side CVODE asked for. */
+	unsigned int			m_pieceAtLastRhs;
+	/*! The piece where the Jacobian in use was made; known once a linear solver noted it
+		(jacobianMade()), otherwise every Newton iteration measures its rate. */
+	unsigned int			m_pieceAtJacobian;
+	bool					m_jacobianPieceKnown;
+	/*! The Newton iteration of the current attempt has met an iterate in another piece than
+		the Jacobian's: its rate is measured up to convergence. */
+	bool					m_newtonRateNeeded;
+	/*! Steps (attempts) whose Newton iteration measured its rate. */
+	long					m_numRateCheckedSolves;
+	/*! The Newton test's data (CVodeUseRateCheckedNewtonTest()). */
+	RateCheckedNewtonTest	m_newtonTest;
 
 	/*! Work vector of n values for callbacks (no allocation during the run). */
 	std::vector<double>		m_work;

@@ -29,7 +29,10 @@ namespace {
 // linear-solver interface memory. Field order and types must match the library
 // exactly; the guard below checks the version and probes the layout before use.
 
-constexpr bool BUILT_AGAINST_KNOWN_LAYOUT = SUNDIALS_VERSION_MAJOR == 6 && SUNDIALS_VERSION_MINOR == 4;
+// the configuration refuses any other SUNDIALS (cmake/SundialsLayout.cmake); headers of
+// another version than the one it found end the build here
+static_assert(SUNDIALS_VERSION_MAJOR == 6 && SUNDIALS_VERSION_MINOR == 4,
+			  "the CVODE memory records are known for SUNDIALS 6.4 only");
 
 static_assert(sizeof(realtype) == 8, "the state record stores doubles");
 static_assert(sizeof(booleantype) == 4 && sizeof(int) == 4, "the state record stores 32-bit flags");
@@ -237,9 +240,6 @@ GuardState & guardState() {
 
 
 std::string versionProblem() {
-	if (!BUILT_AGAINST_KNOWN_LAYOUT)
-		return BVX::FormatText("built against SUNDIALS %1, the memory records are known for 6.4 only.")
-			.arg(SUNDIALS_VERSION).str();
 	int major = 0, minor = 0, patch = 0;
 	char label[32] = "";
 	if (SUNDIALSGetVersionNumber(&major, &minor, &patch, label, sizeof(label)) != 0)
@@ -703,20 +703,28 @@ std::size_t transferKrylovState(int mode, void * cvodeMem, void ** dataPtr, cons
 	needed, and tiny corrections pass. The rate of two corrections shows such a Jacobian
 	(close to 1), and the error left after a geometric series of corrections,
 	del*rate/(1 - rate), is what must be small. A failed test lets CVODE evaluate a new
-	Jacobian and try again, as after any convergence failure. */
+	Jacobian and try again, as after any convergence failure. Where the caller finds no
+	such Jacobian possible, the test judges as CVODE's own: the second correction costs a
+	right-hand side and a solve in every step. */
 int rateCheckedNewtonTest(SUNNonlinearSolver nls, N_Vector ycor, N_Vector delta, realtype tol, N_Vector ewt,
-						  void * cvodeMem)
+						  void * testData)
 {
 	const realtype RATE_DOWN = 0.3;	// CVODE's CRDOWN
 	const realtype DIVERGENCE = 2;	// CVODE's RDIV
-	CVodeRecord & cv = cvodeRecord(cvodeMem);
+	const RateCheckedNewtonTest & test = *static_cast<const RateCheckedNewtonTest *>(testData);
+	CVodeRecord & cv = cvodeRecord(test.m_cvodeMem);
 	const realtype del = N_VWrmsNorm(delta, ewt);
 	int m = 0;
 	if (SUNNonlinSolGetCurIter(nls, &m) != SUN_NLS_SUCCESS)
 		return CV_MEM_NULL;
+	const bool measured = test.m_rateNeeded == nullptr || test.m_rateNeeded(m, test.m_data);
 	if (m > 0)
 		cv.crate = std::max(RATE_DOWN*cv.crate, del/cv.delp);
-	const bool converged = del == 0 || (m > 0 && cv.crate < 1 && del*cv.crate/(1 - cv.crate) <= tol);
+	bool converged;
+	if (measured)
+		converged = del == 0 || (m > 0 && cv.crate < 1 && del*cv.crate/(1 - cv.crate) <= tol);
+	else
+		converged = del*std::min<realtype>(1, cv.crate)/tol <= 1;
 	if (converged) {
 		cv.acnrm = m == 0 ? del : N_VWrmsNorm(ycor, ewt);
 		cv.acnrmcur = SUNTRUE;
@@ -733,11 +741,11 @@ int rateCheckedNewtonTest(SUNNonlinearSolver nls, N_Vector ycor, N_Vector delta,
 
 // --- public routines -----------------------------------------------------------------
 
-bool CVodeUseRateCheckedNewtonTest(void * cvodeMem) {
+bool CVodeUseRateCheckedNewtonTest(RateCheckedNewtonTest & test) {
 	if (!CVodeSerializationAvailable())
 		return false;
-	CVodeRecord & cv = guardedRecord(cvodeMem, "[CVodeUseRateCheckedNewtonTest]");
-	return cv.NLS != nullptr && SUNNonlinSolSetConvTestFn(cv.NLS, rateCheckedNewtonTest, cvodeMem) == SUN_NLS_SUCCESS;
+	CVodeRecord & cv = guardedRecord(test.m_cvodeMem, "[CVodeUseRateCheckedNewtonTest]");
+	return cv.NLS != nullptr && SUNNonlinSolSetConvTestFn(cv.NLS, rateCheckedNewtonTest, &test) == SUN_NLS_SUCCESS;
 }
 
 bool CVodeSerializationAvailable(std::string * reason) {

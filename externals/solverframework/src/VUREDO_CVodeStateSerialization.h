@@ -13,7 +13,9 @@ namespace VUREDO {
 	interface, for checkpoints held in memory.
 
 	The routines read and write CVODE's internal memory records, whose layout is known for
-	SUNDIALS 6.4 only. Before the first use a guard checks the loaded library's version and
+	SUNDIALS 6.4 only: the configuration refuses every other version (cmake/SundialsLayout.cmake)
+	and the build stops on headers of another. Before the first use a guard checks the version
+	of the library loaded at run time (a shared library may be replaced after the build) and
 	compares a probe integration's fields, read through the records, with the library's
 	public getters. When a guard fails the serialisation is unavailable: the size routines
 	return 0 and the write and read routines throw, without touching any memory.
@@ -86,10 +88,25 @@ void CVodeRequestLinearSetup(void * cvodeMem);
 	steps already taken would otherwise never run. Calls the right-hand side once. */
 void CVodePrepareForDeserialize(void * cvodeMem);
 
+/*! Asked by the rate-checked Newton test before it judges correction m (0 the first of an
+	attempt): true where the rate of convergence must be measured before a correction is
+	accepted, false where CVODE's own test may judge it. */
+typedef bool (*NewtonRateNeededFn)(int m, void * data);
+
+/*! What the rate-checked Newton test works with; must outlive the CVODE memory. */
+struct RateCheckedNewtonTest {
+	void *				m_cvodeMem;
+	/*! Null: the rate is measured in every iteration. */
+	NewtonRateNeededFn	m_rateNeeded;
+	void *				m_data;
+};
+
 /*! Replaces CVODE's Newton convergence test by one that measures the rate of
-	convergence (two corrections at least) before it accepts a step. Returns false, and
-	leaves CVODE's test in place, when the memory record cannot be used. */
-bool CVodeUseRateCheckedNewtonTest(void * cvodeMem);
+	convergence (two corrections at least) before it accepts a step, where
+	test.m_rateNeeded asks for it (always without it); elsewhere it judges as CVODE's own
+	test. Returns false, and leaves CVODE's test in place, when the memory record cannot
+	be used. */
+bool CVodeUseRateCheckedNewtonTest(RateCheckedNewtonTest & test);
 
 /*! True when the guards passed; otherwise false with the reason in *reason (if given). */
 bool CVodeSerializationAvailable(std::string * reason = nullptr);

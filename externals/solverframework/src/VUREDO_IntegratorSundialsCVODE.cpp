@@ -50,6 +50,7 @@ int IntegratorSundialsCVODE_f(realtype t, N_Vector y, N_Vector ydot, void * user
 		if (res == MR_Success) {
 			op = "setY";
 			res = model->setY(NV_DATA_S(y));
+			rr->m_pieceAtLastRhs = model->rightHandSidePiece();
 		}
 		if (res == MR_Success) {
 			op = "ydot";
@@ -155,6 +156,8 @@ int CVSpilsPrecSetupFn_f(realtype t, N_Vector y, N_Vector fy, booleantype jok, b
 				jacUpdated = true;
 		}
 		*jcurPtr = jacUpdated ? SUNTRUE : SUNFALSE;
+		if (jacUpdated && res == 0)
+			rr->jacobianMade();
 		return res;
 	}
 	catch (BVX::Exception & ex) {
@@ -189,6 +192,22 @@ int CVSpilsPrecSolveFn_f(realtype t, N_Vector y, N_Vector fy, N_Vector r, N_Vect
 	return -1;
 }
 
+
+/*! The rate-checked Newton test asks: the rate is measured in an attempt once an iterate
+	lies in another piece of the right-hand side than the Jacobian's (a controller that
+	switched off since, whose slope the Jacobian still holds), and always while the piece
+	of the Jacobian is unknown. */
+bool newtonRateNeeded(int m, void * data) {
+	CVODERunRecord & rr = *static_cast<CVODERunRecord *>(data);
+	if (m == 0)
+		rr.m_newtonRateNeeded = false;
+	if (!rr.m_newtonRateNeeded && (!rr.m_jacobianPieceKnown || rr.m_pieceAtLastRhs != rr.m_pieceAtJacobian)) {
+		rr.m_newtonRateNeeded = true;
+		++rr.m_numRateCheckedSolves;
+	}
+	return rr.m_newtonRateNeeded;
+}
+
 } // namespace
 
 
@@ -201,7 +220,8 @@ IntegratorSundialsCVODE::IntegratorSundialsCVODE() :
 	m_maxSteps(100000000),
 	m_maxNonLinIters(0),
 	m_nonLinConvCoef(0),
-	m_stabLimDet(false)
+	m_stabLimDet(false),
+	m_newtonTest(NT_RateCheckedInOtherPieces)
 {
 }
 
@@ -258,9 +278,14 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 
 	setupTolerances();
 	setupOptionalSettings();
-	if (!CVodeUseRateCheckedNewtonTest(rr.m_cvodeMem))
-		BVX::BVX_Message("CVODE's own Newton convergence test is used: a Jacobian that no longer fits may pass.\n",
-						 BVX::MSG_WARNING, FUNC_ID, 1);
+	if (m_newtonTest != NT_CVODE) {
+		rr.m_newtonTest.m_cvodeMem = rr.m_cvodeMem;
+		rr.m_newtonTest.m_rateNeeded = m_newtonTest == NT_RateChecked ? nullptr : newtonRateNeeded;
+		rr.m_newtonTest.m_data = &rr;
+		if (!CVodeUseRateCheckedNewtonTest(rr.m_newtonTest))
+			BVX::BVX_Message("CVODE's own Newton convergence test is used: a Jacobian that no longer fits may pass.\n",
+							 BVX::MSG_WARNING, FUNC_ID, 1);
+	}
 	initSolverComponents(lesSolver, precond, jacobian);
 }
 
@@ -569,9 +594,10 @@ void IntegratorSundialsCVODE::flushStatistics() {
 
 void IntegratorSundialsCVODE::writeMetrics(double wallClockSeconds, std::ostream * summary) {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::writeMetrics]";
-	long steps = 0, rhsEvals = 0, linSetups = 0, nIters = 0, nConvFails = 0, errFails = 0;
+	long steps = 0, rhsEvals = 0, linSetups = 0, nIters = 0, nConvFails = 0, errFails = 0, rateChecked = 0;
 	if (m_runRecord) {
 		const CVODERunRecord & rr = *m_runRecord;
+		rateChecked = rr.m_numRateCheckedSolves;
 		steps = rr.m_numSteps;
 		rhsEvals = rr.m_numRhsEvals;
 		linSetups = rr.m_numLinSetups;
@@ -597,6 +623,8 @@ void IntegratorSundialsCVODE::writeMetrics(double wallClockSeconds, std::ostream
 		out << "IntegratorTimeLESSetup=" << tSetup << std::endl;
 		out << "IntegratorLESSolve=" << nIters << std::endl;
 		out << "IntegratorTimeLESSolve=" << tSolve << std::endl;
+		// Newton iterations that measured their rate before accepting a correction
+		out << "IntegratorNewtonRateChecked=" << rateChecked << std::endl;
 	}
 }
 

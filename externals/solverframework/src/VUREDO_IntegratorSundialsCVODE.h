@@ -91,6 +91,20 @@ public:
 	/*! BDF stability limit detection. */
 	bool	m_stabLimDet;
 
+	/*! Newton convergence tests. */
+	enum NewtonTest {
+		/*! CVODE's own: accepts a first correction on the rate of earlier steps. */
+		NT_CVODE,
+		/*! The rate of two corrections at least, in every step. */
+		NT_RateChecked,
+		/*! The rate measured in a step whose iterate lies in another piece of the model's
+			right-hand side than its Jacobian (ModelInterface::rightHandSidePiece()) or
+			whose Jacobian's piece the linear solver did not note; CVODE's own elsewhere. */
+		NT_RateCheckedInOtherPieces
+	};
+	/*! The test of the next init(); the default NT_RateCheckedInOtherPieces. */
+	NewtonTest	m_newtonTest;
+
 private:
 	void setupTolerances();
 	void setupOptionalSettings();

@@ -29,7 +29,10 @@ int LESKLU_jacobian(realtype t, N_Vector y, N_Vector /*fy*/, SUNMatrix J, void *
 {
 	CVODERunRecord * rr = static_cast<CVODERunRecord *>(user_data);
 	try {
-		return static_cast<LESKLU *>(rr->m_les)->fillJacobian(t, NV_DATA_S(y), J);
+		const int res = static_cast<LESKLU *>(rr->m_les)->fillJacobian(t, NV_DATA_S(y), J);
+		if (res == 0)
+			rr->jacobianMade();
+		return res;
 	}
 	catch (BVX::Exception & ex) {
 		rr->storeException(ex);

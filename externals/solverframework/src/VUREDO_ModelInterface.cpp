@@ -61,4 +61,8 @@ bool ModelInterface::jacobianOutdated() {
 	return false;
 }
 
+unsigned int ModelInterface::rightHandSidePiece() const {
+	return 0;
+}
+
 } // namespace VUREDO

@@ -82,6 +82,14 @@ public:
 		a steep controller that is no longer working lets the Newton iteration take corrections
 		far too small for converged ones. The default reports false. */
 	virtual bool jacobianOutdated();
+
+	/*! The piece of a right-hand side made of pieces (controllers that are off, proportional
+		or at their limit) at the state of the last setY(): equal numbers for states whose
+		right-hand side has the same form. The integrator notes it where it makes a Jacobian
+		and measures the rate of convergence of the Newton iteration where an iterate lies in
+		another piece; elsewhere it accepts a first correction as CVODE does. The default
+		(a smooth right-hand side) is 0 everywhere. */
+	virtual unsigned int rightHandSidePiece() const;
 };
 
 } // namespace VUREDO

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -246,4 +247,127 @@ TEST(IntegratorSundialsCVODE, StatisticsFile) {
 	EXPECT_EQ(lines[1].substr(26, 11), "         1\t");
 	EXPECT_NEAR(std::stod(lines[1].substr(0, 25)), cvode.t(), 1e-10);
 	std::filesystem::remove_all(dir);
+}
+
+
+namespace {
+
+/*! The air of a room (C = 1e5 J/K, its energy the state) with 400 W of gains, 50 W/K to 20 C
+	outside and an ideal cooler: -5,000,000 W/K times the excess over its set point (off below
+	it). The set point rises from 26 C to 80 C at 6 h, the cooler switches off, and the air
+	warms towards 28 C with the time constant C/UA = 2000 s. The Jacobian of the cooling hours
+	holds the cooler's slope, 100,000 times the one after the switch. */
+class SwitchingCooler : public ModelInterface {
+public:
+	explicit SwitchingCooler(IntegratorSundialsCVODE::NewtonTest test) :
+		m_y0(N, energy(26)),
+		m_ia(pattern(N + 1, 0)),
+		m_ja(pattern(N, 0)),
+		m_jacobian(N, N, m_ia.data(), m_ja.data())
+	{
+		m_cvode.m_newtonTest = test;
+		m_cvode.m_relTol = 1e-6;
+		m_cvode.m_absTol = 1e-6;
+		m_cvode.m_maxStep = 3600;
+		m_cvode.m_nonLinConvCoef = 0.01;
+	}
+
+	unsigned int n() const override { return N; }
+	const double * y0() const override { return m_y0.data(); }
+	static double energy(double T) { return C*(T + 273.15); }
+	static double temperature(double U) { return U/C - 273.15; }
+	double t0() const override { return 0; }
+	double dt0() const override { return 1; }
+	double tEnd() const override { return 6*3600 + 3*2000; }
+	int setTime(double t) override { m_t = t; return 0; }
+	int setY(const double * y) override { m_T = temperature(y[0]); return 0; }
+	int ydot(double * ydot) override {
+		ydot[0] = GAINS + UA*(TE - m_T) + cooling();
+		std::fill(ydot + 1, ydot + N, 0.0);
+		return 0;
+	}
+	void writeOutputs(double, const double *) override {}
+	void stepCompleted(double t, const double * y) override {
+		if (t > SWITCH)
+			m_largestError = std::max(m_largestError, std::fabs(temperature(y[0]) - warming(t)));
+	}
+	unsigned int rightHandSidePiece() const override { return cooling() < 0 ? 1 : 0; }
+
+	LESInterface * lesInterface() override { return &m_les; }
+	IntegratorInterface * integratorInterface() override { return &m_cvode; }
+	JacobianInterface * jacobianInterface() override { return &m_jacobian; }
+
+	/*! The air after the switch by hand: from the cooled 26 + (400 - 300)/5,000,050 C towards
+		TE + GAINS/UA = 28 C. */
+	static double warming(double t) {
+		const double cooled = 26 + (GAINS + UA*(TE - 26))/(UA + SLOPE);
+		const double end = TE + GAINS/UA;
+		return end - (end - cooled)*std::exp(-(t - SWITCH)*UA/C);
+	}
+
+	static constexpr double C = 1e5;
+	static constexpr double GAINS = 400;
+	static constexpr double UA = 50;
+	static constexpr double TE = 20;
+	static constexpr double SLOPE = 5000000;
+	static constexpr double SWITCH = 6*3600;
+	/*! The air and 400 states that keep their value, as the layers of walls that hardly move
+		within a step: an error in the air weighs 1/20 in the norm of all. */
+	static constexpr unsigned int N = 401;
+
+	double						m_largestError = 0;
+
+private:
+	double cooling() const {
+		const double setPoint = m_t < SWITCH ? 26 : 80;
+		return m_T > setPoint ? -SLOPE*(m_T - setPoint) : 0;
+	}
+
+	/*! 0, 1, 2, ... from first: the diagonal pattern's row starts and columns. */
+	static std::vector<unsigned int> pattern(unsigned int count, unsigned int first) {
+		std::vector<unsigned int> v(count);
+		std::iota(v.begin(), v.end(), first);
+		return v;
+	}
+
+	std::vector<double>			m_y0;
+	double						m_t = 0;
+	double						m_T = 26;
+	std::vector<unsigned int>	m_ia;
+	std::vector<unsigned int>	m_ja;
+	JacobianSparseCSR			m_jacobian;
+	LESKLU						m_les;
+	IntegratorSundialsCVODE		m_cvode;
+};
+
+} // namespace
+
+
+// A stiff controller that switches off leaves a Jacobian with its slope behind. CVODE's own
+// Newton test accepts the first correction on the rate of earlier steps, and the corrections
+// of that Jacobian are 100,000 times too small: the air stays at the set point it no longer
+// has, 2 K below the warming by hand. The rate-checked tests see the rate near 1, get a new
+// Jacobian and follow it; the one that measures only in other pieces of the right-hand side
+// (where the iterate has the cooler off and the Jacobian has it on) as well.
+TEST(IntegratorSundialsCVODE, StiffControllerSwitchingOffInsideAStepNeedsTheRateChecked) {
+	CapturingMessageHandler messages;
+	struct Case {
+		IntegratorSundialsCVODE::NewtonTest	m_test;
+		const char *						m_name;
+		bool								m_follows;
+	};
+	const Case cases[] = {
+		{ IntegratorSundialsCVODE::NT_RateCheckedInOtherPieces, "rate checked in other pieces", true },
+		{ IntegratorSundialsCVODE::NT_RateChecked, "rate checked in every step", true },
+		{ IntegratorSundialsCVODE::NT_CVODE, "CVODE's own", false },
+	};
+	for (const Case & c : cases) {
+		SwitchingCooler model(c.m_test);
+		SolverControlFramework fw(&model);
+		fw.restart(0);
+		if (c.m_follows)
+			EXPECT_LT(model.m_largestError, 0.05) << c.m_name;
+		else
+			EXPECT_GT(model.m_largestError, 1) << c.m_name;
+	}
 }

@@ -116,7 +116,7 @@ TEST(SolverControlFramework, SummaryAndStatisticsFiles) {
 		"WallClockTime", "FrameworkTimeWriteOutputs", "FrameworkTimeStepCompleted",
 		"IntegratorSteps", "IntegratorErrorTestFails", "IntegratorNonLinearConvFails", "IntegratorFunctionEvals",
 		"IntegratorTimeFunctionEvals", "IntegratorLESSetup", "IntegratorTimeLESSetup", "IntegratorLESSolve",
-		"IntegratorTimeLESSolve",
+		"IntegratorTimeLESSolve", "IntegratorNewtonRateChecked",
 		"LESSetups", "LESJacEvals", "LESTimeJacEvals", "LESRHSEvals", "LESTimeRHSEvals" };
 	EXPECT_EQ(keys, expected);
 

@@ -804,3 +804,61 @@ TEST_F(SimulationRunWindowTest, BalanceNoticeNamesResidualToleranceAndLogInTheLa
 	vapour.m_residual = -0.3;
 	EXPECT_TRUE(RunController::balanceNotice(om, "log").contains("vapour balance of the room air does not close: -0.300 kg"));
 }
+
+
+// A relative humidity above 100 % (the model has no condensation) is told with its hours and its
+// highest value in the language of the program, alone or beside a balance that does not close.
+TEST_F(SimulationRunWindowTest, HumidityAboveSaturationIsToldWithItsHoursAndHighestValue) {
+	RM::OutputManager om;
+	om.m_supersaturatedHours = 612;
+	om.m_highestRelativeHumidity = 103.94;
+	struct Case {
+		const char *	m_lang;
+		QStringList		m_fragments;
+	};
+	const Case cases[] = {
+		{ "en", { "above 100 % for 612 h, up to 103.9 %", "no condensation", "not reliable", "'run/log/screenlog.txt'" } },
+		{ "de", { "während 612 h über 100 %, bis auf 103,9 %", "keine Kondensation", "nicht verlässlich",
+				  "'run/log/screenlog.txt'" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(c.m_lang);
+		const QString notice = RunController::balanceNotice(om, "run/log/screenlog.txt");
+		for (const QString & f : c.m_fragments)
+			EXPECT_TRUE(notice.contains(f)) << notice.toStdString() << "\n" << f.toStdString();
+		EXPECT_FALSE(notice.contains("balance") || notice.contains("Bilanz")) << notice.toStdString();
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+
+	// beside a balance above its tolerance: both told
+	om.m_energyBalance.m_evaluated = true;
+	om.m_energyBalance.m_gains = 1500*3.6e6;
+	om.m_energyBalance.m_losses = 1400*3.6e6;
+	om.m_energyBalance.m_residual = -72*3.6e6;
+	om.m_energyBalance.m_tolerance = 7.5*3.6e6;
+	const QString both = RunController::balanceNotice(om, "log");
+	EXPECT_TRUE(both.contains("energy balance of the room air does not close")) << both.toStdString();
+	EXPECT_TRUE(both.contains("above 100 % for 612 h")) << both.toStdString();
+
+	// the box shows it after the run
+	om.m_energyBalance = RM::RoomBalance();
+	Driver driver;
+	QString title, text;
+	driver.add([&](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		title = box->windowTitle();
+		text = box->text();
+		box->accept();
+	});
+	RunController::tellBalance(m_window.get(), om, "log");
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_EQ(title, "Room air humidity");
+	EXPECT_TRUE(text.contains("612 h")) << text.toStdString();
+
+	// no hour above: nothing to tell
+	om.m_supersaturatedHours = 0;
+	om.m_highestRelativeHumidity = 0;
+	EXPECT_TRUE(RunController::balanceNotice(om, "log").isEmpty());
+}
