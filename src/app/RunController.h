@@ -56,6 +56,10 @@ public:
 	/*! Writes the last run's results into dir under the "Saving outputs" window, with the
 		"Write Error" box on failure; false then. */
 	bool writeResultFiles(const QString & dir);
+	/*! The results export into dir, a folder the user chose: files there of the names it writes
+		(or removes) that no export of results wrote are replaced only after a question naming
+		them (No writes nothing); then writeResultFiles(). */
+	bool exportResultFiles(const QString & dir);
 
 	/*! The notice on a run whose room air balance does not close (energy or vapour residual
 		above its tolerance), naming the residual, the tolerance and the log; empty when both
