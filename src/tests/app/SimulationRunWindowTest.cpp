@@ -1025,8 +1025,11 @@ TEST_F(SimulationRunWindowTest, RunAndExportKilledInsideTheirCommitLeaveNoMixedS
 	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
 	const QString results = m_dir + "/office/results";
 	ASSERT_EQ(filesOf(results), RESULT_FILES);
-	ASSERT_TRUE(writeKilledAfter(m_window->model()->m_outputManager, results, RM::OutputManager::RemoveEarlier, m_dir + "/killed-run", 5, 3));
+	ASSERT_TRUE(writeKilledAfter(m_window->model()->m_outputManager, results, RM::OutputManager::RemoveEarlier, m_dir + "/killed-run", 5, 1));
 	ASSERT_TRUE(holdsWritersFiles(results));
+	// killed after the first file: the run's temperatures are of two runs now
+	ASSERT_NE(readBytes(results + "/RoomTemperature.ccd"), readBytes(m_dir + "/killed-run/RoomTemperature.ccd"));
+	ASSERT_EQ(readBytes(results + "/states.tsv"), readBytes(m_dir + "/killed-run/states.tsv"));
 	// the next run writes no result files: what it finds is made whole before it integrates
 	driver.add(runDialog(false));
 	m_window->buttonBar()->toolButtonUpdate->click();
