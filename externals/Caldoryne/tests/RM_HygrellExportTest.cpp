@@ -601,9 +601,13 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 	int status = 0;
 	::waitpid(pid, &status, 0);
 	ASSERT_TRUE(WIFSIGNALED(status));
+	// a folder of the user's with a name of that start is no staging folder
+	writeFile(m_out + "/.zone-export-notes/notes.txt", "my notes");
 	RMTest::MessageCapture capture;
 	m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location);
 	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was left half replaced by an export that was stopped; it was made whole"), 1u);
+	EXPECT_EQ(RMTest::fileText(m_out + "/.zone-export-notes/notes.txt"), "my notes");
+	QDir(m_out + "/.zone-export-notes").removeRecursively();
 	EXPECT_EQ(filesBelow(m_out), later);
 	EXPECT_EQ(QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
 			  (QStringList{ "climate", "constructions", "materials", "room.xml" }));

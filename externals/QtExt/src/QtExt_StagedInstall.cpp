@@ -84,7 +84,12 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	const QDir dir(targetDir);
 	for (const QFileInfo & f : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-		if (!f.fileName().startsWith(prefix) || f.isSymLink())
+		// the name QTemporaryDir gives it: the prefix and six letters or digits
+		const QString name = f.fileName();
+		bool isStaging = name.startsWith(prefix) && name.size() == prefix.size() + 6 && !f.isSymLink();
+		for (int i = prefix.size(); isStaging && i < name.size(); ++i)
+			isStaging = name[i].isLetterOrNumber() && name[i].unicode() < 128;
+		if (!isStaging)
 			continue;
 		const QString staging = targetDir + "/" + f.fileName();
 		const WholeFileWriter::Hold::State state = WholeFileWriter::Hold::stateOf(staging);

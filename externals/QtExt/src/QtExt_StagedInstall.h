@@ -23,8 +23,8 @@ public:
 		to move, one a line. A staging folder that holds it was written whole. */
 	static const char * const JOURNAL;
 
-	/*! What an install killed before its end left in targetDir: the staging folders whose name
-		begins with prefix that no living program holds (the writer holds its staging folder with
+	/*! What an install killed before its end left in targetDir: the staging folders named prefix
+		and six letters or digits (as QTemporaryDir names them) that no living program holds (the writer holds its staging folder with
 		WholeFileWriter::Hold). One whose install had begun is completed (its entries still staged
 		replace theirs), then every such folder goes. The targets put in place here. */
 	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix);
