@@ -2424,6 +2424,24 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     </message>
 </context>
 <context>
+    <name>RM::SimulationRun</name>
+    <message>
+        <source>The folder &apos;%1&apos;, into which a run of this project writes its log and results, holds files that no run wrote:
+%2
+The run writes nothing there. Move these files or the folder elsewhere, or save the project under another name, and start the run again.</source>
+        <translation>Der Ordner &apos;%1&apos;, in den eine Berechnung dieses Projekts ihr Protokoll und ihre Ergebnisse schreibt, enthält Dateien, die keine Berechnung geschrieben hat:
+%2
+Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordner an einen anderen Ort, oder speichern Sie das Projekt unter einem anderen Namen, und starten Sie die Berechnung erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RM::ValueChecks</name>
     <message>
         <source>the %1</source>
@@ -3974,6 +3992,16 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
+        <source>Couldn&apos;t write project file &apos;%1&apos;:
+%2
+
+The file was left as it was. Its backup was replaced, and the earlier backup is kept under the name given above.</source>
+        <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden:
+%2
+
+Die Datei ist unverändert. Ihre Sicherungskopie wurde ersetzt; die frühere Sicherungskopie liegt unter dem oben genannten Namen.</translation>
+    </message>
+    <message>
         <source>Geometry and Climate</source>
         <translation>Geometrie und Klima</translation>
     </message>
@@ -4200,6 +4228,28 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
 </context>
 <context>
     <name>RunController</name>
+    <message>
+        <source>Run folder holds other files</source>
+        <translation>Ausgabeordner enthält andere Dateien</translation>
+    </message>
+    <message>
+        <source>%1 (removed: this run has no such results)</source>
+        <translation>%1 (wird entfernt: diese Berechnung hat keine solchen Ergebnisse)</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; holds files of the names the results export writes, which no export of results wrote:
+%2
+
+Replace them with the results of this run? They are then lost.</source>
+        <translation>Der Ordner &apos;%1&apos; enthält Dateien mit den Namen, die der Ergebnisexport schreibt, die aber kein Ergebnisexport geschrieben hat:
+%2
+
+Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
     <message>
         <source>Input value out of range</source>
         <translation>Eingabewert außerhalb des Bereichs</translation>
@@ -5050,6 +5100,16 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
 </context>
 <context>
     <name>UserDatabaseMessages</name>
+    <message>
+        <source>Couldn&apos;t save database to directory: %1
+%2
+
+The files named &quot;Not put back&quot; hold new content; their old content is kept under the names given there. The other database files keep their old content.</source>
+        <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1
+%2
+
+Die unter &quot;Not put back&quot; genannten Dateien haben neuen Inhalt; ihr alter Inhalt liegt unter den dort genannten Namen. Die übrigen Datenbankdateien behalten ihren alten Inhalt.</translation>
+    </message>
     <message>
         <source>The user database file &apos;%1&apos; could not be read completely and no copy of it could be made. The entries this window holds were kept.</source>
         <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden, und es konnte keine Kopie von ihr angelegt werden. Die Einträge, die dieses Fenster enthält, wurden behalten.</translation>

@@ -231,6 +231,10 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	}
 	const QFileInfo info(fileName);
 	const QString exportDir = info.absolutePath();
+	// an export of this name killed before its end: its staging folder goes, an install it had begun is completed
+	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + info.baseName() + "-export-"))
+		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
+						 .arg(done.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// the solver writes below a temporary folder beside the target; the old export stays until it succeeded
 	QTemporaryDir staging(exportDir + "/." + info.baseName() + "-export-XXXXXX");
 	if (!staging.isValid()) {
@@ -238,6 +242,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 							  .arg(exportDir, staging.errorString()));
 		return false;
 	}
+	// held while this export works in it: another export's clean-up leaves it alone
+	const QtExt::WholeFileWriter::Hold hold(staging.path());
 	BVX::Path fmuFile = toPath(fileName).withoutExtension();
 	fmuFile.addExtension("fmu");
 	const QString fmuPath = fromPath(fmuFile);

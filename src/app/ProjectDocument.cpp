@@ -26,8 +26,12 @@ namespace {
 void removeStraySaveFiles(const QString & fileName) {
 	const QFileInfo project(fileName);
 	const QString name = project.fileName();
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
 	QDir folder(project.absolutePath());
+	// a Save killed between its renames: its project and backup are completed, its kept versions go
+	for (const QString & f : QtExt::WholeFileWriter::finishKilledSets(folder.path()))
+		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a Save that did not finish.")
+						 .arg(f.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		const bool stray = QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name)
 				|| QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name + ".bak");
@@ -238,7 +242,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 		BVX::BVX_Message(BVX::FormatText("Cannot write project file '%1': %2.").arg(fileName.toStdString())
 						 .arg(reason.toStdString()), BVX::MSG_ERROR, "[ProjectDocument::write]", 1);
 		undo();
-		return WriteFailed;
+		return res == QtExt::WholeFileWriter::NotPutBack ? WriteFailedBackupReplaced : WriteFailed;
 	}
 	// what was written, not what is there by now
 	m_fileStamp = QtExt::FileStamp::ofContent(bytes);

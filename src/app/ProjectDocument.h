@@ -72,7 +72,10 @@ public:
 		/*! The file system refuses the lock (reason): nothing written; writing without it is the user's choice. */
 		LockUnavailable,
 		/*! Another program or window made a file at the new file's name meanwhile: nothing written. */
-		CreatedOnDisk
+		CreatedOnDisk,
+		/*! The file was left as it was, but its backup was replaced and the earlier backup could
+			not be put back: the reason names where it is kept. */
+		WriteFailedBackupReplaced
 	};
 	/*! Names of the items the last read added to the database as copies (an item of the
 		file differed from the database's item of its id); empty after reset(). */

@@ -754,6 +754,12 @@ RoomModelDialog::SaveResult RoomModelDialog::saveProject(bool askUnkept) {
 	}
 	if (written == ProjectDocument::FileInUse || written == ProjectDocument::LockUnavailable)
 		return SaveCancelled;
+	if (written == ProjectDocument::WriteFailedBackupReplaced) {
+		QMessageBox::critical(this, tr("Write Error"),
+			tr("Couldn't write project file '%1':\n%2\n\nThe file was left as it was. Its backup was replaced, and the "
+			   "earlier backup is kept under the name given above.").arg(fileName, reason));
+		return SaveFailed;
+	}
 	if (written != ProjectDocument::Written) {
 		QMessageBox::critical(this, tr("Write Error"),
 			tr("Couldn't write project file '%1':\n%2\n\nThe file and its backup were left as they were.").arg(fileName, reason));
@@ -851,7 +857,7 @@ void RoomModelDialog::onExportResults() {
 	if (dir.isEmpty())
 		return;
 	m_lastDirectory = dir;
-	m_runController->writeResultFiles(dir);
+	m_runController->exportResultFiles(dir);
 }
 
 

@@ -1,6 +1,7 @@
 #include "RunController.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -75,6 +76,11 @@ void RunController::showInitError(const BVX::Exception & ex) {
 	const std::string cause = ex.messages().empty() ? std::string() : ex.messages().front().m_functionID;
 	const bool ventilationRefused = cause == "[DIN4108_2Assessment::checkVentilationLimits]";
 	const bool valueRefused = cause == RM::VALUE_CHECK_FUNCTION_ID;
+	if (cause == RM::SimulationRun::RUN_FOLDER_REFUSED) {
+		// the message names the folder and its files; nothing of the solver's to tell
+		QMessageBox::critical(m_window, tr("Run folder holds other files"), QString::fromStdString(ex.messages().front().m_what));
+		return;
+	}
 	QString title = tr("Solver error");
 	QString text = tr("Error during solver initialization, see error log file '%1'.").arg(m_run->logFile());
 	if (ventilationRefused) {
@@ -147,6 +153,26 @@ void RunController::writeResultsWithNotice(const QString & dir) {
 	notice.show();
 	QCoreApplication::processEvents();
 	m_run->writeResults(dir);
+}
+
+
+bool RunController::exportResultFiles(const QString & dir) {
+	// what a killed export left there goes before its files are looked at
+	RM::OutputManager::finishKilledWrites(dir);
+	const QStringList foreign = m_model->m_outputManager.filesNotWrittenByAnExport(dir);
+	if (!foreign.isEmpty()) {
+		const QStringList written = RM::OutputManager::resultFileNames(m_model->m_outputManager.moistureBalance());
+		QStringList shown;
+		for (const QString & name : foreign)
+			shown << "    " + (written.contains(name) ? name : tr("%1 (removed: this run has no such results)").arg(name));
+		const QString text = tr("The folder '%1' holds files of the names the results export writes, which no export "
+								"of results wrote:\n%2\n\nReplace them with the results of this run? They are then lost.")
+								.arg(QDir::toNativeSeparators(dir), shown.join("\n"));
+		if (QMessageBox::question(m_window, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+								  QMessageBox::No) != QMessageBox::Yes)
+			return false;
+	}
+	return writeResultFiles(dir);
 }
 
 

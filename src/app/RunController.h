@@ -56,6 +56,10 @@ public:
 	/*! Writes the last run's results into dir under the "Saving outputs" window, with the
 		"Write Error" box on failure; false then. */
 	bool writeResultFiles(const QString & dir);
+	/*! The results export into dir, a folder the user chose: files there of the names it writes
+		(or removes) that no export of results wrote are replaced only after a question naming
+		them (No writes nothing); then writeResultFiles(). */
+	bool exportResultFiles(const QString & dir);
 
 	/*! The notice on a run whose results the model cannot vouch for: a room air balance
 		that does not close (energy or vapour residual above its tolerance, with the residual

@@ -39,9 +39,12 @@ void UserDatabaseMessages::tell(QWidget * parent, const RM::UserDatabaseFiles::O
 
 
 bool UserDatabaseMessages::closeAnyway(QWidget * parent, const RM::UserDatabaseFiles::Outcome & outcome) {
-	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"),
-		tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
-		.arg(QtExt::Directories::userDataDir(), outcome.m_reason), QMessageBox::Cancel, parent);
+	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"), outcome.m_notPutBack
+		? tr("Couldn't save database to directory: %1\n%2\n\nThe files named \"Not put back\" hold new content; their "
+			 "old content is kept under the names given there. The other database files keep their old content.")
+		  .arg(QtExt::Directories::userDataDir(), outcome.m_reason)
+		: tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
+		  .arg(QtExt::Directories::userDataDir(), outcome.m_reason), QMessageBox::Cancel, parent);
 	box.setInformativeText(tr("Cancel keeps the window open, so that you can free space and close it again. "
 							  "Close anyway loses the database changes of this window."));
 	QPushButton * closeAnyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);

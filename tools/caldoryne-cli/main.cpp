@@ -122,7 +122,10 @@ bool saveUserDatabase(RM::Database & db) {
 	}
 	if (!written.m_ok) {
 		std::cerr << "Error writing the user database to '" << db.userDir().toStdString()
-				  << "', files not written keep their old content:\n" << written.m_reason.toStdString() << '\n';
+				  << (written.m_notPutBack ? "', files named \"Not put back\" hold new content (their old content is kept "
+											 "under the names given there), the others keep their old content:\n"
+										   : "', files not written keep their old content:\n")
+				  << written.m_reason.toStdString() << '\n';
 		return false;
 	}
 	std::cout << "User database updated in '" << db.userDir().toStdString() << "'.\n";

@@ -16,9 +16,11 @@
 #include <BVX_Conversions.h>
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
+#include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
 
 #include <QtExt_StagedInstall.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include "RM_Climate.h"
 #include "RM_ClimateLocationData.h"
@@ -355,12 +357,22 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 	if (location == nullptr)
 		throw BVX::Exception(BVX::FormatText("Missing climate data for location '%1'.")
 							 .arg(room.m_climateDataPath.toStdString()), FUNC_ID);
+	// an export killed before its end: the one whose files were being put in place is completed,
+	// every staging folder it left goes
+	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(QString::fromStdString(directory.str()),
+																			  ".zone-export-");
+	if (!completed.isEmpty())
+		BVX::BVX_Message(BVX::FormatText("The export in '%1' was left half replaced by an export that was stopped; "
+										 "it was made whole: %2.").arg(directory.str()).arg(completed.join(", ").toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
 	// everything is written beside the target first and then put in place at once: a disk that
 	// runs full leaves the earlier export whole, not half replaced
 	QTemporaryDir staging(QString::fromStdString((directory / ".zone-export-XXXXXX").str()));
 	if (!staging.isValid())
 		throw BVX::Exception(BVX::FormatText("Cannot write into export directory '%1': %2.").arg(directory.str())
 							 .arg(staging.errorString().toStdString()), FUNC_ID);
+	// held while this export works in it: another export's clean-up leaves it alone
+	const QtExt::WholeFileWriter::Hold hold(staging.path());
 	const BVX::Path stage(staging.path().toStdString());
 	const BVX::Path constructionsDir = stage / "constructions";
 	const BVX::Path materialsDir = stage / "materials";

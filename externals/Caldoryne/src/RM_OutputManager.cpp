@@ -1,11 +1,15 @@
 #include "RM_OutputManager.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdint>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #endif
 
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <BVX_FormatText.h>
 #include <BVX_Math.h>
 #include <BVX_MessageHandler.h>
+#include <BVX_PlatformFiles.h>
 #include <BVX_Time.h>
 #include <BVX_UnitList.h>
 
@@ -179,7 +184,7 @@ bool commitResultFiles(OutputManager::ResultFileSet & set) {
 		writers.push_back(w.get());
 	std::size_t failed = 0;
 	QStringList lost;
-	if (QtExt::WholeFileWriter::commitSet(writers, failed, lost))
+	if (QtExt::WholeFileWriter::commitSet(writers, failed, lost, OutputManager::s_afterRename))
 		return true;
 	BVX::BVX_Message(BVX::FormatText("Error writing result file '%1' (%2).")
 					 .arg(set[failed]->fileName().toStdString()).arg(set[failed]->errorString().toStdString()),
@@ -202,6 +207,67 @@ void removeStaleResultFile(const QString & fileName) {
 	else
 		BVX::BVX_Message(BVX::FormatText("Removed result file '%1' of an earlier run.").arg(fileName.toStdString()),
 						 BVX::MSG_PROGRESS, "[OutputManager::writeOutputs]", 1);
+}
+
+
+/*! Size, modification time and file number of the file at path: what tells that it is the file a
+	write put there. Empty for no regular file (a link, a folder, nothing). */
+QString writtenSignature(const QString & path) {
+	const QFileInfo info(path);
+	if (info.isSymLink() || !info.isFile())
+		return QString();
+	QString signature = QString("%1 %2").arg(info.size()).arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+#ifdef Q_OS_UNIX
+	struct stat st;
+	if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+		return QString();
+	signature += QString(" %1 %2 %3").arg(st.st_dev).arg(st.st_ino).arg(st.st_mtim.tv_nsec);
+#endif
+	return signature;
+}
+
+
+/*! The files the record in dir names, with their signatures; empty where there is none. */
+std::map<QString, QString> writtenFilesOf(const QString & dir) {
+	std::map<QString, QString> files;
+	std::string text;
+	if (!BVX::read_input_file(QFile::encodeName(dir + "/" + OutputManager::WRITTEN_FILES_RECORD).toStdString(),
+							  1u << 16, text).empty())
+		return files;
+	const QStringList lines = QString::fromUtf8(QByteArray::fromStdString(text)).split('\n');
+	if (lines.isEmpty() || lines.front() != "Caldoryne result files")
+		return files;
+	for (const QString & line : lines.mid(1)) {
+		const int tab = line.indexOf('\t');
+		if (tab > 0)
+			files[line.left(tab)] = line.mid(tab + 1);
+	}
+	return files;
+}
+
+
+/*! Records the files of names in dir as written there, besides those of the record that are still
+	as it says (keepOthers). */
+void recordWrittenFiles(const QString & dir, const QStringList & names, bool keepOthers) {
+	std::map<QString, QString> files;
+	if (keepOthers)
+		for (const auto & f : writtenFilesOf(dir))
+			if (writtenSignature(dir + "/" + f.first) == f.second)
+				files.insert(f);
+	for (const QString & name : names) {
+		const QString signature = writtenSignature(dir + "/" + name);
+		if (!signature.isEmpty())
+			files[name] = signature;
+	}
+	QByteArray content = "Caldoryne result files\n";
+	for (const auto & f : files)
+		content += (f.first + "\t" + f.second + "\n").toUtf8();
+	QString reason;
+	// without it the next export asks about these files, which is all that is lost
+	if (!QtExt::WholeFileWriter::writeFile(dir + "/" + OutputManager::WRITTEN_FILES_RECORD, content, &reason,
+										   QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry))
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg((dir + "/" + OutputManager::WRITTEN_FILES_RECORD).toStdString())
+						 .arg(reason.toStdString()), BVX::MSG_WARNING, "[OutputManager::writeOutputs]", 1);
 }
 
 
@@ -683,6 +749,67 @@ void OutputManager::computeDIN4108_2Results(const DIN4108_2Assessment & settings
 }
 
 
+const char * const OutputManager::WRITTEN_FILES_RECORD = ".caldoryne-results";
+std::function<void(const QString &)> OutputManager::s_afterRename;
+
+
+QStringList OutputManager::resultFileNames(bool moistureBalance) {
+	QStringList names{ "states.tsv", "RoomTemperature.ccd" };
+	if (moistureBalance)
+		names << "RoomRelativeHumidity.ccd";
+	names << "fluxes.tsv" << "flux_integrals.tsv" << "wall_states.tsv" << "wall_fluxes.tsv" << "wall_flux_integrals.tsv";
+	return names;
+}
+
+
+QStringList OutputManager::filesNotWrittenByAnExport(const QString & dir) const {
+	QStringList names = resultFileNames(m_moistureBalance);
+	// a humidity file of an earlier run goes with a run without one
+	if (!m_moistureBalance)
+		names << "RoomRelativeHumidity.ccd";
+	const std::map<QString, QString> written = writtenFilesOf(dir);
+	QStringList foreign;
+	for (const QString & name : names) {
+		const QString path = dir + "/" + name;
+		const QFileInfo info(path);
+		if (!info.exists() && !info.isSymLink())
+			continue;
+		const auto it = written.find(name);
+		const QString signature = writtenSignature(path);
+		if (it == written.end() || signature.isEmpty() || it->second != signature)
+			foreign << name;
+	}
+	return foreign;
+}
+
+
+QStringList OutputManager::finishKilledWrites(const QString & dir) {
+	const char * const FUNC_ID = "[OutputManager::finishKilledWrites]";
+	if (!QFileInfo(dir).isDir())
+		return QStringList();
+	const QStringList done = QtExt::WholeFileWriter::finishKilledSets(dir);
+	QStringList names = resultFileNames(true);
+	names << WRITTEN_FILES_RECORD;
+	int removed = 0;
+	for (const QString & name : names)
+		removed += QtExt::WholeFileWriter::removeAbandonedTemporariesOf(dir + "/" + name);
+	if (!done.isEmpty()) {
+		QStringList inDir;
+		for (const QString & f : done)
+			inDir << QFileInfo(f).fileName();
+		// the files of that write are the writer's own again
+		recordWrittenFiles(dir, inDir, true);
+		BVX::BVX_Message(BVX::FormatText("A write of the result files in '%1' was stopped while it put them in place; "
+										 "its set was made whole: %2.").arg(dir.toStdString()).arg(inDir.join(", ").toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+	}
+	if (removed > 0)
+		BVX::BVX_Message(BVX::FormatText("Removed %1 temporary file(s) in '%2' that stopped writes of result files left.")
+						 .arg(removed).arg(dir.toStdString()), BVX::MSG_PROGRESS, FUNC_ID, 1);
+	return done;
+}
+
+
 bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, EarlierFiles earlierFiles) const {
 	const char * const FUNC_ID = "[OutputManager::writeOutputs]";
 	if (outputDir.isEmpty()) {
@@ -695,6 +822,9 @@ bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, Ea
 						 BVX::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
+
+	// what a write killed before left here goes first
+	finishKilledWrites(outputDir);
 
 	const unsigned int wallStateCount = m_moistureBalance ? static_cast<unsigned int>(NUM_WS) : NUM_WS_DRY;
 	std::vector<QString> wallStateNames(m_wallStateNames.begin(), m_wallStateNames.begin() + wallStateCount);
@@ -737,6 +867,7 @@ bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, Ea
 	// a result file of an earlier run (of another project) must not pass for this run's
 	if (!m_moistureBalance)
 		removeStaleResultFile(outputDir + "/RoomRelativeHumidity.ccd");
+	recordWrittenFiles(outputDir, resultFileNames(m_moistureBalance), false);
 	return true;
 }
 

@@ -2,10 +2,12 @@
 #define RM_OutputManagerH
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "RM_RoomBalance.h"
 
@@ -165,6 +167,21 @@ public:
 		*reason; then no file is replaced, and those of an earlier run are removed (RemoveEarlier,
 		for the run's own folder) or kept whole (KeepEarlier, for a folder the user chose). */
 	bool writeOutputs(const QString & outputDir, QString * reason = nullptr, EarlierFiles earlierFiles = RemoveEarlier) const;
+
+	/*! The names of the result files a run writes; without the moisture balance no humidity file. */
+	static QStringList resultFileNames(bool moistureBalance);
+	/*! The file beside the result files that names those the last write put in place, each with
+		its size, time and file number: a file changed or put there since is no longer its. */
+	static const char * const WRITTEN_FILES_RECORD;
+	/*! The entries of dir that writeOutputs() would replace or remove although no write of
+		result files put them there (or they changed since): the user's files, by name. */
+	QStringList filesNotWrittenByAnExport(const QString & dir) const;
+	/*! Makes whole a set of result files in dir that a write killed while it put them in place
+		left cut, and removes the temporary files killed writes left there; told in the log. The
+		files put in place or taken back. */
+	static QStringList finishKilledWrites(const QString & dir);
+	/*! Called with the name of each result file put in place (tests stop a write there). */
+	static std::function<void(const QString &)> s_afterRename;
 
 	/*! Running mean outdoor temperature at an hour of the year: the value of the climate's
 		hourly running mean when it holds one for that hour, otherwise the fallback. */

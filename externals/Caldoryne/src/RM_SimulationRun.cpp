@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,6 +20,7 @@
 
 #include "RM_CaldoryneModelInterface.h"
 #include "RM_LogBanner.h"
+#include "RM_OutputManager.h"
 
 namespace RM {
 
@@ -42,7 +44,53 @@ QString directoryProblem(const QString & dir) {
 	return QString("reason unknown");
 }
 
+/*! The file a run leaves in its folder: a folder that holds it is a run's own. */
+const char * const RUN_FOLDER_MARK = ".caldoryne-run";
+
+/*! Whether name is a file a writer of the program makes for a while beside the files it writes. */
+bool isWritersFile(const QString & name) {
+	return name.startsWith('.') && (name.endsWith(QLatin1String(QtExt::WholeFileWriter::TEMPORARY_MARK))
+									|| name.endsWith(QLatin1String(QtExt::WholeFileWriter::KEPT_MARK))
+									|| name.endsWith(QLatin1String(QtExt::WholeFileWriter::SET_MARK)));
+}
+
+/*! The entries of the existing folder runDir that no run writes, by their names inside it: a
+	folder of the user's named like the project. Empty for a folder a run left its mark in. */
+QStringList entriesNoRunWrote(const QString & runDir) {
+	QStringList foreign;
+	const QDir dir(runDir);
+	if (!QFileInfo(runDir).isDir() || QFileInfo(dir.filePath(RUN_FOLDER_MARK)).isFile())
+		return foreign;
+	QStringList logNames{ "screenlog.txt", "summary.txt", "integrator_cvode_stats.tsv", "integrator_ImplicitEuler_stats.tsv",
+						  "LES_direct_stats.tsv", "LES_iterative_stats.tsv" };
+	QStringList resultNames = OutputManager::resultFileNames(true);
+	resultNames << OutputManager::WRITTEN_FILES_RECORD;
+	const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+	for (const QFileInfo & f : dir.entryInfoList(all, QDir::Name)) {
+		const QString name = f.fileName();
+		// a link or file at the name of a run's folder is refused when the run makes that folder
+		if (name == "log" || name == "results") {
+			if (!f.isDir() || f.isSymLink())
+				continue;
+		}
+		else {
+			if (!isWritersFile(name))
+				foreign << name;
+			continue;
+		}
+		const QStringList & known = name == "log" ? logNames : resultNames;
+		// whatever is at a name the run writes: the writer of that file refuses what it cannot replace
+		for (const QFileInfo & g : QDir(f.filePath()).entryInfoList(all, QDir::Name))
+			if (!known.contains(g.fileName()) && !isWritersFile(g.fileName()))
+				foreign << name + "/" + g.fileName();
+	}
+	return foreign;
+}
+
 } // namespace
+
+
+const char * const SimulationRun::RUN_FOLDER_REFUSED = "[SimulationRun::runFolder]";
 
 
 SimulationRun::SimulationRun() :
@@ -70,6 +118,20 @@ void SimulationRun::prepare(const QString & runDirectory) {
 	// the messages stay in the program log until the screen log is open
 	m_logFile = QtExt::Directories::globalLogFile();
 	const QString logDir = m_runDirectory + "/log";
+	// a folder of the user's named like the project is not the run's to replace files in
+	const QStringList foreign = entriesNoRunWrote(m_runDirectory);
+	if (!foreign.isEmpty()) {
+		QStringList shown = foreign.mid(0, 5);
+		for (QString & name : shown)
+			name = "    " + name;
+		if (foreign.size() > 5)
+			shown << "    " + QCoreApplication::translate("RM::SimulationRun", "and %n more", nullptr, foreign.size() - 5);
+		throw BVX::Exception(QCoreApplication::translate("RM::SimulationRun",
+			"The folder '%1', into which a run of this project writes its log and results, holds files that "
+			"no run wrote:\n%2\nThe run writes nothing there. Move these files or the folder elsewhere, or save "
+			"the project under another name, and start the run again.")
+			.arg(QDir::toNativeSeparators(m_runDirectory), shown.join("\n")).toStdString(), RUN_FOLDER_REFUSED);
+	}
 	// the run folder may be a link the user made; the log folder inside has the program's name
 	QString problem;
 	if (!QtExt::ProgramFolder::make(m_runDirectory, QtExt::ProgramFolder::FollowLink, problem)
@@ -80,12 +142,22 @@ void SimulationRun::prepare(const QString & runDirectory) {
 							 .arg((problem.isEmpty() ? directoryProblem(logDir) : problem).toStdString()), FUNC_ID);
 	}
 
+	// the run's mark: the folder stays its own when the user puts a file of his into it
+	const QString mark = m_runDirectory + "/" + RUN_FOLDER_MARK;
+	QString markProblem;
+	if (!QFileInfo(mark).isFile()
+			&& !QtExt::WholeFileWriter::writeFile(mark, "Caldoryne run folder\n", &markProblem, QIODevice::NotOpen,
+												  QtExt::WholeFileWriter::ReplaceEntry))
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg(mark.toStdString()).arg(markProblem.toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
 	BVX::MessageHandler * handler = BVX::MessageHandlerRegistry::instance().msgHandler();
 	std::string errmsg;
 	m_logFile = screenLogPath();
 	if (writeLogBanner(m_logFile) && handler->openLogFile(m_logFile.toUtf8().toStdString(), true, errmsg)) {
 		// a write that fails later (a full disk) continues in the program log, which names it
 		handler->setFallbackLogFile(QtExt::Directories::globalLogFile().toUtf8().toStdString());
+		// a set of result files a killed run left cut is made whole, its temporaries go
+		OutputManager::finishKilledWrites(resultsDirectory());
 		return;
 	}
 	// the run's messages stay in the program log; name that one in every message
@@ -93,6 +165,7 @@ void SimulationRun::prepare(const QString & runDirectory) {
 	m_logFile = QtExt::Directories::globalLogFile();
 	BVX::BVX_Message(BVX::FormatText("Cannot write screen log file '%1', logging to '%2'.")
 					 .arg(screenLogPath().toStdString()).arg(m_logFile.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+	OutputManager::finishKilledWrites(resultsDirectory());
 }
 
 

@@ -48,7 +48,12 @@ public:
 		project "CaldoryneDefaultProject" in the home directory. */
 	static QString runDirectoryOf(const QString & projectFile);
 
-	/*! Creates the run directory and its "log" directory, writes the screen log banner and
+	/*! The function id of the refusal of a run folder that holds files no run wrote. */
+	static const char * const RUN_FOLDER_REFUSED;
+
+	/*! Refuses (BVX::Exception with RUN_FOLDER_REFUSED, naming the files) a run directory that
+		holds files no run wrote, unless a run left its mark there; makes whole the result files
+		a killed run left cut. Creates the run directory and its "log" directory, writes the screen log banner and
 		switches the current message handler's log file to it. When the screen log cannot
 		be used the handler keeps (or reopens) the program log, and logFile() names that.
 		Throws BVX::Exception when the run directory cannot be created. */

@@ -247,6 +247,10 @@ std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Databa
 	a file belongs to no living writer. */
 void removeStrayFiles(const QString & dir) {
 	static const char * const NAMES[] = { "db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml" };
+	// a write killed between its renames: the set it had written whole is completed
+	for (const QString & f : QtExt::WholeFileWriter::finishKilledSets(dir))
+		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a write of the user database that did not finish.")
+						 .arg(f.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	QDir folder(dir);
 	for (const QString & name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// only the writer's own marked files: copies the user keeps beside the set stay
@@ -1017,6 +1021,7 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 	out.m_reason = failures.join("\n");
 	for (const QString & l : lost)
 		out.m_reason += "\n" + QString("Not put back: %1").arg(l);
+	out.m_notPutBack = !lost.isEmpty();
 	return false;
 }
 

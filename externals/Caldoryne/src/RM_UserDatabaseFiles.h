@@ -30,6 +30,9 @@ public:
 		/*! False when the files could not be written (or the lock not taken); m_reason tells why. */
 		bool			m_ok = true;
 		QString			m_reason;
+		/*! The write failed after files were replaced, and the earlier version of one could not be
+			put back: m_reason names where each is kept. */
+		bool			m_notPutBack = false;
 		/*! Files that could not be read completely, and beside each the name of its copy
 			(empty when no copy could be made). */
 		QStringList		m_damagedFiles;

@@ -1,15 +1,24 @@
 // Export of materials and construction types to Hygrell files and of a room to a zone-model project.
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <BVX_Exception.h>
+
+#include <QtExt_StagedInstall.h>
 
 #include <RM_ClimateLocationData.h>
 #include <RM_Database.h>
@@ -517,4 +526,92 @@ TEST_F(ZoneExportTest, Failures) {
 	EXPECT_NE(exceptionStack([&] { exported(); }).find("not found"), std::string::npos);
 }
 
+/*! Every file below dir by its path inside it, with its content. */
+std::map<QString, QByteArray> filesBelow(const QString & dir) {
+	std::map<QString, QByteArray> files;
+	QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString path = it.next();
+		QFile f(path);
+		files[path.mid(dir.size() + 1)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+	}
+	return files;
+}
+
+
+// A zone export killed while it puts its files in place leaves an export of two versions and its
+// staging folder; the next export into the folder completes the killed one (the files it had
+// staged take their place), tells it, and removes every staging folder no living export holds.
+TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNext) {
+	addMixedSurfaces();
+	const QString ref = m_tmp.path() + "/ref";
+	ASSERT_TRUE(QDir().mkpath(ref));
+	m_export.exportZonavexModel(m_room, BVX::Path(ref.toStdString()), BVX::Path("room.xml"), &m_location);
+	const std::map<QString, QByteArray> later = filesBelow(ref);
+	// the project, two construction types, three materials and the climate file
+	ASSERT_EQ(later.size(), 7u);
+	for (std::size_t kill = 1; kill < later.size(); ++kill) {
+		SCOPED_TRACE(kill);
+		QDir(m_out).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_out));
+		// an earlier export of another room: other file names, other values
+		RM::Room other = m_room;
+		other.m_area = 33;
+		other.m_constructions.resize(1);
+		m_export.exportZonavexModel(other, outPath(), BVX::Path("room.xml"), &m_location);
+		const std::map<QString, QByteArray> earlier = filesBelow(m_out);
+
+		std::fflush(nullptr);
+		const pid_t pid = ::fork();
+		if (pid == 0) {
+			std::size_t moved = 0;
+			QtExt::StagedInstall::s_afterMove = [&moved, kill](const QString &) {
+				if (++moved == kill)
+					::raise(SIGKILL);
+			};
+			m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location);
+			::_exit(0);
+		}
+		int status = 0;
+		::waitpid(pid, &status, 0);
+		ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+		ASSERT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
+		ASSERT_NE(filesBelow(m_out), earlier);
+
+		// the next export of the other room: what the killed one staged was put in place first
+		RMTest::MessageCapture capture;
+		const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(m_out, ".zone-export-");
+		EXPECT_EQ(completed.size(), int(later.size() - kill));
+		std::map<QString, QByteArray> whole = filesBelow(m_out);
+		for (const auto & f : later)
+			EXPECT_EQ(whole[f.first], f.second) << f.first.toStdString();
+		EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden), QStringList());
+	}
+
+	// a kill and the next export itself: it leaves its own files only, and says what it completed
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		QtExt::StagedInstall::s_afterMove = [](const QString &) { ::raise(SIGKILL); };
+		RM::Room other = m_room;
+		other.m_area = 44;
+		m_export.exportZonavexModel(other, outPath(), BVX::Path("room.xml"), &m_location);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	ASSERT_TRUE(WIFSIGNALED(status));
+	// a folder of the user's with a name of that start is no staging folder
+	writeFile(m_out + "/.zone-export-notes/notes.txt", "my notes");
+	RMTest::MessageCapture capture;
+	m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location);
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was left half replaced by an export that was stopped; it was made whole"), 1u);
+	EXPECT_EQ(RMTest::fileText(m_out + "/.zone-export-notes/notes.txt"), "my notes");
+	QDir(m_out + "/.zone-export-notes").removeRecursively();
+	EXPECT_EQ(filesBelow(m_out), later);
+	EXPECT_EQ(QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+			  (QStringList{ "climate", "constructions", "materials", "room.xml" }));
+}
+
 } // namespace
+

@@ -1,6 +1,11 @@
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -644,4 +649,105 @@ TEST(OutputManagerTest, ResultFilesOnAFullDiskAreCompleteOrRemoved) {
 		}
 		EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty()) << QDir(dir).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
 	}
+}
+
+
+namespace {
+
+/*! Writes om's result files into dir in a child process that is killed right after the kill-th
+	file was put in place; true when it died so. */
+bool writeKilledAfter(const OutputManager & om, const QString & dir, OutputManager::EarlierFiles earlier, int kill) {
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		int renamed = 0;
+		OutputManager::s_afterRename = [&renamed, kill](const QString &) {
+			if (++renamed == kill)
+				::raise(SIGKILL);
+		};
+		om.writeOutputs(dir, nullptr, earlier);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QByteArray bytesOf(const QString & fileName) {
+	QFile f(fileName);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+
+// A write of result files killed between its renames (a run into its folder, an export into the
+// user's) leaves files of two runs and the writer's own files; the next start of a writer there
+// makes the set whole (the files the killed write had written take their place), tells it, and
+// leaves nothing of the killed writer behind.
+TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTold) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	OutputManager earlier;
+	runHourlyYear(earlier, 1, false);
+	OutputManager later;
+	runHourlyYear(later, 2, true);
+	for (double & t : later.m_roomStateSeries[OutputManager::RS_RoomAirTemperature])
+		t += 1;
+	const QString ref = tmp.path() + "/ref";
+	ASSERT_TRUE(later.writeOutputs(ref));
+	const QStringList names = OutputManager::resultFileNames(true);
+	ASSERT_EQ(names.size(), 8);
+	for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
+		for (int kill = 1; kill < names.size(); ++kill) {
+			SCOPED_TRACE(QString("mode %1, killed after %2 renames").arg(mode).arg(kill).toStdString());
+			const QString dir = tmp.path() + QString("/killed-%1-%2").arg(mode).arg(kill);
+			ASSERT_TRUE(earlier.writeOutputs(dir));
+			ASSERT_TRUE(writeKilledAfter(later, dir, mode, kill));
+			// the kill left two runs' files and the writer's own beside them
+			const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+			ASSERT_GT(left.size(), names.size() + 1) << left.join(", ").toStdString();
+
+			RMTest::MessageCapture capture;
+			OutputManager::finishKilledWrites(dir);
+			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was stopped while it put them in place; its set was made whole"), 1u);
+			QStringList expected = names;
+			expected << OutputManager::WRITTEN_FILES_RECORD;
+			expected.sort();
+			QStringList found = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+			found.sort();
+			EXPECT_EQ(found, expected);
+			for (const QString & name : names)
+				EXPECT_EQ(bytesOf(dir + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
+			// the files made whole count as written by an export: no question about them
+			EXPECT_EQ(later.filesNotWrittenByAnExport(dir), QStringList());
+		}
+	}
+}
+
+
+// Files of the result names in a folder: those an earlier write put there (and nobody changed
+// since) are its own, any other is named, and so is a humidity file that a run without the
+// moisture balance would remove.
+TEST(OutputManagerTest, FilesNoWriteOfResultsPutThereAreNamed) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	OutputManager dry;
+	runHourlyYear(dry, 1, false);
+	OutputManager moist;
+	runHourlyYear(moist, 1, true);
+	const QString dir = tmp.path();
+	ASSERT_TRUE(QtExt::writeFileDirectly(dir + "/states.tsv", "my states\n"));
+	ASSERT_TRUE(QtExt::writeFileDirectly(dir + "/RoomRelativeHumidity.ccd", "my humidity\n"));
+	ASSERT_TRUE(QtExt::writeFileDirectly(dir + "/notes.txt", "my notes\n"));
+	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir), (QStringList{ "states.tsv", "RoomRelativeHumidity.ccd" }));
+	EXPECT_EQ(moist.filesNotWrittenByAnExport(dir), (QStringList{ "states.tsv", "RoomRelativeHumidity.ccd" }));
+	ASSERT_TRUE(moist.writeOutputs(dir, nullptr, OutputManager::KeepEarlier));
+	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir), QStringList());
+	EXPECT_EQ(moist.filesNotWrittenByAnExport(dir), QStringList());
+	// the user puts a file of his at a name the write had
+	ASSERT_TRUE(QFile::remove(dir + "/fluxes.tsv"));
+	ASSERT_TRUE(QtExt::writeFileDirectly(dir + "/fluxes.tsv", "my fluxes\n"));
+	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir), QStringList{ "fluxes.tsv" });
+	EXPECT_EQ(readLines(dir + "/notes.txt"), QStringList{ "my notes" });
 }

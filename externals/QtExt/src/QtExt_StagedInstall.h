@@ -1,6 +1,8 @@
 #ifndef QtExt_StagedInstallH
 #define QtExt_StagedInstallH
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,19 @@ public:
 		stagingDir and go with it. */
 	static bool install(const QString & stagingDir, const QStringList & entries, const QString & targetDir,
 						QString & failed);
+
+	/*! The journal install() writes into the staging folder before it moves anything: the entries
+		to move, one a line. A staging folder that holds it was written whole. */
+	static const char * const JOURNAL;
+
+	/*! What an install killed before its end left in targetDir: the staging folders named prefix
+		and six letters or digits (as QTemporaryDir names them) that no living program holds (the writer holds its staging folder with
+		WholeFileWriter::Hold). One whose install had begun is completed (its entries still staged
+		replace theirs), then every such folder goes. The targets put in place here. */
+	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix);
+
+	/*! Called with each target install() put in place (tests stop an install there). */
+	static std::function<void(const QString &)> s_afterMove;
 };
 
 } // namespace QtExt

@@ -56,6 +56,8 @@ void WholeFileWriter::takePermissionsOf(const QString & fileName) {
 
 
 const char * const WholeFileWriter::TEMPORARY_MARK = ".caldoryne-tmp";
+const char * const WholeFileWriter::KEPT_MARK = ".caldoryne-kept";
+const char * const WholeFileWriter::SET_MARK = ".caldoryne-set";
 
 
 bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & targetName, const QString & suffix) {
@@ -165,6 +167,8 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		return false;
 	}
 	m_tempName = tmpName;
+	// held until it is put in place or removed: a clean-up leaves a living writer's file alone
+	::flock(fd, LOCK_EX | LOCK_NB);
 	if (m_entryFile.open(fd, QIODevice::WriteOnly | mode, QFileDevice::AutoCloseHandle))
 		return true;
 	::close(fd);
@@ -366,6 +370,76 @@ bool keepEntry(const QByteArray & name, const struct stat & st, const QByteArray
 #endif
 
 
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! A fresh name beside target ending in mark: ".NAME.<random>" and the mark. */
+QString markedNameOf(const QString & target, const char * mark) {
+	const QFileInfo info(target);
+	return info.absolutePath() + "/." + info.fileName() + "."
+			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(mark);
+}
+
+/*! The journal of a set while its files are put in place: what is kept where and which written
+	file replaces which. It is made under a temporary name, held and written, and only then given
+	its name, so a clean-up never finds it without its writer while that one lives. */
+class SetJournal {
+public:
+	~SetJournal() { remove(); }
+	/*! False (and no journal) where it cannot be written: the set is then put in place without one. */
+	bool start(const QString & beside, const QByteArray & content) {
+		const QString name = markedNameOf(beside, WholeFileWriter::SET_MARK);
+		const QString temp = name + QLatin1String(WholeFileWriter::TEMPORARY_MARK);
+		m_fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+		if (m_fd < 0)
+			return false;
+		if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 || !writeAll(content)
+				|| std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(name).constData()) != 0) {
+			::close(m_fd);
+			m_fd = -1;
+			::unlink(QFile::encodeName(temp).constData());
+			return false;
+		}
+		m_name = name;
+		return true;
+	}
+	/*! From here the set goes back to its earlier files. */
+	void markRollback() {
+		if (m_fd >= 0)
+			writeAll("rollback\n");
+	}
+	void remove() {
+		if (m_fd < 0)
+			return;
+		::unlink(QFile::encodeName(m_name).constData());
+		::close(m_fd);
+		m_fd = -1;
+	}
+private:
+	bool writeAll(const QByteArray & bytes) {
+		qint64 done = 0;
+		while (done < bytes.size()) {
+			const ssize_t n = ::write(m_fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+			if (n <= 0)
+				return false;
+			done += n;
+		}
+		return true;
+	}
+	int		m_fd = -1;
+	QString	m_name;
+};
+
+const char * const JOURNAL_HEADER = "caldoryne-set 1";
+
+QByteArray journalField(const QString & s) {
+	return s.toUtf8().toPercentEncoding();
+}
+
+} // namespace
+#endif
+
+
 bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
 								const std::function<void(const QString &)> & afterRename)
 {
@@ -378,6 +452,9 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 			if (!k.isEmpty())
 				QFile::remove(k);
 	};
+#ifdef Q_OS_UNIX
+	SetJournal journal;
+#endif
 	const auto fail = [&](std::size_t i, const QString & reason) {
 		failed = i;
 		if (!reason.isEmpty())
@@ -386,40 +463,63 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 			if (!w->m_committed)
 				w->cancel();
 		dropKept();
+#ifdef Q_OS_UNIX
+		journal.remove();
+#endif
 		return false;
 	};
+	// every file is written whole before any earlier one is touched
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		WholeFileWriter & w = *set[i];
 		if (w.m_failed || !w.file().isOpen())
 			return fail(i, w.m_error.isEmpty() ? QStringLiteral("File is not open for writing") : QString());
+		if (!w.finish())
+			return fail(i, QString());
+	}
 #ifdef Q_OS_UNIX
-		const QString target = targetOf(w);
+	std::vector<QString> toKeep(set.size());
+	QByteArray content = QByteArray(JOURNAL_HEADER) + "\n";
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		const QString target = targetOf(*set[i]);
+		struct stat st;
+		if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+			toKeep[i] = markedNameOf(target, KEPT_MARK);
+		content += "file\t" + journalField(target) + "\t" + journalField(toKeep[i]) + "\t"
+				+ journalField(set[i]->m_tempName) + "\n";
+	}
+	if (!set.empty())
+		journal.start(targetOf(*set.front()), content);
+	for (std::size_t i = 0; i < set.size(); ++i) {
+		if (toKeep[i].isEmpty())
+			continue;
+		const QString target = targetOf(*set[i]);
 		const QByteArray name = QFile::encodeName(target);
 		struct stat st;
 		if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
 			continue;
-		const QFileInfo info(target);
-		const QString keep = info.absolutePath() + "/." + info.fileName() + "."
-				+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK);
-		if (!keepEntry(name, st, QFile::encodeName(keep)))
+		if (!keepEntry(name, st, QFile::encodeName(toKeep[i])))
 			return fail(i, QString("'%1' cannot be kept until the whole set is written (%2); no file was replaced")
 						.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
-		kept[i] = keep;
-#endif
+		kept[i] = toKeep[i];
 	}
+#endif
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		if (set[i]->commit()) {
 			if (afterRename)
 				afterRename(set[i]->fileName());
 			continue;
 		}
+#ifdef Q_OS_UNIX
+		journal.markRollback();
+#endif
 		// back to the earlier set, in the reverse order of the renames: the kept versions return,
 		// files that were not there go again
 		for (std::size_t j = i; j-- > 0; ) {
 			const QString target = targetOf(*set[j]);
 			const bool back = kept[j].isEmpty() ? QFile::remove(target)
 								: std::rename(QFile::encodeName(kept[j]).constData(), QFile::encodeName(target).constData()) == 0;
-			// a version that cannot return stays under its kept name, which the caller names
+			// a version that cannot return stays under its kept name, which the caller names and
+			// no clean-up takes
 			if (!back)
 				lost << QString("%1 (its earlier version is '%2')").arg(target, kept[j]);
 			kept[j].clear();
@@ -428,6 +528,127 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 	}
 	dropKept();
 	return true;
+}
+
+
+QStringList WholeFileWriter::finishKilledSets(const QString & folder) {
+	QStringList done;
+#ifdef Q_OS_UNIX
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
+	QDir dir(folder);
+	for (const QFileInfo & f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+		const QString name = f.fileName();
+		if (!name.startsWith('.') || !name.endsWith(QLatin1String(SET_MARK)) || f.isSymLink())
+			continue;
+		const QString path = dir.filePath(name);
+		const Hold::State state = Hold::stateOf(path);
+		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
+			continue;
+		std::string text;
+		if (!BVX::read_input_file(QFile::encodeName(path).toStdString(), 1u << 20, text).empty())
+			continue;
+		const QList<QByteArray> lines = QByteArray::fromStdString(text).split('\n');
+		if (lines.isEmpty() || lines.front() != JOURNAL_HEADER)
+			continue;
+		struct Entry { QByteArray target, kept, temp; };
+		std::vector<Entry> entries;
+		bool rollback = false;
+		for (const QByteArray & line : lines.mid(1)) {
+			const QList<QByteArray> fields = line.split('\t');
+			if (fields.size() == 4 && fields[0] == "file")
+				entries.push_back(Entry{ QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]))),
+										 QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[2]))),
+										 QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[3]))) });
+			else if (line == "rollback")
+				rollback = true;
+		}
+		const auto exists = [](const QByteArray & n) { struct stat st; return !n.isEmpty() && ::lstat(n.constData(), &st) == 0; };
+		bool anyRenamed = false;
+		for (const Entry & e : entries)
+			anyRenamed = anyRenamed || !exists(e.temp);
+		for (const Entry & e : entries) {
+			const QString target = QFile::decodeName(e.target);
+			if (rollback) {
+				// taken back: the kept versions return, files that were not there go
+				if (exists(e.temp))
+					::unlink(e.temp.constData());
+				else if (e.kept.isEmpty() ? ::unlink(e.target.constData()) == 0
+										  : exists(e.kept) && std::rename(e.kept.constData(), e.target.constData()) == 0)
+					done << target;
+			}
+			else if (anyRenamed) {
+				// cut between its renames: the files written whole complete it
+				if (!exists(e.temp) || std::rename(e.temp.constData(), e.target.constData()) == 0)
+					done << target;
+			}
+			else if (exists(e.temp))
+				::unlink(e.temp.constData());
+			if (exists(e.kept))
+				::unlink(e.kept.constData());
+		}
+		dir.remove(name);
+	}
+#else
+	Q_UNUSED(folder)
+#endif
+	return done;
+}
+
+
+int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName) {
+	const QFileInfo target(fileName);
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
+	QDir folder(target.absolutePath());
+	int removed = 0;
+	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+		if (!isTemporaryOf(f.fileName(), target.fileName()))
+			continue;
+		const Hold::State state = f.isSymLink() ? Hold::Abandoned : Hold::stateOf(folder.filePath(f.fileName()));
+		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
+			continue;
+		// the entry itself goes; a link's target is never touched
+		if (folder.remove(f.fileName()))
+			++removed;
+	}
+	return removed;
+}
+
+
+WholeFileWriter::Hold::Hold(const QString & path) {
+#ifdef Q_OS_UNIX
+	m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+	if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+		::close(m_fd);
+		m_fd = -1;
+	}
+#else
+	Q_UNUSED(path)
+#endif
+}
+
+
+WholeFileWriter::Hold::~Hold() {
+#ifdef Q_OS_UNIX
+	if (m_fd >= 0)
+		::close(m_fd);
+#endif
+}
+
+
+WholeFileWriter::Hold::State WholeFileWriter::Hold::stateOf(const QString & path) {
+#ifdef Q_OS_UNIX
+	const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+	if (fd < 0)
+		return Unknown;
+	State state = Abandoned;
+	if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+		state = errno == EWOULDBLOCK ? Held : Unknown;
+	::close(fd);
+	return state;
+#else
+	Q_UNUSED(path)
+	return Unknown;
+#endif
 }
 
 
@@ -678,9 +899,12 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 					return Replaced;
 				why = failed == 0 ? QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString())
 								  : project.errorString();
-				if (!lost.isEmpty())
-					why += QString("; not put back: %1").arg(lost.join(", "));
-				return Failed;
+				if (lost.isEmpty())
+					return Failed;
+				// the backup holds the file's content now: the box must not say it was left
+				why += QString("; the backup '%1' now holds the content the file had, its earlier version was not put back: %2")
+						.arg(backup, lost.join(", "));
+				return NotPutBack;
 			}
 	}
 	if (!project.commit()) {

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <functional>
 #include <vector>
 
 namespace QtExt {
@@ -73,15 +72,47 @@ public:
 	bool createdMeanwhile() const { return m_createdMeanwhile; }
 
 	/*! Puts a set of opened and written files in place, all of them or none: each file the set
-		replaces is kept (a hard link under a marked temporary name beside it; a copy where the
+		replaces is kept (a hard link under a name with KEPT_MARK beside it; a copy where the
 		file system has no hard links) until the whole set is in place; when one cannot be put in
 		place, those already put in place are taken back, in the reverse order, and the kept
 		versions restored. False with the index of the failing writer in failed (its errorString()
 		tells why) and in lost each file whose earlier version could not be restored, with the
-		name that version is kept under (empty but for a second failure of the system).
-		afterRename (if given) is called with the name of each file put in place. */
+		name that version is kept under (empty but for a second failure of the system); such a
+		kept version stays: no clean-up of temporaries removes it.
+		While the renames go on, a journal of the set (".NAME.<random>.caldoryne-set" beside the
+		first file, held by the writer) tells finishKilledSets() how to make a set whole that a
+		kill cut. afterRename (if given) is called with the name of each file put in place. */
 	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
 						  const std::function<void(const QString &)> & afterRename = nullptr);
+
+	/*! Makes whole the sets a writer killed inside commitSet() left in folder (those whose
+		writer no longer holds their journal): a set cut between its renames is completed with
+		the files that writer had written whole, a set cut while it was taken back after a failure
+		is taken back; the kept versions, the journal and the written files not put in place go.
+		The names of the files of the sets completed (all of each) or taken back here. */
+	static QStringList finishKilledSets(const QString & folder);
+	/*! Removes the marked temporaries of fileName (isTemporaryOf()) that no living writer holds
+		(every writer holds its temporary file from its open() until it is put in place); call
+		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
+		modified for twelve hours. The number removed. */
+	static int removeAbandonedTemporariesOf(const QString & fileName);
+
+	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
+		program ends, killed or not: a clean-up leaves alone what a living writer holds. */
+	class Hold {
+	public:
+		/*! Holds path; isHeld() false where the system refuses. */
+		explicit Hold(const QString & path);
+		~Hold();
+		Hold(const Hold &) = delete;
+		Hold & operator=(const Hold &) = delete;
+		bool isHeld() const { return m_fd >= 0; }
+		/*! Abandoned: no program holds path; Unknown: the system cannot tell (no locks here). */
+		enum State { Held, Abandoned, Unknown };
+		static State stateOf(const QString & path);
+	private:
+		int m_fd = -1;
+	};
 
 	/*! The reason of the first failure; empty while all went well. */
 	const QString & errorString() const { return m_error; }
@@ -89,6 +120,11 @@ public:
 
 	/*! The mark at the end of every temporary file name the writer makes. */
 	static const char * const TEMPORARY_MARK;
+	/*! The mark at the end of the name of an earlier version commitSet() keeps (".NAME.<random>" and
+		the mark): a version a failed set names is never taken by a clean-up of temporaries. */
+	static const char * const KEPT_MARK;
+	/*! The mark at the end of the name of a set's journal. */
+	static const char * const SET_MARK;
 	/*! Whether entryName (a name in the folder of the target) is a temporary file a writer of
 		targetName (file name without path) makes; only such files may a clean-up remove.
 		suffix: what a temporaryNameOf() with that suffix appends after the mark. */
@@ -115,8 +151,9 @@ public:
 		of the file longer than lockWaitMilliseconds; LockRefused: the file system refuses the
 		lock (the reason says why); CreatedMeanwhile: a file was made at a name that had none (when
 		the writer looked, or when the caller chose the name: FileStamp::ofNoFile()); in all these
-		cases nothing was written. */
-	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile, InUse, LockRefused, CreatedMeanwhile };
+		cases nothing was written. NotPutBack: the backup was put in place, the file could not be, and
+		the earlier backup could not be put back either: the reason names where it is kept. */
+	enum ReplaceResult { Replaced, Failed, ChangedMeanwhile, InUse, LockRefused, CreatedMeanwhile, NotPutBack };
 	/*! Whether the writer locks the file it replaces. */
 	enum Locking { TakeLock, WithoutLock };
 

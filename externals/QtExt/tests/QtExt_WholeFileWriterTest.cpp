@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -437,3 +440,101 @@ TEST(WholeFileWriter, newFileWithoutNoReplaceRenameOrLinksNeverReplacesAFileMade
 			  (QStringList{ "p.rmxml", "q.rmxml" }));
 }
 #endif
+
+
+namespace {
+
+// A clean-up takes the temporaries no living writer holds (a killed one's) and leaves those of a
+// writer still at work, and never an earlier version a failed set named (its own mark).
+TEST(WholeFileWriter, cleanUpTakesAbandonedTemporariesOnlyAndNoKeptVersion) {
+	QTemporaryDir dir;
+	const QString target = dir.filePath("a.tsv");
+	writePlain(target, "earlier");
+	WholeFileWriter living(target, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+	ASSERT_TRUE(living.open() && living.write("new"));
+	const QString abandoned = dir.filePath(".a.tsv.k3j2q.caldoryne-tmp");
+	const QString kept = dir.filePath(QString(".a.tsv.k3j2q") + WholeFileWriter::KEPT_MARK);
+	writePlain(abandoned, "killed writer's");
+	writePlain(kept, "earlier version a box named");
+	EXPECT_FALSE(WholeFileWriter::isTemporaryOf(QFileInfo(kept).fileName(), "a.tsv"));
+	EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(target), 1);
+	EXPECT_FALSE(QFileInfo::exists(abandoned));
+	EXPECT_EQ(fileBytes(kept), "earlier version a box named");
+	// the older clean-up by age (a Save's, a start's) leaves the kept version too
+	EXPECT_EQ(WholeFileWriter::removeTemporariesOf(target, 0), 1);
+	EXPECT_EQ(fileBytes(kept), "earlier version a box named");
+	// the living writer's file was the one that age alone took; one held since stays
+	WholeFileWriter next(target, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+	ASSERT_TRUE(next.open() && next.write("next"));
+	EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(target), 0);
+	EXPECT_TRUE(next.commit());
+	EXPECT_EQ(fileBytes(target), "next");
+}
+
+
+/*! Puts a set of three files in place in a child process killed right after the kill-th rename. */
+bool commitSetKilledAfter(const QStringList & files, const QByteArray & content, int kill) {
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		std::vector<std::unique_ptr<WholeFileWriter>> writers;
+		std::vector<WholeFileWriter *> set;
+		for (const QString & f : files) {
+			writers.emplace_back(new WholeFileWriter(f, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry));
+			if (!writers.back()->open() || !writers.back()->write(content))
+				::_exit(2);
+			set.push_back(writers.back().get());
+		}
+		int renamed = 0;
+		std::size_t failed = 0;
+		QStringList lost;
+		WholeFileWriter::commitSet(set, failed, lost, [&renamed, kill](const QString &) {
+			if (++renamed == kill)
+				::raise(SIGKILL);
+		});
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+
+// A set killed between its renames holds files of two writes; finishKilledSets() completes it
+// with the files the killed writer had written, and removes its journal, kept versions and
+// temporaries. A set whose writer still lives (its journal held) is not touched.
+TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
+	QTemporaryDir dir;
+	const QStringList files{ dir.filePath("a.tsv"), dir.filePath("b.tsv"), dir.filePath("c.tsv") };
+	for (int kill = 1; kill <= 2; ++kill) {
+		SCOPED_TRACE(kill);
+		for (const QString & f : files.mid(0, 2))
+			writePlain(f, "earlier");
+		QFile::remove(files[2]);
+		ASSERT_TRUE(commitSetKilledAfter(files, "later", kill));
+		EXPECT_EQ(fileBytes(files[0]), "later");
+		EXPECT_GT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+		QStringList done = WholeFileWriter::finishKilledSets(dir.path());
+		done.sort();
+		EXPECT_EQ(done, files);
+		for (const QString & f : files)
+			EXPECT_EQ(fileBytes(f), "later") << f.toStdString();
+		EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{ "a.tsv", "b.tsv", "c.tsv" }));
+	}
+	// a journal its writer holds: left alone
+	const QString journal = dir.filePath(QString(".a.tsv.k3j2q") + WholeFileWriter::SET_MARK);
+	writePlain(journal, "caldoryne-set 1\nfile\t" + files[0].toUtf8() + "\t\t" + dir.filePath(".a.tsv.x.caldoryne-tmp").toUtf8() + "\n");
+	{
+		const WholeFileWriter::Hold hold(journal);
+		ASSERT_TRUE(hold.isHeld());
+		EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Held);
+		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList());
+		EXPECT_TRUE(QFileInfo::exists(journal));
+	}
+	EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Abandoned);
+	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList{ files[0] });
+	EXPECT_FALSE(QFileInfo::exists(journal));
+	EXPECT_EQ(fileBytes(files[0]), "later");
+}
+
+} // namespace

@@ -6,6 +6,12 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <map>
 
 #include <functional>
 
@@ -33,6 +39,7 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_ConstructionType.h>
@@ -105,12 +112,19 @@ protected:
 											const std::function<void()> & click) {
 		Driver driver;
 		driver.add(Driver::chooseFile(exportDir));
+		// the files hold what no export wrote: the question names them, Yes replaces them
+		driver.add(Driver::press(QDialogButtonBox::Yes));
 		driver.add(Driver::press(QDialogButtonBox::Ok));
 		click();
 		ASSERT_FALSE(driver.m_seen.empty());
 		EXPECT_EQ(driver.m_seen.back().m_title, "Write Error");
 		EXPECT_TRUE(driver.m_seen.back().m_text.contains(reason)) << driver.m_seen.back().m_text.toStdString();
-		EXPECT_EQ(QDir(exportDir).entryList(QDir::Files | QDir::Hidden), files);
+		QStringList withRecord = files;
+		withRecord << RM::OutputManager::WRITTEN_FILES_RECORD;
+		withRecord.sort();
+		QStringList left = QDir(exportDir).entryList(QDir::Files | QDir::Hidden);
+		left.sort();
+		EXPECT_EQ(left, withRecord);
 		for (const QString & f : files)
 			EXPECT_EQ(readBytes(exportDir + "/" + f), QByteArray("earlier export")) << f.toStdString();
 	}
@@ -862,3 +876,244 @@ TEST_F(SimulationRunWindowTest, HumidityAboveSaturationIsToldWithItsHoursAndHigh
 	om.m_highestRelativeHumidity = 0;
 	EXPECT_TRUE(RunController::balanceNotice(om, "log").isEmpty());
 }
+
+
+namespace {
+
+/*! The names of the entries of dir, hidden ones too, sorted. */
+QStringList entriesOf(const QString & dir) {
+	QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+	names.sort();
+	return names;
+}
+
+/*! The names of the files of dir (not hidden), sorted. */
+QStringList filesOf(const QString & dir) {
+	QStringList names = QDir(dir).entryList(QDir::Files);
+	names.sort();
+	return names;
+}
+
+const QStringList RESULT_FILES{ "RoomTemperature.ccd", "flux_integrals.tsv", "fluxes.tsv", "states.tsv",
+								"wall_flux_integrals.tsv", "wall_fluxes.tsv", "wall_states.tsv" };
+
+// The results export into a folder that holds the user's own files of its names: the question
+// names exactly those it would replace or remove (not the user's other files); No keeps every
+// file, Yes replaces what it named. Files an earlier export wrote there are replaced unasked,
+// until the user puts a file of his own at one of their names.
+TEST_F(SimulationRunWindowTest, ResultsExportAsksBeforeItReplacesOrRemovesTheUsersFiles) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
+	const QString exportDir = m_dir + "/mine";
+	ASSERT_TRUE(QDir().mkpath(exportDir));
+	// this project runs without the moisture balance: a humidity file would go
+	ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/states.tsv", "my states"));
+	ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/RoomRelativeHumidity.ccd", "my humidity"));
+	ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/notes.txt", "my notes"));
+
+	QString question;
+	const auto answer = [&question](QDialogButtonBox::StandardButton button) {
+		return Driver::inspectThen([&question](QWidget * w) {
+			QMessageBox * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			EXPECT_EQ(box->windowTitle(), "Replace files?");
+			question = box->text();
+		}, Driver::press(button));
+	};
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(answer(QDialogButtonBox::No));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(question.contains("    states.tsv\n")) << question.toStdString();
+	EXPECT_TRUE(question.contains("    RoomRelativeHumidity.ccd (removed: this run has no such results)")) << question.toStdString();
+	EXPECT_FALSE(question.contains("notes.txt")) << question.toStdString();
+	EXPECT_FALSE(question.contains("fluxes.tsv")) << question.toStdString();
+	EXPECT_EQ(entriesOf(exportDir), (QStringList{ "RoomRelativeHumidity.ccd", "notes.txt", "states.tsv" }));
+	EXPECT_EQ(readBytes(exportDir + "/states.tsv"), QByteArray("my states"));
+	EXPECT_EQ(readBytes(exportDir + "/RoomRelativeHumidity.ccd"), QByteArray("my humidity"));
+	EXPECT_EQ(readBytes(exportDir + "/notes.txt"), QByteArray("my notes"));
+
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(answer(QDialogButtonBox::Yes));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.pending(), 0);
+	QStringList expected = RESULT_FILES;
+	expected << "notes.txt" << RM::OutputManager::WRITTEN_FILES_RECORD;
+	expected.sort();
+	EXPECT_EQ(entriesOf(exportDir), expected);
+	EXPECT_TRUE(readBytes(exportDir + "/states.tsv").startsWith("Time")) << readBytes(exportDir + "/states.tsv").left(40).toStdString();
+	EXPECT_EQ(readBytes(exportDir + "/notes.txt"), QByteArray("my notes"));
+
+	// the files of that export are replaced without a question
+	const size_t seen = driver.m_seen.size();
+	driver.add(Driver::chooseFile(exportDir));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.m_seen.size(), seen + 1);
+	EXPECT_EQ(entriesOf(exportDir), expected);
+
+	// one the user put there since is named alone
+	ASSERT_TRUE(QFile::remove(exportDir + "/fluxes.tsv"));
+	ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/fluxes.tsv", "my fluxes"));
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(answer(QDialogButtonBox::No));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(question.contains("    fluxes.tsv")) << question.toStdString();
+	EXPECT_FALSE(question.contains("states.tsv")) << question.toStdString();
+	EXPECT_EQ(readBytes(exportDir + "/fluxes.tsv"), QByteArray("my fluxes"));
+}
+
+
+// A folder of the user's named like the project (beside "house.rmxml" the folder "house" with
+// his files among a results and a log folder): the run writes nothing there and its box names
+// the folder and those files, in the program's language. A folder that holds only what a run
+// writes is the run's, and the mark the run leaves keeps it the run's.
+TEST_F(SimulationRunWindowTest, RunWritesNothingIntoAFolderOfTheUsersNamedLikeTheProject) {
+	const QString project = m_dir + "/house.rmxml";
+	ASSERT_TRUE(QFile::copy(m_project, project));
+	const QString folder = m_dir + "/house";
+	const std::map<QString, QByteArray> users{ { "results/states.tsv", "my states" }, { "results/plan.pdf", "my plan" },
+											   { "log/notes.txt", "my notes" }, { "offer.odt", "my offer" } };
+	for (const auto & f : users) {
+		ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + "/" + f.first).absolutePath()));
+		ASSERT_TRUE(GuiTest::writeBytes(folder + "/" + f.first, f.second));
+	}
+	struct Case {
+		const char *	m_lang;
+		QLocale::Language	m_locale;
+		QString			m_title;
+		QString			m_start;
+	};
+	const Case cases[] = {
+		{ "en", QLocale::English, "Run folder holds other files",
+		  QString("The folder '%1', into which a run of this project writes its log and results, holds files that no run wrote:").arg(folder) },
+		{ "de", QLocale::German, "Ausgabeordner enthält andere Dateien",
+		  QString("Der Ordner '%1', in den eine Berechnung dieses Projekts ihr Protokoll und ihre Ergebnisse schreibt, "
+				  "enthält Dateien, die keine Berechnung geschrieben hat:").arg(folder) },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		useLanguage(c.m_lang, c.m_locale);
+		ASSERT_TRUE(m_window->loadProject(project, true));
+		Driver driver;
+		driver.add(runDialog(true));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		m_window->buttonBar()->toolButtonUpdate->click();
+		EXPECT_EQ(driver.pending(), 0);
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_EQ(driver.m_seen[1].m_title, c.m_title);
+		const QString text = driver.m_seen[1].m_text;
+		EXPECT_TRUE(text.startsWith(c.m_start)) << text.toStdString();
+		for (const char * named : { "    log/notes.txt\n", "    offer.odt\n", "    results/plan.pdf\n" })
+			EXPECT_TRUE(text.contains(named)) << named << " in " << text.toStdString();
+		// a name a run writes is no file of the user's to name
+		EXPECT_FALSE(text.contains("states.tsv")) << text.toStdString();
+		EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+		EXPECT_EQ(entriesOf(folder), (QStringList{ "log", "offer.odt", "results" }));
+		EXPECT_EQ(entriesOf(folder + "/log"), QStringList{ "notes.txt" });
+		EXPECT_EQ(entriesOf(folder + "/results"), (QStringList{ "plan.pdf", "states.tsv" }));
+		for (const auto & f : users)
+			EXPECT_EQ(readBytes(folder + "/" + f.first), f.second) << f.first.toStdString();
+	}
+
+	// what is left are names a run writes: the folder is the run's, and stays it with a file of the user's
+	ASSERT_TRUE(QFile::remove(folder + "/results/plan.pdf"));
+	ASSERT_TRUE(QFile::remove(folder + "/log/notes.txt"));
+	ASSERT_TRUE(QFile::remove(folder + "/offer.odt"));
+	for (int run = 0; run < 2; ++run) {
+		Driver driver;
+		driver.add(runDialog(true));
+		m_window->buttonBar()->toolButtonUpdate->click();
+		EXPECT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+		EXPECT_TRUE(readBytes(folder + "/results/states.tsv").startsWith("Time"));
+		EXPECT_TRUE(QFileInfo::exists(folder + "/.caldoryne-run"));
+		ASSERT_TRUE(GuiTest::writeBytes(folder + "/notes.txt", "my notes"));
+	}
+	EXPECT_EQ(readBytes(folder + "/notes.txt"), QByteArray("my notes"));
+}
+
+
+/*! Writes om's result files into dir in a child process that is killed right after the kill-th
+	file was put in place, the result series first changed by shift (so that they differ from the
+	window's); its whole set is written into reference first. True when it died so. */
+bool writeKilledAfter(const RM::OutputManager & om, const QString & dir, RM::OutputManager::EarlierFiles earlier,
+					  const QString & reference, double shift, int kill) {
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		RM::OutputManager & changed = const_cast<RM::OutputManager &>(om);
+		for (double & t : changed.m_roomStateSeries[RM::OutputManager::RS_RoomAirTemperature])
+			t += shift;
+		if (!changed.writeOutputs(reference))
+			::_exit(2);
+		int renamed = 0;
+		RM::OutputManager::s_afterRename = [&renamed, kill](const QString &) {
+			if (++renamed == kill)
+				::raise(SIGKILL);
+		};
+		changed.writeOutputs(dir, nullptr, earlier);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/*! Whether an entry of dir carries a writer's mark (a temporary, kept version or journal). */
+bool holdsWritersFiles(const QString & dir) {
+	for (const QString & name : entriesOf(dir))
+		if (name.endsWith(QtExt::WholeFileWriter::TEMPORARY_MARK) || name.endsWith(QtExt::WholeFileWriter::KEPT_MARK)
+				|| name.endsWith(QtExt::WholeFileWriter::SET_MARK))
+			return true;
+	return false;
+}
+
+
+// A run killed while it puts its result files in place, and an export killed so: the next run
+// of the project makes the run's set whole (the killed run's files) and says so in its log, the
+// next export into the folder leaves the export whole; neither leaves a file of the killed writer.
+TEST_F(SimulationRunWindowTest, RunAndExportKilledInsideTheirCommitLeaveNoMixedSetAndNoLeftovers) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(true));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	const QString results = m_dir + "/office/results";
+	ASSERT_EQ(filesOf(results), RESULT_FILES);
+	ASSERT_TRUE(writeKilledAfter(m_window->model()->m_outputManager, results, RM::OutputManager::RemoveEarlier, m_dir + "/killed-run", 5, 1));
+	ASSERT_TRUE(holdsWritersFiles(results));
+	// killed after the first file: the run's temperatures are of two runs now
+	ASSERT_NE(readBytes(results + "/RoomTemperature.ccd"), readBytes(m_dir + "/killed-run/RoomTemperature.ccd"));
+	ASSERT_EQ(readBytes(results + "/states.tsv"), readBytes(m_dir + "/killed-run/states.tsv"));
+	// the next run writes no result files: what it finds is made whole before it integrates
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	EXPECT_FALSE(holdsWritersFiles(results)) << entriesOf(results).join(", ").toStdString();
+	for (const QString & f : RESULT_FILES)
+		EXPECT_EQ(readBytes(results + "/" + f), readBytes(m_dir + "/killed-run/" + f)) << f.toStdString();
+	EXPECT_TRUE(readFile(m_dir + "/office/log/screenlog.txt").contains("was stopped while it put them in place; its set was made whole"));
+
+	// an export: the first one whole, a second one killed, the next one asks nothing and is whole
+	const RM::OutputManager & om = m_window->model()->m_outputManager;
+	const QString exportDir = m_dir + "/export";
+	ASSERT_TRUE(QDir().mkpath(exportDir));
+	driver.add(Driver::chooseFile(exportDir));
+	m_window->buttonBar()->toolButtonExport->click();
+	ASSERT_EQ(filesOf(exportDir), RESULT_FILES);
+	ASSERT_TRUE(writeKilledAfter(om, exportDir, RM::OutputManager::KeepEarlier, m_dir + "/killed-export", 7, 2));
+	ASSERT_TRUE(holdsWritersFiles(exportDir));
+	const size_t seen = driver.m_seen.size();
+	driver.add(Driver::chooseFile(exportDir));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.m_seen.size(), seen + 1);
+	EXPECT_FALSE(holdsWritersFiles(exportDir)) << entriesOf(exportDir).join(", ").toStdString();
+	ASSERT_TRUE(om.writeOutputs(m_dir + "/shown"));
+	for (const QString & f : RESULT_FILES)
+		EXPECT_EQ(readBytes(exportDir + "/" + f), readBytes(m_dir + "/shown/" + f)) << f.toStdString();
+}
+
+} // namespace
