@@ -26,8 +26,8 @@ public:
 	static void show(QtExt::ValidatingLineEdit * edit, double value, double factor = 1);
 
 	/*! Stores the typed number into value (in stored units: the number divided by factor).
-		True only when it did; false, with value unchanged, when nothing new was typed or the
-		text is refused. */
+		True only when that changed value; false, with value unchanged, when nothing was typed,
+		the text is refused or it reads as the stored value itself. */
 	static bool take(QtExt::ValidatingLineEdit * edit, double & value, double factor = 1);
 
 	/*! The rule of take() without storing or showing: true, with number in stored units, when
