@@ -28,6 +28,7 @@
 #include "MaterialDBModel.h"
 #include "MaterialListDelegate.h"
 #include "PendingEdit.h"
+#include "TypedCellDelegate.h"
 #include "UnkeptInput.h"
 #include "ValueRangeField.h"
 #include "WheelFocusFilter.h"
@@ -97,6 +98,12 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget * parent, RM::Database * 
 	MaterialListDelegate * delegate = new MaterialListDelegate(this, db, m_materialDBModel);
 	table->setItemDelegateForColumn(0, delegate);
 	connect(delegate, &MaterialListDelegate::materialChanged, this, &ConstructionEditWidget::onMaterialChanged);
+	// a width typed as its cell shows it (rounded to three decimals) counts as typed
+	TypedCellDelegate * widths = new TypedCellDelegate(table);
+	table->setItemDelegateForColumn(1, widths);
+	connect(widths, &TypedCellDelegate::typedAsShown, this, [this, table](const QModelIndex & index) {
+		tableItemChanged(table->item(index.row(), index.column()));
+	});
 	table->setHorizontalHeaderLabels(QStringList() << tr("Material") << tr("Width [m]")
 		<< tr("rho [kg/m3]") << tr("cT [J/kgK]") << tr("lambda [W/mK]"));
 	table->verticalHeader()->setVisible(false);

@@ -155,7 +155,7 @@ void MaterialEditWidget::storeValue(QtExt::ValidatingLineEdit * field, double RM
 									double unitFactor, int decimals)
 {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(field, m_current->*member / unitFactor, value))
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(field, value))
 		return;
 	value *= unitFactor;
 	if (value == m_current->*member)

@@ -81,7 +81,7 @@ void ShadingEditWidget::on_lineEditNameDe_editingFinished() {
 
 void ShadingEditWidget::on_lineEditZconstant_editingFinished() {
 	double z;
-	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditZconstant, m_current->m_z, z))
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditZconstant, z))
 		return;
 	if (z == m_current->m_z)
 		return;

@@ -18,6 +18,7 @@
 #include <RM_ValueChecks.h>
 
 #include "DBEditFieldHelpers.h"
+#include "TypedCellDelegate.h"
 #include "TypedNumber.h"
 #include "ValueRangeField.h"
 #include "PendingEdit.h"
@@ -73,6 +74,12 @@ WindowEditWidget::WindowEditWidget(QWidget * parent, RM::Database * db, WindowDB
 			if (m_current != nullptr && m_current->m_relativeSHGC.size() < 2)
 				on_spinBox_valueChanged(m_ui->spinBox->value());
 		});
+	// an angle or relative value typed as its cell shows it (rounded) counts as typed
+	TypedCellDelegate * cells = new TypedCellDelegate(m_ui->tableWidget);
+	m_ui->tableWidget->setItemDelegate(cells);
+	connect(cells, &TypedCellDelegate::typedAsShown, this, [this](const QModelIndex & index) {
+		on_tableWidget_itemChanged(m_ui->tableWidget->item(index.row(), index.column()));
+	});
 	setupPlot();
 	updateInput(QModelIndex());
 	setMinimumWidth(440);
@@ -229,7 +236,7 @@ void WindowEditWidget::on_lineEditNameDe_editingFinished() {
 
 void WindowEditWidget::on_lineEditU_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditU, m_current->m_U, value)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditU, value)
 			|| value == m_current->m_U)
 		return;
 	m_current->m_U = value;
@@ -239,7 +246,7 @@ void WindowEditWidget::on_lineEditU_editingFinished() {
 
 void WindowEditWidget::on_lineEditf_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditf, m_current->m_f, value)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditf, value)
 			|| value == m_current->m_f)
 		return;
 	m_current->m_f = value;
@@ -249,7 +256,7 @@ void WindowEditWidget::on_lineEditf_editingFinished() {
 
 void WindowEditWidget::on_lineEditg_editingFinished() {
 	double value;
-	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditg, m_current->m_g, value)
+	if (m_current == nullptr || m_current->m_builtin || !TypedNumber::typed(m_ui->lineEditg, value)
 			|| value == m_current->m_g)
 		return;
 	m_current->m_g = value;

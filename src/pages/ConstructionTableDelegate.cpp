@@ -25,7 +25,6 @@
 
 #include "ConstructionTableModel.h"
 #include <QtExt_RefusedInput.h>
-#include "TypedNumber.h"
 #include "UserNumberSpinBox.h"
 
 namespace {
@@ -130,6 +129,9 @@ const char * const INITIAL_TEXT = "initialText";
 const char * const KEPT_CELL = "keptCell";
 /*! The last text typed into a number editor (or put there as the cell's refused text). */
 const char * const TYPED_TEXT = "typedText";
+/*! True while the text of a number editor is one the user typed (keys, paste, drop), false
+	after an undo back to the text it showed. */
+const char * const USER_TYPED = "userTyped";
 
 /*! The text of a number editor; empty for the editors of a choice. */
 QString numberText(QWidget * editor) {
@@ -215,24 +217,17 @@ QVariant ConstructionTableDelegate::editorValue(QWidget * editor) {
 	return QVariant();
 }
 
-bool ConstructionTableDelegate::editorNumber(QWidget * editor, double & number) {
-	if (UserNumberSpinBox * spin = qobject_cast<UserNumberSpinBox *>(editor))
-		return spin->typedValue(number);
-	if (QDoubleSpinBox * spin = qobject_cast<QDoubleSpinBox *>(editor)) {
-		number = spin->value();
-		return true;
-	}
-	QComboBox * combo = qobject_cast<QComboBox *>(editor);
-	return combo != nullptr && combo->isEditable() && refusedText(combo).isEmpty() && parseNumber(combo->currentText(), number);
-}
 
 QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyleOptionViewItem & option,
 	const QModelIndex & index) const
 {
 	QWidget * editor = newEditor(parent, option, index);
 	// what the user typed: a spin box hidden with its page shows its value again, unannounced
-	if (QLineEdit * line = typedLine(editor))
+	if (QLineEdit * line = typedLine(editor)) {
 		connect(line, &QLineEdit::textChanged, editor, [editor](const QString & text) { editor->setProperty(TYPED_TEXT, text); });
+		// the user's own edits only (a spin box's Return may put the number's text in place after)
+		connect(line, &QLineEdit::textEdited, editor, [editor, line]() { editor->setProperty(USER_TYPED, line->isModified()); });
+	}
 	return editor;
 }
 
@@ -302,9 +297,10 @@ QWidget * ConstructionTableDelegate::newEditor(QWidget * parent, const QStyleOpt
 
 void ConstructionTableDelegate::setEditorData(QWidget * editor, const QModelIndex & index) const {
 	fillEditor(editor, index);
-	// what the editor showed at first: leaving it unchanged, or typing the number it showed, writes nothing
+	// what the editor showed at first: leaving it unchanged writes nothing
 	editor->setProperty(INITIAL_VALUE, editorValue(editor));
 	editor->setProperty(INITIAL_TEXT, numberText(editor));
+	editor->setProperty(USER_TYPED, false);
 }
 
 
@@ -386,10 +382,10 @@ bool ConstructionTableDelegate::keepRefusedText(QWidget * editor, const QModelIn
 
 void ConstructionTableDelegate::writeValue(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
 	const QString initialText = editor->property(INITIAL_TEXT).toString();
-	double number = 0;
 	if (!initialText.isEmpty()) {
-		// the rule of the number fields: the number shown for the stored value keeps its digits
-		if (editorNumber(editor, number) && TypedNumber::shows(initialText, number))
+		// the rule of the number fields: a number the user typed is taken, also where it reads
+		// as the rounded number the editor showed; the text shown and left writes nothing
+		if (numberText(editor) == initialText && !editor->property(USER_TYPED).toBool())
 			return;
 	}
 	else {

@@ -33,9 +33,6 @@ public:
 	static bool parseNumber(const QString & text, double & value);
 	/*! What an editor holds: the chosen item's data, the text or the number. */
 	static QVariant editorValue(QWidget * editor);
-	/*! The number a number editor holds as the user's numbers are read; false for a refused
-		text and for the editors of a choice. */
-	static bool editorNumber(QWidget * editor, double & number);
 
 	/*! The cell of an open editor that holds a refused text keeps that text (red, with its
 		reason, reported) in place of the editor's report; false when the text is accepted. */

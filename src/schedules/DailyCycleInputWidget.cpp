@@ -22,6 +22,7 @@
 
 #include "Edge.h"
 #include "Node.h"
+#include "TypedCellDelegate.h"
 #include "UnkeptInput.h"
 
 namespace {
@@ -76,6 +77,12 @@ DailyCycleInputWidget::DailyCycleInputWidget(QWidget * parent) :
 	m_bottomMargin = std::max(m_bottomMargin, 2*int(1.2*fm.lineSpacing()));
 
 	connect(m_table, &QTableWidget::itemChanged, this, &DailyCycleInputWidget::tableValueEdited);
+	// a value typed as its cell shows it (rounded to six digits) counts as typed
+	TypedCellDelegate * cells = new TypedCellDelegate(m_table);
+	m_table->setItemDelegateForColumn(1, cells);
+	connect(cells, &TypedCellDelegate::typedAsShown, this, [this](const QModelIndex & index) {
+		tableValueEdited(m_table->item(index.row(), index.column()));
+	});
 
 	m_scene = new QGraphicsScene(this);
 	m_view->setScene(m_scene);

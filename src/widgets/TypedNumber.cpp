@@ -50,33 +50,24 @@ QString TypedNumber::shownText(const QtExt::ValidatingLineEdit * edit, double va
 
 
 bool TypedNumber::take(QtExt::ValidatingLineEdit * edit, double & value, double factor) {
+	double number;
+	if (!typed(edit, number, factor))
+		return false;
+	// what the user typed counts, also where it reads as the rounded text the field showed
+	const bool changed = number != value;
+	value = number;
+	if (edit->m_format != 'a')
+		show(edit, value, factor);
+	return changed;
+}
+
+
+bool TypedNumber::typed(QtExt::ValidatingLineEdit * edit, double & number, double factor) {
 	double typed;
 	if (!edit->isModified() || !edit->isValid() || !edit->isValidNumber(typed))
 		return false;
 	// leaving the field again (Return, then a click elsewhere) finds nothing typed
 	edit->setModified(false);
-	const bool retyped = shows(shownText(edit, value, factor), typed);
-	if (!retyped)
-		value = typed/factor;
-	if (edit->m_format != 'a')
-		show(edit, value, factor);
-	return !retyped;
-}
-
-
-bool TypedNumber::typed(QtExt::ValidatingLineEdit * edit, double value, double & number, double factor) {
-	double typed;
-	if (!edit->isModified() || !edit->isValid() || !edit->isValidNumber(typed))
-		return false;
-	edit->setModified(false);
-	if (shows(shownText(edit, value, factor), typed))
-		return false;
 	number = typed/factor;
 	return true;
-}
-
-
-bool TypedNumber::shows(const QString & shownText, double number) {
-	double shown;
-	return QtExt::parseUserNumber(shownText, shown, QLocale()) == QtExt::UserNumberStatus::Valid && shown == number;
 }

@@ -150,12 +150,9 @@ void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(!modelType.isEmpty());
 	writer.writeAttribute("modelType", modelType);
 	writer.writeTextElement("MaxPower", doubleToString(m_maxPower));
-	if (!m_maxPowerCurve.x().empty() && m_maxPowerCurve.valid()) {
-		BVX::LinearSpline out;
-		out.setValues(converted(m_maxPowerCurve.x(), BVX::Unit("K"), BVX::Unit("C")),
-					  converted(m_maxPowerCurve.y(), BVX::Unit("J/s"), BVX::Unit("kW")));
-		writeLinearSpline(writer, "MaxPowerCurve", "C", "kW", out);
-	}
+	// in C and kW, each number the one the reader's conversion takes back to the K and W held
+	if (!m_maxPowerCurve.x().empty() && m_maxPowerCurve.valid())
+		writeLinearSpline(writer, "MaxPowerCurve", "C", "kW", m_maxPowerCurve, BVX::Unit("K"), BVX::Unit("J/s"));
 	m_setPoints.writeXML(writer);
 	m_humiditySetPoints.writeXML(writer);
 	writer.writeEndElement();

@@ -336,13 +336,10 @@ void Schedule::writeXML(QXmlStreamWriter & writer, bool asScheduleElement) const
 			break;
 		case DATLINEAR :
 			if (!m_datLinearSpline.x().empty() && m_datLinearSpline.valid() && m_xUnitId != 0) {
+				// the times in the file's unit, each the number the reader takes back to the seconds held
 				const BVX::Unit xu(m_xUnitId);
-				std::vector<double> x = m_datLinearSpline.x();
-				for (double & v : x)
-					BVX::UnitList::instance().convert(BVX::Unit("s"), xu, v);
-				BVX::LinearSpline spl;
-				spl.setValues(x, m_datLinearSpline.y());
-				writeLinearSpline(writer, "DatLinear", QString::fromStdString(xu.name()), "---", spl);
+				writeLinearSpline(writer, "DatLinear", QString::fromStdString(xu.name()), "---", m_datLinearSpline,
+								  BVX::Unit("s"), BVX::Unit("---"));
 			}
 			break;
 		default : ;

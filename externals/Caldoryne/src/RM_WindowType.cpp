@@ -107,14 +107,9 @@ void WindowType::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeAttribute("f", doubleToString(m_f));
 	writer.writeAttribute("g", doubleToString(m_g));
 	writer.writeAttribute("U", doubleToString(m_U));
-	if (!m_relativeSHGC.empty()) {
-		std::vector<double> y = m_relativeSHGC.y();
-		for (double & v : y)
-			v *= 100;
-		BVX::LinearSpline spl;
-		spl.setValues(m_relativeSHGC.x(), y);
-		writeLinearSpline(writer, "RelativeSHGC", "Deg", "%", spl);
-	}
+	// in percent, each number the one the reader's conversion takes back to the fraction held
+	if (!m_relativeSHGC.empty())
+		writeLinearSpline(writer, "RelativeSHGC", "Deg", "%", m_relativeSHGC, BVX::Unit("Deg"), BVX::Unit("---"));
 	writer.writeEndElement();
 }
 

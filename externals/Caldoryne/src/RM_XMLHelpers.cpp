@@ -15,6 +15,8 @@
 #include <BVX_FormatText.h>
 #include <BVX_LinearSpline.h>
 #include <BVX_MessageHandler.h>
+#include <BVX_Unit.h>
+#include <BVX_UnitList.h>
 
 namespace RM {
 
@@ -280,17 +282,107 @@ QString doubleToString(double value) {
 
 
 QString doubleToString(double value, double factor, double offset) {
-	const double written = value*factor + offset;
-	if (!std::isfinite(written))
-		return QString::fromStdString(generalNotation(written, 6));
-	// six digits as ever (files of earlier versions stay byte for byte), more only where needed
-	for (int precision = 6; precision < 17; ++precision) {
-		const QString text = QString::fromStdString(generalNotation(written, precision));
-		double read = 0;
-		if (parseNumber(text, read) && (read - offset)/factor == value)
+	// the readers' conversion: (number - offset)/factor
+	return convertedNumberText(value, [factor, offset](double v) { return v*factor + offset; },
+							   [factor, offset](double number) { return (number - offset)/factor; });
+}
+
+
+QString doubleToString(double value, const BVX::Unit & held, const BVX::Unit & written) {
+	// a unit read as it is written is not converted (the unit list's way through the base unit
+	// would turn 45 Deg into 45.000000000000014 Deg)
+	if (held.id() == written.id())
+		return doubleToString(value);
+	const BVX::UnitList & units = BVX::UnitList::instance();
+	return convertedNumberText(value, [&](double v) { units.convert(held, written, v); return v; },
+							   [&](double number) { units.convert(written, held, number); return number; });
+}
+
+
+namespace {
+
+/*! How many doubles on either side of the written number are tried where the conversion of
+	the written one does not give value back: the conversion back (an offset of 273.15 to a
+	temperature of some degrees) may map a few dozen neighbouring numbers onto one value. */
+const int NEIGHBOURS = 32;
+
+/*! The held value that the text gives back through fromFile; false for no number. */
+bool heldValueOf(const std::string & text, const std::function<double(double)> & fromFile, double & held) {
+	double number = 0;
+	if (!parseNumber(QString::fromStdString(text), number))
+		return false;
+	held = fromFile(number);
+	return true;
+}
+
+/*! The first text of number, with six to seventeen significant digits, that fromFile turns
+	into value; empty when none does. */
+std::string firstTextGivingBack(double number, double value, const std::function<double(double)> & fromFile) {
+	for (int precision = 6; precision <= 17; ++precision) {
+		const std::string text = generalNotation(number, precision);
+		double held = 0;
+		if (heldValueOf(text, fromFile, held) && held == value)
 			return text;
 	}
-	return QString::fromStdString(generalNotation(written, 17));
+	return std::string();
+}
+
+/*! convertedNumberText(); depth counts the steps to the nearest value a number gives back. */
+QString convertedText(double value, const std::function<double(double)> & toFile,
+					  const std::function<double(double)> & fromFile, int depth)
+{
+	const double written = toFile(value);
+	if (!std::isfinite(written) || !std::isfinite(value))
+		return QString::fromStdString(generalNotation(written, 6));
+	// six digits as ever (files of earlier versions stay byte for byte), more only where needed
+	std::string text = firstTextGivingBack(written, value, fromFile);
+	if (!text.empty())
+		return QString::fromStdString(text);
+	// the conversion there does not land on value: the file's numbers next to the written one,
+	// nearest first
+	std::vector<double> numbers;
+	double below = written;
+	double above = written;
+	for (int i = 0; i < NEIGHBOURS; ++i) {
+		below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+		above = std::nextafter(above, std::numeric_limits<double>::infinity());
+		if (std::isfinite(below))
+			numbers.push_back(below);
+		if (std::isfinite(above))
+			numbers.push_back(above);
+	}
+	for (double number : numbers) {
+		if (fromFile(number) != value)
+			continue;
+		// at the latest its own seventeen digits give it back
+		text = firstTextGivingBack(number, value, fromFile);
+		if (!text.empty())
+			return QString::fromStdString(text);
+	}
+	// no number gives value back: the nearest value one gives is written, as it will be after
+	// the next Load
+	double nearest = written;
+	double distance = std::fabs(fromFile(written) - value);
+	for (double number : numbers) {
+		const double d = std::fabs(fromFile(number) - value);
+		if (d < distance) {
+			distance = d;
+			nearest = number;
+		}
+	}
+	const double reached = fromFile(nearest);
+	if (depth > 0 || !std::isfinite(reached) || reached == value)
+		return QString::fromStdString(generalNotation(nearest, 17));
+	return convertedText(reached, toFile, fromFile, depth + 1);
+}
+
+} // namespace
+
+
+QString convertedNumberText(double value, const std::function<double(double)> & toFile,
+							const std::function<double(double)> & fromFile)
+{
+	return convertedText(value, toFile, fromFile, 0);
 }
 
 
@@ -353,6 +445,36 @@ void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QS
 	writer.writeStartElement("Y");
 	writer.writeAttribute("unit", yUnit);
 	writer.writeCharacters(doubleVectorToString(spl.y(), false));
+	writer.writeEndElement();
+	writer.writeEndElement();
+}
+
+
+void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+					   const QString & yUnit, const BVX::LinearSpline & spl,
+					   const BVX::Unit & heldX, const BVX::Unit & heldY)
+{
+	if (spl.x().empty())
+		return;
+	const auto numbers = [](const std::vector<double> & values, const BVX::Unit & held, const QString & unit) {
+		const BVX::Unit written(unit.toStdString());
+		QString text;
+		for (std::size_t i = 0; i < values.size(); ++i) {
+			if (i > 0)
+				text += ' ';
+			text += doubleToString(values[i], held, written);
+		}
+		return text;
+	};
+	writer.writeStartElement("LinearSpline");
+	writer.writeAttribute("name", name);
+	writer.writeStartElement("X");
+	writer.writeAttribute("unit", xUnit);
+	writer.writeCharacters(numbers(spl.x(), heldX, xUnit));
+	writer.writeEndElement();
+	writer.writeStartElement("Y");
+	writer.writeAttribute("unit", yUnit);
+	writer.writeCharacters(numbers(spl.y(), heldY, yUnit));
 	writer.writeEndElement();
 	writer.writeEndElement();
 }

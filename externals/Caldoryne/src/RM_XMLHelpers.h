@@ -12,6 +12,7 @@ class QXmlStreamWriter;
 
 namespace BVX {
 	class LinearSpline;
+	class Unit;
 }
 
 /*! Shared reading and writing steps of all readXML()/writeXML() functions of the room model.
@@ -104,6 +105,12 @@ void readNamedBVXSplineData(QXmlStreamReader & reader, QString & name, QString &
 	The values are written as held, also for a spline that is not valid. */
 void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
 					   const QString & yUnit, const BVX::LinearSpline & spl);
+/*! As above for a spline held in the units heldX and heldY and written in xUnit and yUnit:
+	each number is the text from which the unit list's conversion back to the held unit, the
+	readers' own, gives the held value (doubleToString() with the two units). */
+void writeLinearSpline(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+					   const QString & yUnit, const BVX::LinearSpline & spl,
+					   const BVX::Unit & heldX, const BVX::Unit & heldY);
 
 /*! Numbers as doubleToString() writes them, each followed by the separator; with
 	trailingSeparator false there is none after the last. */
@@ -118,6 +125,19 @@ QString doubleToString(double value);
 	temperature in C), with the fewest digits (at least six) from which the reader's
 	(number - offset)/factor gives value again. */
 QString doubleToString(double value, double factor, double offset);
+/*! The number a file holds in the unit written for value held in the unit held, with the fewest
+	digits (at least six) from which the unit list's conversion back to held gives value again.
+	The same unit for both is no conversion: doubleToString(value). */
+QString doubleToString(double value, const BVX::Unit & held, const BVX::Unit & written);
+/*! The text of the number a file holds for value: the fewest digits (at least six) of a number
+	that fromFile, the reader's conversion into the held unit, turns into value; toFile is the
+	inverse conversion. The search is made in the file's unit, but its test in the held one: the
+	digits that give the file's number back (99.92000000000002 % for 0.9992) are not those that
+	give the value back (99.92). A value that no number converts to exactly (the conversion
+	skips it) is written as the nearest one that does, whose text is then written again after
+	every Load: a file that Save wrote and Load read is written with the same text. */
+QString convertedNumberText(double value, const std::function<double(double)> & toFile,
+							const std::function<double(double)> & fromFile);
 
 /*! True when both values agree in the six significant digits that files of earlier versions
 	kept, so an item compares equal to its own stored copy, also one such a file holds. */

@@ -247,10 +247,12 @@ TEST_F(DatabaseEditsMarkProjectTest, CommittedEditOfAUsedItemMarksTheProjectAndR
 }
 
 
-// One rule with the input pages: a number typed as the field shows the stored value (rounded,
-// in another notation, in either language) keeps the stored digits and marks nothing; a new
-// number is stored and a field of fixed decimals shows it in them (latent heat with one more).
-TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedAsTheFieldShowsItKeepsTheStoredDigits) {
+// One rule with the input pages: a number typed is compared with the stored value, not with
+// the field's rounded display: the rounded text typed anew is stored and shown in the field's
+// decimals, the same number in another notation keeps the stored value and marks nothing; in
+// either language. A new number is stored and a field of fixed decimals shows it in them
+// (latent heat with one more).
+TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedIsComparedWithTheStoredValueNotTheDisplay) {
 	RM::Database & db = *m_window->database();
 	db.material(m_unused[Material])->m_lambda = 0.040012;
 	db.material(m_unused[Material])->m_HPCM = 120004;
@@ -262,16 +264,22 @@ TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedAsTheFieldShowsItKeepsTheStored
 		const char *		m_field;
 		const char *		m_shown;
 		const char *		m_retyped;
+		double				m_retypedStored;
+		bool				m_retypedChanges;
+		const char *		m_retypedShown;
 		const char *		m_typed;
 		double				m_stored;
 		const char *		m_shownAfter;
 	} rows[] = {
-		{ QLocale::English, Material, "lineEditLambda", "0.0400", "0.04", "0.05", 0.05, "0.0500" },
-		{ QLocale::German, Material, "lineEditLambda", "0,0500", "0.050", "0,025", 0.025, "0,0250" },
-		{ QLocale::English, Material, "lineEditPCMEnthalpy", "120.00", "120", "130.5", 130500, "130.500" },
+		// 0.040012 shown rounded: "0.04" typed is 0.04
+		{ QLocale::English, Material, "lineEditLambda", "0.0400", "0.04", 0.04, true, "0.0400", "0.05", 0.05, "0.0500" },
+		// the stored 0.05 typed in another notation
+		{ QLocale::German, Material, "lineEditLambda", "0,0500", "0.050", 0.05, false, "0.050", "0,025", 0.025, "0,0250" },
+		{ QLocale::English, Material, "lineEditPCMEnthalpy", "120.00", "120", 120000, true, "120.000", "130.5", 130500, "130.500" },
 		// every digit the file keeps
-		{ QLocale::English, Window, "lineEditU", "1.2345678", "1.23456780", "1.3", 1.3, "1.3" },
-		{ QLocale::German, Shading, "lineEditZconstant", "0,123456789", "0.123456789", "0,5", 0.5, "0,5" },
+		{ QLocale::English, Window, "lineEditU", "1.2345678", "1.23456780", 1.2345678, false, "1.23456780", "1.3", 1.3, "1.3" },
+		{ QLocale::German, Shading, "lineEditZconstant", "0,123456789", "0.123456789", 0.123456789, false, "0.123456789",
+		  "0,5", 0.5, "0,5" },
 	};
 	const auto stored = [&db, this](Kind kind, const QString & field) {
 		const unsigned int id = m_unused[kind];
@@ -294,11 +302,15 @@ TEST_F(DatabaseEditsMarkProjectTest, ANumberTypedAsTheFieldShowsItKeepsTheStored
 		EXPECT_EQ(field->text(), r.m_shown);
 		const double before = stored(r.m_kind, r.m_field);
 		db.setModified(false);
+		passFocusOver(field);
+		EXPECT_EQ(stored(r.m_kind, r.m_field), before) << "focus passed";
+		EXPECT_FALSE(db.isModified());
+
 		typeInto(field, r.m_retyped);
 		passFocusOver(field);
-		EXPECT_EQ(stored(r.m_kind, r.m_field), before);
-		EXPECT_FALSE(db.isModified());
-		EXPECT_EQ(field->text(), r.m_retyped) << "a number typed again is not formatted anew";
+		EXPECT_EQ(stored(r.m_kind, r.m_field), r.m_retypedStored);
+		EXPECT_EQ(db.isModified(), r.m_retypedChanges);
+		EXPECT_EQ(field->text(), r.m_retypedShown);
 
 		typeInto(field, r.m_typed);
 		EXPECT_EQ(stored(r.m_kind, r.m_field), r.m_stored);
