@@ -686,6 +686,10 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <source>The window area of %1 m2 is larger than the surface&apos;s %2 m2: the surface was enlarged to %1 m2. Type its area to change it.</source>
         <translation>Die Fensterfläche von %1 m2 ist größer als die %2 m2 der Fläche: Die Fläche wurde auf %1 m2 vergrößert. Geben Sie ihre Fläche ein, um das zu ändern.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be kept as typed: its &apos;..&apos; follows a linked or missing folder, so that the name kept, &apos;%2&apos;, would not open the file the system opens for &apos;%1&apos;. Type the name without that folder.</source>
+        <translation>&apos;%1&apos; kann nicht wie eingegeben behalten werden: sein &apos;..&apos; folgt auf einen verknüpften oder fehlenden Ordner, sodass der behaltene Name &apos;%2&apos; nicht die Datei öffnen würde, die das System für &apos;%1&apos; öffnet. Geben Sie den Namen ohne diesen Ordner ein.</translation>
+    </message>
 </context>
 <context>
     <name>CoolingModelInputWidget</name>
@@ -2421,6 +2425,10 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>  surface Id %1: %2, %3/%4 Deg, wall %5 m2</source>
         <translation>  Fläche Id %1: %2, %3/%4 Grad, Wand %5 m2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; -&gt; &apos;%2&apos; (kept absolute: the former and the new folder are reached through different links)</source>
+        <translation>&apos;%1&apos; -&gt; &apos;%2&apos; (absolut behalten: der bisherige und der neue Ordner werden über verschiedene Verknüpfungen erreicht)</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,10 @@ QString ConstructionTableModel::oppositeTemperatureRefusal(const QString & s) co
 	}
 	if (status == QtExt::UserNumberStatus::AmbiguousGrouping)
 		return QtExt::ambiguousGroupingMessage(s);
+	if (!s.trimmed().isEmpty() && !m_room->keepsReference(s))
+		return tr("'%1' cannot be kept as typed: its '..' follows a linked or missing folder, so that the name kept, "
+				  "'%2', would not open the file the system opens for '%1'. Type the name without that folder.")
+				.arg(s, QString::fromStdString(BVX::Path(s.toStdString()).str()));
 	if (!s.trimmed().isEmpty() && zoneFilePath(s).exists())
 		return QString();
 	const QString shownPath = s.trimmed().isEmpty() ? s : QString::fromStdString(zoneFilePath(s).str());

@@ -232,7 +232,15 @@ int runRoundtrip(Context & ctx, const Args & args) {
 	requireArgs(args, 2, "roundtrip IN.rmxml OUT.rmxml");
 	RM::Room room;
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
+	// a copy in another folder names the files the original names, as a Save As does
+	const QStringList carried = room.carryReferences(QString::fromStdString(args[1]));
 	const int res = writeProject(room, ctx.m_db, args[1]);
+	if (res == 0 && !carried.isEmpty()) {
+		std::cout << "The files the project names beside its former folder keep being used; their names, "
+					 "relative to the new folder, are now:\n";
+		for (const QString & c : carried)
+			std::cout << "  " << c.toStdString() << '\n';
+	}
 	return saveUserDatabase(ctx.m_db) ? res : 1;
 }
 

@@ -1,5 +1,8 @@
 #include "RM_Room.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QBuffer>
 #include <QDir>
 #include <QCoreApplication>
@@ -519,12 +522,57 @@ void Room::checkSimulationParameters() const {
 		m_din4108_2Assessment.checkVentilationLimits();
 }
 
+namespace {
+
+std::filesystem::path fsPath(const QString & name) {
+	return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromFsPath(const std::filesystem::path & p) {
+	return QFile::decodeName(QByteArray::fromStdString(p.generic_string()));
+}
+
+/*! The folder of a file as the system reaches it: every link resolved, so that a ".." after it
+	climbs where the system climbs; a part that does not exist is folded by text. */
+std::filesystem::path systemFolderOf(const QString & file) {
+	std::filesystem::path folder = fsPath(file).parent_path();
+	if (folder.empty())
+		folder = ".";
+	std::error_code ec;
+	const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, ec);
+	if (!ec)
+		return resolved;
+	return std::filesystem::absolute(folder, ec).lexically_normal();
+}
+
+} // namespace
+
+
 BVX::Path Room::referencedFile(const BVX::Path & reference) const {
 	if (!reference.isValid() || reference.isAbsolute() || m_projectFilePath.isEmpty())
 		return reference;
-	BVX::Path resolved(QFileInfo(m_projectFilePath).absolutePath().toStdString());
-	resolved /= reference.str();
-	return resolved;
+	// the folder holds no link and no "..": the name's ".." are folded where the system climbs
+	return BVX::Path(fromFsPath(systemFolderOf(m_projectFilePath)).toStdString() + "/" + reference.str());
+}
+
+
+bool Room::keepsReference(const QString & typed) const {
+	QString text = typed.trimmed();
+	text.replace('\\', '/');
+	const BVX::Path kept(text.toStdString());
+	if (!kept.isValid() || kept.hasPlaceholder())
+		return true;
+	// the text as the system walks it, each ".." from the folder before it
+	std::filesystem::path asTyped = fsPath(text);
+	if (!kept.isAbsolute() && !m_projectFilePath.isEmpty())
+		asTyped = fsPath(m_projectFilePath).parent_path() / asTyped;
+	const std::filesystem::path keptFile = fsPath(QString::fromStdString(referencedFile(kept).str()));
+	std::error_code ec;
+	const bool typedExists = std::filesystem::exists(asTyped, ec);
+	const bool keptExists = std::filesystem::exists(keptFile, ec);
+	if (!typedExists || !keptExists)
+		return typedExists == keptExists;
+	return std::filesystem::equivalent(asTyped, keptFile, ec) && !ec;
 }
 
 
@@ -532,16 +580,30 @@ QStringList Room::carryReferences(const QString & newProjectFile) {
 	QStringList carried;
 	if (m_projectFilePath.isEmpty())
 		return carried;
-	const QDir newDir = QFileInfo(newProjectFile).absoluteDir();
-	if (newDir == QFileInfo(m_projectFilePath).absoluteDir())
+	const std::filesystem::path newFolder = systemFolderOf(newProjectFile);
+	if (newFolder == systemFolderOf(m_projectFilePath))
 		return carried;
+	// the folders as a reader of the names sees them, links not resolved
+	const QString newShown = QFileInfo(newProjectFile).absolutePath();
+	const QString oldShown = QFileInfo(m_projectFilePath).absolutePath();
 	for (RoomConstruction & rc : m_constructions) {
 		if (!rc.m_zoneTCCD.isValid() || rc.m_zoneTCCD.isAbsolute())
 			continue;
 		const QString from = QString::fromStdString(rc.m_zoneTCCD.str());
-		const QString to = newDir.relativeFilePath(QString::fromStdString(referencedFile(rc.m_zoneTCCD).str()));
+		// the file the run opens, named from the new folder as the system reaches it
+		const QString file = QString::fromStdString(referencedFile(rc.m_zoneTCCD).str());
+		const QString relative = fromFsPath(fsPath(file).lexically_relative(newFolder));
+		// a relative name that reads, from the folder the user sees, as another file than it
+		// names now is kept absolute: the two folders are reached through different links
+		const bool readsAlike = !relative.isEmpty()
+				&& QDir::cleanPath(newShown + "/" + relative) == QDir::cleanPath(oldShown + "/" + from);
+		const QString to = readsAlike ? relative : file;
 		rc.m_zoneTCCD = BVX::Path(to.toStdString());
-		carried << QString("'%1' -> '%2'").arg(from, to);
+		if (readsAlike)
+			carried << QString("'%1' -> '%2'").arg(from, to);
+		else
+			carried << RoomTexts::tr("'%1' -> '%2' (kept absolute: the former and the new folder are reached "
+									 "through different links)").arg(from, to);
 	}
 	return carried;
 }

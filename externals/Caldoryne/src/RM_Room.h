@@ -111,13 +111,22 @@ public:
 	QString surfacesWithoutConstructionText(const QLocale & locale) const;
 
 	/*! The file a reference of the project names (a surface's zone temperature series): an
-		absolute name as it is, a relative one beside the project file, whatever folder the
-		program was started in. The one resolver of the project's references: the editor, the
-		check, the run and the exports ask it. A project without a file keeps the name. */
+		absolute name as it is, a relative one from the project file's folder as the system
+		reaches it (links resolved, so that each ".." climbs where the system climbs), whatever
+		folder the program was started in. The one resolver of the project's references: the
+		editor, the check, the run and the exports ask it. A project without a file keeps the name. */
 	BVX::Path referencedFile(const BVX::Path & reference) const;
+	/*! Whether the name a reference keeps for a typed text (a BVX::Path: "." and ".." folded by
+		text) opens the file the system opens for the text as typed from the project's folder;
+		false where a linked or missing folder stands before a "..", so that the kept name would
+		open another file or none. True where neither opens a file. */
+	bool keepsReference(const QString & typed) const;
 	/*! A Save to newProjectFile in another folder: rewrites each relative reference so that it
-		names, from the new folder, the file it named beside the current project file. Returns
-		one text "old -> new" per reference changed. */
+		names, from the new folder, the file the run opens now (both folders as the system
+		reaches them); where that relative name would read, from the folders as the user sees
+		them, as another file (the two folders are reached through different links), the name is
+		kept absolute. Returns one text "old -> new" per relative reference, telling a kept
+		absolute one. */
 	QStringList carryReferences(const QString & newProjectFile);
 
 	/*! Checks what a run relies on: end time and output step in range, DIN 4108-2 ventilation

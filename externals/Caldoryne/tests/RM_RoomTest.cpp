@@ -1,5 +1,7 @@
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
+#include <BVX_Path.h>
 #include <BVX_Unit.h>
 
 #include <RM_Database.h>
@@ -517,4 +520,131 @@ TEST_F(RoomFile, surfacesWithoutConstructionAreNamedEach) {
 	EXPECT_TRUE(text.endsWith(":\n  surface Id 0: outside, 270/90 Deg, wall 6.5 m2\n"
 							  "  surface Id 3: fixed temperature, 180/0 Deg, wall 12.25 m2")) << text.toStdString();
 	EXPECT_TRUE(room.surfacesWithoutConstructionText(QLocale(QLocale::German)).endsWith("wall 12,25 m2"));
+}
+
+
+namespace {
+
+/*! A folder of the test's own with links resolved, so that the files it names compare alike. */
+class ReferenceFolders : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		m_root = std::filesystem::canonical(m_tmp.path().toStdString()).string();
+	}
+	/*! True when both names open one file. */
+	static bool sameFile(const std::string & a, const std::string & b) {
+		std::error_code ec;
+		return std::filesystem::equivalent(a, b, ec) && !ec;
+	}
+	/*! A room whose project file is file, with one fixed-temperature surface naming reference. */
+	static RM::Room roomNaming(const std::string & file, const std::string & reference) {
+		RM::Room room;
+		room.m_projectFilePath = QString::fromStdString(file);
+		room.m_constructions.resize(1);
+		room.m_constructions[0].m_type = RM::RoomConstruction::FixedTemperature;
+		room.m_constructions[0].m_zoneTCCD = BVX::Path(reference);
+		return room;
+	}
+
+	QTemporaryDir	m_tmp;
+	std::string		m_root;
+};
+
+} // namespace
+
+
+/*! The one resolver over relative names that climb folders, hold "." or blanks and non-ASCII
+	letters: from a project three folders deep, and from the same folder reached through a link,
+	each names the file the system opens for the name as written from the project's folder. */
+TEST_F(ReferenceFolders, resolverNamesTheFileTheSystemOpens) {
+	std::filesystem::create_directories(m_root + "/t/p/q");
+	std::filesystem::create_directories(m_root + "/l");
+	std::filesystem::create_directory_symlink(m_root + "/t/p/q", m_root + "/l/link");
+	int n = 0;
+	for (const std::string & folder : { m_root + "/t/p/q", m_root + "/l/link" }) {
+		for (const RMTest::RelativeName & c : RMTest::relativeNames()) {
+			SCOPED_TRACE(folder + " " + c.m_name);
+			const std::string content = "case " + std::to_string(++n);
+			const std::string written = RMTest::writeByName(folder, c.m_name, content);
+			ASSERT_FALSE(written.empty());
+			const RM::Room room = roomNaming(folder + "/project.rmxml", c.m_name);
+			const BVX::Path & reference = room.m_constructions[0].m_zoneTCCD;
+			EXPECT_EQ(reference.str(), c.m_kept);
+			const BVX::Path resolved = room.referencedFile(reference);
+			EXPECT_TRUE(resolved.isAbsolute()) << resolved.str();
+			EXPECT_EQ(BVX::read_file_to_string(resolved), content);
+			EXPECT_TRUE(sameFile(resolved.str(), written)) << resolved.str();
+			EXPECT_TRUE(room.keepsReference(QString::fromStdString(c.m_name)));
+		}
+	}
+
+	// a ".." after a linked folder inside the name climbs from the link's target: the name the
+	// path type keeps would open another file, or none
+	std::filesystem::create_directories(m_root + "/elsewhere/deep");
+	std::filesystem::create_directory_symlink(m_root + "/elsewhere/deep", m_root + "/t/p/q/lnk");
+	const RM::Room room = roomNaming(m_root + "/t/p/q/project.rmxml", "x.ccd");
+	EXPECT_TRUE(room.keepsReference("lnk/../only-there.ccd")) << "neither opens a file";
+	ASSERT_FALSE(RMTest::writeByName(m_root + "/t/p/q", "lnk/../only-there.ccd", "there").empty());
+	EXPECT_FALSE(room.keepsReference("lnk/../only-there.ccd"));
+	ASSERT_FALSE(RMTest::writeByName(m_root + "/t/p/q", "only-there.ccd", "here").empty());
+	EXPECT_FALSE(room.keepsReference("lnk/../only-there.ccd")) << "another";
+	EXPECT_TRUE(room.keepsReference("lnk/x.ccd"));
+}
+
+
+/*! A move of the project (Save As, a copy on the command line) carries each relative name so that
+	it names, from the new folder, the file the run opened before: two folders deeper, into
+	another folder tree, above the project, and from a project reached through a linked folder. */
+TEST_F(ReferenceFolders, carriedNamesNameTheFileTheRunOpened) {
+	const std::string folder = m_root + "/t/p/q";
+	std::filesystem::create_directories(folder);
+	const std::string targets[] = {
+		folder + "/d1/d2/moved.rmxml", m_root + "/other/tree/deep/moved.rmxml", m_root + "/moved.rmxml"
+	};
+	for (const std::string & t : targets)
+		std::filesystem::create_directories(std::filesystem::path(t).parent_path());
+	int n = 0;
+	for (const RMTest::RelativeName & c : RMTest::relativeNames()) {
+		const std::string written = RMTest::writeByName(folder, c.m_name, "case " + std::to_string(++n));
+		ASSERT_FALSE(written.empty());
+		for (const std::string & target : targets) {
+			SCOPED_TRACE(std::string(c.m_name) + " to " + target);
+			RM::Room room = roomNaming(folder + "/project.rmxml", c.m_name);
+			const QStringList carried = room.carryReferences(QString::fromStdString(target));
+			const BVX::Path & name = room.m_constructions[0].m_zoneTCCD;
+			ASSERT_EQ(carried.size(), 1);
+			EXPECT_EQ(carried[0], QString("'%1' -> '%2'").arg(QString::fromUtf8(c.m_kept), QString::fromStdString(name.str())));
+			EXPECT_FALSE(name.isAbsolute()) << name.str();
+			room.m_projectFilePath = QString::fromStdString(target);
+			EXPECT_TRUE(sameFile(room.referencedFile(name).str(), written)) << name.str();
+		}
+	}
+
+	// "l/link" is "../r/proj", whose "../series" the run opened; "l/series" is another file. From
+	// "l/other" a relative name would read as "l/series": the name is kept absolute, and said so.
+	// Into the linked folder itself a relative name reads as it names.
+	std::filesystem::create_directories(m_root + "/r/proj/sub");
+	std::filesystem::create_directories(m_root + "/l/other");
+	std::filesystem::create_directory_symlink("../r/proj", m_root + "/l/link");
+	const std::string opened = RMTest::writeByName(m_root + "/r", "series/zt.ccd", "60 C");
+	ASSERT_FALSE(RMTest::writeByName(m_root + "/l", "series/zt.ccd", "-20 C").empty());
+	struct Move {
+		std::string	m_target;
+		bool		m_absolute;
+	};
+	for (const Move & m : { Move{ m_root + "/l/other/q.rmxml", true }, Move{ m_root + "/l/link/sub/q.rmxml", false } }) {
+		SCOPED_TRACE(m.m_target);
+		RM::Room room = roomNaming(m_root + "/l/link/project.rmxml", "../series/zt.ccd");
+		EXPECT_EQ(BVX::read_file_to_string(room.referencedFile(room.m_constructions[0].m_zoneTCCD)), "60 C");
+		const QStringList carried = room.carryReferences(QString::fromStdString(m.m_target));
+		const BVX::Path & name = room.m_constructions[0].m_zoneTCCD;
+		ASSERT_EQ(carried.size(), 1);
+		EXPECT_EQ(name.isAbsolute(), m.m_absolute) << name.str();
+		EXPECT_EQ(carried[0].contains("kept absolute"), m.m_absolute) << carried[0].toStdString();
+		EXPECT_TRUE(carried[0].contains(QString::fromStdString(name.str()))) << carried[0].toStdString();
+		room.m_projectFilePath = QString::fromStdString(m.m_target);
+		EXPECT_TRUE(sameFile(room.referencedFile(name).str(), opened)) << name.str();
+		EXPECT_EQ(BVX::read_file_to_string(room.referencedFile(name)), "60 C");
+	}
 }

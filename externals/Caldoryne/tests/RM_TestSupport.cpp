@@ -1,7 +1,10 @@
 // Shared test support: one QCoreApplication with private settings, message capture, XML set-up.
 #include "RM_TestSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,39 @@ void startReader(QXmlStreamReader & reader, const QString & xml) {
 
 void setLanguage(const QString & langId) {
 	QSettings(SETTINGS_ORG, SETTINGS_PROGRAM).setValue("LangID", langId);
+}
+
+
+std::string writeByName(const std::string & folder, const std::string & name, const std::string & content) {
+	std::string written = folder;
+	std::string::size_type from = 0;
+	for (std::string::size_type slash = name.find('/'); slash != std::string::npos; slash = name.find('/', from)) {
+		const std::string part = name.substr(from, slash - from);
+		written += "/" + part;
+		std::error_code ec;
+		if (part != "." && part != "..")
+			std::filesystem::create_directory(written, ec);
+		from = slash + 1;
+	}
+	written += "/" + name.substr(from);
+	std::ofstream out(written, std::ios::binary | std::ios::trunc);
+	out << content;
+	out.close();
+	return out ? written : std::string();
+}
+
+
+std::vector<RelativeName> relativeNames() {
+	return {
+		{ "../../x.ccd",											"../../x.ccd" },
+		{ "../../../x.ccd",											"../../../x.ccd" },
+		{ "./../x.ccd",												"../x.ccd" },
+		{ "a/../../x.ccd",											"../x.ccd" },
+		{ "x/./y.ccd",												"x/y.ccd" },
+		{ "../../zone series/zt data.ccd",							"../../zone series/zt data.ccd" },
+		{ "./../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd",		"../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd" },
+		{ "\xC3\x9C" "ber/./../../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd",	"../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd" },
+	};
 }
 
 

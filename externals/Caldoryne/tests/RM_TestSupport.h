@@ -49,6 +49,19 @@ extern const char * const SETTINGS_PROGRAM;
 /*! Stores the user-interface language in the test settings. */
 void setLanguage(const QString & langId);
 
+/*! Writes content into the file the system opens for name (relative, '/' between its parts)
+	from folder, past the path type: each folder the name passes through is made as the system
+	walks it. Returns the name joined to folder as written, or "" when it could not be written. */
+std::string writeByName(const std::string & folder, const std::string & name, const std::string & content);
+
+/*! Relative names of a reference that climb folders, hold "." or blanks and non-ASCII letters,
+	with the name the path type keeps for each; from a folder at least three levels deep. */
+struct RelativeName {
+	const char *	m_name;
+	const char *	m_kept;
+};
+std::vector<RelativeName> relativeNames();
+
 } // namespace RMTest
 
 #endif // RM_TestSupportH

@@ -103,35 +103,38 @@ Path & Path::operator/=(const std::string & relPath) {
 void Path::removeRelativeParts() {
 	const bool rooted = !m_path.empty() && m_path[0] == '/';
 	const bool drive = m_path.size() >= 2 && m_path[1] == ':';
-	if (hasPlaceholder() || !(rooted || drive || m_path.find("/../") != std::string::npos))
-		return;
-
 	std::vector<std::string> comps;
 	explode_char(m_path, comps, '/');
-	bool aboveTop = false;
-	for (;;) {
-		const auto it = std::find(comps.begin(), comps.end(), "..");
-		if (it == comps.end())
-			break;
-		if (it == comps.begin()) {
-			// ".." above the first component discards the whole path
-			comps.clear();
-			aboveTop = true;
-			break;
+	const bool dotted = std::find(comps.begin(), comps.end(), ".") != comps.end();
+	if (hasPlaceholder() || !(rooted || drive || dotted || m_path.find("/../") != std::string::npos))
+		return;
+
+	// folded as the system resolves a name through real folders: "." is the folder itself, ".."
+	// the one above the component before it; a relative name keeps the ".." that climb above its
+	// first component, and the parent of the root is the root
+	std::vector<std::string> kept;
+	for (const std::string & c : comps) {
+		if (c == ".")
+			continue;
+		if (c == "..") {
+			if (!kept.empty() && kept.back() != "..")
+				kept.pop_back();
+			else if (!rooted)
+				kept.push_back(c);
+			continue;
 		}
-		comps.erase(it - 1, it + 1);
+		kept.push_back(c);
 	}
 
-	if (comps.empty()) {
-		// "/" and "/a/.." stay the root directory
-		m_path = (rooted && !aboveTop) ? "/" : "";
+	if (kept.empty()) {
+		m_path = rooted ? "/" : ".";
 		return;
 	}
 	m_path = rooted ? "/" : "";
-	for (std::size_t i = 0; i < comps.size(); ++i) {
+	for (std::size_t i = 0; i < kept.size(); ++i) {
 		if (i > 0)
 			m_path += '/';
-		m_path += comps[i];
+		m_path += kept[i];
 	}
 }
 

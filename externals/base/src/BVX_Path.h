@@ -9,9 +9,11 @@ namespace BVX {
 	whenever it is set. The empty path is the invalid path.
 
 	Normalisation trims blanks/tabs/carriage returns, turns '\\' into '/', drops one
-	trailing '/', resolves "/../" parts of rooted, drive or "/../"-containing paths
-	(unless the path has a placeholder such as "${x}" or "$(x)"), drops a leading
-	"./" and upper-cases a drive letter.
+	trailing '/', folds "." and ".." components of rooted, drive, "."- or "/../"-containing
+	paths (unless the path has a placeholder such as "${x}" or "$(x)"; a relative path keeps
+	the ".." that climb above its first component), drops a leading "./" and upper-cases a
+	drive letter. The folding is by text: a linked folder before ".." is resolved by the
+	system to the parent of its target, which the text cannot know.
 
 	Files are opened with str(), which is the native narrow form here.
 */
@@ -74,7 +76,9 @@ public:
 	static Path current();
 
 private:
-	/*! Resolves ".." components of rooted, drive or "/../"-containing paths without placeholder. */
+	/*! Folds "." and ".." components of rooted, drive, "."- or "/../"-containing paths without
+		placeholder as the system resolves them; a relative path keeps the ".." above its first
+		component, a rooted one stays below the root. Never empties a path. */
 	void removeRelativeParts();
 
 	std::string m_path;

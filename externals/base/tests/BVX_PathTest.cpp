@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -83,8 +84,17 @@ TEST(Path, Normalisation) {
 		{"a/../b",					"b"},				// contains "/../"
 		{"/a/b/../../c",			"/c"},
 		{"D:/../x",					"x"},				// the drive goes with the ".."
-		{"/x/../../y",				""},				// above the top: nothing left
-		{"C:/a/./b/../c",			"C:/a/./c"},		// "." components are kept
+		{"/x/../../y",				"/y"},				// the parent of the root is the root
+		{"/..",						"/"},
+		{"C:/a/./b/../c",			"C:/a/c"},			// "." is the folder itself
+		{"../../x",					"../../x"},			// a relative name climbs any number of folders
+		{"../../../x",				"../../../x"},
+		{"./../x",					"../x"},
+		{"a/../../x",				"../x"},
+		{"a/b/../../../../x",		"../../x"},
+		{"x/./y",					"x/y"},
+		{"./.",						"."},
+		{"a/./..",					"."},
 		{"/a//b",					"/a/b"},
 		{"a//",						"a/"},				// only one trailing '/' is removed
 		{"/",						"/"},
@@ -231,6 +241,71 @@ TEST(Path, AbsolutePath) {
 	EXPECT_EQ(Path("C:/a").absolutePath().str(), "C:/a");
 	EXPECT_EQ(Path("${DIR}/f").absolutePath().str(), "${DIR}/f");
 	EXPECT_FALSE(Path().absolutePath().isValid());
+}
+
+
+/*! Relative names that climb folders, hold "." or blanks and non-ASCII letters, each against
+	the file the system opens for the name as written from a folder three levels deep: the kept
+	name, joined to that folder, made absolute from it as working folder, or folded with it as
+	one absolute name, opens that same file. The folders the name passes through exist. */
+TEST(Path, RelativeNamesOpenTheFileTheSystemOpens) {
+	struct Case {
+		const char * name;
+		const char * kept;
+	};
+	const Case cases[] = {
+		{"../../x.ccd",										"../../x.ccd"},
+		{"../../../x.ccd",									"../../../x.ccd"},
+		{"./../x.ccd",										"../x.ccd"},
+		{"a/../../x.ccd",									"../x.ccd"},
+		{"x/./y.ccd",										"x/y.ccd"},
+		{"../../zone series/zt data.ccd",					"../../zone series/zt data.ccd"},
+		{"./../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd",	"../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd"},
+		{"\xC3\x9C" "ber/./../../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd", "../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd"},
+		{"../a/./b/../../c d/./x.ccd",						"../c d/x.ccd"},
+	};
+	TempDir tmp;
+	ASSERT_TRUE(tmp.path().isValid());
+	const std::string root = std::filesystem::canonical(tmp.path().str()).string();
+	const std::string folder = root + "/t/p/q";	// deep enough for three levels up
+	std::filesystem::create_directories(folder);
+	int n = 0;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		// the system walks the name as written: every folder it passes through is made
+		std::vector<std::string> parts;
+		std::string part;
+		for (const char ch : std::string(c.name)) {
+			if (ch == '/') {
+				parts.push_back(part);
+				part.clear();
+			}
+			else
+				part += ch;
+		}
+		std::string written = folder;
+		for (const std::string & p : parts) {
+			written += "/" + p;
+			if (p != "." && p != "..")
+				std::filesystem::create_directory(written);
+		}
+		written += "/" + part;
+		const std::string content = "case " + std::to_string(++n);
+		{
+			// by the name as written, past the path type
+			std::ofstream out(written, std::ios::binary | std::ios::trunc);
+			out << content;
+		}
+		ASSERT_TRUE(std::filesystem::is_regular_file(written));
+
+		const Path kept(c.name);
+		EXPECT_EQ(kept.str(), c.kept);
+		EXPECT_EQ(BVX::read_file_to_string(Path(folder) / kept), content);
+		EXPECT_EQ(BVX::read_file_to_string(Path(folder + "/" + c.name)), content);
+		EXPECT_TRUE(std::filesystem::equivalent((Path(folder) / kept).str(), written));
+		ScopedChdir cd(folder);
+		EXPECT_EQ(BVX::read_file_to_string(kept.absolutePath()), content);
+	}
 }
 
 

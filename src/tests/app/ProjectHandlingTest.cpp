@@ -237,6 +237,109 @@ TEST_F(ProjectHandlingTest, SaveIntoAnotherFolderCarriesARelativeReference) {
 }
 
 
+/*! A project three folders deep names its zone series by a relative name that climbs folders,
+	holds "." or blanks and non-ASCII letters. Save As two folders deeper and into another folder
+	tree writes a name that opens, from the new folder, the file the system opened for the name
+	from the former one; the box names it, and the check of the saved project finds the file. */
+TEST_F(ProjectHandlingTest, SaveAsCarriesRelativeNamesThatClimbFolders) {
+	const QString root = QFileInfo(m_dir).canonicalFilePath();
+	const QString folder = root + "/t/p/q";
+	ASSERT_TRUE(QDir().mkpath(folder + "/d1/d2") && QDir().mkpath(root + "/other/tree"));
+	const QByteArray office = readBytes(m_office);
+	ASSERT_TRUE(office.contains("<type>Inside</type>"));
+	int n = 0;
+	for (const GuiTest::RelativeName & c : GuiTest::relativeNames()) {
+		const QString series = GuiTest::writeByName(folder, c.m_name, "TEMPER C\n0 01:00:00 " + QByteArray::number(++n)
+													+ "\n364 23:00:00 20\n");
+		ASSERT_FALSE(series.isEmpty()) << c.m_name.toStdString();
+		QByteArray project = office;
+		project.replace("<type>Inside</type>", "<type>FixedTemperature</type><zoneTCCD>" + c.m_name.toUtf8() + "</zoneTCCD>");
+		ASSERT_TRUE(GuiTest::writeBytes(folder + "/zone.rmxml", project));
+		const QString saved = "/saved" + QString::number(n);
+		for (const QString & target : { folder + "/d1/d2" + saved, root + "/other/tree" + saved }) {
+			SCOPED_TRACE((c.m_name + " to " + target).toStdString());
+			ASSERT_TRUE(m_window->loadProject(folder + "/zone.rmxml", true));
+			Driver driver;
+			driver.add(Driver::typeFileName(target));
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+			m_window->buttonBar()->toolButtonSave->click();
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(m_window->project()->m_projectFilePath, target + ".rmxml");
+
+			RM::Room copy;
+			copy.readProjectFile(target + ".rmxml", *m_window->database());
+			std::vector<BVX::Path> names;
+			for (const RM::RoomConstruction & rc : copy.m_constructions)
+				if (rc.m_zoneTCCD.isValid())
+					names.push_back(rc.m_zoneTCCD);
+			// each inside wall of the office names it
+			ASSERT_EQ(names.size(), 3u);
+			for (const BVX::Path & named : names) {
+				const QString name = QString::fromStdString(named.str());
+				EXPECT_TRUE(GuiTest::sameFile(QString::fromStdString(copy.referencedFile(named).str()), series))
+						<< name.toStdString();
+				EXPECT_TRUE(driver.m_seen[1].m_text.contains(QString("'%1' -> '%2'").arg(c.m_kept, name)))
+						<< driver.m_seen[1].m_text.toStdString();
+			}
+			for (const RM::ProjectProblem & p : RM::projectProblems(copy, *m_window->database()))
+				EXPECT_EQ(p.m_text.find("Zone temperature"), std::string::npos) << p.m_text;
+		}
+	}
+}
+
+
+/*! "l/link" is a link to "../r/proj", whose project names "../series/zt.ccd": the run opens
+	"r/series/zt.ccd" (60 C); "l/series/zt.ccd" (-20 C) is another file. Save As of the project
+	loaded through the link into "l/other" writes a name that opens the 60 C file, kept absolute
+	and said so in the box, since a relative name would read as "l/series"; into a folder below
+	the link a relative name reads as it opens. */
+TEST_F(ProjectHandlingTest, SaveAsThroughALinkedFolderKeepsTheFileTheRunOpens) {
+	const QString root = QFileInfo(m_dir).canonicalFilePath();
+	ASSERT_TRUE(QDir().mkpath(root + "/r/proj/sub") && QDir().mkpath(root + "/l/other"));
+	ASSERT_TRUE(QFile::link("../r/proj", root + "/l/link"));
+	const QString opened = GuiTest::writeByName(root + "/r", "series/zt.ccd", "TEMPER C\n0 01:00:00 60\n364 23:00:00 60\n");
+	ASSERT_FALSE(opened.isEmpty());
+	ASSERT_FALSE(GuiTest::writeByName(root + "/l", "series/zt.ccd", "TEMPER C\n0 01:00:00 -20\n364 23:00:00 -20\n").isEmpty());
+	QByteArray project = readBytes(m_office);
+	ASSERT_TRUE(project.contains("<type>Inside</type>"));
+	project.replace("<type>Inside</type>", "<type>FixedTemperature</type><zoneTCCD>../series/zt.ccd</zoneTCCD>");
+	ASSERT_TRUE(GuiTest::writeBytes(root + "/r/proj/zone.rmxml", project));
+
+	struct Move {
+		QString	m_target;
+		bool	m_absolute;
+	};
+	for (const Move & m : { Move{ root + "/l/other/q", true }, Move{ root + "/l/link/sub/q", false } }) {
+		SCOPED_TRACE(m.m_target.toStdString());
+		ASSERT_TRUE(m_window->loadProject(root + "/l/link/zone.rmxml", true));
+		Driver driver;
+		driver.add(Driver::typeFileName(m.m_target));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		m_window->buttonBar()->toolButtonSave->click();
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		const QString box = driver.m_seen[1].m_text;
+
+		RM::Room saved;
+		saved.readProjectFile(m.m_target + ".rmxml", *m_window->database());
+		std::vector<BVX::Path> names;
+		for (const RM::RoomConstruction & rc : saved.m_constructions)
+			if (rc.m_zoneTCCD.isValid())
+				names.push_back(rc.m_zoneTCCD);
+		ASSERT_EQ(names.size(), 3u);
+		for (const BVX::Path & name : names) {
+			EXPECT_EQ(name.isAbsolute(), m.m_absolute) << name.str();
+			EXPECT_TRUE(GuiTest::sameFile(QString::fromStdString(saved.referencedFile(name).str()), opened)) << name.str();
+			EXPECT_TRUE(box.contains(QString("'../series/zt.ccd' -> '%1'").arg(QString::fromStdString(name.str()))))
+					<< box.toStdString();
+		}
+		EXPECT_EQ(box.contains("(kept absolute: the former and the new folder are reached through different links)"),
+				  m.m_absolute) << box.toStdString();
+		for (const RM::ProjectProblem & p : RM::projectProblems(saved, *m_window->database()))
+			EXPECT_EQ(p.m_text.find("Zone temperature"), std::string::npos) << p.m_text;
+	}
+}
+
+
 TEST_F(ProjectHandlingTest, UnwritableTargetKeepsFileNameAndTitle) {
 	ASSERT_TRUE(m_window->loadProject(m_office, true));
 	const QString title = m_window->windowTitle();

@@ -1,5 +1,9 @@
 #include "GuiTestHarness.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -62,6 +66,44 @@ QByteArray readBytes(const QString & path) {
 bool writeBytes(const QString & path, const QByteArray & data) {
 	QFile f(path);
 	return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+
+QString writeByName(const QString & folder, const QString & name, const QByteArray & data) {
+	const QStringList parts = name.split('/');
+	std::string written = QFile::encodeName(folder).toStdString();
+	for (int i = 0; i < parts.size(); ++i) {
+		written += "/" + QFile::encodeName(parts[i]).toStdString();
+		std::error_code ec;
+		if (i + 1 < parts.size() && parts[i] != "." && parts[i] != "..")
+			std::filesystem::create_directory(written, ec);
+	}
+	std::ofstream out(written, std::ios::binary | std::ios::trunc);
+	out.write(data.constData(), data.size());
+	out.close();
+	return out ? QFile::decodeName(QByteArray::fromStdString(written)) : QString();
+}
+
+
+bool sameFile(const QString & a, const QString & b) {
+	std::error_code ec;
+	return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), ec) && !ec;
+}
+
+
+std::vector<RelativeName> relativeNames() {
+	return {
+		{ "../../x.ccd",											"../../x.ccd" },
+		{ "../../../x.ccd",											"../../../x.ccd" },
+		{ "./../x.ccd",												"../x.ccd" },
+		{ "a/../../x.ccd",											"../x.ccd" },
+		{ "x/./y.ccd",												"x/y.ccd" },
+		{ "../../zone series/zt data.ccd",							"../../zone series/zt data.ccd" },
+		{ QString::fromUtf8("./../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd"),
+		  QString::fromUtf8("../Au\xC3\x9F" "en/Zonentemperatur \xC3\xA4.ccd") },
+		{ QString::fromUtf8("\xC3\x9C" "ber/./../../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd"),
+		  QString::fromUtf8("../../Gr\xC3\xBC\xC3\x9F" "e/zt.ccd") },
+	};
 }
 
 

@@ -41,6 +41,21 @@ QByteArray readBytes(const QString & path);
 /*! Replaces a file's content; false when it cannot be written. */
 bool writeBytes(const QString & path, const QByteArray & data);
 
+/*! Writes data into the file the system opens for name (relative, '/' between its parts) from
+	folder, past the path type: each folder the name passes through is made as the system walks
+	it. Returns the name joined to folder as written, empty when it could not be written. */
+QString writeByName(const QString & folder, const QString & name, const QByteArray & data);
+/*! True when both names open one existing file. */
+bool sameFile(const QString & a, const QString & b);
+
+/*! Relative names of a reference that climb folders, hold "." or blanks and non-ASCII letters,
+	with the name the project keeps for each; from a folder at least three levels deep. */
+struct RelativeName {
+	QString	m_name;
+	QString	m_kept;
+};
+std::vector<RelativeName> relativeNames();
+
 /*! Types the text key by key into w; a character beyond ASCII (for which QTest has no key
 	code) as the text of a key event. */
 void typeKeys(QWidget * w, const QString & text);

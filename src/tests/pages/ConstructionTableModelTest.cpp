@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -374,6 +376,68 @@ TEST_F(ConstructionTableViewTest, EachColumnsEditor) {
 	// the opposite temperature of the fixed-temperature zone
 	typeAndLeave(open(0, M::ColOppositeT), "18", Qt::Key_Tab);
 	EXPECT_DOUBLE_EQ(291.15, rc.m_zoneT);
+}
+
+/*! Names of a zone series typed into the opposite temperature's editor of a project three
+	folders deep: each is kept and names the file the system opens for the name as typed; one that
+	opens nothing is refused naming where the system looks, and one whose ".." follows a linked
+	folder, so that the name kept would open another file, is refused with its text. */
+TEST_F(ConstructionTableViewTest, TypedSeriesNamesNameTheFileTheSystemOpens) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	const QString root = QFileInfo(tmp.path()).canonicalFilePath();
+	const QString folder = root + "/t/p/q";
+	ASSERT_TRUE(QDir().mkpath(folder));
+	m_room.m_projectFilePath = folder + "/project.rmxml";
+	RM::RoomConstruction & rc = m_room.m_constructions[1];
+	rc.m_type = RM::RoomConstruction::FixedTemperature;
+	const auto typeName = [this](const QString & name) {
+		QWidget * editor = open(1, M::ColOppositeT);
+		if (editor == nullptr)
+			return;
+		QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+		GuiTest::typeKeys(editor, name);
+		QTest::keyClick(editor, Qt::Key_Return);
+		QApplication::processEvents();
+	};
+	int n = 0;
+	for (const GuiTest::RelativeName & c : GuiTest::relativeNames()) {
+		SCOPED_TRACE(c.m_name.toStdString());
+		const QString written = GuiTest::writeByName(folder, c.m_name, "TEMPER C\n0 01:00:00 " + QByteArray::number(++n) + "\n");
+		ASSERT_FALSE(written.isEmpty());
+		typeName("20");
+		ASSERT_FALSE(rc.m_zoneTCCD.isValid());
+		typeName(c.m_name);
+		EXPECT_EQ(rc.m_zoneTCCD.str(), c.m_kept.toStdString());
+		EXPECT_EQ(text(1, M::ColOppositeT), c.m_kept);
+		EXPECT_TRUE(GuiTest::sameFile(QString::fromStdString(m_room.referencedFile(rc.m_zoneTCCD).str()), written));
+	}
+
+	struct Refused {
+		QString	m_name;
+		QString	m_refusal;
+	};
+	ASSERT_TRUE(QDir().mkpath(root + "/elsewhere/deep"));
+	ASSERT_TRUE(QFile::link(root + "/elsewhere/deep", folder + "/lnk"));
+	ASSERT_FALSE(GuiTest::writeByName(folder, "lnk/../there.ccd", "TEMPER C\n0 01:00:00 30\n").isEmpty());
+	ASSERT_FALSE(GuiTest::writeByName(folder, "there.ccd", "TEMPER C\n0 01:00:00 10\n").isEmpty());
+	const Refused refused[] = {
+		{ "../../missing.ccd", QString("'../../missing.ccd' is neither a temperature nor an existing climate data file "
+									   "(looked for '%1').").arg(root + "/t/missing.ccd") },
+		{ "lnk/../there.ccd", "'lnk/../there.ccd' cannot be kept as typed: its '..' follows a linked or missing folder, "
+							  "so that the name kept, 'there.ccd', would not open the file the system opens for "
+							  "'lnk/../there.ccd'. Type the name without that folder." },
+	};
+	for (const Refused & r : refused) {
+		SCOPED_TRACE(r.m_name.toStdString());
+		EXPECT_EQ(m_model->oppositeTemperatureRefusal(r.m_name), r.m_refusal);
+		typeName("20");
+		typeName(r.m_name);
+		QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+		QApplication::processEvents();
+		EXPECT_FALSE(rc.m_zoneTCCD.isValid()) << rc.m_zoneTCCD.str();
+		EXPECT_DOUBLE_EQ(rc.m_zoneT, 293.15);
+	}
 }
 
 TEST_F(ConstructionTableViewTest, OrientationKeptWhenLeftWithoutReturn) {
