@@ -4,6 +4,7 @@
 // as a copy named after the file, and the run gives the results of an empty user folder.
 
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -243,7 +244,14 @@ TEST_F(ProjectBinding, aLookAlikeInTheUserFolderChangesNothingTheProjectComputes
 		ASSERT_NE(db.shadingType(withWindow.m_shadingTypeId), nullptr);
 		EXPECT_TRUE(RM::sameItem(m_shading, *db.shadingType(withWindow.m_shadingTypeId)));
 
-		const Results r = loaded.run();
+		Results r;
+		try {
+			r = loaded.run();
+		}
+		catch (std::exception & ex) {
+			ADD_FAILURE() << "the run failed: " << ex.what();
+			continue;
+		}
 		EXPECT_NEAR(r.m_heatingJ, expected.m_heatingJ, 1e-6*expected.m_heatingJ);
 		expectSameSeries(r.m_airTemperature, expected.m_airTemperature, "room air temperature");
 		expectSameSeries(r.m_relativeHumidity, expected.m_relativeHumidity, "relative humidity");
