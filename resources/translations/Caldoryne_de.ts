@@ -5153,6 +5153,26 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
         <translation>Abbrechen lässt das Fenster offen, damit Sie Speicherplatz freigeben und es erneut schließen können. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
     </message>
     <message>
+        <source>The database changes of this window were not saved to the directory %1: you cancelled the wait for its lock &apos;%2&apos;, which another Caldoryne window or another program holds.
+
+The database files keep their old content.</source>
+        <translation>Die Datenbankänderungen dieses Fensters wurden nicht im Verzeichnis %1 gespeichert: Sie haben das Warten auf seine Sperre &apos;%2&apos; abgebrochen, die ein anderes Caldoryne-Fenster oder ein anderes Programm hält.
+
+Die Datenbankdateien behalten ihren alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>The database changes of this window were not saved to the directory %1: another Caldoryne window or another program held its lock &apos;%2&apos; for more than %3 s.
+
+The database files keep their old content.</source>
+        <translation>Die Datenbankänderungen dieses Fensters wurden nicht im Verzeichnis %1 gespeichert: Ein anderes Caldoryne-Fenster oder ein anderes Programm hielt seine Sperre &apos;%2&apos; länger als %3 s.
+
+Die Datenbankdateien behalten ihren alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the window open, so that you can close it again once the other window or program has finished. Close anyway loses the database changes of this window.</source>
+        <translation>Abbrechen lässt das Fenster offen, damit Sie es erneut schließen können, sobald das andere Fenster oder Programm fertig ist. Trotzdem schließen verwirft die Datenbankänderungen dieses Fensters.</translation>
+    </message>
+    <message>
         <source>Close anyway</source>
         <translation>Trotzdem schließen</translation>
     </message>

@@ -133,6 +133,29 @@ RM::UserDatabaseFiles::Outcome ProjectDocument::readUserDatabases() {
 }
 
 
+RM::UserDatabaseFiles::Outcome ProjectDocument::untoldNotices(const RM::UserDatabaseFiles::Outcome & outcome) {
+	RM::UserDatabaseFiles::Outcome untold = outcome;
+	untold.m_damagedFiles.clear();
+	untold.m_copiesOfDamaged.clear();
+	untold.m_copyFailures.clear();
+	for (int i = 0; i < outcome.m_damagedFiles.size(); ++i) {
+		const QString & file = outcome.m_damagedFiles[i];
+		const QString copy = outcome.m_copiesOfDamaged.value(i);
+		// a copy is named again for the same bytes; without one, the file's size and time tell the damage
+		const QFileInfo info(file);
+		const QString damage = file + "\n" + (!copy.isEmpty() ? copy
+			: QString("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
+		if (m_damageTold.contains(damage))
+			continue;
+		m_damageTold.append(damage);
+		untold.m_damagedFiles.append(file);
+		untold.m_copiesOfDamaged.append(copy);
+		untold.m_copyFailures.append(outcome.m_copyFailures.value(i));
+	}
+	return untold;
+}
+
+
 RM::UserDatabaseFiles::Outcome ProjectDocument::writeUserDatabases(QtExt::WholeFileWriter::Locking locking) {
 	return userFiles().write(false, locking);
 }

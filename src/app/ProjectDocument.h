@@ -44,6 +44,10 @@ public:
 		WithoutLock where the user chose to write although the lock is refused. */
 	RM::UserDatabaseFiles::Outcome writeUserDatabases(
 			QtExt::WholeFileWriter::Locking locking = QtExt::WholeFileWriter::TakeLock);
+	/*! The outcome without the damaged user files this window has told already: a damage (the
+		same file kept as the same copy, or without copy the same file as it is now) is told once,
+		not again at each Load and at the close while nobody mends it. Records what it lets pass. */
+	RM::UserDatabaseFiles::Outcome untoldNotices(const RM::UserDatabaseFiles::Outcome & outcome);
 	/*! Told while a read or write of the user files waits for the lock another window holds. */
 	void setLockWaitObserver(const RM::UserDatabaseFiles::WaitObserver & observer) { m_lockWaitObserver = observer; }
 	/*! What the last read() found in the user files: before it reads the project, it takes in
@@ -164,6 +168,8 @@ private:
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
+	/*! The damages of user files told (untoldNotices()). */
+	QStringList						m_damageTold;
 	RM::UserDatabaseFiles::WaitObserver	m_lockWaitObserver;
 	std::vector<const RM::Schedule *>	m_schedulesKeptAsWritten;
 	bool							m_initialHumidityKeptAsWritten = false;

@@ -140,7 +140,7 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 
 	reopenLastProject();
 	// damaged user files and construction types without their material are told at the start
-	UserDatabaseMessages::tell(this, userFiles);
+	UserDatabaseMessages::tell(this, m_document->untoldNotices(userFiles));
 	qApp->installEventFilter(this);
 
 	QTimer::singleShot(0, this, &RoomModelDialog::initialResize);
@@ -471,7 +471,7 @@ bool RoomModelDialog::loadProject(const QString & fileName, bool silent) {
 	if (m_document->userFilesAtRead().m_tablesChanged && result != ProjectDocument::Read)
 		resetDatabasePages();
 	if (!silent)
-		UserDatabaseMessages::tell(this, m_document->userFilesAtRead());
+		UserDatabaseMessages::tell(this, m_document->untoldNotices(m_document->userFilesAtRead()));
 	if (result == ProjectDocument::CannotOpen && !silent)
 		QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading.").arg(fileName));
 	else if (result == ProjectDocument::ReadFailed && !silent && !error.isEmpty())
@@ -1199,7 +1199,7 @@ bool RoomModelDialog::writeUserDatabase() {
 	}
 	if (!written.m_ok)
 		return UserDatabaseMessages::closeAnyway(this, written);
-	UserDatabaseMessages::tell(this, written);
+	UserDatabaseMessages::tell(this, m_document->untoldNotices(written));
 	return true;
 }
 

@@ -39,14 +39,36 @@ void UserDatabaseMessages::tell(QWidget * parent, const RM::UserDatabaseFiles::O
 
 
 bool UserDatabaseMessages::closeAnyway(QWidget * parent, const RM::UserDatabaseFiles::Outcome & outcome) {
-	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"), outcome.m_notPutBack
-		? tr("Couldn't save database to directory: %1\n%2\n\nThe files named \"Not put back\" hold new content; their "
-			 "old content is kept under the names given there. The other database files keep their old content.")
-		  .arg(QtExt::Directories::userDataDir(), outcome.m_reason)
-		: tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
-		  .arg(QtExt::Directories::userDataDir(), outcome.m_reason), QMessageBox::Cancel, parent);
-	box.setInformativeText(tr("Cancel keeps the window open, so that you can free space and close it again. "
-							  "Close anyway loses the database changes of this window."));
+	typedef RM::UserDatabaseFiles::Outcome Outcome;
+	QString text;
+	QString advice;
+	// a wait for the lock that ended without it: nothing failed on the disk, the files were not touched
+	if (outcome.m_lockWait == Outcome::LockWaitCancelled) {
+		text = tr("The database changes of this window were not saved to the directory %1: you cancelled the wait "
+				  "for its lock '%2', which another Caldoryne window or another program holds.\n\nThe database "
+				  "files keep their old content.").arg(QtExt::Directories::userDataDir(), outcome.m_lockFile);
+		advice = tr("Cancel keeps the window open, so that you can close it again once the other window or program "
+					"has finished. Close anyway loses the database changes of this window.");
+	}
+	else if (outcome.m_lockWait == Outcome::LockWaitTimedOut) {
+		text = tr("The database changes of this window were not saved to the directory %1: another Caldoryne window "
+				  "or another program held its lock '%2' for more than %3 s.\n\nThe database files keep their old "
+				  "content.").arg(QtExt::Directories::userDataDir(), outcome.m_lockFile).arg(outcome.m_lockWaitMs / 1000);
+		advice = tr("Cancel keeps the window open, so that you can close it again once the other window or program "
+					"has finished. Close anyway loses the database changes of this window.");
+	}
+	else {
+		text = outcome.m_notPutBack
+			? tr("Couldn't save database to directory: %1\n%2\n\nThe files named \"Not put back\" hold new content; their "
+				 "old content is kept under the names given there. The other database files keep their old content.")
+			  .arg(QtExt::Directories::userDataDir(), outcome.m_reason)
+			: tr("Couldn't save database to directory: %1\n%2\n\nThe database files keep their old content.")
+			  .arg(QtExt::Directories::userDataDir(), outcome.m_reason);
+		advice = tr("Cancel keeps the window open, so that you can free space and close it again. "
+					"Close anyway loses the database changes of this window.");
+	}
+	QMessageBox box(QMessageBox::Critical, tr("Error saving user database"), text, QMessageBox::Cancel, parent);
+	box.setInformativeText(advice);
 	QPushButton * closeAnyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
 	box.setDefaultButton(QMessageBox::Cancel);
 	box.exec();

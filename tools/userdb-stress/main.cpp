@@ -4,12 +4,15 @@
 // After each round it checks what the shared files must keep.
 //
 //   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
-//                 [--plant-crash WORKER:KIND]
+//                 [--no-hand-edits] [--plant-crash WORKER:KIND]
 //
 // Exit code 0 when every invariant held, 1 with the findings otherwise. Only the workers the
 // controller killed itself end abnormally without a finding: a crash, an exit code or a sanitizer
 // report of any other is one. --plant-crash makes one worker (e.g. s1r1w0) end at its start
-// (KIND throw, segv or exit), to show that the tool tells it.
+// (KIND throw, segv or exit), to show that the tool tells it. --no-hand-edits plays the windows
+// alone: no user file is cut, broken, emptied or added to between or during the rounds. The
+// workers add construction types of built-in materials: the tool refuses to start without the
+// built-in database (the folder "resources" beside it).
 
 #include <algorithm>
 #include <functional>
@@ -28,11 +31,14 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QXmlStreamReader>
 
 #include <BVX_MessageHandler.h>
+
+#include <QtExt_Directories.h>
 
 #include <QtExt_WholeFileWriter.h>
 
@@ -129,6 +135,11 @@ public:
 	int run() {
 		plantedCrash();
 		checkDamageTold();
+		if (builtinMaterials() == 0) {
+			std::cerr << m_id.toStdString() << ": no built-in materials in '"
+					  << QtExt::Directories::databasesDir().toStdString() << "'" << std::endl;
+			return 2;
+		}
 		const int actions = 4 + int(m_random.bounded(10));
 		for (int i = 0; i < actions; ++i) {
 			act();
@@ -306,9 +317,9 @@ private:
 			if (!m_materials.empty() && m_random.bounded(2) == 0)
 				matId = anyOwned(m_materials);
 			else {
-				// a built-in material: one of the first few
+				// a built-in material: one of the first few (the start refuses a tool without them)
 				auto it = db().m_materials.begin();
-				std::advance(it, m_random.bounded(5));
+				std::advance(it, m_random.bounded(int(std::min<std::size_t>(5, builtinMaterials()))));
 				matId = it->first;
 			}
 			ct.m_materialIds.push_back(matId);
@@ -316,6 +327,13 @@ private:
 		}
 		m_constructions.insert(db().addConstructionType(ct, 0));
 		traceTables("added ct " + ct.name());
+	}
+
+	std::size_t builtinMaterials() {
+		std::size_t n = 0;
+		for (const auto & m : m_doc.database().m_materials)
+			n += m.second.m_builtin ? 1 : 0;
+		return n;
 	}
 
 	void removeConstruction() {
@@ -449,8 +467,9 @@ struct Expected {
 
 class Controller {
 public:
-	Controller(const QString & dir, quint32 seed, int rounds, int workers, bool verbose) :
-		m_dir(dir), m_seed(seed), m_random(seed), m_rounds(rounds), m_workers(workers), m_verbose(verbose) {}
+	Controller(const QString & dir, quint32 seed, int rounds, int workers, bool verbose, bool handEdits) :
+		m_dir(dir), m_seed(seed), m_random(seed), m_rounds(rounds), m_workers(workers), m_verbose(verbose),
+		m_handEdits(handEdits) {}
 
 	/*! Plays the rounds; the findings. */
 	QStringList run() {
@@ -492,7 +511,7 @@ private:
 		};
 		std::vector<Child> children;
 		// a hand edit between two sessions: the starts must tell it
-		if (m_random.bounded(3) == 0)
+		if (m_random.bounded(3) == 0 && m_handEdits)
 			damageFile();
 		const qint64 start = now();
 		for (int w = 0; w < m_workers; ++w) {
@@ -511,7 +530,10 @@ private:
 				{ "--worker", m_dir, c.m_id, QString::number(m_random.generate()), c.m_together ? "together" : "alone" });
 			children.push_back(std::move(c));
 		}
-		const qint64 damageAt = m_random.bounded(2) == 0 ? start + m_random.bounded(400) : -1;
+		// drawn also without hand edits: a seed plays the same windows either way
+		qint64 damageAt = m_random.bounded(2) == 0 ? start + m_random.bounded(400) : -1;
+		if (!m_handEdits)
+			damageAt = -1;
 		bool damaged = false;
 		bool released = false;
 		QElapsedTimer waited;
@@ -808,7 +830,7 @@ private:
 
 	/*! A name without the parts " (2)", " (p.rmxml)" ... a window adds to tell an entry apart. */
 	static QString stem(QString name) {
-		static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+		static const QRegularExpression TOLD_APART(" \\((?:[2-9]|[1-9][0-9]+|[^()]*\\.rmxml)\\)$");
 		while (TOLD_APART.match(name).hasMatch())
 			name.remove(TOLD_APART);
 		return name;
@@ -888,6 +910,8 @@ private:
 	int			m_rounds;
 	int			m_workers;
 	bool		m_verbose;
+	/*! Hand edits of the user files between and during the rounds. */
+	bool		m_handEdits;
 	QStringList	m_findings;
 	std::map<QString, Expected>	m_expectedMaterials;
 	std::map<QString, Expected>	m_expectedConstructions;
@@ -926,6 +950,7 @@ int main(int argc, char ** argv) {
 	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
 	parser.addOption({ "verbose", "Tell kills and damages." });
 	parser.addOption({ "trace", "Keep each worker's actions, tables and messages and the user folder of each round." });
+	parser.addOption({ "no-hand-edits", "Play the windows alone: no user file is damaged or edited by hand." });
 	parser.addOption({ "plant-crash", "Make the worker WORKER (e.g. s1r1w0) end at its start by KIND (throw, segv, exit), "
 					   "to test the tool.", "WORKER:KIND" });
 	parser.process(app);
@@ -934,13 +959,34 @@ int main(int argc, char ** argv) {
 	if (parser.isSet("trace"))
 		qputenv("USERDB_STRESS_TRACE", "1");
 	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
+	// the workers build construction types of built-in materials: without them nothing is played
+	const QString builtin = QtExt::Directories::databasesDir() + "/" + RM::Database::fileName(RM::Database::T_Materials);
+	{
+		RM::Database probe;
+		QTemporaryDir empty;
+		probe.setDirectories(QString(), empty.path());
+		bool any = false;
+		try {
+			RM::UserDatabaseFiles(probe).read();
+			for (const auto & m : probe.m_materials)
+				any = any || m.second.m_builtin;
+		}
+		catch (std::exception &) {
+		}
+		if (!any) {
+			std::cerr << "userdb-stress: no built-in materials in '" << builtin.toStdString() << "': the folder "
+					  << "\"resources\" with the built-in databases must lie beside the program ("
+					  << QCoreApplication::applicationDirPath().toStdString() << ")." << std::endl;
+			return 2;
+		}
+	}
 	QStringList findings;
 	int kills = 0, damages = 0, closes = 0;
 	QElapsedTimer timer;
 	timer.start();
 	for (const QString & s : parser.value("seeds").split(',', Qt::SkipEmptyParts)) {
 		Controller c(parser.value("dir") + "/seed-" + s, s.toUInt(), parser.value("rounds").toInt(),
-					 parser.value("workers").toInt(), parser.isSet("verbose"));
+					 parser.value("workers").toInt(), parser.isSet("verbose"), !parser.isSet("no-hand-edits"));
 		findings += c.run();
 		kills += c.m_kills;
 		damages += c.m_damages;

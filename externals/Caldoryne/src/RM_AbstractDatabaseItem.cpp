@@ -194,9 +194,12 @@ void AbstractDatabaseItem::readCommonAttributes(QXmlStreamReader & reader) {
 
 namespace {
 
-/*! A part the program adds to tell versions of an item apart, at the end of a name. */
+/*! A part the program adds to tell versions of an item apart, at the end of a name: " (2)",
+	" (3)" ... of the merge of two windows, or the project file's name of a Load, " (p.rmxml)". A part
+	the user typed, "Stone (solid)", is none. */
 const QRegularExpression & toldApartPart() {
-	static const QRegularExpression TOLD_APART(" \\([^()]*\\)$");
+	static const QRegularExpression TOLD_APART(" \\((?:[2-9]|[1-9][0-9]+|[^()]*\\.rmxml)\\)$",
+											   QRegularExpression::CaseInsensitiveOption);
 	return TOLD_APART;
 }
 

@@ -44,7 +44,8 @@ public:
 
 	/*! The names of both items differ at most by the parts the program adds to tell one version of
 		an item apart from another: " (2)", " (project.rmxml)" ... ("Stone", "Stone (2)" and
-		"Stone (p.rmxml)" are names of one item), in every language. */
+		"Stone (p.rmxml)" are names of one item), in every language. A part the user typed is
+		none of these: "Stone (solid)" is another name than "Stone". */
 	bool sameNameToldApart(const AbstractDatabaseItem & other) const;
 	/*! This item's names are those of original with such parts added ("Stone (p.rmxml)" of
 		"Stone"), in every language: a copy named after it. Not the reverse: "Stone" is no copy
@@ -62,6 +63,21 @@ protected:
 	/*! Reads the common attributes "id" and "name" of the current element. */
 	void readCommonAttributes(QXmlStreamReader & reader);
 };
+
+/*! The one equality every binding and merge of database items uses: a and b hold the same values
+	(operator==: their whole stored form but the id) under the same names, or under names that differ
+	only by the parts the program adds to tell copies apart (sameNameToldApart()). An item that
+	differs in any value is another item, whatever its name. */
+template <typename T>
+bool sameItem(const T & a, const T & b) {
+	if (a == b)
+		return true;
+	if (!a.sameNameToldApart(b))
+		return false;
+	T renamed = b;
+	renamed.m_names = a.m_names;
+	return renamed == a;
+}
 
 } // namespace RM
 

@@ -103,11 +103,7 @@ T namedCopy(const T & item, const QString & sourceName) {
 	under " (2)" when two windows changed it, or brought in as a copy named after a project. */
 template <typename T>
 bool isToldApartVersion(const T & inTable, const T & item) {
-	if (!inTable.sameNameToldApart(item) || inTable.encodedName() == item.encodedName())
-		return false;
-	T renamed = inTable;
-	renamed.m_names = item.m_names;
-	return renamed == item;
+	return inTable.encodedName() != item.encodedName() && sameItem(item, inTable);
 }
 
 /*! A free id something here names for another item (material ids by the layers of construction

@@ -207,10 +207,16 @@ bool Material::isValid() const {
 
 
 bool Material::operator==(const Material & other) const {
+	// every value the file holds: a material bound to another in its place must behave alike in a
+	// run (the isotherm with the moisture balance) and show alike in the lists (the category)
 	return encodedName() == other.encodedName()
+		&& m_category == other.m_category
 		&& sameAsStored(m_lambda, other.m_lambda)
 		&& sameAsStored(m_rho, other.m_rho)
 		&& sameAsStored(m_cT, other.m_cT)
+		&& sameAsStored(m_mu, other.m_mu)
+		&& sameAsStored(m_sorptionIsotherm.x(), other.m_sorptionIsotherm.x())
+		&& sameAsStored(m_sorptionIsotherm.y(), other.m_sorptionIsotherm.y())
 		&& sameAsStored(m_TPCMLow, other.m_TPCMLow)
 		&& sameAsStored(m_HPCM, other.m_HPCM);
 }

@@ -51,7 +51,8 @@ public:
 
 	bool isValid() const;
 
-	/*! Same encoded name and exactly equal lambda, rho, cT, TPCMLow and HPCM. */
+	/*! Same encoded name, category and, as the file stores them, lambda, rho, cT, mu, sorption
+		isotherm, TPCMLow and HPCM: every value the file holds but the id. */
 	bool operator==(const Material & other) const;
 	bool operator!=(const Material & other) const { return !(*this == other); }
 

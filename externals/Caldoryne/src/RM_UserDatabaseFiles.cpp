@@ -90,12 +90,15 @@ public:
 			const qint64 ms = waited.elapsed();
 			if (ms >= waitMs) {
 				m_error = timeoutText(path, waitMs);
+				m_waitEnd = UserDatabaseFiles::Outcome::LockWaitTimedOut;
 				break;
 			}
 			if (observer) {
 				m_told = true;
 				if (!observer(path, int(ms), waitMs)) {
-					m_error = QString("The wait for the lock '%1', held by another window, was cancelled").arg(path);
+					m_error = QString("The wait for the lock '%1', held by another window or program, was cancelled")
+							  .arg(path);
+					m_waitEnd = UserDatabaseFiles::Outcome::LockWaitCancelled;
 					break;
 				}
 			}
@@ -111,8 +114,10 @@ public:
 		m_lockFile.reset(new QLockFile(path));
 		if (m_lockFile->tryLock(waitMs))
 			m_state = Locked;
-		else
+		else {
 			m_error = timeoutText(path, waitMs);
+			m_waitEnd = UserDatabaseFiles::Outcome::LockWaitTimedOut;
+		}
 #endif
 	}
 
@@ -127,12 +132,14 @@ public:
 	FolderLock & operator=(const FolderLock &) = delete;
 
 	bool isLocked() const { return m_state == Locked; }
+	/*! How a wait for another process's lock ended without it. */
+	UserDatabaseFiles::Outcome::LockWait waitEnd() const { return m_waitEnd; }
 	State state() const { return m_state; }
 	const QString & errorString() const { return m_error; }
 
 private:
 	static QString timeoutText(const QString & path, int waitMs) {
-		return QString("Another window held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
+		return QString("Another window or program held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
 	}
 
 #ifdef Q_OS_UNIX
@@ -174,6 +181,7 @@ private:
 
 	State						m_state = Busy;
 	QString						m_error;
+	UserDatabaseFiles::Outcome::LockWait	m_waitEnd = UserDatabaseFiles::Outcome::NoLockWait;
 	/*! The observer was told of the wait. */
 	bool						m_told = false;
 #ifdef Q_OS_UNIX
@@ -424,14 +432,10 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 
 
 /*! The same entry, also where the two carry names windows gave it to tell it apart from other
-	versions: "M", "M (2)", "M (p.rmxml)" of the same values. */
+	versions: "M", "M (2)", "M (p.rmxml)" of the same values (sameItem()). */
 template <typename T>
 bool sameOrRenamed(const T & a, const T & b) {
-	if (a == b)
-		return true;
-	T renamed = b;
-	renamed.m_names = a.m_names;
-	return renamed == a && a.sameNameToldApart(b);
+	return sameItem(a, b);
 }
 
 
@@ -709,7 +713,7 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 		const bool changedThere = inFile != file.m_inFile.end() && seen != synced.end()
 								  && itemBytes(inFile->second) != seen->second
 								  && (here->second.name() == inFile->second.name()
-									  || here->second.name().startsWith(inFile->second.name() + " ("));
+									  || here->second.namedAsCopyOf(inFile->second));
 		if (changedThere)
 			items.erase(here);
 	}
@@ -1306,6 +1310,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		lock.reset(new FolderLock(dir, s_lockWaitMs, m_waitObserver));
 	if (lock && !lock->isLocked()) {
 		out.m_lockRefused = lock->state() == FolderLock::Refused;
+		out.m_lockWait = lock->waitEnd();
+		out.m_lockFile = dir + "/" + LOCK_FILE;
+		out.m_lockWaitMs = s_lockWaitMs;
 		if (mode == Write) {
 			BVX::BVX_Message(lock->errorString().toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
 			out.m_ok = false;

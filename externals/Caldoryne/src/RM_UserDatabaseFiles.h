@@ -48,6 +48,12 @@ public:
 			system refuses locks, or the lock file is another user's. m_reason tells why; only the
 			user can decide to write without the lock (write() with WithoutLock). */
 		bool			m_lockRefused = false;
+		/*! How a wait for the lock another process held ended without it: cancelled by the observer
+			(the user), or after the longest wait; with the lock file and the longest wait. */
+		enum LockWait { NoLockWait, LockWaitCancelled, LockWaitTimedOut };
+		LockWait		m_lockWait = NoLockWait;
+		QString			m_lockFile;
+		int				m_lockWaitMs = 0;
 		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
 		QStringList		m_missingMaterials;
 		/*! Where the start finds more than MANY_COPIES copies of damaged files: their folder and

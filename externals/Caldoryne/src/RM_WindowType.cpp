@@ -42,8 +42,11 @@ bool WindowType::isValid() const {
 
 
 bool WindowType::operator==(const WindowType & other) const {
+	// the curve counts: a window type bound to another in its place must gain the same sun
 	return encodedName() == other.encodedName()
-		&& sameAsStored(m_f, other.m_f) && sameAsStored(m_g, other.m_g) && sameAsStored(m_U, other.m_U);
+		&& sameAsStored(m_f, other.m_f) && sameAsStored(m_g, other.m_g) && sameAsStored(m_U, other.m_U)
+		&& sameAsStored(m_relativeSHGC.x(), other.m_relativeSHGC.x())
+		&& sameAsStored(m_relativeSHGC.y(), other.m_relativeSHGC.y());
 }
 
 

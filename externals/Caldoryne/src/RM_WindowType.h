@@ -23,7 +23,8 @@ public:
 
 	bool isValid() const;
 
-	/*! Same encoded name and exactly equal f, g and U; the curve is not compared. */
+	/*! Same encoded name and, as the file stores them, f, g, U and the relative SHGC curve: every
+		value the file holds but the id. */
 	bool operator==(const WindowType & other) const;
 	bool operator!=(const WindowType & other) const { return !(*this == other); }
 

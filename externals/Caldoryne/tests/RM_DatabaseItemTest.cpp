@@ -314,14 +314,12 @@ TEST(Material, categories) {
 }
 
 
-TEST(Material, equalityIgnoresIdCategoryMuAndIsotherm) {
+// every other stored field counts: RM_ItemEqualityTest
+TEST(Material, equalityIgnoresTheIdAndTheOrderOfTheNames) {
 	RM::Material a;
 	a.setEncodedName("en:A|de:B");
 	RM::Material b = a;
 	b.m_id = 5;
-	b.m_category = 3;
-	b.m_mu = 1;
-	b.init({ 0, 1 }, { 0, 10 });
 	EXPECT_TRUE(a == b);
 	b.m_HPCM = 1;
 	EXPECT_FALSE(a == b);

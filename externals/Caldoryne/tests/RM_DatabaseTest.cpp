@@ -1037,6 +1037,120 @@ TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
 }
 
 
+namespace {
+
+/*! One kind of item: its table and how a window adds one. */
+template <typename T>
+struct Kind {
+	std::map<unsigned int, T> RM::Database::*	m_table;
+	unsigned int (RM::Database::*				m_add)(T &, unsigned int);
+};
+
+/*! The user items of the table that hold version's values, under any name but "Placeholder". */
+template <typename T>
+int holding(const std::map<unsigned int, T> & table, const T & version) {
+	int n = 0;
+	for (const auto & e : table) {
+		T renamed = e.second;
+		renamed.m_names = version.m_names;
+		n += !e.second.m_builtin && e.second.name() != "Placeholder" && renamed == version ? 1 : 0;
+	}
+	return n;
+}
+
+} // namespace
+
+
+/*! Two windows add an item of one name whose values differ in one field only (a window type's
+	curve, a material's category, mu or isotherm ...) and close one after the other: both stay in
+	the files, the second under a name told apart, which its close tells. Under one id (both read
+	the same files) and under two (the first had added another item before), in both orders. */
+TEST_F(UserDatabaseFilesTest, twoEntriesOfOneNameThatDifferInAnyValueAreBothKeptAndTold) {
+	RM::Material brick;
+	brick.setEncodedName("Brick");
+	brick.m_lambda = 0.5;
+	brick.m_category = 3;
+	brick.m_mu = 8;
+	brick.init({ 0, 0.8, 0.92, 1 }, { 0, 6, 6.9, 200 });
+	RM::WindowType triple;
+	triple.setEncodedName("Triple");
+	RM::ShadingType blind("Blind", 0.4);
+	RM::ConstructionType wall;
+	wall.setEncodedName("Wall");
+	wall.m_materialIds = { 1 };
+	wall.m_d = { 0.2 };
+
+	std::vector<std::function<void()>> cases;
+	// a and b differ in the field; closes first: the one with the field set or the other
+	auto add = [&](const char * what, auto first, auto second, auto kind) {
+		for (bool sameId : { true, false })
+			for (bool swapped : { false, true })
+				cases.push_back([=]() {
+					SCOPED_TRACE(std::string(what) + (sameId ? ", under one id" : ", under two ids")
+								 + (swapped ? ", the plain one closes first" : ""));
+					auto a = swapped ? second : first;
+					auto b = swapped ? first : second;
+					startOnAnEmptyFolder(m_db, m_other);
+					if (!sameId) {
+						auto placeholder = a;
+						placeholder.setEncodedName("Placeholder");
+						(m_other.*kind.m_add)(placeholder, 0);
+					}
+					auto theirs = a;
+					auto mine = b;
+					(m_other.*kind.m_add)(theirs, 0);
+					(m_db.*kind.m_add)(mine, 0);
+					ASSERT_EQ(theirs.m_id == mine.m_id, sameId);
+					ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+					const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+					ASSERT_TRUE(closed.m_ok);
+					const RM::Database files = fresh();
+					EXPECT_EQ(holding(files.*kind.m_table, a), 1);
+					EXPECT_EQ(holding(files.*kind.m_table, b), 1);
+					EXPECT_EQ(holding(m_db.*kind.m_table, a), 1) << "the window holds what the files hold";
+					EXPECT_EQ(holding(m_db.*kind.m_table, b), 1);
+					std::set<QString> names;
+					for (const auto & e : files.*kind.m_table)
+						if (!e.second.m_builtin && e.second.name() != "Placeholder")
+							names.insert(e.second.name());
+					const QString name = a.name();
+					EXPECT_EQ(names, (std::set<QString>{ name, name + " (2)" }));
+					EXPECT_EQ(closed.m_setAside, QStringList{ name + " (2)" });
+				});
+	};
+	const Kind<RM::Material> materials{ &RM::Database::m_materials, &RM::Database::addMaterial };
+	const Kind<RM::ConstructionType> constructions{ &RM::Database::m_constructions, &RM::Database::addConstructionType };
+	const Kind<RM::WindowType> windows{ &RM::Database::m_windows, &RM::Database::addWindowType };
+	const Kind<RM::ShadingType> shadings{ &RM::Database::m_shadingTypes, &RM::Database::addShadingType };
+
+	RM::WindowType curved = triple;
+	curved.m_relativeSHGC.setValues({ 0, 40, 60, 90 }, { 1, 0.9, 0.5, 0 });
+	add("window type: a curve", curved, triple, windows);
+	RM::WindowType otherCurve = curved;
+	otherCurve.m_relativeSHGC.setValues({ 0, 40, 60, 90 }, { 1, 0.9, 0.6, 0 });
+	add("window type: another curve", curved, otherCurve, windows);
+	RM::Material changed = brick;
+	changed.m_category = 6;
+	add("material: category", changed, brick, materials);
+	changed = brick;
+	changed.m_mu = 80;
+	add("material: mu", changed, brick, materials);
+	changed = brick;
+	changed.init({ 0, 0.8, 0.92, 1 }, { 0, 7, 8.05, 200 });
+	add("material: sorption isotherm", changed, brick, materials);
+	changed = brick;
+	changed.m_sorptionIsotherm.clear();
+	changed.m_reversedSorptionIsotherm.clear();
+	add("material: no sorption isotherm", changed, brick, materials);
+	RM::ConstructionType thicker = wall;
+	thicker.m_d = { 0.25 };
+	add("construction type: thickness", thicker, wall, constructions);
+	add("shading type: z", RM::ShadingType("Blind", 0.5), blind, shadings);
+	for (const std::function<void()> & play : cases)
+		play();
+}
+
+
 /*! Two windows brought in the same material, each under an id of its own, with a construction
 	type of it: the files keep the material once, and both construction types name it. */
 TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce) {

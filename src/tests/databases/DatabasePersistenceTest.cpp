@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QHeaderView>
 #include <QLabel>
@@ -417,7 +418,7 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 		EXPECT_TRUE(label.contains(m_userDir + "/db.lock")) << label.toStdString();
 		EXPECT_TRUE(label.contains("at most 30 s")) << label.toStdString();
 		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
-		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+		EXPECT_TRUE(driver.m_seen[1].m_text.contains("you cancelled the wait")) << driver.m_seen[1].m_text.toStdString();
 	}
 	// a Load waits alike; Cancel reads the files without the lock and loads the project
 	const QString project = m_dir + "/waits.rmxml";
@@ -439,6 +440,58 @@ TEST_F(DatabasePersistenceTest, TheCloseTellsTheWaitForTheLockOfAnotherWindow) {
 	RM::Database fresh;
 	RM::UserDatabaseFiles(fresh).read();
 	EXPECT_EQ(fresh.m_materials[m_materialId].m_rho, 1900);
+}
+
+
+/*! Cancel on the wait for the lock at the close: the box says that the user cancelled the wait for the
+	lock another window or program holds and that nothing was written, no advice to free space; in
+	English and German. */
+TEST_F(DatabasePersistenceTest, TheBoxAfterCancellingTheWaitAtTheCloseSaysWhatHappened) {
+	LockHolder holder(m_userDir + "/" + RM::UserDatabaseFiles::LOCK_FILE);
+	ASSERT_GE(holder.m_fd, 0);
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_cancel;
+		const char *		m_said[3];
+		const char *		m_advice;
+		const char *		m_untrue[2];
+	} cases[] = {
+		{ "en", QLocale::English, "Cancel",
+		  { "you cancelled the wait for its lock", "another Caldoryne window or another program",
+			"The database files keep their old content." },
+		  "once the other window or program has finished", { "free space", "held by another window," } },
+		{ "de", QLocale::German, "Abbrechen",
+		  { "Sie haben das Warten auf seine Sperre", "ein anderes Caldoryne-Fenster oder ein anderes Programm",
+			"Die Datenbankdateien behalten ihren alten Inhalt." },
+		  "sobald das andere Fenster oder Programm fertig ist", { "Speicherplatz", "free space" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		// the window starts before the other holds the lock
+		::flock(holder.m_fd, LOCK_UN);
+		useLanguage(c.m_lang, c.m_locale);
+		ASSERT_EQ(::flock(holder.m_fd, LOCK_EX), 0);
+		editRho(m_materialId, "1900");
+		QString advice;
+		Driver driver;
+		driver.add(Driver::pressButton(c.m_cancel));
+		driver.add(Driver::inspectThen([&advice](QWidget * w) {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+				advice = box->informativeText();
+		}, Driver::press(QDialogButtonBox::Cancel)));
+		EXPECT_FALSE(closeWindow());
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		const QString text = driver.m_seen[1].m_text;
+		for (const char * said : c.m_said)
+			EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said << "\n" << text.toStdString();
+		EXPECT_TRUE(text.contains(m_userDir + "/db.lock")) << text.toStdString();
+		EXPECT_TRUE(advice.contains(QString::fromUtf8(c.m_advice))) << advice.toStdString();
+		for (const char * untrue : c.m_untrue)
+			EXPECT_FALSE((text + advice).contains(QString::fromUtf8(untrue))) << untrue;
+	}
+	::flock(holder.m_fd, LOCK_UN);
+	useLanguage("en", QLocale::English);
 }
 
 
@@ -521,7 +574,7 @@ TEST_F(DatabasePersistenceTest, EscapeOrClosingTheWaitDialogEndsTheWaitAtTheStar
 		ASSERT_EQ(driver.m_seen.size(), 2u);
 		EXPECT_EQ(driver.m_seen[0].m_title, "User database in use");
 		EXPECT_EQ(driver.m_seen[1].m_title, "Error saving user database");
-		EXPECT_TRUE(driver.m_seen[1].m_text.contains("was cancelled")) << driver.m_seen[1].m_text.toStdString();
+		EXPECT_TRUE(driver.m_seen[1].m_text.contains("you cancelled the wait")) << driver.m_seen[1].m_text.toStdString();
 		// the other window done, the close writes
 		::flock(holder.m_fd, LOCK_UN);
 		EXPECT_TRUE(closeWindow(*started));
@@ -1005,6 +1058,44 @@ TEST_F(SharedUserFilesWindowTest, DamagedFileWhileOpenKeepsTheWindowsEntries) {
 			names.insert(m.first);
 		EXPECT_EQ(names, expected);
 	}
+}
+
+
+/*! A damaged user file is told once: not again at each Load (nor at the close) while it stays as
+	it is; a new damage is told again. */
+TEST_F(SharedUserFilesWindowTest, ADamagedFileIsToldOncePerDamage) {
+	const QString p = makeProject();
+	createWindow();
+	const QString file = m_userDir + "/db_materials.xml";
+	const QByteArray whole = GuiTest::readBytes(file);
+	ASSERT_TRUE(GuiTest::writeBytes(file, QByteArray(whole).replace("name=\"", "name=\"<")));
+	auto boxesOfALoad = [&]() {
+		Driver driver;
+		driver.setFallback(Driver::reject());
+		driver.add(Driver::chooseFile(p));
+		m_window->buttonBar()->toolButtonLoad->click();
+		std::vector<Driver::Seen> boxes;
+		for (const Driver::Seen & seen : driver.m_seen)
+			if (seen.m_title == "User database")
+				boxes.push_back(seen);
+		return boxes;
+	};
+	std::vector<Driver::Seen> boxes = boxesOfALoad();
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_TRUE(boxes[0].m_text.contains(QDir::toNativeSeparators(file + ".bak"))) << boxes[0].m_text.toStdString();
+	for (int i = 0; i < 3; ++i)
+		EXPECT_TRUE(boxesOfALoad().empty()) << "Load " << i + 2;
+	// another damage: told
+	ASSERT_TRUE(GuiTest::writeBytes(file, whole.left(whole.size() / 2)));
+	boxes = boxesOfALoad();
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_TRUE(boxes[0].m_text.contains(QDir::toNativeSeparators(file + ".2.bak"))) << boxes[0].m_text.toStdString();
+	EXPECT_TRUE(boxesOfALoad().empty());
+	// the close mends the file without telling the damage a third time
+	Driver driver;
+	EXPECT_TRUE(closeWindow(*m_window));
+	EXPECT_TRUE(driver.m_seen.empty()) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_EQ(GuiTest::readBytes(file), whole);
 }
 
 
