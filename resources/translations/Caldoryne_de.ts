@@ -3105,6 +3105,17 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
     </message>
 </context>
 <context>
+    <name>ReportFrameOtherInputs</name>
+    <message>
+        <source>Results of other inputs</source>
+        <translation>Ergebnisse anderer Eingaben</translation>
+    </message>
+    <message>
+        <source>The project was changed after the simulation run whose inputs and results this report shows. The inputs printed here are those of that run, not those of the project as it is now. Run the simulation again for a report of the current project.</source>
+        <translation>Das Projekt wurde nach der Berechnung geändert, deren Eingaben und Ergebnisse dieser Bericht zeigt. Die hier gedruckten Eingaben sind die dieser Berechnung, nicht die des Projekts in seinem jetzigen Stand. Starten Sie die Berechnung erneut, um einen Bericht des aktuellen Projekts zu erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameProgramDescription</name>
     <message>
         <source>Program description</source>
@@ -3995,6 +4006,10 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
     <message>
         <source>Annual Results</source>
         <translation>Jahresergebnisse</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since the simulation run whose results are shown here: the results belong to the inputs of that run. Run the simulation again for results of the current inputs.</source>
+        <translation>Die Eingaben wurden seit der Berechnung geändert, deren Ergebnisse hier gezeigt werden: Die Ergebnisse gehören zu den Eingaben dieser Berechnung. Starten Sie die Berechnung erneut, um Ergebnisse der aktuellen Eingaben zu erhalten.</translation>
     </message>
 </context>
 <context>

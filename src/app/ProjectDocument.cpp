@@ -121,6 +121,9 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_fileStamp = QtExt::FileStamp::ofContent(parsed);
 	m_schedulesKeptAsWritten.clear();
 	m_initialHumidityKeptAsWritten = false;
+	// results of a run belong to the project it ran
+	m_runInputs.clear();
+	m_runInputsKnown = false;
 	setClean();
 	removeStraySaveFiles(fileName);
 	emit fileChanged();
@@ -176,6 +179,8 @@ void ProjectDocument::reset() {
 	m_addedCopies.clear();
 	m_readCorrections.clear();
 	m_heldSeries.clear();
+	m_runInputs.clear();
+	m_runInputsKnown = false;
 	setClean();
 	emit fileChanged();
 }
@@ -308,13 +313,34 @@ void ProjectDocument::setClean() {
 }
 
 
+void ProjectDocument::setRunInputs(const QByteArray & content) {
+	m_runInputs = content;
+	m_runInputsKnown = true;
+	checkModified();
+}
+
+
+void ProjectDocument::forgetRunInputs() {
+	m_runInputs.clear();
+	m_runInputsKnown = false;
+	checkModified();
+}
+
+
 void ProjectDocument::checkModified() {
 	m_checkTimer.stop();
-	const bool modified = isModified();
-	if (modified == m_modified)
-		return;
-	m_modified = modified;
-	emit modifiedChanged(modified);
+	// one serialisation for both comparisons: this runs after every input event
+	const QByteArray now = content();
+	const bool modified = now != m_cleanContent;
+	const bool otherInputs = m_runInputsKnown && now != m_runInputs;
+	if (modified != m_modified) {
+		m_modified = modified;
+		emit modifiedChanged(modified);
+	}
+	if (otherInputs != m_resultsOfOtherInputs) {
+		m_resultsOfOtherInputs = otherInputs;
+		emit resultsOfOtherInputsChanged(otherInputs);
+	}
 }
 
 

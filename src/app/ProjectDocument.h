@@ -123,6 +123,15 @@ public:
 	/*! Takes the content as read or written: the project counts as unmodified. */
 	void setClean();
 
+	/*! The results shown belong to a run of these inputs (what Save would have written at its
+		start); resultsOfOtherInputs() compares the content with them. */
+	void setRunInputs(const QByteArray & content);
+	/*! No results are shown (none yet, a failed run, Load, New). */
+	void forgetRunInputs();
+	/*! Results are shown and the content differs from the inputs of their run: an edit since
+		the run that is not undone again. */
+	bool resultsOfOtherInputs() const { return m_runInputsKnown && content() != m_runInputs; }
+
 	/*! Switches between the user-defined calculation and the DIN 4108-2 assessment and
 		signals dinModeChanged. The assessment runs without the moisture balance; back in the
 		user mode the location and the moisture balance of the user mode before the switch
@@ -145,6 +154,8 @@ signals:
 	void fileChanged();
 	/*! setDinMode() switched the mode, with location and moisture balance. */
 	void dinModeChanged(bool din);
+	/*! resultsOfOtherInputs() changed. */
+	void resultsOfOtherInputsChanged(bool other);
 
 private:
 	/*! fileName is the file the project was last read from or written to. */
@@ -160,6 +171,11 @@ private:
 	QByteArray						m_cleanContent;
 	/*! Mark last signalled. */
 	bool							m_modified;
+	/*! Content at the start of the run whose results are shown, if any. */
+	QByteArray						m_runInputs;
+	bool							m_runInputsKnown = false;
+	/*! resultsOfOtherInputs() last signalled. */
+	bool							m_resultsOfOtherInputs = false;
 	QTimer							m_checkTimer;
 	/*! The project file as last read or written here. */
 	QtExt::FileStamp				m_fileStamp;

@@ -332,6 +332,9 @@ void RoomModelDialog::createPageStack() {
 	m_progressBar->setMaximumHeight(10);
 	m_runController.reset(new RunController(this, m_progressBar));
 	connect(m_runController.get(), &RunController::initialised, this, &RoomModelDialog::onOutputUpdatedNeeded);
+	// the results page tells when the inputs differ from those of the run it shows
+	connect(m_document.get(), &ProjectDocument::resultsOfOtherInputsChanged, m_resultsWidget,
+			&ResultsWidget::setResultsOfOtherInputs);
 
 	m_materialDBWidget = new MaterialDBWidget(this, m_db);
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
@@ -657,6 +660,7 @@ void RoomModelDialog::tellReplacedLocation(bool silent) {
 
 void RoomModelDialog::discardResults() {
 	m_runController->discard();
+	m_document->forgetRunInputs();
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
 	m_commands->setResultsPresent(false);
 }
@@ -843,9 +847,16 @@ void RoomModelDialog::onRun() {
 bool RoomModelDialog::runSimulation() {
 	m_buttonBar->toolButtonUpdate->setFocus(Qt::OtherFocusReason);
 	m_commands->setRunning(true);
+	// what the run copies: the results it leaves belong to these inputs
+	const QByteArray inputs = m_document->content();
+	// the former results go with the run's start, whatever it leaves
+	m_document->forgetRunInputs();
 	const bool res = m_runController->run(*m_project, *m_climate, *m_db);
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
-	m_commands->setResultsPresent(model()->m_outputManager.m_resultsPresent);
+	const bool results = model()->m_outputManager.m_resultsPresent;
+	if (results)
+		m_document->setRunInputs(inputs);
+	m_commands->setResultsPresent(results);
 	m_commands->setRunning(false);
 	return res;
 }
@@ -943,6 +954,8 @@ void RoomModelDialog::onReport() {
 	dropNamedTexts();
 	// modal: the next run deletes the model the preview reads
 	ReportPreview preview(project, db, this);
+	// the run's inputs and results, told apart from the project as it is now
+	preview.setResultsOfOtherInputs(project == model() && m_document->resultsOfOtherInputs());
 	preview.setPdfDirectory(m_project->m_projectFilePath.isEmpty() ? QDir::homePath()
 																	: QFileInfo(m_project->m_projectFilePath).absolutePath());
 	preview.exec();

@@ -17,6 +17,7 @@
 #include "ReportFrameInnerLoadsHeating.h"
 #include "ReportFrameInteriorComponents.h"
 #include "ReportFrameMiscellaneous.h"
+#include "ReportFrameOtherInputs.h"
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
@@ -63,6 +64,7 @@ void Report::clearFrames() {
 	for (std::vector<QtExt::ReportFrameBase *> & list : m_frames)
 		list.clear();
 	QtExt::Report::clearFrames();
+	m_otherInputsFrame = nullptr;
 	m_framesCreated = false;
 }
 
@@ -72,7 +74,9 @@ void Report::setData(const RM::CaldoryneModelInterface * project, const RM::Data
 	m_database = database;
 	const std::vector<unsigned int> ids = constructionIds(project);
 	// a new model or other construction types: the frames of the former run would show stale data
-	if (!m_framesCreated || project != m_framesProject || ids != m_framesConstructionIds) {
+	if (!m_framesCreated || project != m_framesProject || ids != m_framesConstructionIds
+			|| m_resultsOfOtherInputs != (m_otherInputsFrame != nullptr))
+	{
 		createFrames();
 		m_framesProject = project;
 		m_framesConstructionIds = ids;
@@ -94,6 +98,11 @@ void Report::applyActivatedSections() {
 void Report::createFrames() {
 	clearFrames();
 	QTextDocument * doc = textDocument();
+	// first, before any input or result it is about, and in no section
+	if (m_resultsOfOtherInputs) {
+		m_otherInputsFrame = new ReportFrameOtherInputs(this, doc);
+		addFrame(m_otherInputsFrame);
+	}
 	registerFrame(2, new ReportFrameProjectInfo(this, doc));
 	registerFrame(3, new ReportFrameRoomData(this, doc));
 	registerFrame(4, new ReportFrameClimate(this, doc));

@@ -25,6 +25,12 @@ public:
 	/*! Stores project and database; re-creates the frames when the model or the ordered set
 		of construction-type ids changed, and applies the activated sections to every frame. */
 	void setData(const RM::CaldoryneModelInterface * project, const RM::Database * database);
+	/*! The project was changed after the run whose model the report shows: a notice at the
+		top, which no section switch hides, says so (taken by the next setData()). */
+	void setResultsOfOtherInputs(bool other) { m_resultsOfOtherInputs = other; }
+	bool resultsOfOtherInputs() const { return m_resultsOfOtherInputs; }
+	/*! The notice frame of resultsOfOtherInputs(); null while the report has none. */
+	QtExt::ReportFrameBase * otherInputsFrame() const { return m_otherInputsFrame; }
 
 	using QtExt::Report::print;
 	/*! Whole-document print, returns the pages printed; an unwritable PDF target throws
@@ -51,6 +57,9 @@ private:
 	const RM::CaldoryneModelInterface *	m_framesProject = nullptr;
 	std::vector<unsigned int>			m_framesConstructionIds;
 	bool								m_framesCreated = false;
+	bool								m_resultsOfOtherInputs = false;
+	/*! Frame of the notice, created with the frames while m_resultsOfOtherInputs is set. */
+	QtExt::ReportFrameBase *			m_otherInputsFrame = nullptr;
 };
 
 #endif // ReportH

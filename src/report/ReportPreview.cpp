@@ -118,6 +118,11 @@ ReportPreview::~ReportPreview() {
 }
 
 
+void ReportPreview::setResultsOfOtherInputs(bool other) {
+	m_report->setResultsOfOtherInputs(other);
+}
+
+
 int ReportPreview::pageCount() const {
 	return m_printPreviewWidget->pageCount();
 }

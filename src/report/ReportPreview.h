@@ -45,6 +45,9 @@ public:
 		false when it could not be written. */
 	bool exportPage(const QString & fileName);
 
+	/*! The project was changed after the run the report shows: the report says so. */
+	void setResultsOfOtherInputs(bool other);
+
 	/*! Folder the "Write PDF" dialog opens in (the project's). */
 	void setPdfDirectory(const QString & dir) { m_pdfDirectory = dir; }
 

@@ -106,6 +106,8 @@ bool EnergyBalancePlot::prepareUpdate(const RM::CaldoryneModel * model, const RM
 	const bool results = !holdsNoOutputs(model, outputs);
 	m_chart->setVisible(results);
 	if (!results) {
+		// no bars of a former run behind the hidden chart
+		m_chart->setSamples(QVector<QwtSetSample>());
 		// the scale of a plot without results, not that of the former run: autoscaling
 		// without items keeps the range set last, so the range of a new plot first
 		setAxisScale(yLeft, 0, 1000);

@@ -80,6 +80,8 @@ void EnergyRequirementAnnualPlot::updateResults(const RM::CaldoryneModel * model
 	updateUnitLabels();
 	if (holdsNoOutputs(model, outputs)) {
 		m_barChart->setVisible(false);
+		// no bars of a former run behind the hidden chart
+		m_barChart->setSamples(QVector<QwtSetSample>());
 		// the scale of a plot without results, not that of the former run: autoscaling
 		// without items keeps the range set last, so the range of a new plot first
 		setAxisScale(yLeft, 0, 1000);

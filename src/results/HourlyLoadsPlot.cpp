@@ -135,8 +135,11 @@ QVector<QPointF> HourlyLoadsPlot::scaledSamples(const std::vector<double> & time
 
 
 void HourlyLoadsPlot::hideCurves() {
-	for (PlotCurveWithFramedLegendIcon * curve : m_curves)
+	// emptied too: a click on a legend entry shows a curve again, which must not be a former run's
+	for (PlotCurveWithFramedLegendIcon * curve : m_curves) {
+		curve->setSamples(QVector<QPointF>());
 		curve->setVisible(false);
+	}
 	// the scales of a plot without results, not those of the former run; the replot also
 	// clears the canvas of the former run's curves
 	setDefaultAxes();

@@ -1,6 +1,7 @@
 #include "ResultsWidget.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,14 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 	m_tabWidget->setMinimumWidth(400);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
+	m_otherInputsLabel = new QLabel(tr("The inputs have changed since the simulation run whose results are shown here: "
+									   "the results belong to the inputs of that run. Run the simulation again for "
+									   "results of the current inputs."), this);
+	m_otherInputsLabel->setObjectName("otherInputsLabel");
+	m_otherInputsLabel->setWordWrap(true);
+	m_otherInputsLabel->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+	m_otherInputsLabel->setVisible(false);
+	layout->addWidget(m_otherInputsLabel);
 	layout->addWidget(m_tabWidget);
 
 	m_temperaturePlot = new TemperaturePlot(this);
@@ -71,13 +80,26 @@ void ResultsWidget::updateResults(const RM::CaldoryneModel * model, const RM::Ou
 	if (model != nullptr) {
 		const bool moisture = model->m_room.m_moistureBalanceEnabled;
 		showMoistureTab(moisture);
+		// a hidden tab holds no results of a former run either
 		if (moisture)
 			m_moistureLoadsHourlyPlot->updateResults(model, outputs);
+		else
+			m_moistureLoadsHourlyPlot->updateResults(nullptr, nullptr);
 	}
 	m_thermalLoadsMonthlyPlot->updateResults(model, outputs);
 	m_thermalLoadsAnnualPlot->updateResults(model, outputs);
 	m_energyRequirementAnnualPlot->updateResults(model, outputs);
 	m_en15251Plot->updateResults(model, outputs);
+}
+
+
+bool ResultsWidget::showsResultsOfOtherInputs() const {
+	return m_otherInputsLabel->isVisibleTo(this);
+}
+
+
+void ResultsWidget::setResultsOfOtherInputs(bool other) {
+	m_otherInputsLabel->setVisible(other);
 }
 
 

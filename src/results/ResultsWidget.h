@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 
 class EN15251Plot;
@@ -34,6 +35,17 @@ public:
 	void updateResults(const RM::CaldoryneModel * model, const RM::OutputManager * outputs);
 	/*! Albedo kept by the radiation plot. */
 	void setRadiationPlotValue(double albedo);
+	/*! The notice above the plots is shown. */
+	bool showsResultsOfOtherInputs() const;
+
+public slots:
+	/*! Shows or hides the notice that the results belong to a run of other inputs than the
+		project has now. */
+	void setResultsOfOtherInputs(bool other);
+
+public:
+	/*! Above the plots while they show a run of other inputs. */
+	QLabel *						m_otherInputsLabel;
 
 	QTabWidget *					m_tabWidget;
 	TemperaturePlot *				m_temperaturePlot;

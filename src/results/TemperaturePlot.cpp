@@ -139,9 +139,14 @@ void TemperaturePlot::updateLoads(const RM::Climate * climate) {
 
 void TemperaturePlot::updateResults(const RM::CaldoryneModel * model, const RM::OutputManager * outputs) {
 	if (holdsNoOutputs(model, outputs)) {
-		m_operativeTemperatureCurve->setVisible(false);
-		m_roomAirTemperatureCurve->setVisible(false);
-		m_roomAirHumidityCurve->setVisible(false);
+		// hidden and emptied: no legend click or picker brings a former run's curve back
+		for (QwtPlotCurve * curve : { static_cast<QwtPlotCurve *>(m_operativeTemperatureCurve),
+									  static_cast<QwtPlotCurve *>(m_roomAirTemperatureCurve),
+									  static_cast<QwtPlotCurve *>(m_roomAirHumidityCurve) })
+		{
+			curve->setSamples(QVector<QPointF>());
+			curve->setVisible(false);
+		}
 		if (m_roomAirHumidityLegendLabel != nullptr)
 			m_roomAirHumidityLegendLabel->setVisible(false);
 		// the climate's scale, not the former run's; the replot clears its curves

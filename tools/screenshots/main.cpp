@@ -407,8 +407,10 @@ void roomInputShots(Screenshots & shots) {
 
 /*! The report preview of the last run and every report page (or the pages up to lastPage),
 	each painted by the report on an A4 image at 96 dpi with margins of 20 mm. */
-void reportPreviewShots(Screenshots & shots, RoomModelDialog & w, const QString & prefix = "report", int lastPage = 0) {
+void reportPreviewShots(Screenshots & shots, RoomModelDialog & w, const QString & prefix = "report", int lastPage = 0,
+						bool otherInputs = false) {
 	ReportPreview preview(w.model(), w.database(), &w);
+	preview.setResultsOfOtherInputs(otherInputs);
 	preview.resize(1100, 800);
 	preview.show();
 	preview.updatePreview();
@@ -564,6 +566,31 @@ void runShots(Screenshots & shots, const QString & home) {
 		resultTabs->setCurrentIndex(i);
 		shots.save(w.resultsWidget(), QString("results-tab-%1").arg(i));
 	}
+}
+
+
+/*! After two weeks' run of the default example and an edit: the main window and the report's
+	first page with the notice that they show a run of other inputs; then a run that fails
+	(equipment beyond the model): the results page holds nothing of the run before. */
+void otherInputsShots(Screenshots & shots, const QString & home) {
+	RoomModelDialog w;
+	w.show();
+	QApplication::processEvents();	// the window's own initial resize runs first
+	w.resize(1100, 720);
+	loadForYearRun(w, home, "DefaultRoom.rmxml");
+	w.project()->m_simulationEndTime = 14*86400;
+	w.runSimulation();
+	w.project()->m_height += 0.5;
+	w.updateInputWidgets();
+	w.document()->checkModified();
+	QApplication::processEvents();
+	shots.save(&w, "mainwindow-results-other-inputs");
+	reportPreviewShots(shots, w, "report-other-inputs", 1, w.document()->resultsOfOtherInputs());
+	w.project()->m_userLoads.m_equipmentLoad.m_type = RM::Schedule::CONSTANT;
+	w.project()->m_userLoads.m_equipmentLoad.m_constantValue = 10000;
+	shots.saveModal("run-failed-after-a-run", [&]() { w.runSimulation(); });
+	shots.save(&w, "mainwindow-after-failed-run");
+	w.hide();
 }
 
 
@@ -1140,6 +1167,7 @@ int main(int argc, char ** argv) {
 		userDatabaseShots(shots);
 		runShots(shots, home.path());
 		loadPlotShots(shots, home.path());
+		otherInputsShots(shots, home.path());
 		officeReportShots(shots, home.path());
 		officeCoolingReportShots(shots, home.path());
 		userModeClimateReportShots(shots, home.path());

@@ -50,12 +50,29 @@
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
 
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+
+#include <RM_CaldoryneModelInterface.h>
+#include <RM_OutputManager.h>
+
 #include <RM_Database.h>
 #include <RM_UserDatabaseFiles.h>
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
 #include "ConstructionTableModel.h"
+#include "EN15251Plot.h"
+#include "EnergyRequirementAnnualPlot.h"
+#include "MoistureLoadsHourlyPlot.h"
+#include "PlotCurveWithFramedLegendIcon.h"
+#include "Report.h"
+#include "ReportPreview.h"
+#include "ResultsWidget.h"
+#include "TemperaturePlot.h"
+#include "ThermalLoadsAnnualPlot.h"
+#include "ThermalLoadsHourlyPlot.h"
+#include "ThermalLoadsMonthlyPlot.h"
 #include "DailyCycleInputWidget.h"
 #include "DBPageBase.h"
 #include "PendingEdit.h"
@@ -364,6 +381,11 @@ void GuiWalk::createWindow() {
 	m_window->resize(1280, 720);
 	QApplication::processEvents();
 	attachModelTesters();
+	// the inputs a run copies: those of its results
+	QObject::connect(m_window->runController(), &RunController::initialised, m_window.get(), [this]() {
+		m_runStarted = true;
+		m_runStartContent = m_window->document()->content();
+	});
 }
 
 
@@ -383,6 +405,8 @@ void GuiWalk::run() {
 			  .arg(QLocale().name()));
 	while (m_actionIndex < m_options.m_actions && m_failure.isEmpty())
 		playOne();
+	logAction(QString("reports opened by the checks: %1 (%2 left out: a refused text or an open entry)")
+			  .arg(m_reportChecks).arg(m_reportChecksSkipped));
 }
 
 
@@ -414,6 +438,7 @@ void GuiWalk::playOne() {
 		{ 1, [this]() { return saveLoadRoundTrip(); } },
 		{ 1, [this]() { return closeWindow(); } },
 		{ 1, [this]() { return runShort(); } },
+		{ 1, [this]() { return runBeyondTheModel(); } },
 		{ 1, [this]() { return reportPreview(); } },
 		{ 1, [this]() { return openDialogThenEscape(); } },
 		{ 3, [this]() { return databaseCommand(); } },
@@ -487,6 +512,7 @@ void GuiWalk::playOne() {
 	checkRefusedTextsReported();
 	checkRefusedLook();
 	checkExportedFiles(seenBefore, errorBoxesBefore);
+	checkResultsShown(kind);
 }
 
 
@@ -643,6 +669,128 @@ void GuiWalk::checkRefusedLook() {
 	if (!unreported.isEmpty())
 		fail(QString("%1 refused look(s) the owner of refused input does not know, e.g.\n  %2")
 			 .arg(unreported.size()).arg(unreported.mid(0, 5).join("\n  ")));
+}
+
+
+QStringList GuiWalk::resultItemsWithData(RoomModelDialog * window) {
+	const ResultsWidget * w = window->resultsWidget();
+	std::vector<std::pair<QString, const QwtPlotItem *>> items = {
+		{ "operative temperature", w->m_temperaturePlot->m_operativeTemperatureCurve },
+		{ "room air temperature", w->m_temperaturePlot->m_roomAirTemperatureCurve },
+		{ "room air humidity", w->m_temperaturePlot->m_roomAirHumidityCurve },
+		{ "EN 15251 samples", w->m_en15251Plot->m_samplesCurve },
+		{ "monthly loads", w->m_thermalLoadsMonthlyPlot->m_chart },
+		{ "annual loads", w->m_thermalLoadsAnnualPlot->m_chart },
+		{ "annual energy", w->m_energyRequirementAnnualPlot->m_barChart }
+	};
+	for (const PlotCurveWithFramedLegendIcon * c : w->m_thermalLoadsHourlyPlot->m_curves)
+		items.push_back({ "hourly thermal loads: " + c->title().text(), c });
+	for (const PlotCurveWithFramedLegendIcon * c : w->m_moistureLoadsHourlyPlot->m_curves)
+		items.push_back({ "hourly moisture loads: " + c->title().text(), c });
+	QStringList held;
+	for (const auto & item : items) {
+		size_t n = 0;
+		if (const QwtPlotCurve * c = dynamic_cast<const QwtPlotCurve *>(item.second))
+			n = c->dataSize();
+		else if (const QwtPlotMultiBarChart * b = dynamic_cast<const QwtPlotMultiBarChart *>(item.second))
+			n = b->dataSize();
+		if (n > 0)
+			held << QString("%1 (%2 samples)").arg(item.first).arg(n);
+	}
+	return held;
+}
+
+
+void GuiWalk::checkResultsShown(Kind kind) {
+	const bool started = m_runStarted;
+	m_runStarted = false;
+	if (!m_failure.isEmpty() || m_window == nullptr)
+		return;
+	const RM::CaldoryneModelInterface * model = m_window->model();
+	const bool results = model->m_outputManager.m_resultsPresent;
+	if (model != m_shownModel) {
+		// a run, a Load or New, or a new window
+		m_shownModel = model;
+		m_runInputsKnown = results && started;
+		m_runInputs = m_runStartContent;
+		if (results && !started) {
+			fail("the results page shows results of no run the walk started");
+			return;
+		}
+		if (!results) {
+			const QStringList held = resultItemsWithData(m_window.get());
+			if (!held.isEmpty()) {
+				fail(QString("no results (%1), but the results page holds those of another run: %2")
+					 .arg(started ? "a failed run" : "Load, New or a new window").arg(held.join(", ")));
+				return;
+			}
+			if (m_window->buttonBar()->toolButtonExport->isEnabled()) {
+				fail("no results, but the results export is enabled");
+				return;
+			}
+			if (started)
+				checkReport(false, true);
+		}
+	}
+	if (!m_failure.isEmpty())
+		return;
+	const bool other = results && m_runInputsKnown && m_window->document()->content() != m_runInputs;
+	const QLabel * notice = m_window->resultsWidget()->findChild<QLabel *>("otherInputsLabel");
+	const bool told = notice != nullptr && notice->isVisibleTo(m_window->resultsWidget()) && !notice->text().isEmpty();
+	if (told != other) {
+		fail(other ? QString("the inputs changed since the run shown, but the results page does not tell: ")
+					 + firstDifference(m_runInputs, m_window->document()->content())
+				   : QString("the results page tells of changed inputs, but %1")
+					 .arg(results ? "Save would write what the run was made from" : "it shows no results"));
+		return;
+	}
+	if (kind == Edit && results && (other || m_otherInputsBefore))
+		checkReport(other, false);
+	m_otherInputsBefore = other;
+}
+
+
+void GuiWalk::checkReport(bool otherInputs, bool noResults) {
+	if (!m_failure.isEmpty())
+		return;
+	// the command would ask about a refused text or commit an open entry: not now
+	const bool pending = !m_pendingEdit.isNull() && m_pendingEdit->hasFocus();
+	QAction * report = m_window->commands()->action(WindowCommands::Report);
+	if (pending || !m_window->unkeptInput(false).isEmpty() || !report->isEnabled()) {
+		++m_reportChecksSkipped;
+		return;
+	}
+	++m_reportChecks;
+	bool seen = false;
+	QString found;
+	m_driver.add([&](QWidget * w) {
+		ReportPreview * preview = qobject_cast<ReportPreview *>(w);
+		if (preview == nullptr) {
+			found = QString("the Report command showed %1 '%2' first").arg(w->metaObject()->className(), w->windowTitle());
+			answerDialog(w);
+			return;
+		}
+		seen = true;
+		if (preview->report()->project() == nullptr)
+			preview->updatePreview();
+		const Report * r = preview->report();
+		const bool notice = r->otherInputsFrame() != nullptr && !r->otherInputsFrame()->isHidden()
+							&& r->frameCount() > 0 && r->frame(0) == r->otherInputsFrame();
+		if (r->project() == nullptr)
+			found = "the report was not laid out";
+		else if (notice != otherInputs)
+			found = otherInputs ? "the inputs changed since the run shown, but the report does not open with the notice"
+								: "the report tells of changed inputs, but Save would write what its run was made from";
+		else if (noResults && r->project()->m_outputManager.m_resultsPresent)
+			found = "after a failed run the report shows results of another run";
+		preview->close();
+	});
+	report->trigger();
+	QApplication::processEvents();
+	if (!found.isEmpty())
+		fail(found);
+	else if (!seen)
+		fail("the Report command opened no report");
 }
 
 
@@ -1981,6 +2129,36 @@ GuiWalk::Kind GuiWalk::runShort() {
 	m_errorBoxExpected = true;
 	QTest::mouseClick(m_window->buttonBar()->toolButtonUpdate, Qt::LeftButton);
 	return Edit;
+}
+
+
+GuiWalk::Kind GuiWalk::runBeyondTheModel() {
+	logAction("equipment typed to a constant 10000 W/m2, then run");
+	// the DIN 4108-2 rules lock the load pages: the user's own loads first
+	if (QRadioButton * user = m_window->findChild<QRadioButton *>("radioButtonUserCalculation"))
+		if (!user->isChecked() && showInputTab(RoomModelDialog::TabGeometry) && user->isEnabled())
+			QTest::mouseClick(user, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, user->width()/2), user->height()/2));
+	if (!showInputTab(m_window->inputTabs()->indexOf(m_window->inputPage(RoomModelDialog::TabEquipment)))) {
+		logAction("  the equipment tab is locked");
+		return Edit;
+	}
+	QWidget * page = m_window->inputPage(RoomModelDialog::TabEquipment);
+	QComboBox * type = page->findChild<QComboBox *>("comboBoxType");
+	QLineEdit * constant = page->findChild<QLineEdit *>("lineEditConstantEdit");
+	if (type == nullptr || constant == nullptr || !type->isEnabled()) {
+		logAction("  no schedule type to choose");
+		return Edit;
+	}
+	type->setFocus();
+	for (int i = 0; i < 4 && type->currentIndex() > 0; ++i)
+		QTest::keyClick(type, Qt::Key_Up);
+	if (!constant->isVisible() || !constant->isEnabled()) {
+		logAction("  the constant field is not shown");
+		return Edit;
+	}
+	m_typedInto = constant;
+	GuiTest::typeAndReturn(constant, "10000");
+	return runShort();
 }
 
 

@@ -47,7 +47,13 @@ class RoomModelDialog;
 	- after New that follows a Load the title names no file and Save offers no file name;
 	- a Run with a surface left out names the surface in a question or refusal before any
 	  run starts;
-	- a construction type export writes the files its message lists, into the folder chosen.
+	- a construction type export writes the files its message lists, into the folder chosen;
+	- after a run that failed (and a Load or New) no plot item of the results page holds
+	  samples of a run, the results export is off, and the report the Report button opens
+	  holds no results;
+	- the results page tells exactly while its run was made from other inputs than what Save
+	  would write now (an edit since the run not undone), and after every edit that keeps or
+	  makes it so, and every one that ends it, so does the report the Report button opens.
 	The same seed plays the same actions, so a failure replays with its seed and action count.
 */
 class GuiWalk {
@@ -158,6 +164,17 @@ private:
 	/*! No widget or cell shows the refused look without the owner's report of it. */
 	void checkRefusedLook();
 
+	/*! What the results page and the report show belongs to the run they name: no results
+		after a failed run, Load or New; the notice exactly while the inputs differ from the
+		run's (see the class comment). */
+	void checkResultsShown(Kind kind);
+	/*! Opens the report through its command, when that asks nothing (no refused text, no
+		edit still open): its notice of other inputs as expected, and no results when none
+		are expected. */
+	void checkReport(bool otherInputs, bool noResults);
+	/*! The plot items of the results page that hold samples of a run. */
+	static QStringList resultItemsWithData(RoomModelDialog * window);
+
 	/*! Queues the answer to the save question that New or Load will ask of a modified
 		project; false when the answer cancels the action. */
 	bool queueSaveAnswer();
@@ -204,6 +221,9 @@ private:
 	Kind saveLoadRoundTrip();
 	Kind closeWindow();
 	Kind runShort();
+	/*! The equipment's schedule typed to a constant 10000 W/m2 (which heats the room air
+		beyond the model's range), then a run: it fails. */
+	Kind runBeyondTheModel();
 	Kind reportPreview();
 	Kind openDialogThenEscape();
 	/*! Add, Remove or (construction types) export on a database page. */
@@ -326,6 +346,19 @@ private:
 		bool		m_startedUnnamed = false;
 	};
 	LeftOutRun							m_leftOutRun;
+	/*! The model the results page was last seen with: another one means a run, a Load or New. */
+	const void *						m_shownModel = nullptr;
+	/*! A run was initialised during the current action, from this content. */
+	bool								m_runStarted = false;
+	QByteArray							m_runStartContent;
+	/*! What Save would have written at the start of the run whose results are shown. */
+	QByteArray							m_runInputs;
+	bool								m_runInputsKnown = false;
+	/*! The results shown were of other inputs after the last action. */
+	bool								m_otherInputsBefore = false;
+	/*! Reports opened by the checks, and those that could not be opened without a question. */
+	int									m_reportChecks = 0;
+	int									m_reportChecksSkipped = 0;
 };
 
 #endif // GuiWalkH
