@@ -1,14 +1,18 @@
 // The time the report preview takes to answer a font size or a page that cannot hold the
 // report: the refusal with its advice (each change it names laid out first), as the user waits
 // for it after choosing the size or the page. The bundled examples and the three-day office
-// after a three-day run (with the temperature chart), and a 42-surface project; for each the
-// time of a page that fits beside it.
-// Usage: bench_report_refusal [repeats]   (run with QT_QPA_PLATFORM=offscreen)
+// after a three-day run (with the temperature chart), a 42-surface project and the three-day office
+// with project remarks of 4,000, 8,000 and 20,000 characters (the remarks section switched on),
+// these at the smallest and the largest size offered; for each the time of a page that fits
+// beside it.
+// Usage: bench_report_refusal [repeats [NAME]]   (run with QT_QPA_PLATFORM=offscreen; NAME: only
+// the projects whose name contains it)
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -32,22 +36,27 @@
 
 #include "ProjectRun.h"
 #include "ReportPreview.h"
+#include "ReportSettings.h"
 
 namespace {
 
-/*! A project with a three-day run written into dir; null when the run failed. */
-std::unique_ptr<ProjectRun> shortRun(const QString & source, const QString & dir, RM::Database & db, std::ostringstream & summary) {
+/*! A project with a three-day run written into dir (under the name given, else the source's);
+	with a remark (html) in place of its description when one is given; null when the run failed. */
+std::unique_ptr<ProjectRun> shortRun(const QString & source, const QString & dir, RM::Database & db, std::ostringstream & summary,
+									 const QString & remark = QString(), const QString & name = QString()) {
 	std::string content;
 	if (!BVX::read_input_file(source.toStdString(), 64 * 1024 * 1024, content).empty())
 		return nullptr;
 	QString xml = QString::fromStdString(content);
 	xml.remove(QRegularExpression("<SimulationEndTime>[^<]*</SimulationEndTime>"));
 	xml.replace("<SimulationParameters>", "<SimulationParameters>\n<SimulationEndTime>259200</SimulationEndTime>");
+	if (!remark.isEmpty())
+		xml.replace(QRegularExpression("<Description>[^<]*</Description>"), "<Description>" + remark.toHtmlEscaped() + "</Description>");
 	ProjectRun::Settings settings;
-	settings.m_projectFile = dir + "/" + QFileInfo(source).fileName();
+	settings.m_projectFile = dir + "/" + (name.isEmpty() ? QFileInfo(source).fileName() : name + ".rmxml");
 	if (!QtExt::WholeFileWriter::writeFile(settings.m_projectFile, xml.toUtf8()))
 		return nullptr;
-	settings.m_runDirectory = dir + "/run-" + QFileInfo(source).baseName();
+	settings.m_runDirectory = dir + "/run-" + (name.isEmpty() ? QFileInfo(source).baseName() : name);
 	settings.m_writeResults = false;
 	settings.m_summary = &summary;
 	std::unique_ptr<ProjectRun> run(new ProjectRun(settings, db));
@@ -56,8 +65,38 @@ std::unique_ptr<ProjectRun> shortRun(const QString & source, const QString & dir
 	return run;
 }
 
+/*! A site report as users paste it into the remarks from a word processor: an opening paragraph,
+	then the notes in a framed box (a table of one cell), paragraphs of sentences with readings,
+	rooms and dates; chars characters of text in all. */
+QString longRemark(int chars) {
+	// (each with the day %1, the room or window %2 and a reading %3.%4)
+	const QStringList sentences = {
+		"On the site visit of %1 May the logger in room %2 read %3.%4 C at the inner surface of the south wall.",
+		"Die Messung am %1. Juni am Fenster %2 ergab eine Oberflaechentemperatur von %3,%4 C bei geschlossenem Sonnenschutz.",
+		"The tenant of room %2 reports that the afternoon sun heats the desk zone from about %1:30 on, up to %3.%4 C.",
+		"Laut Hausverwaltung wurde die Lueftungsanlage in Haus %2 im Jahr 20%1 erneuert, der Zuluft-Sollwert steht auf %3,%4 C.",
+		"Night ventilation through the tilted windows was not possible on %1 July because of the alarm in wing %2 (%3.%4 C at dawn).",
+		"Die Verschattung in Raum %2 wird manuell bedient; am %1. August stand sie offen, die Raumluft erreichte %3,%4 C.",
+		"Readings of the heat meter in week %1: %2%3 kWh, the supply temperature held at %3.%4 C."
+	};
+	QStringList paragraphs;
+	int length = 0;
+	for (int n = 0; length < chars; ) {
+		QString paragraph;
+		for (int k = 0; k < 6 && length + paragraph.size() < chars; ++k, ++n)
+			paragraph += (k > 0 ? " " : "") + sentences[n % sentences.size()].arg(10 + n % 19).arg(n % 7 + 1).arg(19 + n % 9).arg(n % 10);
+		paragraph.truncate(chars - length);
+		length += paragraph.size();
+		paragraphs << paragraph.toHtmlEscaped();
+	}
+	QString html = "<p>" + paragraphs.takeFirst() + "</p>";
+	if (!paragraphs.isEmpty())
+		html += "<table border=\"1\" cellpadding=\"4\" width=\"100%\"><tr><td><p>" + paragraphs.join("</p><p>") + "</p></td></tr></table>";
+	return html;
+}
+
 struct Setup {
-	const char *			m_name;
+	std::string				m_name;
 	QPageSize::PageSizeId	m_paper;
 	int						m_pt;
 };
@@ -86,15 +125,37 @@ qint64 answerTime(ReportPreview & preview, const Setup & s, int repeats, bool & 
 	return best;
 }
 
-void measure(const char * name, const RM::CaldoryneModelInterface * model, const RM::Database & db, int repeats) {
+const Setup SETUPS[] = {
+	{ "A4 portrait 20 mm, 12 pt", QPageSize::A4, 12 },
+	{ "A4 portrait 20 mm, 24 pt", QPageSize::A4, 24 },
+	{ "A4 portrait 20 mm, 72 pt", QPageSize::A4, 72 },
+	{ "A6 portrait 20 mm, 72 pt", QPageSize::A6, 72 },
+};
+
+/*! The smallest and the largest size the preview offers for the font, on A4 and A6. */
+std::vector<Setup> smallestAndLargest(ReportPreview & preview) {
+	QComboBox * sizes = preview.findChild<QComboBox *>("comboBoxFontSize");
+	std::vector<int> offered;
+	for (int i = 0; i < sizes->count(); ++i)
+		offered.push_back(sizes->itemData(i).value<int>());
+	std::vector<Setup> setups;
+	for (int pt : { *std::min_element(offered.begin(), offered.end()), *std::max_element(offered.begin(), offered.end()) })
+		for (const auto & paper : { std::make_pair("A4", QPageSize::A4), std::make_pair("A6", QPageSize::A6) })
+			setups.push_back(Setup{ std::string(paper.first) + " portrait 20 mm, " + std::to_string(pt) + " pt", paper.second, pt });
+	return setups;
+}
+
+/*! The projects whose name holds this text are measured (all when empty). */
+QString g_only;
+
+void measure(const char * name, const RM::CaldoryneModelInterface * model, const RM::Database & db, int repeats,
+			 bool extremeSizes = false) {
+	if (!QString(name).contains(g_only))
+		return;
 	ReportPreview preview(model, &db);
 	preview.findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
-	const Setup setups[] = {
-		{ "A4 portrait 20 mm, 12 pt", QPageSize::A4, 12 },
-		{ "A4 portrait 20 mm, 24 pt", QPageSize::A4, 24 },
-		{ "A4 portrait 20 mm, 72 pt", QPageSize::A4, 72 },
-		{ "A6 portrait 20 mm, 72 pt", QPageSize::A6, 72 },
-	};
+	const std::vector<Setup> setups = extremeSizes ? smallestAndLargest(preview)
+												   : std::vector<Setup>(std::begin(SETUPS), std::end(SETUPS));
 	for (const Setup & s : setups) {
 		bool refused = false;
 		const qint64 ms = answerTime(preview, s, repeats, refused);
@@ -109,6 +170,7 @@ void measure(const char * name, const RM::CaldoryneModelInterface * model, const
 int main(int argc, char * argv[]) {
 	QApplication app(argc, argv);
 	const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+	g_only = argc > 2 ? QString(argv[2]) : QString();
 	QTemporaryDir dir;
 	RM::Database db;
 	db.setDirectories(QString(CALDORYNE_SOURCE_DIR) + "/resources", dir.filePath("userdb"));
@@ -138,5 +200,21 @@ int main(int argc, char * argv[]) {
 		large.m_room.m_constructions.push_back(walls[i % walls.size()]);
 	large.m_constructions = large.m_room.m_constructions;
 	measure("42 surfaces", &large, db, repeats);
+
+	// the remarks as long as users write them, printed with the rest of the report
+	ReportSettings::instance().m_activatedFrames.insert(14);
+	for (int chars : { 4000, 8000, 20000 }) {
+		const std::string label = QString("remarks %1 chars").arg(chars).toStdString();
+		if (!QString::fromStdString(label).contains(g_only))
+			continue;
+		const QString name = QString("Remarks_%1").arg(chars);
+		std::unique_ptr<ProjectRun> run = shortRun(QString(CALDORYNE_SOURCE_DIR) + projects[2].m_file, dir.path(), db,
+												   summary, longRemark(chars), name);
+		if (run == nullptr) {
+			std::cerr << "Run of " << name.toStdString() << " failed." << std::endl;
+			return 1;
+		}
+		measure(label.c_str(), run->model(), db, repeats, true);
+	}
 	return 0;
 }

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextList>
@@ -56,10 +57,40 @@ void TextFrame::setDefaultFont(const QFont & font) {
 QRectF TextFrame::frameRect(QPaintDevice * device, double width) {
 	if (device == nullptr)
 		return QRectF();
+	return measures(device, width).m_rect;
+}
+
+
+QString TextFrame::layoutKey(QPaintDevice * device, double width) const {
+	// the layout depends on the device's resolution and kind, not on which device it is
+	const QTextOption option = m_textDocument->defaultTextOption();
+	return QString("%1|%2|%3|%4|%5|%6|%7|%8|").arg(device->devType()).arg(device->logicalDpiX()).arg(device->logicalDpiY())
+			.arg(width, 0, 'g', 17).arg(m_textDocument->defaultFont().toString(), m_textDocument->defaultStyleSheet())
+			.arg(m_textDocument->indentWidth()).arg(int(option.alignment()) * 2 + (m_textDocument->useDesignMetrics() ? 1 : 0))
+			+ m_text;
+}
+
+
+const TextFrame::Measures & TextFrame::measures(QPaintDevice * device, double width) {
 	if (width <= 0)
 		width = device->width();
+	// the report asks for the height, the breaks and the blank lines of a text again and again
+	// (every piece of every page it tries): laid out once for them all
+	const QString key = layoutKey(device, width);
+	if (m_measures.m_valid && m_measures.m_key == key)
+		return m_measures;
 	m_textDocument->documentLayout()->setPaintDevice(device);
-	return measureText(m_text, width);
+	Measures m;
+	m.m_rect = measureText(m_text, width);
+	if (!m.m_rect.isNull()) {
+		m.m_lineBreaks = laidOutLineBreaks(device);
+		m.m_rowLineBreaks = laidOutRowLineBreaks();
+		m.m_blankLines = laidOutBlankLines();
+	}
+	m.m_key = key;
+	m.m_valid = true;
+	m_measures = std::move(m);
+	return m_measures;
 }
 
 
@@ -89,15 +120,20 @@ void TextFrame::prepareDrawing(QPainter * painter, double width) {
 
 void TextFrame::setDocumentHtml(const QString & html) const {
 	m_textDocument->setHtml(html);
-	QPaintDevice * device = m_textDocument->documentLayout()->paintDevice();
+	fitDocument(m_textDocument);
+}
+
+
+void TextFrame::fitDocument(QTextDocument * doc) {
+	QPaintDevice * device = doc->documentLayout()->paintDevice();
 	// the layout paints a list's marker a space left of the item's text, which stands at
 	// the indent (indent steps of indentWidth pixels at 96 dpi, scaled to the device)
 	const double scale = device != nullptr ? device->logicalDpiY() / 96.0 : 1.0;
-	const double step = m_textDocument->indentWidth() * scale;
+	const double step = doc->indentWidth() * scale;
 	if (step <= 0)
 		return;
 	std::map<QTextList *, int> indents;
-	for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next()) {
+	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 		QTextList * list = b.textList();
 		if (list == nullptr)
 			continue;
@@ -123,7 +159,7 @@ void TextFrame::setDocumentHtml(const QString & html) const {
 			li.first->setFormat(format);
 		}
 	}
-	fitToTextWidth();
+	fitToTextWidth(doc);
 }
 
 
@@ -144,20 +180,20 @@ const int IMAGE_FIT_STEPS = 4;
 } // namespace
 
 
-void TextFrame::fitToTextWidth() const {
-	const double width = m_textDocument->textWidth();
+void TextFrame::fitToTextWidth(QTextDocument * doc) {
+	const double width = doc->textWidth();
 	if (width <= 0)
 		return;
 	// preformatted lines (a row of readings) wrap like any other line
-	for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next())
+	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
 		if (b.blockFormat().nonBreakableLines()) {
 			QTextBlockFormat format = b.blockFormat();
 			format.setNonBreakableLines(false);
 			QTextCursor(b).setBlockFormat(format);
 		}
 	std::vector<QTextTable *> tables;
-	collectTables(m_textDocument->rootFrame(), tables);
-	QAbstractTextDocumentLayout * layout = m_textDocument->documentLayout();
+	collectTables(doc->rootFrame(), tables);
+	QAbstractTextDocumentLayout * layout = doc->documentLayout();
 	for (QTextTable * table : tables) {
 		QTextTableFormat format = table->format();
 		bool fixed = format.width().type() == QTextLength::FixedLength;
@@ -180,9 +216,9 @@ void TextFrame::fitToTextWidth() const {
 		table->setFormat(format);
 	}
 	// an image wider than the text: scaled down until its line fits
-	for (int step = 0; step < IMAGE_FIT_STEPS && m_textDocument->idealWidth() > width + 0.5; ++step) {
+	for (int step = 0; step < IMAGE_FIT_STEPS && doc->idealWidth() > width + 0.5; ++step) {
 		bool scaled = false;
-		for (QTextBlock b = m_textDocument->begin(); b.isValid(); b = b.next()) {
+		for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 			const QTextLayout * lines = b.layout();
 			double widest = 0;
 			for (int i = 0; lines != nullptr && i < lines->lineCount(); ++i)
@@ -197,7 +233,7 @@ void TextFrame::fitToTextWidth() const {
 				QTextImageFormat image = fragment.charFormat().toImageFormat();
 				QSizeF size(image.width(), image.height());
 				if (size.width() <= 0 || size.height() <= 0) {
-					const QImage shown = m_textDocument->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+					const QImage shown = doc->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
 					if (!shown.isNull())
 						size = shown.size();
 				}
@@ -205,7 +241,7 @@ void TextFrame::fitToTextWidth() const {
 					continue;
 				image.setWidth(size.width() * factor);
 				image.setHeight(size.height() * factor);
-				QTextCursor cursor(m_textDocument);
+				QTextCursor cursor(doc);
 				cursor.setPosition(fragment.position());
 				cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
 				cursor.setCharFormat(image);
@@ -237,9 +273,14 @@ void TextFrame::drawFrame(QPainter * painter, const QPointF & pos, double width)
 
 
 std::vector<double> TextFrame::lineBreaks(QPaintDevice * device, double width) {
+	if (device == nullptr)
+		return {};
+	return measures(device, width).m_lineBreaks;
+}
+
+
+std::vector<double> TextFrame::laidOutLineBreaks(QPaintDevice * device) const {
 	std::vector<double> breaks;
-	if (frameRect(device, width).isNull())
-		return breaks;
 	QAbstractTextDocumentLayout * layout = m_textDocument->documentLayout();
 	// the empty blocks the document keeps around a table report tops inside the table:
 	// a break of the text outside tables within a table moves to the table's bottom
@@ -300,26 +341,96 @@ double TextFrame::widestWord(QPaintDevice * device) {
 }
 
 
+void TextFrame::keepOneOfEachLetter(QTextDocument * doc) {
+	// what each block drops: its letters (grapheme clusters) of a text and format it holds before
+	std::vector<std::pair<int, int>> dropped;
+	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+		const QString text = b.text();
+		if (text.isEmpty())
+			continue;
+		// the format of each position of the block
+		std::vector<int> formats(size_t(text.size()), -1);
+		for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+			const QTextFragment fragment = it.fragment();
+			const int from = std::max(0, fragment.position() - b.position());
+			const int to = std::min(text.size(), fragment.position() + fragment.length() - b.position());
+			for (int i = from; i < to; ++i)
+				formats[size_t(i)] = fragment.charFormatIndex();
+		}
+		std::set<std::pair<QString, int>> seen;
+		QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+		int start = 0;
+		while (start < text.size()) {
+			int end = letters.toNextBoundary();
+			if (end <= start)
+				end = text.size();
+			if (!seen.insert(std::make_pair(text.mid(start, end - start), formats[size_t(start)])).second) {
+				const int from = b.position() + start;
+				if (!dropped.empty() && dropped.back().second == from)
+					dropped.back().second = b.position() + end;
+				else
+					dropped.emplace_back(from, b.position() + end);
+			}
+			start = end;
+		}
+	}
+	if (dropped.empty())
+		return;
+	QTextCursor cursor(doc);
+	cursor.beginEditBlock();
+	for (auto d = dropped.rbegin(); d != dropped.rend(); ++d) {
+		cursor.setPosition(d->first);
+		cursor.setPosition(d->second, QTextCursor::KeepAnchor);
+		cursor.removeSelectedText();
+	}
+	cursor.endEditBlock();
+}
+
+
 double TextFrame::leastBrokenWidth(QPaintDevice * device) {
 	if (device == nullptr || m_text.isEmpty())
 		return 0;
-	m_textDocument->documentLayout()->setPaintDevice(device);
-	m_textDocument->setTextWidth(1);
-	m_textDocument->setDocumentMargin(0);
-	// every letter on a line of its own where nothing else stands wider (at word boundaries
-	// the layout would count whole words in its least width)
-	TextFrameInformations::useAnywhereWrap(m_textDocument);
-	setDocumentHtml(m_text);
-	const double least = m_textDocument->idealWidth();
-	TextFrameInformations::useReportWrap(m_textDocument);
+	// kept for every frame alike: by the device's kind and resolution, the settings and the text
+	const QString key = "least|" + layoutKey(device, 0);
+	double least = 0;
+	if (TextFrameInformations::measuredWidth(key, least))
+		return least;
+	// Every letter on a line of its own where nothing else stands wider (at word boundaries
+	// the layout would count whole words in its least width). Laid out so, a long text is as
+	// many lines as letters (and a table cell that tall takes the layout minutes): the least
+	// width is that of the widest letter, image or table, and a block that holds each of its
+	// letters once in each format has the lines of the same widths. Laid out on a document of
+	// its own, with the shared one's settings.
+	QTextDocument doc;
+	doc.setDefaultFont(m_textDocument->defaultFont());
+	doc.setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
+	doc.setIndentWidth(m_textDocument->indentWidth());
+	doc.setUseDesignMetrics(m_textDocument->useDesignMetrics());
+	doc.setDefaultTextOption(m_textDocument->defaultTextOption());
+	doc.setDocumentMargin(0);
+	// (unwrapped while the letters are dropped: one line a block)
+	doc.setTextWidth(-1);
+	doc.setHtml(m_text);
+	keepOneOfEachLetter(&doc);
+	doc.documentLayout()->setPaintDevice(device);
+	TextFrameInformations::useAnywhereWrap(&doc);
+	doc.setTextWidth(1);
+	fitDocument(&doc);
+	least = doc.idealWidth();
+	TextFrameInformations::keepMeasuredWidth(key, least);
 	return least;
 }
 
 
 std::vector<std::pair<double, double>> TextFrame::blankLines(QPaintDevice * device, double width) {
+	if (device == nullptr)
+		return {};
+	return measures(device, width).m_blankLines;
+}
+
+
+std::vector<std::pair<double, double>> TextFrame::laidOutBlankLines() const {
 	std::vector<std::pair<double, double>> blank;
-	if (frameRect(device, width).isNull())
-		return blank;
 	for (const BlockLines & bl : blockLines()) {
 		// (a table's cells are cut by its rows' breaks only)
 		if (QTextCursor(bl.m_block).currentTable() != nullptr)
@@ -364,9 +475,14 @@ std::vector<TextFrame::BlockLines> TextFrame::blockLines() const {
 
 
 std::vector<double> TextFrame::rowLineBreaks(QPaintDevice * device, double width) {
+	if (device == nullptr)
+		return {};
+	return measures(device, width).m_rowLineBreaks;
+}
+
+
+std::vector<double> TextFrame::laidOutRowLineBreaks() const {
 	std::vector<double> breaks;
-	if (frameRect(device, width).isNull())
-		return breaks;
 	typedef std::pair<const QTextTable *, int> RowKey;
 	std::map<RowKey, std::vector<std::pair<double, double>>> rows;
 	std::set<RowKey> spanned;

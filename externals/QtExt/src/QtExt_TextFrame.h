@@ -70,15 +70,39 @@ signals:
 	void changed();
 
 private:
-	/*! Sets the html into the document and widens the indent of every list whose numbers
-		(or bullets) would stand left of the text's left edge on the document's device. */
+	/*! Sets the html into the document and fits it (fitDocument). */
 	void setDocumentHtml(const QString & html) const;
+	/*! Widens the indent of every list whose numbers (or bullets) would stand left of the
+		text's left edge on the document's device, then fits it to its width (fitToTextWidth). */
+	static void fitDocument(QTextDocument * doc);
 	/*! Fits what html may hold wider than the document's text width into it: preformatted
 		and non-breaking lines wrap, a table of a fixed width or fixed column widths wider than
 		the text takes the text's width, a wider image is scaled down. */
-	void fitToTextWidth() const;
+	static void fitToTextWidth(QTextDocument * doc);
+	/*! Drops from every block each letter (grapheme cluster) of a text and format that stands
+		before in the block: every other one, each on a line of its own, is as wide. */
+	static void keepOneOfEachLetter(QTextDocument * doc);
 	/*! Sets up the document for painting the text on the painter's device. */
 	void prepareDrawing(QPainter * painter, double width);
+	/*! What a layout of the text on a device at a width measured. */
+	struct Measures {
+		/*! What the layout depends on (layoutKey). */
+		QString											m_key;
+		bool											m_valid = false;
+		QRectF											m_rect;
+		std::vector<double>								m_lineBreaks;
+		std::vector<double>								m_rowLineBreaks;
+		std::vector<std::pair<double, double>>			m_blankLines;
+	};
+	/*! The device's kind and resolution, the width, the document's settings and the text. */
+	QString layoutKey(QPaintDevice * device, double width) const;
+	/*! The measures of the text laid out on a device at a width (<= 0: the device's width),
+		laid out only when the text, its settings, the device's resolution or the width changed. */
+	const Measures & measures(QPaintDevice * device, double width);
+	/*! lineBreaks(), rowLineBreaks() and blankLines() of the text the document holds laid out. */
+	std::vector<double> laidOutLineBreaks(QPaintDevice * device) const;
+	std::vector<double> laidOutRowLineBreaks() const;
+	std::vector<std::pair<double, double>> laidOutBlankLines() const;
 	/*! Top and bottom of the laid-out lines of a block and the origin of its lines. */
 	struct BlockLines {
 		QTextBlock	m_block;
@@ -100,6 +124,8 @@ private:
 	QString			m_text;
 	QColor			m_backgroundColor;
 	QColor			m_textColor;
+	/*! Of the last layout measured. */
+	Measures		m_measures;
 };
 
 } // namespace QtExt

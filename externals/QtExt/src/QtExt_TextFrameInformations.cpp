@@ -129,11 +129,36 @@ QString cacheKey(QTextDocument * doc, const QString & html) {
 			.arg(doc->defaultFont().toString(), doc->defaultStyleSheet(), html);
 }
 
+/*! Widths measured before, by their key. */
+QHash<QString, double> & measuredWidths() {
+	static QHash<QString, double> cache;
+	return cache;
+}
+
 } // namespace
 
 
 void TextFrameInformations::clearMeasures() {
 	measuredTexts().clear();
+	measuredWidths().clear();
+}
+
+
+bool TextFrameInformations::measuredWidth(const QString & key, double & width) {
+	const QHash<QString, double> & cache = measuredWidths();
+	const auto cached = cache.constFind(key);
+	if (cached == cache.constEnd())
+		return false;
+	width = cached.value();
+	return true;
+}
+
+
+void TextFrameInformations::keepMeasuredWidth(const QString & key, double width) {
+	QHash<QString, double> & cache = measuredWidths();
+	if (cache.size() >= MOST_CACHED)
+		cache.clear();
+	cache.insert(key, width);
 }
 
 

@@ -49,6 +49,10 @@ public:
 
 	/*! Forgets the texts measured before: the next measures lay every text out anew. */
 	static void clearMeasures();
+	/*! A width measured before under a key (what it depends on): false if none. */
+	static bool measuredWidth(const QString & key, double & width);
+	/*! Keeps a width measured under a key until clearMeasures(). */
+	static void keepMeasuredWidth(const QString & key, double width);
 
 	/*! Report texts wrap at word boundaries and break a word inside only where it is
 		wider than the line (no hyphen). */

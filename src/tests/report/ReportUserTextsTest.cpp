@@ -4,6 +4,7 @@
 // explanations holding links. Every word of every output (the preview, Print to File, Write PDF
 // and Export page; English and German) lies inside the page's body (pdftotext -bbox), nothing
 // of the remarks is lost, and the user's long words break inside rather than refuse the page.
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -313,3 +314,119 @@ INSTANTIATE_TEST_SUITE_P(Pages, ReportUserTextsPageSetupTest, ::testing::Values(
 	UserTextsPage{ 90, 400, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), "Custom90x400_narrow_tall" },
 	UserTextsPage{ 176, 250, QPageLayout::Portrait, QMarginsF(50, 5, 5, 40), "B5_margins50_5_5_40" }),
 	[](const ::testing::TestParamInfo<UserTextsPage> & p) { return std::string(p.param.m_name); });
+
+
+namespace {
+
+/*! A site report of about chars characters as users paste it into the remarks from a word
+	processor: an opening paragraph, then the notes in a framed box (a table of one cell), each
+	sentence numbered "N0001", "N0002", ... so that a lost or repeated line shows; its numbers in
+	their order. */
+QString longRemark(int chars, QStringList & numbers) {
+	const QStringList sentences = {
+		"On the site visit the logger in room %2 read %3 C at the inner surface of the south wall",
+		"Die Messung am Fenster %2 ergab eine Oberflaechentemperatur von %3 C bei geschlossenem Sonnenschutz",
+		"The tenant of room %2 reports that the afternoon sun heats the desk zone up to %3 C",
+		"Laut Hausverwaltung steht der Zuluft-Sollwert in Haus %2 auf %3 C"
+	};
+	QStringList paragraphs;
+	int length = 0;
+	for (int n = 1; length < chars; ) {
+		QStringList paragraph;
+		for (int k = 0; k < 5; ++k, ++n) {
+			numbers << QString("N%1").arg(n, 4, 10, QChar('0'));
+			paragraph << sentences[n % sentences.size()].arg(n % 7 + 1).arg(19 + n % 9) + " (" + numbers.back() + ").";
+		}
+		paragraphs << paragraph.join(' ');
+		length += paragraphs.back().size();
+	}
+	const QString opening = paragraphs.takeFirst();
+	return "<p>" + opening + "</p><table border=\"1\" cellpadding=\"4\" width=\"100%\"><tr><td><p>"
+		   + paragraphs.join("</p><p>") + "</p></td></tr></table>";
+}
+
+class ReportLongRemarkTest : public ReportUserTextsTest {
+protected:
+	/*! The three-day office with the long remark (m_run keeps the short texts). */
+	void runLongRemark(int chars) {
+		QFile in(GuiTest::sourceDir() + "/tools/caldoryne-cli/tests/data/Office_ThreeDays.rmxml");
+		ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+		QString xml = QString::fromUtf8(in.readAll());
+		xml.replace(QRegularExpression("<Description>[^<]*</Description>"),
+					"<Description>" + longRemark(chars, m_numbers).toHtmlEscaped() + "</Description>");
+		m_longRun = runOf(xml, "long", m_plainDb);
+		ASSERT_NE(m_longRun, nullptr);
+	}
+
+	/*! The preview of a run with the remarks, at a size, on a page. */
+	std::unique_ptr<ReportPreview> previewOf(const ProjectRun & run, const RM::Database & db, int pt, const QPageLayout & layout) {
+		ReportSettings::instance().setDefaults();
+		ReportSettings::instance().m_activatedFrames.insert(14);
+		std::unique_ptr<ReportPreview> p(new ReportPreview(run.model(), &db));
+		p->findChild<QFontComboBox *>("fontComboBoxFont")->setCurrentFont(QFont("DejaVu Sans"));
+		p->printer()->setPageLayout(layout);
+		QComboBox * sizes = p->findChild<QComboBox *>("comboBoxFontSize");
+		sizes->setCurrentIndex(sizes->findData(pt));
+		p->updatePreview();
+		return p;
+	}
+
+	std::unique_ptr<ProjectRun>	m_longRun;
+	QStringList					m_numbers;
+};
+
+} // namespace
+
+
+// A remark of some 12,000 characters, most of them in a framed box (the preview took minutes
+// to measure it at 72 pt), at the smallest and the largest size offered: where the report
+// prints, every numbered sentence of the remark stands once in the PDF, in its order, every
+// word inside the body (no line lost, repeated or cut at a page end) on as many pages as the
+// preview shows; at 72 pt on A4 the refusal names the width the report's own words need,
+// as without the remark.
+TEST_F(ReportLongRemarkTest, EverySentenceOnceInsideTheBody) {
+	runLongRemark(12000);
+	ASSERT_GE(m_numbers.size(), 120);
+	QtExt::LanguageHandler::instance().installTranslator("en");
+	const QPageLayout a4 = portrait(QPageSize::A4, 20);
+	// (the paper the refusal on A4 names)
+	const QPageLayout a0 = portrait(QPageSize::A0, 20);
+	// the smallest and the largest size offered
+	std::vector<int> offered;
+	{
+		std::unique_ptr<ReportPreview> first = previewOf(*m_longRun, m_plainDb, 8, a4);
+		const QComboBox * sizes = first->findChild<QComboBox *>("comboBoxFontSize");
+		for (int i = 0; i < sizes->count(); ++i)
+			offered.push_back(sizes->itemData(i).toInt());
+	}
+	ASSERT_GT(offered.size(), 1u);
+	const int smallest = *std::min_element(offered.begin(), offered.end());
+	const int largest = *std::max_element(offered.begin(), offered.end());
+	for (const auto & setup : { std::make_pair(smallest, a4), std::make_pair(smallest, portrait(QPageSize::A6, 20)),
+								std::make_pair(largest, a0) }) {
+		const QString what = QString("%1 pt on %2").arg(setup.first).arg(setup.second.pageSize().name());
+		SCOPED_TRACE(what.toStdString());
+		std::unique_ptr<ReportPreview> p = previewOf(*m_longRun, m_plainDb, setup.first, setup.second);
+		ASSERT_TRUE(p->pageRefusal().isEmpty()) << p->pageRefusal().toStdString();
+		const QString pdf = m_dir.filePath(QString("long-%1-%2.pdf").arg(setup.first).arg(setup.second.pageSize().name()));
+		ASSERT_TRUE(p->writePdf(pdf, setup.second));
+		EXPECT_EQ(ReportTest::pdfPages(pdf), p->pageCount());
+		const QStringList words = wordsInsideTheBody(pdf, setup.second, what);
+		QStringList found;
+		for (const QString & w : words) {
+			const QRegularExpressionMatch m = QRegularExpression("^\\(?(N\\d{4})\\)?\\.?$").match(w);
+			if (m.hasMatch())
+				found << m.captured(1);
+		}
+		EXPECT_EQ(found, m_numbers);
+		// the words of the sentences too
+		for (const char * word : { "Oberflaechentemperatur", "Sonnenschutz", "Hausverwaltung", "afternoon" })
+			EXPECT_GE(words.count(word), m_numbers.size() / 5) << word;
+	}
+	// too narrow for the report's own words at the largest size: refused as the office without
+	// the remark is, for the same width
+	std::unique_ptr<ReportPreview> refused = previewOf(*m_longRun, m_plainDb, largest, a4);
+	std::unique_ptr<ReportPreview> plain = previewOf(*m_plainRun, m_plainDb, largest, a4);
+	ASSERT_FALSE(refused->pageRefusal().isEmpty());
+	EXPECT_EQ(refused->pageRefusal().section('\n', 0, 0), plain->pageRefusal().section('\n', 0, 0));
+}
