@@ -34,6 +34,7 @@
 #include "EN15251Plot.h"
 #include "EnergyRequirementAnnualPlot.h"
 #include "GuiTestHarness.h"
+#include "GuiWalk.h"
 #include "MainWindowTest.h"
 #include "MoistureLoadsHourlyPlot.h"
 #include "PlotCurveWithFramedLegendIcon.h"
@@ -50,39 +51,12 @@ namespace {
 
 using Driver = GuiTest::ModalDialogDriver;
 
-/*! The plot items of the results page that draw a run's results (not the climate's), by name. */
-std::vector<std::pair<QString, const QwtPlotItem *>> resultItems(const ResultsWidget * w) {
-	std::vector<std::pair<QString, const QwtPlotItem *>> items = {
-		{ "operative temperature", w->m_temperaturePlot->m_operativeTemperatureCurve },
-		{ "room air temperature", w->m_temperaturePlot->m_roomAirTemperatureCurve },
-		{ "room air humidity", w->m_temperaturePlot->m_roomAirHumidityCurve },
-		{ "EN 15251 samples", w->m_en15251Plot->m_samplesCurve },
-		{ "monthly loads", w->m_thermalLoadsMonthlyPlot->m_chart },
-		{ "annual loads", w->m_thermalLoadsAnnualPlot->m_chart },
-		{ "annual energy", w->m_energyRequirementAnnualPlot->m_barChart }
-	};
-	for (const PlotCurveWithFramedLegendIcon * c : w->m_thermalLoadsHourlyPlot->m_curves)
-		items.push_back({ "hourly thermal loads: " + c->title().text(), c });
-	for (const PlotCurveWithFramedLegendIcon * c : w->m_moistureLoadsHourlyPlot->m_curves)
-		items.push_back({ "hourly moisture loads: " + c->title().text(), c });
-	return items;
-}
-
-/*! Samples an item holds (what it draws when shown). */
-size_t dataSize(const QwtPlotItem * item) {
-	if (const QwtPlotCurve * c = dynamic_cast<const QwtPlotCurve *>(item))
-		return c->dataSize();
-	if (const QwtPlotMultiBarChart * b = dynamic_cast<const QwtPlotMultiBarChart *>(item))
-		return b->dataSize();
-	return 0;
-}
-
 /*! Names of the result items that hold samples. */
 QStringList itemsWithData(const ResultsWidget * w) {
 	QStringList names;
-	for (const auto & item : resultItems(w))
-		if (dataSize(item.second) > 0)
-			names << QString("%1 (%2 samples)").arg(item.first).arg(dataSize(item.second));
+	for (const auto & item : GuiWalk::resultItems(w))
+		if (GuiWalk::dataSize(item.second) > 0)
+			names << QString("%1 (%2 samples)").arg(item.first).arg(GuiWalk::dataSize(item.second));
 	return names;
 }
 

@@ -672,8 +672,7 @@ void GuiWalk::checkRefusedLook() {
 }
 
 
-QStringList GuiWalk::resultItemsWithData(RoomModelDialog * window) {
-	const ResultsWidget * w = window->resultsWidget();
+std::vector<std::pair<QString, const QwtPlotItem *>> GuiWalk::resultItems(const ResultsWidget * w) {
 	std::vector<std::pair<QString, const QwtPlotItem *>> items = {
 		{ "operative temperature", w->m_temperaturePlot->m_operativeTemperatureCurve },
 		{ "room air temperature", w->m_temperaturePlot->m_roomAirTemperatureCurve },
@@ -687,16 +686,24 @@ QStringList GuiWalk::resultItemsWithData(RoomModelDialog * window) {
 		items.push_back({ "hourly thermal loads: " + c->title().text(), c });
 	for (const PlotCurveWithFramedLegendIcon * c : w->m_moistureLoadsHourlyPlot->m_curves)
 		items.push_back({ "hourly moisture loads: " + c->title().text(), c });
+	return items;
+}
+
+
+size_t GuiWalk::dataSize(const QwtPlotItem * item) {
+	if (const QwtPlotCurve * c = dynamic_cast<const QwtPlotCurve *>(item))
+		return c->dataSize();
+	if (const QwtPlotMultiBarChart * b = dynamic_cast<const QwtPlotMultiBarChart *>(item))
+		return b->dataSize();
+	return 0;
+}
+
+
+QStringList GuiWalk::resultItemsWithData(RoomModelDialog * window) {
 	QStringList held;
-	for (const auto & item : items) {
-		size_t n = 0;
-		if (const QwtPlotCurve * c = dynamic_cast<const QwtPlotCurve *>(item.second))
-			n = c->dataSize();
-		else if (const QwtPlotMultiBarChart * b = dynamic_cast<const QwtPlotMultiBarChart *>(item.second))
-			n = b->dataSize();
-		if (n > 0)
-			held << QString("%1 (%2 samples)").arg(item.first).arg(n);
-	}
+	for (const auto & item : resultItems(window->resultsWidget()))
+		if (dataSize(item.second) > 0)
+			held << QString("%1 (%2 samples)").arg(item.first).arg(dataSize(item.second));
 	return held;
 }
 

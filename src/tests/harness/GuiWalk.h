@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -19,6 +21,8 @@ class QAbstractItemView;
 class QLineEdit;
 class QToolButton;
 class QWidget;
+class QwtPlotItem;
+class ResultsWidget;
 class RoomModelDialog;
 
 /*! A seeded random walk through the whole main window: user actions drawn from a catalogue
@@ -91,6 +95,11 @@ public:
 	const QStringList & actionLog() const { return m_log; }
 	/*! The log as text (also for the sanitizer's death callback). */
 	QString logText() const;
+
+	/*! The plot items of the results page that draw a run's results (not the climate's), by name. */
+	static std::vector<std::pair<QString, const QwtPlotItem *>> resultItems(const ResultsWidget * w);
+	/*! Samples a plot item holds (what it draws when shown). */
+	static size_t dataSize(const QwtPlotItem * item);
 
 private:
 	/*! What an action was, for the "nothing behind the user's back" check. */
