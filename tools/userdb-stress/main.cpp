@@ -12,7 +12,9 @@
 // (KIND throw, segv or exit), to show that the tool tells it. --no-hand-edits plays the windows
 // alone: no user file is cut, broken, emptied or added to between or during the rounds. The
 // workers add construction types of built-in materials: the tool refuses to start without the
-// built-in database (the folder "resources" beside it).
+// built-in database (the folder "resources" beside it). An item a hand edit cut from its file after
+// its close (or a construction type of a material one cut) is left out of the check that every
+// held item is there; all other items are checked after a hand edit as before it.
 
 #include <algorithm>
 #include <functional>
@@ -107,6 +109,24 @@ std::set<unsigned int> readableMaterialIds(const QByteArray & bytes) {
 			ids.insert(open);
 	}
 	return ids;
+}
+
+/*! The entries a reader takes from the bytes of a user file, by id: those before the first spot
+	it cannot read (T is RM::Material or RM::ConstructionType, tag its element). */
+template <typename T>
+std::map<unsigned int, T> readableEntries(const QByteArray & bytes, const char * tag) {
+	std::map<unsigned int, T> entries;
+	QXmlStreamReader reader(bytes);
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (reader.isStartElement() && reader.name() == QLatin1String(tag)) {
+			T t;
+			t.readXML(reader);
+			if (!reader.hasError())
+				entries[t.m_id] = t;
+		}
+	}
+	return entries;
 }
 
 /*! Layers of a construction type as text: "d|lambda|rho;..." */
@@ -427,7 +447,12 @@ private:
 				lines << QString("mat\t%1\t%2\t%3").arg(m->name()).arg(m->m_lambda).arg(m->m_rho);
 		for (unsigned int id : m_constructions)
 			if (const RM::ConstructionType * ct = db().constructionType(id))
-				lines << QString("con\t%1\t%2").arg(ct->name(), layersText(db(), *ct));
+			{
+				QStringList ids;
+				for (unsigned int m : ct->m_materialIds)
+					ids << QString::number(m);
+				lines << QString("con\t%1\t%2\t%3").arg(ct->name(), layersText(db(), *ct), ids.join(","));
+			}
 		return lines;
 	}
 
@@ -463,6 +488,21 @@ private:
 struct Expected {
 	QString	m_values;
 	qint64	m_closedAt;
+	/*! Of a construction type: the ids of the materials its layers named at the close. */
+	std::set<unsigned int>	m_materialIds;
+};
+
+/*! One hand edit that damaged a file: what it could have touched. */
+struct Damage {
+	/*! Done at; a close that started before may have met the damaged file. */
+	qint64	m_at;
+	bool	m_materials;
+	/*! Names of the entries the file held readable before and not after. */
+	std::set<QString>		m_cutNames;
+	/*! Of the materials file: ids of the materials cut. */
+	std::set<unsigned int>	m_cutIds;
+	/*! Of the materials file: construction types of the constructions file whose layers name a cut material. */
+	std::set<QString>		m_constructionsOfCut;
 };
 
 class Controller {
@@ -651,7 +691,7 @@ private:
 			handEntry = QString("<Material id=\"%1\" name=\"%2\" lambda=\"0.5\" rho=\"500\" cT=\"1000\"/>\n")
 						.arg(90000 + m_seed * 1000 + m_handCounter).arg(name).toUtf8();
 			bytes.insert(end, handEntry);
-			m_expectedMaterials[name] = { "0.5|500", now() };
+			m_expectedMaterials[name] = { "0.5|500", now(), {} };
 		}
 		else if (kind == 0)
 			bytes = bytes.left(int(m_random.bounded(std::max(1, bytes.size()))));
@@ -661,13 +701,36 @@ private:
 			bytes.clear();
 		if (!(kind == 3 && materials)) {
 			++m_damages;
-			// materials the hand edit cut are lost, also to construction types that use them
+			// what the damage could touch: the entries it cut, and of cut materials the construction
+			// types built of them; all else the files keep must still be kept
+			Damage d;
+			d.m_at = now() + 1;
+			d.m_materials = materials;
 			if (materials) {
-				const std::set<unsigned int> after = readableMaterialIds(bytes);
-				for (unsigned int id : readableMaterialIds(original))
-					if (after.count(id) == 0)
-						m_cutMaterials.insert(id);
+				const auto before = readableEntries<RM::Material>(original, "Material");
+				const auto after = readableEntries<RM::Material>(bytes, "Material");
+				for (const auto & e : before)
+					if (after.count(e.first) == 0) {
+						// materials the hand edit cut are lost, also to construction types that use them
+						m_cutMaterials.insert(e.first);
+						d.m_cutIds.insert(e.first);
+						d.m_cutNames.insert(e.second.name());
+					}
+				QFile cf(userDir(m_dir) + "/db_constructions.xml");
+				if (cf.open(QIODevice::ReadOnly))
+					for (const auto & c : readableEntries<RM::ConstructionType>(cf.readAll(), "ConstructionType"))
+						for (unsigned int id : c.second.m_materialIds)
+							if (d.m_cutIds.count(id) != 0)
+								d.m_constructionsOfCut.insert(c.second.name());
 			}
+			else {
+				const auto before = readableEntries<RM::ConstructionType>(original, "ConstructionType");
+				const auto after = readableEntries<RM::ConstructionType>(bytes, "ConstructionType");
+				for (const auto & e : before)
+					if (after.count(e.first) == 0)
+						d.m_cutNames.insert(e.second.name());
+			}
+			m_damageList.push_back(d);
 		}
 		if (kind == 3 && materials) {
 			QFile current(file);
@@ -709,9 +772,13 @@ private:
 				m_lastClose = std::max(m_lastClose, closedAt);
 			}
 			else if (f[0] == "mat")
-				m_expectedMaterials[f[1]] = { f.value(2) + "|" + f.value(3), closedAt };
-			else if (f[0] == "con")
-				m_expectedConstructions[f[1]] = { f.value(2), closedAt };
+				m_expectedMaterials[f[1]] = { f.value(2) + "|" + f.value(3), closedAt, {} };
+			else if (f[0] == "con") {
+				Expected e{ f.value(2), closedAt, {} };
+				for (const QString & m : f.value(3).split(',', Qt::SkipEmptyParts))
+					e.m_materialIds.insert(m.toUInt());
+				m_expectedConstructions[f[1]] = e;
+			}
 			else if (f[0] == "told")
 				m_told.insert(f.value(1));
 			else if (f[0] == "untold")
@@ -720,9 +787,46 @@ private:
 		}
 	}
 
+	/*! One of names is the item's, or a name a window gave it to tell it apart (the check takes
+		the item there under a told name too). */
+	static bool namesItem(const std::set<QString> & names, const QString & name) {
+		const QString own = stem(name);
+		for (const QString & n : names)
+			if (stem(n) == own)
+				return true;
+		return false;
+	}
+
+	/*! A hand edit after the close of the material could have cut it: the user's doing, a copy is kept. */
+	bool materialTouched(const QString & name, const Expected & e) const {
+		for (const Damage & d : m_damageList)
+			if (d.m_materials && e.m_closedAt < d.m_at && namesItem(d.m_cutNames, name))
+				return true;
+		return false;
+	}
+
+	/*! A hand edit after the close of the construction type could have cut it, or a material its
+		layers name. */
+	bool constructionTouched(const QString & name, const Expected & e) const {
+		for (const Damage & d : m_damageList) {
+			if (e.m_closedAt >= d.m_at)
+				continue;
+			if (!d.m_materials && namesItem(d.m_cutNames, name))
+				return true;
+			if (d.m_materials && namesItem(d.m_constructionsOfCut, name))
+				return true;
+			if (d.m_materials)
+				for (unsigned int id : e.m_materialIds)
+					if (d.m_cutIds.count(id) != 0)
+						return true;
+		}
+		return false;
+	}
+
 	template <typename T>
 	void checkTable(const QString & where, const char * kind, const std::map<unsigned int, T> & table,
-					const std::map<QString, Expected> & expected, qint64 lastDamage,
+					const std::map<QString, Expected> & expected,
+					const std::function<bool(const QString &, const Expected &)> & touched,
 					const std::function<QString(const T &)> & values)
 	{
 		std::multimap<QString, QString> found;
@@ -731,8 +835,11 @@ private:
 				found.insert({ e.second.name(), values(e.second) });
 		for (const auto & e : expected) {
 			// a hand edit after the close may have cut it: the user's doing, a copy is kept
-			if (e.second.m_closedAt < lastDamage)
+			if (touched(e.first, e.second)) {
+				++m_exempt;
 				continue;
+			}
+			++m_checked;
 			bool ok = false;
 			for (auto it = found.lower_bound(e.first); it != found.end() && it->first == e.first; ++it)
 				ok = ok || it->second == e.second.m_values;
@@ -777,10 +884,11 @@ private:
 		}
 		if (!incomplete.isEmpty() && !damagedLast)
 			m_findings << where + ": cannot be read completely: " + incomplete.join(", ");
-		checkTable<RM::Material>(where, "material", db.m_materials, m_expectedMaterials, m_lastDamage[0],
+		checkTable<RM::Material>(where, "material", db.m_materials, m_expectedMaterials,
+			[this](const QString & n, const Expected & e) { return materialTouched(n, e); },
 			[](const RM::Material & m) { return QString("%1|%2").arg(m.m_lambda).arg(m.m_rho); });
 		checkTable<RM::ConstructionType>(where, "construction type", db.m_constructions, m_expectedConstructions,
-			std::max(m_lastDamage[0], m_lastDamage[1]),
+			[this](const QString & n, const Expected & e) { return constructionTouched(n, e); },
 			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
 		checkLayersKeepTheirMaterials(where, db);
 		checkNoEqualCopies(where, db);
@@ -788,7 +896,7 @@ private:
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
 					if (db.material(id) == nullptr && m_cutMaterials.count(id) == 0
-							&& !lostToHandEdit(m_expectedConstructions, c.second.name(), m_lastDamage[0]))
+							&& !lostToHandEdit(c.second.name()))
 						m_findings << QString("%1: construction type '%2' names material #%3 of no file")
 									  .arg(where, c.second.name()).arg(id);
 	}
@@ -852,11 +960,10 @@ private:
 			}
 	}
 
-	/*! A hand edit of the file came after the close of the named item began: it may have cut
-		what the item names (the hand edit may have read the file before the close replaced it). */
-	static bool lostToHandEdit(const std::map<QString, Expected> & expected, const QString & name, qint64 lastDamage) {
-		const auto it = expected.find(name);
-		return it != expected.end() && it->second.m_closedAt < lastDamage;
+	/*! A hand edit after the close of the named construction type could have cut a material it names. */
+	bool lostToHandEdit(const QString & name) const {
+		const auto it = m_expectedConstructions.find(name);
+		return it != m_expectedConstructions.end() && constructionTouched(name, it->second);
 	}
 
 	/*! Every saved project shows, loaded into a fresh window, the layers its user chose. */
@@ -916,10 +1023,20 @@ private:
 	std::map<QString, Expected>	m_expectedMaterials;
 	std::map<QString, Expected>	m_expectedConstructions;
 	std::set<QString>			m_told;
+	/*! When the materials file and the constructions file were last damaged: a file damaged after the
+		last close may stay damaged. */
 	qint64		m_lastDamage[2] = { 0, 0 };
 	qint64		m_lastClose = 0;
 	int			m_handCounter = 0;
+public:
+	/*! Entries of materials and construction types the checks compared with the files, and those
+		left out as a hand edit could have touched them. */
+	int			m_checked = 0;
+	int			m_exempt = 0;
+private:
 	std::set<unsigned int>		m_cutMaterials;
+	/*! The damages by hand, in order: the check exempts only what each could have touched. */
+	std::vector<Damage>			m_damageList;
 	/*! Construction type name and layer index -> the name and values of the material the layer was first seen with. */
 	std::map<QString, std::pair<QString, QString>>	m_layerMaterials;
 };
@@ -981,7 +1098,7 @@ int main(int argc, char ** argv) {
 		}
 	}
 	QStringList findings;
-	int kills = 0, damages = 0, closes = 0;
+	int kills = 0, damages = 0, closes = 0, checked = 0, exempt = 0;
 	QElapsedTimer timer;
 	timer.start();
 	for (const QString & s : parser.value("seeds").split(',', Qt::SkipEmptyParts)) {
@@ -991,9 +1108,13 @@ int main(int argc, char ** argv) {
 		kills += c.m_kills;
 		damages += c.m_damages;
 		closes += c.m_closes;
+		checked += c.m_checked;
+		exempt += c.m_exempt;
 	}
 	std::cout << "closes " << closes << ", kills " << kills << ", damaged files " << damages << ", "
 			  << timer.elapsed() / 1000.0 << " s" << std::endl;
+	std::cout << "entries checked " << checked << ", left out after a hand edit that could have touched them "
+			  << exempt << std::endl;
 	for (const QString & f : findings)
 		std::cout << "FINDING: " << f.toStdString() << std::endl;
 	return findings.isEmpty() ? 0 : 1;

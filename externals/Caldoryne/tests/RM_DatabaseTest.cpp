@@ -1020,23 +1020,6 @@ TEST_F(UserDatabaseFilesTest, aLockFileOfAnotherUserIsLockedReadOnlyOrToldWithIt
 #endif
 
 
-/*! The same construction type added by two windows under two ids (both brought it in from
-	one project, one moved it aside when a third window's took its id) is kept once. */
-TEST_F(UserDatabaseFilesTest, anItemTwoWindowsAddedAlikeIsKeptOnce) {
-	RM::UserDatabaseFiles(m_db).read();
-	RM::UserDatabaseFiles(m_other).read();
-	addWall(m_other, "Placeholder", 1);
-	addWall(m_other, "From project", 1);
-	addWall(m_db, "From project", 1);
-	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
-	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
-	std::multiset<QString> names;
-	for (const auto & e : fresh().m_constructions)
-		names.insert(e.second.name());
-	EXPECT_EQ(names, (std::multiset<QString>{ "Placeholder", "From project" }));
-}
-
-
 namespace {
 
 /*! One kind of item: its table and how a window adds one. */
@@ -2109,5 +2092,250 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 		EXPECT_EQ(userNames(fresh().m_constructions), all);
 	}
 }
+
+
+/*! The merge's decision table (src/UserDatabaseMerge.md), row by row: the situation set up with
+	two windows on one user folder, the outcome checked in the files and in the closing window,
+	after a close and after a Load then the close. */
+enum class MergeKind { Material, ConstructionType, ShadingType };
+enum class MergeAct { None, Add, Change, Remove };
+/*! A hand edit of the file of the row's table: none; every name broken (the file stops at its first
+	entry, the copy still names every id) or emptied (the copy names none) before the other window
+	starts; emptied before this window's close. */
+enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, EmptiedBeforeMyClose };
+
+/*! What one window does to the entry "E" the files held (Change, Remove) or adds (Add). */
+struct MergeStep {
+	MergeAct	m_act;
+	const char *	m_name;
+	int			m_value;
+};
+
+/*! One row of the decision table. */
+struct MergeRow {
+	const char *	m_row;
+	MergeKind		m_kind;
+	/*! The files hold "E" of value 1 when both windows start. */
+	bool			m_startWithE;
+	MergeStep		m_mine;
+	/*! The other window's, which closes first. */
+	MergeStep		m_theirs;
+	/*! The other window adds "Placeholder" (9) first: both add under two ids, not under one. */
+	bool			m_twoIds;
+	MergeDamage		m_damage;
+	/*! The user entries of the files after both closes, "name=value". */
+	std::multiset<std::string>	m_files;
+	/*! The names this window's Load or close tells as kept under another name. */
+	std::set<std::string>		m_told;
+};
+
+void PrintTo(const MergeRow & row, std::ostream * os) { *os << row.m_row; }
+
+class UserDatabaseMergeTable : public UserDatabaseFilesTest, public ::testing::WithParamInterface<MergeRow> {
+protected:
+	/*! Values 1..9 as a material's rho (x 100), a construction type's thickness (/ 10, one layer of
+		material #1) or a shading type's z (/ 10). */
+	static unsigned int add(RM::Database & db, MergeKind kind, const QString & name, int value) {
+		if (kind == MergeKind::Material)
+			return addMaterial(db, name, value * 100.0);
+		if (kind == MergeKind::ConstructionType) {
+			RM::ConstructionType ct;
+			ct.setEncodedName(name);
+			ct.m_materialIds = { 1 };
+			ct.m_d = { value / 10.0 };
+			return db.addConstructionType(ct, 0);
+		}
+		RM::ShadingType s(name, value / 10.0);
+		return db.addShadingType(s, 0);
+	}
+
+	template <typename T>
+	static unsigned int idIn(const std::map<unsigned int, T> & table, const QString & name) {
+		for (const auto & e : table)
+			if (!e.second.m_builtin && e.second.name() == name)
+				return e.first;
+		return 0;
+	}
+
+	static unsigned int idOf(const RM::Database & db, MergeKind kind, const QString & name) {
+		return kind == MergeKind::Material ? idIn(db.m_materials, name)
+			 : kind == MergeKind::ConstructionType ? idIn(db.m_constructions, name) : idIn(db.m_shadingTypes, name);
+	}
+
+	static void play(RM::Database & db, MergeKind kind, const MergeStep & step) {
+		const unsigned int e = idOf(db, kind, "E");
+		switch (step.m_act) {
+			case MergeAct::None: break;
+			case MergeAct::Add: add(db, kind, QString::fromUtf8(step.m_name), step.m_value); break;
+			case MergeAct::Change:
+				ASSERT_NE(e, 0u);
+				if (kind == MergeKind::Material)
+					db.material(e)->m_rho = step.m_value * 100.0;
+				else if (kind == MergeKind::ConstructionType)
+					db.constructionType(e)->m_d = { step.m_value / 10.0 };
+				else
+					db.shadingType(e)->m_z = step.m_value / 10.0;
+				break;
+			case MergeAct::Remove:
+				ASSERT_NE(e, 0u);
+				if (kind == MergeKind::Material)
+					db.removeMaterial(e);
+				else if (kind == MergeKind::ConstructionType)
+					db.removeConstructionType(e);
+				else
+					db.removeShadingType(e);
+				break;
+		}
+	}
+
+	static std::multiset<std::string> entries(const RM::Database & db, MergeKind kind) {
+		std::multiset<std::string> out;
+		if (kind == MergeKind::Material) {
+			for (const auto & e : db.m_materials)
+				if (!e.second.m_builtin)
+					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_rho / 100)).toStdString());
+		}
+		else if (kind == MergeKind::ConstructionType) {
+			for (const auto & e : db.m_constructions)
+				if (!e.second.m_builtin)
+					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_d.at(0) * 10)).toStdString());
+		}
+		else
+			for (const auto & e : db.m_shadingTypes)
+				if (!e.second.m_builtin)
+					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_z * 10)).toStdString());
+		return out;
+	}
+
+	QString fileOf(MergeKind kind) const {
+		return m_user + (kind == MergeKind::Material ? "/db_materials.xml"
+						 : kind == MergeKind::ConstructionType ? "/db_constructions.xml" : "/db_shadingTypes.xml");
+	}
+};
+
+
+TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
+	const MergeRow & row = GetParam();
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		RM::Database mine;
+		mine.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(mine).read();
+		if (row.m_startWithE) {
+			add(mine, row.m_kind, "E", 1);
+			ASSERT_TRUE(RM::UserDatabaseFiles(mine).write().m_ok);
+		}
+		if (row.m_damage == MergeDamage::BrokenBeforeTheirStart)
+			breakEveryName(fileOf(row.m_kind));
+		else if (row.m_damage == MergeDamage::EmptiedBeforeTheirStart)
+			writeBytes(fileOf(row.m_kind), QByteArray());
+		RM::Database theirs;
+		theirs.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(theirs).read();
+		if (row.m_twoIds)
+			add(theirs, row.m_kind, "Placeholder", 9);
+		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs));
+		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine));
+		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
+		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
+			writeBytes(fileOf(row.m_kind), QByteArray());
+
+		std::set<std::string> told;
+		QStringList damaged;
+		if (viaLoad) {
+			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(mine).refresh();
+			ASSERT_TRUE(loaded.m_ok);
+			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the Load shows what the close writes";
+			for (const QString & n : loaded.m_setAside)
+				told.insert(n.toStdString());
+			damaged += loaded.m_damagedFiles;
+		}
+		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(mine).write();
+		ASSERT_TRUE(closed.m_ok) << closed.m_reason.toStdString();
+		for (const QString & n : closed.m_setAside)
+			told.insert(n.toStdString());
+		damaged += closed.m_damagedFiles;
+		EXPECT_EQ(entries(fresh(), row.m_kind), row.m_files);
+		EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
+		EXPECT_EQ(told, row.m_told);
+		// a damaged file is named by the Load and the close that met it (the window tells it once)
+		damaged.removeDuplicates();
+		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose) {
+			EXPECT_EQ(damaged, QStringList{ fileOf(row.m_kind) });
+		}
+		else {
+			EXPECT_EQ(damaged, QStringList());
+		}
+	}
+}
+
+const MergeStep NONE{ MergeAct::None, "", 0 };
+MergeStep adds(const char * name, int value) { return { MergeAct::Add, name, value }; }
+MergeStep changes(int value) { return { MergeAct::Change, "E", value }; }
+const MergeStep REMOVES{ MergeAct::Remove, "E", 0 };
+
+/*! The rows of the table in src/UserDatabaseMerge.md, each for a material, a construction type and a
+	shading type where its outcome is the same for all; where materials differ, a row for materials
+	and one for the other tables. */
+std::vector<MergeRow> mergeRows() {
+	using K = MergeKind;
+	using D = MergeDamage;
+	std::vector<MergeRow> rows;
+	auto others = [&rows](MergeRow r) {
+		for (K k : { K::ConstructionType, K::ShadingType }) {
+			r.m_kind = k;
+			rows.push_back(r);
+		}
+	};
+	auto both = [&rows, &others](MergeRow r) {
+		r.m_kind = K::Material;
+		rows.push_back(r);
+		others(r);
+	};
+	both({ "U1", K::Material, true, NONE, NONE, false, D::None, { "E=1" }, {} });
+	both({ "U2", K::Material, true, NONE, changes(2), false, D::None, { "E=2" }, {} });
+	both({ "U3", K::Material, true, NONE, REMOVES, false, D::None, {}, {} });
+	both({ "C1", K::Material, true, changes(3), NONE, false, D::None, { "E=3" }, {} });
+	both({ "C2", K::Material, true, changes(3), REMOVES, false, D::None, { "E=3" }, {} });
+	both({ "C3", K::Material, true, changes(3), changes(2), false, D::None, { "E=3", "E (2)=2" }, { "E (2)" } });
+	both({ "C4", K::Material, true, changes(2), changes(2), false, D::None, { "E=2" }, {} });
+	both({ "R1", K::Material, true, REMOVES, NONE, false, D::None, {}, {} });
+	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {} });
+	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {} });
+	both({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" }, {} });
+	rows.push_back({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+					 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
+	others({ "A3", K::ShadingType, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+					 { "N=2", "N (p.rmxml)=2", "Placeholder=9" }, {} });
+	both({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
+		   { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {} });
+	both({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {} });
+	rows.push_back({ "A6", K::Material, false, adds("N", 3), adds("N", 2), false, D::None,
+					 { "N=2", "N (2)=3" }, { "N (2)" } });
+	others({ "A6", K::ShadingType, false, adds("N", 3), adds("N", 2), false, D::None,
+					 { "N=3", "N (2)=2" }, { "N (2)" } });
+	both({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
+		   { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" } });
+	both({ "H1", K::Material, true, NONE, NONE, false, D::EmptiedBeforeMyClose, { "E=1" }, {} });
+	both({ "H1", K::Material, true, changes(3), NONE, false, D::EmptiedBeforeMyClose, { "E=3" }, {} });
+	both({ "H2", K::Material, true, NONE, adds("Other", 2), false, D::BrokenBeforeTheirStart,
+		   { "E=1", "Other=2" }, {} });
+	both({ "H3", K::Material, true, NONE, NONE, false, D::EmptiedBeforeTheirStart, {}, {} });
+	rows.push_back({ "H4", K::Material, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
+					 { "E=1", "New=2" }, {} });
+	others({ "H4", K::ShadingType, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
+					 { "New=2" }, {} });
+	return rows;
+}
+
+std::string rowName(const ::testing::TestParamInfo<MergeRow> & info) {
+	return std::string(info.param.m_row) + (info.param.m_kind == MergeKind::Material ? "_material"
+			: info.param.m_kind == MergeKind::ConstructionType ? "_constructionType" : "_shadingType")
+			+ "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeTable, ::testing::ValuesIn(mergeRows()), rowName);
 
 } // namespace
