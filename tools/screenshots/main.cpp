@@ -561,11 +561,28 @@ void runShots(Screenshots & shots, const QString & home) {
 	shots.saveModal("run-balance-notice", [&]() {
 		RunController::tellBalance(&w, unbalanced, home + "/DefaultRoom/log/screenlog.txt");
 	});
+	// the results export into a folder holding files of its names that no export wrote
+	QTemporaryDir users;
+	for (const char * name : { "states.tsv", "RoomRelativeHumidity.ccd", "notes.txt" }) {
+		QFile f(users.filePath(name));
+		if (f.open(QIODevice::WriteOnly))
+			f.write("the user's own\n");
+	}
+	shots.saveModal("results-export-replace-question", [&]() { w.runController()->exportResultFiles(users.path()); });
 	QTabWidget * resultTabs = w.resultsWidget()->m_tabWidget;
 	for (int i = 0; i < resultTabs->count(); ++i) {
 		resultTabs->setCurrentIndex(i);
 		shots.save(w.resultsWidget(), QString("results-tab-%1").arg(i));
 	}
+	// a run of a project beside the user's own folder of its name: refused, nothing written
+	const QString shownFile = w.project()->m_projectFilePath;
+	QDir(users.path()).mkpath("house/results");
+	QFile own(users.filePath("house/results/summary of the builder.txt"));
+	if (own.open(QIODevice::WriteOnly))
+		own.write("the user's own\n");
+	w.project()->m_projectFilePath = users.filePath("house.rmxml");
+	shots.saveModal("run-folder-holds-other-files", [&]() { w.runSimulation(); });
+	w.project()->m_projectFilePath = shownFile;
 }
 
 
