@@ -49,6 +49,7 @@
 #include <QtExt_RichTextEditWidget.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Database.h>
@@ -563,11 +564,8 @@ void runShots(Screenshots & shots, const QString & home) {
 	});
 	// the results export into a folder holding files of its names that no export wrote
 	QTemporaryDir users;
-	for (const char * name : { "states.tsv", "RoomRelativeHumidity.ccd", "notes.txt" }) {
-		QFile f(users.filePath(name));
-		if (f.open(QIODevice::WriteOnly))
-			f.write("the user's own\n");
-	}
+	for (const char * name : { "states.tsv", "RoomRelativeHumidity.ccd", "notes.txt" })
+		QtExt::WholeFileWriter::writeFile(users.filePath(name), "the user's own\n");
 	shots.saveModal("results-export-replace-question", [&]() { w.runController()->exportResultFiles(users.path()); });
 	QTabWidget * resultTabs = w.resultsWidget()->m_tabWidget;
 	for (int i = 0; i < resultTabs->count(); ++i) {
@@ -577,9 +575,7 @@ void runShots(Screenshots & shots, const QString & home) {
 	// a run of a project beside the user's own folder of its name: refused, nothing written
 	const QString shownFile = w.project()->m_projectFilePath;
 	QDir(users.path()).mkpath("house/results");
-	QFile own(users.filePath("house/results/summary of the builder.txt"));
-	if (own.open(QIODevice::WriteOnly))
-		own.write("the user's own\n");
+	QtExt::WholeFileWriter::writeFile(users.filePath("house/results/summary of the builder.txt"), "the user's own\n");
 	w.project()->m_projectFilePath = users.filePath("house.rmxml");
 	shots.saveModal("run-folder-holds-other-files", [&]() { w.runSimulation(); });
 	w.project()->m_projectFilePath = shownFile;
