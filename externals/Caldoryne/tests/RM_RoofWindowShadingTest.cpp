@@ -125,8 +125,8 @@ TEST(RoofWindowShading, ClearJulyHourAgainstHandCalculation) {
 // gives. It keeps out a quarter of the roof window's gain in every hour above 300 W/m2 (counted
 // at the half hours); what it keeps out from May to September, while the room is warm, lowers
 // the room's temperature by that heat over the room's loss coefficient: air change 0.5 1/h of
-// 38.3 m3 (6.4 W/K), 2 1/h for the seven night hours (a mean 4.5 W/K more), walls, roof and
-// windows some 6 W/K; about 17 W/K in all.
+// 38.3 m3 (6.4 W/K), 2 1/h in the six night hours 0 to 5 while the room is warmer than outside
+// (some 4.5 W/K more on the mean), walls, roof and windows some 6 W/K; about 17 W/K in all.
 TEST(RoofWindowShading, BlindLowersTheDegreeHoursOfTheYear) {
 	RMTest::MessageCapture quiet;
 	for (const Variant & v : VARIANTS) {
