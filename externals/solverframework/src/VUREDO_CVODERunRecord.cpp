@@ -36,6 +36,7 @@ CVODERunRecord::CVODERunRecord(unsigned int n) :
 	m_lastOrder(0),
 	m_lastStep(0),
 	m_linearSetupRequested(false),
+	m_matrixSetupRequested(false),
 	m_pieceAtLastRhs(0),
 	m_pieceAtJacobian(0),
 	m_jacobianPieceKnown(false),

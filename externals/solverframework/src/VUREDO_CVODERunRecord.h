@@ -88,8 +88,11 @@ public:
 	int						m_lastOrder;
 	double					m_lastStep;
 
-	/*! Set by deserialisation: the next step sets up the linear solver afresh. */
+	/*! The next step sets up the linear solver with a fresh Jacobian (deserialisation, a
+		switch of the model into another piece than the Jacobian's). */
 	bool					m_linearSetupRequested;
+	/*! The next step sets the Newton matrix up anew from the Jacobian in use. */
+	bool					m_matrixSetupRequested;
 
 	/*! ModelInterface::rightHandSidePiece() at the last right-hand side CVODE asked for. */
 	unsigned int			m_pieceAtLastRhs;

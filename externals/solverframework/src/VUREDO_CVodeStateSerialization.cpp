@@ -882,12 +882,12 @@ bool CVodeLinearSolverHasUnsavedData(void * cvodeMem) {
 }
 
 
-void CVodeRequestLinearSetup(void * cvodeMem) {
+void CVodeRequestLinearSetup(void * cvodeMem, bool freshJacobian) {
 	const char * const FUNC_ID = "[CVodeRequestLinearSetup]";
 	CVodeRecord & cv = guardedRecord(cvodeMem, FUNC_ID);
 	// the next step finds the setup and the Jacobian overdue
 	cv.nstlp = cv.nst - cv.msbp;
-	if (cv.lmem != nullptr) {
+	if (freshJacobian && cv.lmem != nullptr) {
 		CVLsRecord & ls = *static_cast<CVLsRecord *>(cv.lmem);
 		ls.nstlj = cv.nst - ls.msbj;
 	}

@@ -78,10 +78,11 @@ std::size_t CVSpilsSerializationSize(void * cvodeMem);
 	of a matrix-based solver or a preconditioner module of the library. */
 bool CVodeLinearSolverHasUnsavedData(void * cvodeMem);
 
-/*! Makes the next step of a restored integrator set up its linear solver with a freshly
-	evaluated Jacobian (CVODE would otherwise reuse a factorisation the restored memory
-	does not have). */
-void CVodeRequestLinearSetup(void * cvodeMem);
+/*! Makes the next step set up its linear solver: with a freshly evaluated Jacobian (a
+	restored integrator: CVODE would otherwise reuse a factorisation the restored memory does
+	not have), or, without freshJacobian, with the Newton matrix made anew from the saved
+	Jacobian for the step size of that step. */
+void CVodeRequestLinearSetup(void * cvodeMem, bool freshJacobian = true);
 
 /*! Prepares a freshly initialised CVODE memory for reading a state: runs CVODE's initial
 	set-up (error weights, linear and nonlinear solver initialisation) that a memory with

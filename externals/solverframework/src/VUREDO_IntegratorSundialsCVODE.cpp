@@ -370,9 +370,10 @@ int IntegratorSundialsCVODE::step() {
 	CVODERunRecord & rr = *m_runRecord;
 	if (m_stopTime != 0)
 		CVodeSetStopTime(rr.m_cvodeMem, m_stopTime);
-	if (rr.m_linearSetupRequested) {
-		CVodeRequestLinearSetup(rr.m_cvodeMem);
+	if (rr.m_linearSetupRequested || rr.m_matrixSetupRequested) {
+		CVodeRequestLinearSetup(rr.m_cvodeMem, rr.m_linearSetupRequested);
 		rr.m_linearSetupRequested = false;
+		rr.m_matrixSetupRequested = false;
 	}
 
 	int res = CVode(rr.m_cvodeMem, rr.m_model->tEnd(), rr.m_y, &rr.m_t, CV_ONE_STEP);
@@ -390,8 +391,16 @@ int IntegratorSundialsCVODE::step() {
 
 
 void IntegratorSundialsCVODE::requestJacobianUpdate() {
-	if (m_runRecord)
-		m_runRecord->m_linearSetupRequested = true;
+	if (!m_runRecord)
+		return;
+	CVODERunRecord & rr = *m_runRecord;
+	// A Jacobian made in the piece the model is in now already holds this piece's slopes
+	// (CVODE often renews it itself inside the step that switches): the Newton matrix is set
+	// up anew for the present step size, but a second Jacobian would buy nothing.
+	if (rr.m_jacobianPieceKnown && rr.m_model->rightHandSidePiece() == rr.m_pieceAtJacobian)
+		rr.m_matrixSetupRequested = true;
+	else
+		rr.m_linearSetupRequested = true;
 }
 
 

@@ -56,7 +56,9 @@ public:
 		library's band preconditioner the next step sets up the linear solver with a
 		fresh Jacobian. */
 	void deserialize(void *& dataPtr) override;
-	/*! The next step sets the linear solver up with a fresh Jacobian. */
+	/*! The next step sets the linear solver up with a fresh Jacobian; where the Jacobian in
+		use was made in the piece of the right-hand side the model is in now, with the Newton
+		matrix made anew from that Jacobian. */
 	void requestJacobianUpdate() override;
 
 	/*! CVODE memory of the current run (null before init). */

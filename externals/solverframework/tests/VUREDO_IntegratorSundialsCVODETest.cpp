@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <cvode/cvode.h>
+#include <cvode/cvode_ls.h>
 #include <nvector/nvector_serial.h>
 
 #include <BVX_Exception.h>
@@ -370,4 +372,104 @@ TEST(IntegratorSundialsCVODE, StiffControllerSwitchingOffInsideAStepNeedsTheRate
 		else
 			EXPECT_GT(model.m_largestError, 1) << c.m_name;
 	}
+}
+
+
+namespace {
+
+/*! One node cooling from 30 C towards 10 C (tau = 1000 s) whose model asks for a new Jacobian
+	after every completed step, as a model whose controllers switched would. The piece of the
+	right-hand side it reports stays, or changes with every step. */
+class JacobianRequestingDecay : public ModelInterface {
+public:
+	explicit JacobianRequestingDecay(bool piecesChange) :
+		m_piecesChange(piecesChange),
+		m_y0(1, 30),
+		m_ia{ 0, 1 },
+		m_ja{ 0 },
+		m_jacobian(1, 1, m_ia.data(), m_ja.data())
+	{
+		m_cvode.m_relTol = 1e-6;
+		m_cvode.m_absTol = 1e-6;
+	}
+
+	unsigned int n() const override { return 1; }
+	const double * y0() const override { return m_y0.data(); }
+	double t0() const override { return 0; }
+	double dt0() const override { return 1; }
+	double tEnd() const override { return 4000; }
+	int setTime(double) override { return 0; }
+	int setY(const double * y) override { m_T = y[0]; return 0; }
+	int ydot(double * ydot) override { ydot[0] = (10 - m_T)/1000; return 0; }
+	void writeOutputs(double, const double *) override {}
+	void stepCompleted(double t, const double * y) override {
+		m_largestError = std::max(m_largestError, std::fabs(y[0] - (10 + 20*std::exp(-t/1000))));
+		if (m_piecesChange)
+			++m_piece;
+		++m_steps;
+	}
+	bool jacobianOutdated() override { return m_requests; }
+	unsigned int rightHandSidePiece() const override { return m_piece; }
+
+	LESInterface * lesInterface() override { return &m_les; }
+	IntegratorInterface * integratorInterface() override { return &m_cvode; }
+	JacobianInterface * jacobianInterface() override { return &m_jacobian; }
+
+	long jacobianEvaluations() const {
+		long n = 0;
+		CVodeGetNumJacEvals(m_cvode.cvodeMem(), &n);
+		return n;
+	}
+	long linearSetups() const {
+		long n = 0;
+		CVodeGetNumLinSolvSetups(m_cvode.cvodeMem(), &n);
+		return n;
+	}
+
+	bool						m_requests = true;
+	double						m_largestError = 0;
+	long						m_steps = 0;
+
+private:
+	bool						m_piecesChange;
+	unsigned int				m_piece = 0;
+	std::vector<double>			m_y0;
+	double						m_T = 30;
+	std::vector<unsigned int>	m_ia;
+	std::vector<unsigned int>	m_ja;
+	JacobianSparseCSR			m_jacobian;
+	LESKLU						m_les;
+	IntegratorSundialsCVODE		m_cvode;
+};
+
+} // namespace
+
+
+// A model asks for a new Jacobian after each step in which a controller switched. Where the
+// Jacobian in use was made in the piece of the right-hand side the model is in now, it holds
+// that piece's slopes: the run makes about as many Jacobians as one without requests, and only the
+// Newton matrix is made anew for the step size. Where the model left the Jacobian's piece,
+// every request brings a new Jacobian.
+TEST(IntegratorSundialsCVODE, RequestedJacobianComesOnlyWhereTheModelLeftTheJacobiansPiece) {
+	CapturingMessageHandler messages;
+	JacobianRequestingDecay quiet(false);
+	quiet.m_requests = false;
+	SolverControlFramework(&quiet).restart(0);
+
+	JacobianRequestingDecay samePiece(false);
+	SolverControlFramework(&samePiece).restart(0);
+	// CVODE itself renews a Jacobian older than 50 steps at the next setup
+	EXPECT_LE(samePiece.jacobianEvaluations(), quiet.jacobianEvaluations() + samePiece.m_steps/50);
+	EXPECT_GE(samePiece.linearSetups(), samePiece.m_steps - 1);
+	EXPECT_GT(samePiece.linearSetups(), 3*quiet.linearSetups());
+
+	JacobianRequestingDecay otherPieces(true);
+	SolverControlFramework(&otherPieces).restart(0);
+	// a Jacobian in (nearly) every step: the request after the last step finds no next one
+	EXPECT_GE(otherPieces.jacobianEvaluations(), otherPieces.m_steps - 1);
+	EXPECT_GT(otherPieces.jacobianEvaluations(), 3*quiet.jacobianEvaluations());
+	EXPECT_GT(otherPieces.m_steps, 10);
+
+	for (const JacobianRequestingDecay * m : { &quiet, &samePiece, &otherPieces })
+		EXPECT_LT(m->m_largestError, 1e-3);
 }
