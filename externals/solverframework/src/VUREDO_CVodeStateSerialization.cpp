@@ -882,18 +882,6 @@ bool CVodeLinearSolverHasUnsavedData(void * cvodeMem) {
 }
 
 
-void CVodeRequestLinearSetup(void * cvodeMem, bool freshJacobian) {
-	const char * const FUNC_ID = "[CVodeRequestLinearSetup]";
-	CVodeRecord & cv = guardedRecord(cvodeMem, FUNC_ID);
-	// the next step finds the setup and the Jacobian overdue
-	cv.nstlp = cv.nst - cv.msbp;
-	if (freshJacobian && cv.lmem != nullptr) {
-		CVLsRecord & ls = *static_cast<CVLsRecord *>(cv.lmem);
-		ls.nstlj = cv.nst - ls.msbj;
-	}
-}
-
-
 void CVodePrepareForDeserialize(void * cvodeMem) {
 	const char * const FUNC_ID = "[CVodePrepareForDeserialize]";
 	CVodeRecord & cv = guardedRecord(cvodeMem, FUNC_ID);

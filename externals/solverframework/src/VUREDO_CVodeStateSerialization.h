@@ -32,7 +32,7 @@ namespace VUREDO {
 	the saved Jacobian and the factorisation of the matrix-based linear solvers and of the
 	library's band preconditioner, and the scratch data of the fused vector kernels. A
 	restored integrator with such data sets up its linear solver with a fresh Jacobian on
-	its next step (CVodeLinearSolverHasUnsavedData(), CVodeRequestLinearSetup()). The
+	its next step (CVodeLinearSolverHasUnsavedData()). The
 	nonlinear-solver failure count restarts at the number of step failures.
 
 	A state is read only into a memory of the same problem (size, method, tolerance type,
@@ -77,12 +77,6 @@ std::size_t CVSpilsSerializationSize(void * cvodeMem);
 /*! True when the linear-solver interface keeps data outside the state: the matrix
 	of a matrix-based solver or a preconditioner module of the library. */
 bool CVodeLinearSolverHasUnsavedData(void * cvodeMem);
-
-/*! Makes the next step set up its linear solver: with a freshly evaluated Jacobian (a
-	restored integrator: CVODE would otherwise reuse a factorisation the restored memory does
-	not have), or, without freshJacobian, with the Newton matrix made anew from the saved
-	Jacobian for the step size of that step. */
-void CVodeRequestLinearSetup(void * cvodeMem, bool freshJacobian = true);
 
 /*! Prepares a freshly initialised CVODE memory for reading a state: runs CVODE's initial
 	set-up (error weights, linear and nonlinear solver initialisation) that a memory with

@@ -370,13 +370,23 @@ int IntegratorSundialsCVODE::step() {
 	CVODERunRecord & rr = *m_runRecord;
 	if (m_stopTime != 0)
 		CVodeSetStopTime(rr.m_cvodeMem, m_stopTime);
-	if (rr.m_linearSetupRequested || rr.m_matrixSetupRequested) {
-		CVodeRequestLinearSetup(rr.m_cvodeMem, rr.m_linearSetupRequested);
+	// A requested setup through CVODE's public frequencies: 1 makes the setup (and the
+	// Jacobian) of this step due, since the last was made in an earlier step; 0 restores
+	// CVODE's defaults after it.
+	const bool setupRequested = rr.m_linearSetupRequested || rr.m_matrixSetupRequested;
+	if (setupRequested) {
+		CVodeSetLSetupFrequency(rr.m_cvodeMem, 1);
+		if (rr.m_linearSetupRequested)
+			CVodeSetJacEvalFrequency(rr.m_cvodeMem, 1);
 		rr.m_linearSetupRequested = false;
 		rr.m_matrixSetupRequested = false;
 	}
 
 	int res = CVode(rr.m_cvodeMem, rr.m_model->tEnd(), rr.m_y, &rr.m_t, CV_ONE_STEP);
+	if (setupRequested) {
+		CVodeSetLSetupFrequency(rr.m_cvodeMem, 0);
+		CVodeSetJacEvalFrequency(rr.m_cvodeMem, 0);
+	}
 
 	// an exception thrown inside a callback ends the run with its full message stack
 	std::unique_ptr<BVX::Exception> callbackError = rr.takeException();
