@@ -1,6 +1,10 @@
 #include "ShadingControlModelInputWidget.h"
 #include "ui_ShadingControlModelInputWidget.h"
 
+#include <utility>
+
+#include <QStringList>
+
 #include <RM_ValueChecks.h>
 
 #include "FieldRange.h"
@@ -83,6 +87,23 @@ ShadingControlModelInputWidget::~ShadingControlModelInputWidget() {
 
 void ShadingControlModelInputWidget::updateInput() {
 	showShading(m_assessment->m_shadingControlType);
+}
+
+
+QString ShadingControlModelInputWidget::assessmentRuleText() const {
+	if (m_ui->labelAssessmentRule->text().isEmpty())
+		return QString();
+	QStringList lines = { m_ui->labelAssessment->text(), m_ui->labelAssessmentRule->text() };
+	if (!m_ui->widgetAssessmentLimits->isHidden()) {
+		const std::pair<QLabel *, QLineEdit *> limits[] = {
+			{ m_ui->labelAssessmentHor, m_ui->lineEditAssessmentHor },
+			{ m_ui->labelAssessmentNorth, m_ui->lineEditAssessmentNorth },
+			{ m_ui->labelAssessmentOther, m_ui->lineEditAssessmentOther }
+		};
+		for (const auto & l : limits)
+			lines << l.first->text() + " " + l.second->text();
+	}
+	return lines.join('\n');
 }
 
 

@@ -26,6 +26,9 @@ public:
 
 	/*! Refreshes the page from its records. */
 	void updateInput();
+	/*! What the page shows of the assessment's rule, line by line (the limits with their
+		labels); empty while the shading control model decides. */
+	QString assessmentRuleText() const;
 
 public slots:
 	/*! The assessment's shading control type changed (the settings page stored it): shows

@@ -394,6 +394,18 @@ TEST_F(DinModeWindowTest, ShadingPageShowsTheRuleTheRunApplies) {
 
 		const PageTexts shown = pageTexts(shading);
 		EXPECT_TRUE(shown.m_texts.contains(c.m_says)) << shown.m_texts.toStdString();
+		// the tab the rules lock tells the rule on the mouse pointer
+		const QString tip = m_window->inputTabs()->tabToolTip(m_window->inputTabs()->indexOf(shading));
+		if (c.m_rule == -1) {
+			EXPECT_TRUE(tip.isEmpty()) << tip.toStdString();
+		}
+		else {
+			EXPECT_TRUE(tip.contains(c.m_says)) << tip.toStdString();
+			EXPECT_EQ(tip.contains("[W/m2]"), !c.m_limits.empty()) << tip.toStdString();
+			for (double limit : c.m_limits)
+				EXPECT_TRUE(tip.contains(QString(" %1\n").arg(limit)) || tip.endsWith(QString(" %1").arg(limit)))
+					<< tip.toStdString();
+		}
 		for (const Case & other : cases) {
 			if (other.m_rule != c.m_rule) {
 				EXPECT_FALSE(shown.m_texts.contains(other.m_says)) << other.m_says;
