@@ -4729,6 +4729,38 @@ Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann
         <source>Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2].</source>
         <translation>Die maximale Strahlungsintensität auf Ostflächen sollte ein Wert zwischen 0..10000 [W/m2] sein.</translation>
     </message>
+    <message>
+        <source>The DIN 4108-2 assessment sets the shading of the windows with a shading type.</source>
+        <translation>Der Nachweis nach DIN 4108-2 bestimmt den Sonnenschutz der Fenster mit Verschattungstyp.</translation>
+    </message>
+    <message>
+        <source>North, 315 to 45 degree [W/m2]:</source>
+        <translation>Nord, 315 bis 45 Grad [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Other orientations [W/m2]:</source>
+        <translation>Andere Orientierungen [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Closed at every hour: the solar gains through a window are multiplied by the shading value z of its shading type.</source>
+        <translation>Zu jeder Stunde geschlossen: Die solaren Gewinne durch ein Fenster werden mit dem Abminderungsfaktor z seines Verschattungstyps multipliziert.</translation>
+    </message>
+    <message>
+        <source>Closed at every hour of the weekdays (Mo. - Fr.), open at the weekend.</source>
+        <translation>Werktags (Mo. - Fr.) zu jeder Stunde geschlossen, am Wochenende offen.</translation>
+    </message>
+    <message>
+        <source>Closed by the shading degree of the schedule.</source>
+        <translation>Nach dem Verschattungsanteil des Zeitplans geschlossen.</translation>
+    </message>
+    <message>
+        <source>Fully closed while the radiation on the window&apos;s surface is above the limit of its orientation:</source>
+        <translation>Ganz geschlossen, solange die Einstrahlung auf die Fläche des Fensters über dem Grenzwert ihrer Orientierung liegt:</translation>
+    </message>
+    <message>
+        <source>No shading system: no window is shaded, the shading types of the windows are not applied.</source>
+        <translation>Kein Sonnenschutz: Kein Fenster wird verschattet, die Verschattungstypen der Fenster werden nicht angewandt.</translation>
+    </message>
 </context>
 <context>
     <name>ShadingDBModel</name>

@@ -516,8 +516,10 @@ void RoomModelDialog::updateShadingControl(int shadingControlType) {
 	const RM::DIN4108_2Assessment & din = m_project->m_din4108_2Assessment;
 	const int index = m_inputTabs->indexOf(m_shadingControlModelInputWidget);
 	m_inputTabs->setTabEnabled(index, !din.m_active || shadingControlType == 3);
-	// the page shows the rules' limits or the model's own
-	m_shadingControlModelInputWidget->updateInput();
+	// the page shows the rule the run applies for this type, or the model's own settings;
+	// the tab that the rules lock tells the rule
+	m_shadingControlModelInputWidget->updateShadingControl(shadingControlType);
+	m_inputTabs->setTabToolTip(index, m_shadingControlModelInputWidget->assessmentRuleText());
 }
 
 

@@ -306,8 +306,28 @@ void loadPageShots(Screenshots & shots) {
 		shots.save(&w, "load-" + name);
 	};
 	// the example's assessment fixes the shading: its tab is disabled, enabled for the picture
-	tabs->setTabEnabled(tabs->indexOf(w.inputPage(T::TabShadingControl)), true);
-	shoot(T::TabShadingControl, "shading-din");
+	const auto shootDinShading = [&](const QString & name) {
+		tabs->setTabEnabled(tabs->indexOf(w.inputPage(T::TabShadingControl)), true);
+		shoot(T::TabShadingControl, name);
+	};
+	shootDinShading("shading-din");
+	// the rule of each shading control type of the assessment, chosen on its settings page
+	QWidget * geometry = w.inputPage(T::TabGeometry);
+	const auto activate = [geometry](const char * name, int index) {
+		QComboBox * box = geometry->findChild<QComboBox *>(name);
+		box->setCurrentIndex(index);
+		emit box->activated(index);
+	};
+	const struct { int m_use; int m_type; const char * m_name; } dinShading[] = {
+		{ 1, 0, "shading-din-full-weekdays" }, { 1, 1, "shading-din-none" }, { 0, 0, "shading-din-full" },
+		{ 0, 2, "shading-din-residential" }, { 1, 2, nullptr }
+	};
+	for (const auto & d : dinShading) {
+		activate("comboBoxBuildingUse", d.m_use);
+		activate("comboBoxShadingControl", d.m_type);
+		if (d.m_name != nullptr)
+			shootDinShading(d.m_name);
+	}
 
 	w.document()->setDinMode(false);
 	const std::pair<T::InputTab, const char *> loadTabs[] = {

@@ -11,7 +11,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +28,7 @@
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_Room.h>
+#include <RM_WindowShading.h>
 
 #include "ButtonBar.h"
 #include "GuiTestHarness.h"
@@ -234,7 +238,7 @@ TEST_F(DinModeWindowTest, MoistureBalanceAndShadingTabFollowTheMode) {
 	keyInto("comboBoxShadingControl", Qt::Key_Up);
 	keyInto("comboBoxBuildingUse", Qt::Key_Down);
 	EXPECT_FALSE(tabEnabled(T::TabShadingControl));
-	EXPECT_EQ(shading->findChild<QtExt::ValidatingLineEdit *>("lineEditMaxRadIntensityNorth")->text(), "150");
+	EXPECT_EQ(shading->findChild<QtExt::ValidatingLineEdit *>("lineEditAssessmentNorth")->text(), "150");
 
 	// New starts user-defined with every control usable again
 	{
@@ -296,6 +300,164 @@ TEST_F(DinModeWindowTest, UseBoxTakesTheWheelOnlyWithTheFocus) {
 	GuiTest::wheelNotch(day, 1);
 	QTest::keyClicks(day, "2");
 	EXPECT_EQ(day->text(), dayText);
+}
+
+
+/*! True when w is shown with page: neither it nor a widget between them is hidden (a widget
+	never shown yet counts as shown, as it appears with its parent). */
+bool shownOnPage(const QWidget * w, const QWidget * page) {
+	for (; w != nullptr && w != page; w = w->parentWidget())
+		if (w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden))
+			return false;
+	return w == page;
+}
+
+/*! The texts a user reads on page: its shown labels, group titles and the choices of its
+	combo boxes, and apart the texts of its shown fields. */
+struct PageTexts {
+	QString		m_texts;
+	QStringList	m_fields;
+};
+
+PageTexts pageTexts(QWidget * page) {
+	PageTexts shown;
+	QStringList texts;
+	for (QWidget * w : page->findChildren<QWidget *>()) {
+		if (!shownOnPage(w, page))
+			continue;
+		if (auto * label = qobject_cast<QLabel *>(w))
+			texts << label->text();
+		else if (auto * box = qobject_cast<QGroupBox *>(w))
+			texts << box->title();
+		else if (auto * combo = qobject_cast<QComboBox *>(w))
+			texts << combo->currentText();
+		else if (auto * field = qobject_cast<QLineEdit *>(w))
+			shown.m_fields << field->text();
+	}
+	shown.m_texts = texts.join('\n');
+	return shown;
+}
+
+
+// Each shading control type of the assessment chosen on its page as a user does: the shading
+// page shows at once the rule by which the run moves the shading, the radiation limits only
+// where the run compares with them and then the run's own.
+TEST_F(DinModeWindowTest, ShadingPageShowsTheRuleTheRunApplies) {
+	typedef RM::WindowShading S;
+	click("radioButtonDIN4108_2Calculation");
+	RM::Room & project = *m_window->project();
+	ASSERT_TRUE(project.m_din4108_2Assessment.m_active);
+	ASSERT_TRUE(project.m_din4108_2Assessment.m_residential);
+	ASSERT_EQ(project.m_shadingControlModel.m_modelType, int(RM::ShadingControlModel::CONSTANT));
+
+	const struct Case {
+		bool		m_residential;
+		int			m_type;
+		/*! The rule the run applies, -1 where the shading control model decides. */
+		int			m_rule;
+		/*! A text only this rule shows. */
+		const char *m_says;
+		/*! Limits in W/m2 of a surface flatter than 45 Deg, of one facing north (315 to
+			45 Deg) and of one facing any other way; empty: none shown. */
+		std::vector<double>	m_limits;
+	} cases[] = {
+		// the assessment's default: automated, residential limits 300 and 200 (north)
+		{ true, 2, S::AboveRadiation, "above the limit of its orientation", { 300, 200, 300 } },
+		{ true, 0, S::Always, "Closed at every hour:", {} },
+		{ true, 1, S::Never, "No shading system", {} },
+		{ true, 3, -1, "Constant", {} },
+		{ true, 0, S::Always, "Closed at every hour:", {} },
+		// a non-residential building is fully shaded on weekdays only
+		{ false, 0, S::OnWeekdays, "every hour of the weekdays (Mo. - Fr.)", {} },
+		{ false, 2, S::AboveRadiation, "above the limit of its orientation", { 200, 150, 200 } },
+		{ false, 1, S::Never, "No shading system", {} },
+	};
+	QWidget * shading = m_window->inputPage(T::TabShadingControl);
+	QComboBox * types = child<QComboBox>("comboBoxShadingControl");
+	QComboBox * use = child<QComboBox>("comboBoxBuildingUse");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(QString("residential %1, type %2").arg(c.m_residential).arg(c.m_type).toStdString());
+		if (project.m_din4108_2Assessment.m_residential != c.m_residential)
+			keyInto("comboBoxBuildingUse", use->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+		types->setFocus();
+		while (types->currentIndex() != c.m_type)
+			QTest::keyClick(types, types->currentIndex() < c.m_type ? Qt::Key_Down : Qt::Key_Up);
+		const RM::DIN4108_2Assessment & din = project.m_din4108_2Assessment;
+		ASSERT_EQ(din.m_residential, c.m_residential);
+		ASSERT_EQ(din.m_shadingControlType, c.m_type);
+		const S run(din, project.m_shadingControlModel);
+		ASSERT_EQ(run.byAssessment(), c.m_rule != -1);
+		if (run.byAssessment()) {
+			ASSERT_EQ(run.rule(), c.m_rule);
+		}
+		EXPECT_EQ(tabEnabled(T::TabShadingControl), c.m_rule == -1);
+
+		const PageTexts shown = pageTexts(shading);
+		EXPECT_TRUE(shown.m_texts.contains(c.m_says)) << shown.m_texts.toStdString();
+		// the tab the rules lock tells the rule on the mouse pointer
+		const QString tip = m_window->inputTabs()->tabToolTip(m_window->inputTabs()->indexOf(shading));
+		if (c.m_rule == -1) {
+			EXPECT_TRUE(tip.isEmpty()) << tip.toStdString();
+		}
+		else {
+			EXPECT_TRUE(tip.contains(c.m_says)) << tip.toStdString();
+			EXPECT_EQ(tip.contains("[W/m2]"), !c.m_limits.empty()) << tip.toStdString();
+			for (double limit : c.m_limits)
+				EXPECT_TRUE(tip.contains(QString(" %1\n").arg(limit)) || tip.endsWith(QString(" %1").arg(limit)))
+					<< tip.toStdString();
+		}
+		for (const Case & other : cases) {
+			if (other.m_rule != c.m_rule) {
+				EXPECT_FALSE(shown.m_texts.contains(other.m_says)) << other.m_says;
+			}
+		}
+		if (c.m_rule == S::Never) {
+			// nothing that says the shading closes
+			EXPECT_FALSE(shown.m_texts.contains("close", Qt::CaseInsensitive)) << shown.m_texts.toStdString();
+		}
+		if (c.m_rule == -1) {
+			// the model's own page: its type, its schedule, no rule of the assessment
+			EXPECT_FALSE(shown.m_texts.contains("DIN 4108-2")) << shown.m_texts.toStdString();
+			EXPECT_TRUE(shown.m_texts.contains("Schedule")) << shown.m_texts.toStdString();
+			continue;
+		}
+		// under the rules no schedule and no type of the model
+		EXPECT_FALSE(shown.m_texts.contains("Schedule")) << shown.m_texts.toStdString();
+		EXPECT_FALSE(shown.m_texts.contains("Type:")) << shown.m_texts.toStdString();
+		const std::vector<double> & limits = c.m_limits;
+		if (limits.empty()) {
+			EXPECT_TRUE(shown.m_fields.isEmpty()) << shown.m_fields.join(' ').toStdString();
+			continue;
+		}
+		// the run's limits, which the hand values confirm
+		const struct { const char * m_field; double m_orientation, m_inclination; } surfaces[] = {
+			{ "lineEditAssessmentHor", 0, 0 }, { "lineEditAssessmentNorth", 0, 90 },
+			{ "lineEditAssessmentOther", 180, 90 }
+		};
+		EXPECT_EQ(shown.m_fields.size(), 3) << shown.m_fields.join(' ').toStdString();
+		for (size_t i = 0; i < 3; ++i) {
+			QLineEdit * field = shading->findChild<QLineEdit *>(surfaces[i].m_field);
+			if (field == nullptr) {
+				ADD_FAILURE() << "no field " << surfaces[i].m_field;
+				continue;
+			}
+			EXPECT_TRUE(shownOnPage(field, shading));
+			EXPECT_TRUE(field->isReadOnly());
+			EXPECT_EQ(field->text().toDouble(), limits[i]) << surfaces[i].m_field;
+			EXPECT_EQ(field->text().toDouble(), run.radiationThreshold(surfaces[i].m_orientation, surfaces[i].m_inclination));
+		}
+		// a roof window facing north is horizontal, a facade at 45 and 315 Deg north
+		EXPECT_EQ(run.radiationThreshold(0, 30), limits[0]);
+		EXPECT_EQ(run.radiationThreshold(45, 90), limits[1]);
+		EXPECT_EQ(run.radiationThreshold(315, 90), limits[1]);
+		EXPECT_EQ(run.radiationThreshold(46, 90), limits[2]);
+		EXPECT_EQ(run.radiationThreshold(270, 90), limits[2]);
+	}
+	// the user-defined mode: the model's page again
+	click("radioButtonUserCalculation");
+	const PageTexts user = pageTexts(shading);
+	EXPECT_TRUE(user.m_texts.contains("Constant")) << user.m_texts.toStdString();
+	EXPECT_FALSE(user.m_texts.contains("DIN 4108-2")) << user.m_texts.toStdString();
 }
 
 } // namespace

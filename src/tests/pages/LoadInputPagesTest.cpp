@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -508,52 +509,96 @@ TEST_F(LoadInputPagesTest, ShadingUnderAnActiveAssessment) {
 	s.m_maxRadiationIntensitySouth = 13;
 	s.m_maxRadiationIntensityEast = 14;
 	s.m_maxRadiationIntensityNorth = 15;
-	const char * const edits[] = { "lineEditMaxRadIntensityHor", "lineEditMaxRadIntensityWest",
-		"lineEditMaxRadIntensitySouth", "lineEditMaxRadIntensityEast", "lineEditMaxRadIntensityNorth" };
-	const auto shown = [&]() {
-		QStringList texts;
+	const auto texts = [&](std::initializer_list<const char *> edits) {
+		QStringList shown;
 		for (const char * e : edits)
-			texts << child<Edit>(m_shading.get(), e)->text();
-		return texts.join(' ');
+			shown << child<Edit>(m_shading.get(), e)->text();
+		return shown.join(' ');
+	};
+	const auto record = [&]() {
+		return texts({ "lineEditMaxRadIntensityHor", "lineEditMaxRadIntensityWest", "lineEditMaxRadIntensitySouth",
+					   "lineEditMaxRadIntensityEast", "lineEditMaxRadIntensityNorth" });
+	};
+	const auto rules = [&]() {
+		return texts({ "lineEditAssessmentHor", "lineEditAssessmentNorth", "lineEditAssessmentOther" });
 	};
 	const auto recordUnchanged = [&]() {
-		return s.m_maxRadiationIntensityHorizontal == 11 && s.m_maxRadiationIntensityWest == 12
-				&& s.m_maxRadiationIntensitySouth == 13 && s.m_maxRadiationIntensityEast == 14
-				&& s.m_maxRadiationIntensityNorth == 15;
+		return s.m_modelType == RM::ShadingControlModel::SCHEDULED && s.m_maxRadiationIntensityHorizontal == 11
+				&& s.m_maxRadiationIntensityWest == 12 && s.m_maxRadiationIntensitySouth == 13
+				&& s.m_maxRadiationIntensityEast == 14 && s.m_maxRadiationIntensityNorth == 15;
 	};
-	const struct { bool m_residential; const char * m_limits; } cases[] = {
-		{ true, "300 300 300 300 200" }, { false, "200 200 200 200 150" }
+	QStackedWidget * stack = child<QStackedWidget>(m_shading.get(), "stackedWidget");
+	QComboBox * type = child<QComboBox>(m_shading.get(), "comboBoxType");
+	QLabel * rule = child<QLabel>(m_shading.get(), "labelAssessmentRule");
+	QWidget * limits = child<QWidget>(m_shading.get(), "widgetAssessmentLimits");
+	QGroupBox * schedule = child<QGroupBox>(m_shading.get(), "groupBox_2");
+
+	// a text the page refuses, typed in the user-defined mode, is kept for that mode
+	din.m_active = false;
+	m_shading->updateInput();
+	typeAndReturn(child<Edit>(m_shading.get(), "lineEditMaxRadIntensityNorth"), "5x");
+	ASSERT_EQ(record(), "11 12 13 14 5x");
+
+	// the limits of the rules (in W/m2: horizontal, north, other facades) only for automated shading
+	const struct { bool m_residential; int m_type; const char * m_limits; } cases[] = {
+		{ true, 2, "300 200 300" }, { false, 2, "200 150 200" }, { true, 0, "" }, { false, 0, "" },
+		{ true, 1, "" }, { false, 1, "" }
 	};
 	din.m_active = true;
-	din.m_shadingControlType = 2;
 	for (const auto & c : cases) {
+		SCOPED_TRACE(QString("residential %1, type %2").arg(c.m_residential).arg(c.m_type).toStdString());
 		din.m_residential = c.m_residential;
+		din.m_shadingControlType = c.m_type;
 		m_shading->updateInput();
-		EXPECT_EQ(shown(), c.m_limits);
-		EXPECT_EQ(child<QComboBox>(m_shading.get(), "comboBoxType")->currentText(), "Intensity-Controlled");
-		EXPECT_EQ(child<QStackedWidget>(m_shading.get(), "stackedWidget")->currentIndex(), 1);
-		EXPECT_FALSE(editable(child<ScheduleInputWidget>(m_shading.get(), "scheduleWidget")));
-		// the record keeps its type for a return to the user-defined mode
-		EXPECT_EQ(s.m_modelType, int(RM::ShadingControlModel::SCHEDULED));
+		EXPECT_EQ(stack->currentWidget()->objectName(), "pageAssessment");
+		EXPECT_TRUE(type->isHidden());
+		EXPECT_TRUE(schedule->isHidden());
+		EXPECT_FALSE(rule->text().isEmpty());
+		EXPECT_EQ(limits->isHidden(), c.m_limits[0] == 0);
+		EXPECT_EQ(rules(), c.m_limits[0] == 0 ? QString("  ") : QString(c.m_limits));
+		// the record and the text typed for it stay for a return to the user-defined mode
+		EXPECT_EQ(record(), "11 12 13 14 5x");
 		EXPECT_TRUE(recordUnchanged());
 	}
 
-	// the model decides (type 3): the page shows the record
+	// a Load under the rules replaces the record: the hidden fields hold the new one for the
+	// user-defined mode
+	s.m_modelType = RM::ShadingControlModel::CONSTANT;
+	s.m_maxRadiationIntensitySouth = 23;
+	m_shading->updateInput();
+	EXPECT_EQ(record(), "11 12 23 14 5x");
+	EXPECT_EQ(type->currentText(), "Constant");
 	s.m_modelType = RM::ShadingControlModel::SCHEDULED;
+	s.m_maxRadiationIntensitySouth = 13;
+
+	// the model decides (type 3): the page shows the record
 	din.m_shadingControlType = 3;
 	m_shading->updateInput();
-	EXPECT_EQ(shown(), "11 12 13 14 15");
-	EXPECT_EQ(child<QComboBox>(m_shading.get(), "comboBoxType")->currentText(), "Scheduled");
+	EXPECT_EQ(record(), "11 12 13 14 5x");
+	EXPECT_EQ(rules(), "  ");
+	EXPECT_TRUE(rule->text().isEmpty());
+	EXPECT_FALSE(type->isHidden());
+	EXPECT_FALSE(schedule->isHidden());
+	EXPECT_EQ(type->currentText(), "Scheduled");
+	EXPECT_EQ(stack->currentIndex(), 0);
 	EXPECT_TRUE(editable(child<ScheduleInputWidget>(m_shading.get(), "scheduleWidget")));
-	EXPECT_EQ(s.m_modelType, int(RM::ShadingControlModel::SCHEDULED));
+	EXPECT_TRUE(recordUnchanged());
 
-	// a refresh request without automatic shading changes nothing
-	din.m_shadingControlType = 2;
-	m_shading->updateShadingControl(false);
-	EXPECT_EQ(shown(), "11 12 13 14 15");
-	EXPECT_EQ(s.m_modelType, int(RM::ShadingControlModel::SCHEDULED));
-	m_shading->updateShadingControl(true);
-	EXPECT_EQ(shown(), "200 200 200 200 150");	// the last case is non-residential
+	// a change of the type refreshes the page for every type, full shading (0) among them
+	// (the last case is non-residential)
+	const struct { int m_type; const char * m_says; } changes[] = {
+		{ 2, "above the limit" }, { 0, "weekdays" }, { 3, nullptr }, { 0, "weekdays" }
+	};
+	for (const auto & c : changes) {
+		din.m_shadingControlType = c.m_type;
+		m_shading->updateShadingControl(c.m_type);
+		EXPECT_EQ(type->isHidden(), c.m_says != nullptr) << c.m_type;
+		if (c.m_says != nullptr) {
+			EXPECT_TRUE(rule->text().contains(c.m_says)) << c.m_type << ": " << rule->text().toStdString();
+		}
+	}
+	EXPECT_EQ(rules(), "  ");
+	EXPECT_TRUE(limits->isHidden());
 }
 
 } // namespace
