@@ -659,8 +659,9 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 	if (keepFilesNew)
 		keepOnceUnderTheirId(res, synced, setAside);
 	else {
-		// an entry another window added meanwhile equal to one added here (the same item, brought in
-		// by both from one project) is kept once; no file names entries of these tables by id
+		// an entry another window added meanwhile alike one added here (the same item, brought in
+		// by both from one project, perhaps named after it) is kept once, under this window's id (the
+		// window's room names it) and the other window's name, told where that differs
 		// (one the file had under this window's id moved aside, renamed: its version as read counts)
 		auto asRead = [&res](typename std::map<unsigned int, T>::const_iterator it) -> const T & {
 			for (const auto & m : res.m_movedTheirs)
@@ -673,9 +674,15 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				continue;
 			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
 				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
-						&& asRead(it) == res.m_items.at(id))
+						&& sameItem(asRead(it), res.m_items.at(id)))
 				{
-					setAside.removeAll(it->second.name());
+					// the name a move gave the file's entry is no longer told
+					const T & theirs = asRead(it);
+					if (theirs.name() != it->second.name())
+						setAside.removeAll(it->second.name());
+					T & mine = res.m_items.at(id);
+					tellKeptUnderTheirName(theirs, mine, setAside);
+					mine.m_names = theirs.m_names;
 					// the file's entry a move put there is no longer held apart
 					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
 						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);

@@ -1173,6 +1173,57 @@ TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce
 }
 
 
+/*! A construction type and a shading type two windows added alike under two ids, this window's
+	as "N", the other's as a copy a Load named after a project: kept once, under the id this window
+	gave it (its room names that id) and the other window's name, which the Load or close tells;
+	the other window's id is gone. */
+TEST_F(UserDatabaseFilesTest, anEntryOfTheOtherTablesAddedAlikeAsACopyIsKeptOnceUnderTheOwnId) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load" : "close");
+		auto addShade = [](RM::Database & db, const char * name, double z) {
+			RM::ShadingType s(name, z);
+			return db.addShadingType(s, 0);
+		};
+		startOnAnEmptyFolder(m_db, m_other);
+		addWall(m_other, "Placeholder", 1);
+		addShade(m_other, "Placeholder", 0.9);
+		const unsigned int theirWall = addWall(m_other, "N (p.rmxml)", 1);
+		const unsigned int theirShade = addShade(m_other, "N (p.rmxml)", 0.2);
+		const unsigned int ownWall = addWall(m_db, "N", 1);
+		const unsigned int ownShade = addShade(m_db, "N", 0.2);
+		ASSERT_NE(ownWall, theirWall);
+		ASSERT_NE(ownShade, theirShade);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		const RM::UserDatabaseFiles::Outcome out = viaLoad ? RM::UserDatabaseFiles(m_db).refresh()
+														   : RM::UserDatabaseFiles(m_db).write();
+		ASSERT_TRUE(out.m_ok);
+		EXPECT_EQ(out.m_setAside, (QStringList{ "N (p.rmxml)", "N (p.rmxml)" }));
+		ASSERT_NE(m_db.constructionType(ownWall), nullptr);
+		EXPECT_EQ(m_db.constructionType(ownWall)->name(), QString("N (p.rmxml)"));
+		EXPECT_EQ(m_db.constructionType(theirWall), nullptr);
+		ASSERT_NE(m_db.shadingType(ownShade), nullptr);
+		EXPECT_EQ(m_db.shadingType(ownShade)->name(), QString("N (p.rmxml)"));
+		EXPECT_EQ(m_db.shadingType(theirShade), nullptr);
+		if (viaLoad) {
+			// the close after the Load writes the same, told no more
+			const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+			ASSERT_TRUE(closed.m_ok);
+			EXPECT_TRUE(closed.m_setAside.isEmpty()) << closed.m_setAside.join(", ").toStdString();
+		}
+		const RM::Database files = fresh();
+		std::multiset<QString> walls;
+		for (const auto & c : files.m_constructions)
+			if (!c.second.m_builtin)
+				walls.insert(c.second.name());
+		EXPECT_EQ(walls, (std::multiset<QString>{ "Placeholder", "N (p.rmxml)" }));
+		ASSERT_NE(files.constructionType(ownWall), nullptr);
+		ASSERT_NE(files.shadingType(ownShade), nullptr);
+		EXPECT_EQ(files.shadingType(theirShade), nullptr);
+	}
+}
+
+
 /*! This window's own material and a material it brought in from a project move at once: the
 	other window added the same brought-in material under the own material's id. The own one
 	moves to a new id, the brought-in one is kept once under the other window's id, and this
@@ -2305,10 +2356,8 @@ std::vector<MergeRow> mergeRows() {
 	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {} });
 	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {} });
 	both({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" }, {} });
-	rows.push_back({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-					 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
-	others({ "A3", K::ShadingType, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-					 { "N=2", "N (p.rmxml)=2", "Placeholder=9" }, {} });
+	both({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+		   { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
 	both({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
 		   { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {} });
 	both({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {} });
