@@ -389,13 +389,11 @@ struct MergedTable {
 		names (idsOfCopiesSince()). */
 	std::vector<std::set<unsigned int>>	m_copiesSince;
 
-	/*! A copy made since names the entry at id: a window that never held it and rewrote the damaged
-		file left it out, its absence from the file is no removal. */
-	bool lostToDamage(unsigned int id) const {
-		for (const std::set<unsigned int> & ids : m_copiesSince)
-			if (ids.count(id) != 0)
-				return true;
-		return false;
+	/*! The file was not read completely, or was damaged since this window read it whole (a copy made
+		since): an entry it lacks may be one a window that started on the damaged file never saw and
+		left out when it wrote the file whole, so the absence is no removal. */
+	bool absenceMayBeDamage() const {
+		return !m_complete || !m_copiesSince.empty();
 	}
 
 	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
@@ -458,6 +456,17 @@ void tellKeptUnderTheirName(const T & theirs, const T & mine, QStringList & setA
 	setAside.append(theirs.name());
 	BVX::BVX_Message(BVX::FormatText("'%1' of this window is kept once, as the equal '%2' another window added.")
 					 .arg(mine.name().toStdString()).arg(theirs.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
+/*! Of two alike entries, kept is the one that stays, with the other window's name, told where it
+	differs from this window's; an entry this window held unchanged where the other window could not
+	see it (heldHere) keeps its own name: the other window's is a copy of it. */
+template <typename T>
+void nameKeptOnce(T & kept, const T & mine, const T & theirs, bool heldHere, QStringList & setAside) {
+	if (!heldHere)
+		tellKeptUnderTheirName(theirs, mine, setAside);
+	kept.m_names = (heldHere ? mine : theirs).m_names;
 }
 
 
@@ -539,24 +548,45 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 }
 
 
-/*! This window's entries without those it holds unchanged since it read them where the file holds
-	another entry at their id or none, unless the merge keeps them (see mergeWithFile()): the file's
-	version replaces them, or their removal, so they are no entries a moved one is told apart from
-	(one may be the older copy of that very entry). */
+/*! What the window that wrote the files could have seen of the entries this window holds unchanged
+	since it read them: synced without those a damaged file may have hidden from it. Where the file
+	was damaged since this window read it whole (or is now), the file's lack of such an entry is no
+	proof of its removal, nor another entry at its id (a copy made since lacks it) proof of its change:
+	a window started on the damaged file may have left it out and given its id anew. Such an entry
+	counts as added here, as it would after a Load. */
 template <typename T>
-std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-									  const std::map<unsigned int, QByteArray> & synced, bool keepFilesNew)
+std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+											 const std::map<unsigned int, QByteArray> & synced)
 {
-	std::map<unsigned int, T> items = ours;
+	std::map<unsigned int, QByteArray> seen = synced;
 	for (const auto & e : ours) {
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		if (e.second.m_builtin || s == synced.end() || s->second != itemBytes(e.second))
 			continue;
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
-		const bool replaced = inFile != res.m_inFile.end() ? itemBytes(inFile->second) != s->second
-															&& !(keepFilesNew && res.mayBeGivenAnew(e.first))
-														  : res.m_complete && !res.lostToDamage(e.first);
-		if (replaced)
+		const bool unseen = inFile == res.m_inFile.end() ? res.absenceMayBeDamage()
+							: itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first);
+		if (unseen)
+			seen.erase(e.first);
+	}
+	return seen;
+}
+
+
+/*! This window's entries without those it holds unchanged since it read them where the file holds
+	another entry at their id or none: the file's version replaces them, or their removal, so they
+	are no entries a moved one is told apart from (one may be the older copy of that very entry). */
+template <typename T>
+std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+									  const std::map<unsigned int, QByteArray> & seen)
+{
+	std::map<unsigned int, T> items = ours;
+	for (const auto & e : ours) {
+		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
+		if (e.second.m_builtin || s == seen.end() || s->second != itemBytes(e.second))
+			continue;
+		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
+		if (inFile == res.m_inFile.end() || itemBytes(inFile->second) != s->second)
 			items.erase(e.first);
 	}
 	return items;
@@ -575,11 +605,12 @@ std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map
 	under which the file holds another entry, counts as added under one id by both. */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
+				   const std::map<unsigned int, QByteArray> & syncedHere, unsigned int & counter, QStringList & setAside,
 				   bool keepFilesNew = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
 {
+	const std::map<unsigned int, QByteArray> synced = seenThere(res, ours, syncedHere);
 	res.m_items = res.m_inFile;
-	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, synced, keepFilesNew);
+	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, synced);
 	for (const auto & s : synced) {
 		typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
 		if (mine != ours.end() && !mine->second.m_builtin)
@@ -596,27 +627,16 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		const QByteArray mine = itemBytes(e.second);
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
-		// another material where the file lost this window's since it read it: a window started on the
-		// damaged file may have given the id anew (had the file held this one at its close, that
-		// window's would have moved), so it is no change of this one; both are kept as if both had
-		// added one under the id. (Of the other tables, that window's close moved the file's entry
-		// off the id instead: where the file held this one then, it holds it under another id now.)
-		const bool givenAnew = keepFilesNew && s != synced.end() && s->second == mine && it != res.m_items.end()
-							   && res.mayBeGivenAnew(e.first) && itemBytes(it->second) != mine;
-		if (s != synced.end() && s->second == mine && !givenAnew) {
-			// a file cut short or broken tells nothing of what other windows removed, nor does one
-			// that a window rewrote after such damage
-			if ((!res.m_complete || res.lostToDamage(e.first)) && it == res.m_items.end())
-				res.m_items[e.first] = e.second;
+		if (s != synced.end() && s->second == mine)
 			continue;
-		}
 		// an id added here that the files name for an entry they lost (to a hand edit) means
 		// that entry there: this window's moves
-		const bool namedThere = it == res.m_items.end() && s == synced.end() && namedInFiles.count(e.first) != 0;
+		const bool namedThere = it == res.m_items.end() && syncedHere.count(e.first) == 0
+								&& namedInFiles.count(e.first) != 0;
 		if (it != res.m_items.end() || namedThere) {
 			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
 			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
-				const bool moveOurs = namedThere || givenAnew || (keepFilesNew && s == synced.end());
+				const bool moveOurs = namedThere || (keepFilesNew && s == synced.end());
 				if (moveOurs) {
 					// the same material another window added under another id: kept once, under theirs
 					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
@@ -624,7 +644,8 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
 						++same;
 					if (same != res.m_items.end()) {
-						tellKeptUnderTheirName(same->second, e.second, setAside);
+						nameKeptOnce(res.m_items[same->first], e.second, same->second, syncedHere.count(e.first) != 0,
+									 setAside);
 						res.m_movedOurs[e.first] = same->first;
 						continue;
 					}
@@ -657,7 +678,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		res.m_ours.insert(e.first);
 	}
 	if (keepFilesNew)
-		keepOnceUnderTheirId(res, synced, setAside);
+		keepOnceUnderTheirId(res, syncedHere, setAside);
 	else {
 		// an entry another window added meanwhile alike one added here (the same item, brought in
 		// by both from one project, perhaps named after it) is kept once, under this window's id (the
@@ -681,8 +702,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 					if (theirs.name() != it->second.name())
 						setAside.removeAll(it->second.name());
 					T & mine = res.m_items.at(id);
-					tellKeptUnderTheirName(theirs, mine, setAside);
-					mine.m_names = theirs.m_names;
+					nameKeptOnce(mine, mine, theirs, syncedHere.count(id) != 0, setAside);
 					// the file's entry a move put there is no longer held apart
 					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
 						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);

@@ -1362,7 +1362,8 @@ TEST_F(UserDatabaseFilesTest, anOwnMaterialMovesToNoIdTheFilesOrTheirCopiesName)
 
 /*! This window read a construction type whose material a damaged file had lost. Another window,
 	started on emptied files, gave that id to a new material. The construction type this window
-	writes back over the damaged file names no material still, never the new one. */
+	writes back over the damaged file names no material still, never the new one; the material this
+	window held, which that window never saw, stays. */
 TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLaterUnderItsId) {
 	const QByteArray materials = "<?xml version='1.0'?>\n<MaterialList>\n" + material(10001, "M1").toUtf8() + "\n"
 								 + material(10002, "Lost").toUtf8() + "\n</MaterialList>\n";
@@ -1389,7 +1390,8 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 				wall = &ct.second;
 		ASSERT_NE(wall, nullptr);
 		EXPECT_EQ(d.material(wall->m_materialIds.at(0)), nullptr) << d.material(wall->m_materialIds.at(0))->name().toStdString();
-		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "New1", "New2" }));
+		// M1, which the other window never saw, stays
+		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "M1", "New1", "New2" }));
 	}
 }
 
@@ -2371,11 +2373,21 @@ std::vector<MergeRow> mergeRows() {
 	both({ "H1", K::Material, true, changes(3), NONE, false, D::EmptiedBeforeMyClose, { "E=3" }, {} });
 	both({ "H2", K::Material, true, NONE, adds("Other", 2), false, D::BrokenBeforeTheirStart,
 		   { "E=1", "Other=2" }, {} });
-	both({ "H3", K::Material, true, NONE, NONE, false, D::EmptiedBeforeTheirStart, {}, {} });
-	rows.push_back({ "H4", K::Material, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
-					 { "E=1", "New=2" }, {} });
-	others({ "H4", K::ShadingType, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
-					 { "New=2" }, {} });
+	both({ "H2", K::Material, true, NONE, adds("E (p.rmxml)", 1), false, D::BrokenBeforeTheirStart, { "E=1" }, {} });
+	both({ "H3", K::Material, true, NONE, NONE, false, D::EmptiedBeforeTheirStart, { "E=1" }, {} });
+	// the other window's "Placeholder" takes E's id, its entry of E's name another
+	both({ "H4", K::Material, true, NONE, adds("E", 2), true, D::EmptiedBeforeTheirStart,
+		   { "E=2", "E (2)=1", "Placeholder=9" }, { "E (2)" } });
+	both({ "H4", K::Material, true, NONE, adds("E", 1), true, D::EmptiedBeforeTheirStart,
+		   { "E=1", "Placeholder=9" }, {} });
+	both({ "H4", K::Material, true, NONE, adds("E (p.rmxml)", 1), true, D::EmptiedBeforeTheirStart,
+		   { "E=1", "Placeholder=9" }, {} });
+	both({ "H4", K::Material, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
+		   { "E=1", "New=2" }, {} });
+	rows.push_back({ "H4", K::Material, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
+					 { "E=2", "E (2)=1" }, { "E (2)" } });
+	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
+			 { "E=1", "E (2)=2" }, { "E (2)" } });
 	return rows;
 }
 
