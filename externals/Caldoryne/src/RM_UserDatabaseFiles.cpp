@@ -429,14 +429,6 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
-/*! The same entry, also where the two carry names windows gave it to tell it apart from other
-	versions: "M", "M (2)", "M (p.rmxml)" of the same values (sameItem()). */
-template <typename T>
-bool sameOrRenamed(const T & a, const T & b) {
-	return sameItem(a, b);
-}
-
-
 /*! The files hold at id an entry another window added or changed since this window read them (one a
 	move put there is none this window read). */
 template <typename T>
@@ -470,42 +462,6 @@ void nameKeptOnce(T & kept, const T & mine, const T & theirs, bool heldHere, QSt
 }
 
 
-/*! A material another window added meanwhile equal to one added here (both brought it in from one
-	project, each under an id of its own) is kept once, under the other window's id: the files name
-	materials by id, so this window's construction types follow it through m_movedOurs. */
-template <typename T>
-void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced,
-						  QStringList & setAside)
-{
-	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
-		const unsigned int id = *ours;
-		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
-		// an id the file holds is the other window's as well: its construction types may name it
-		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
-			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
-				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
-						&& sameOrRenamed(it->second, res.m_items.at(id)))
-				{
-					same = it;
-					break;
-				}
-		if (same == res.m_items.end()) {
-			++ours;
-			continue;
-		}
-		tellKeptUnderTheirName(same->second, res.m_items.at(id), setAside);
-		// the id this window knew it under: its own, or the one a move gave it above
-		unsigned int known = id;
-		for (const auto & m : res.m_movedOurs)
-			if (m.second == id)
-				known = m.first;
-		res.m_movedOurs[known] = same->first;
-		res.m_items.erase(id);
-		ours = res.m_ours.erase(ours);
-	}
-}
-
-
 /*! The entry at id is this window's addition or change: no file held it when this window last read
 	them, or held another version there (edited here, or another entry a Load moved aside for it). */
 template <typename T>
@@ -513,6 +469,91 @@ bool addedHere(const MergedTable<T> & res, const std::map<unsigned int, QByteArr
 	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
 	const typename std::map<unsigned int, T>::const_iterator mine = res.m_items.find(id);
 	return seen == synced.end() || (mine != res.m_items.end() && itemBytes(mine->second) != seen->second);
+}
+
+
+/*! The file's entry at it as the other window wrote it: one a move put there under a distinct name
+	as the file held it. */
+template <typename T>
+const T & asRead(const MergedTable<T> & res, typename std::map<unsigned int, T>::const_iterator it) {
+	for (const auto & m : res.m_movedTheirs)
+		if (m.second == it->first)
+			return res.m_inFile.at(m.first);
+	return it->second;
+}
+
+
+/*! The entry the other window added or changed alike the one this window holds at id, if any. */
+template <typename T>
+typename std::map<unsigned int, T>::const_iterator alikeThere(const MergedTable<T> & res,
+															  const std::map<unsigned int, QByteArray> & seen,
+															  unsigned int id)
+{
+	const T & mine = res.m_items.at(id);
+	for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
+		if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, seen, it->first)
+				&& sameItem(asRead(res, it), mine))
+			return it;
+	return res.m_items.end();
+}
+
+
+/*! An entry this window added or changed (or holds where the other window could not see it) alike
+	one another window added or changed meanwhile (the same item, brought in by both from one
+	project, perhaps named after it) is kept once, named by nameKeptOnce(). Where the files name
+	the table's entries by id (materials), one this window added anew is kept under the other
+	window's id: this window's construction types follow it through m_movedOurs. Else this
+	window's id stays (the window's room names it; the other's construction types follow a material
+	through m_movedTheirs). */
+template <typename T>
+void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+				   const std::map<unsigned int, QByteArray> & syncedHere, const std::map<unsigned int, QByteArray> & seen,
+				   bool byIdInFiles, QStringList & setAside)
+{
+	// the id this window knew an entry under: its own, or the one a move gave it
+	IdMap knownAs;
+	for (const auto & m : res.m_movedOurs)
+		knownAs[m.second] = m.first;
+	for (std::set<unsigned int>::iterator o = res.m_ours.begin(); o != res.m_ours.end(); ) {
+		const unsigned int id = *o;
+		const typename std::map<unsigned int, T>::const_iterator theirs = alikeThere(res, seen, id);
+		if (!addedHere(res, seen, id) || theirs == res.m_items.end()) {
+			++o;
+			continue;
+		}
+		const unsigned int known = knownAs.count(id) != 0 ? knownAs.at(id) : id;
+		const T & mine = ours.at(known);
+		const T & read = asRead(res, theirs);
+		const bool heldHere = syncedHere.count(known) != 0;
+		// a name a move gave either is told no more
+		if (res.m_items.at(id).name() != mine.name())
+			setAside.removeAll(res.m_items.at(id).name());
+		if (theirs->second.name() != read.name())
+			setAside.removeAll(theirs->second.name());
+		const unsigned int dropped = byIdInFiles && !heldHere && res.m_inFile.count(id) == 0 ? id : theirs->first;
+		if (dropped == id) {
+			nameKeptOnce(res.m_items[theirs->first], mine, read, heldHere, setAside);
+			res.m_movedOurs[known] = theirs->first;
+			res.m_items.erase(id);
+			o = res.m_ours.erase(o);
+			continue;
+		}
+		nameKeptOnce(res.m_items[id], mine, read, heldHere, setAside);
+		// the file's entry a move put there is no longer held apart; a material's construction types
+		// of the other window follow it
+		unsigned int readAt = dropped;
+		for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
+			if (m->second == dropped) {
+				readAt = m->first;
+				m = res.m_movedTheirs.erase(m);
+			}
+			else
+				++m;
+		if (byIdInFiles)
+			res.m_movedTheirs[readAt] = id;
+		res.m_items.erase(dropped);
+		++o;
+	}
 }
 
 
@@ -593,127 +634,96 @@ std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map
 }
 
 
-/*! Merges by id. Entries this window left untouched since synced take the file's version (or
-	its absence, unless the file was not read completely); entries it added, changed or removed
-	go in, unless the file changed them too: a removed one stays then, and of one changed on
-	both sides the file's version moves to a new id, under a distinct name where the names are
-	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
-	window's (the files name materials by id: the construction types of the other window keep
-	the material they name); an entry another window added equal to one added here is kept once
-	(with keepFilesNew under the other window's id, which this window's construction types follow).
-	With keepFilesNew, an untouched entry whose id a copy of a damaged file made since lacks, and
-	under which the file holds another entry, counts as added under one id by both. */
+/*! Entries this window removed since it read them go where the file holds them as read. */
 template <typename T>
-void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-				   const std::map<unsigned int, QByteArray> & syncedHere, unsigned int & counter, QStringList & setAside,
-				   bool keepFilesNew = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
+void takeRemovalsHere(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+					  const std::map<unsigned int, QByteArray> & seen)
 {
-	const std::map<unsigned int, QByteArray> synced = seenThere(res, ours, syncedHere);
-	res.m_items = res.m_inFile;
-	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, synced);
-	for (const auto & s : synced) {
-		typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
-		if (mine != ours.end() && !mine->second.m_builtin)
-			continue;
-		typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
-		if (it != res.m_items.end() && itemBytes(it->second) == s.second) {
+	for (const auto & s : seen) {
+		const typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
+		const typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
+		if ((mine == ours.end() || mine->second.m_builtin) && it != res.m_items.end() && itemBytes(it->second) == s.second) {
 			res.m_removed[s.first] = it->second;
 			res.m_items.erase(it);
 		}
 	}
+}
+
+
+/*! The file holds at id an entry other than this window's version mine, which the other window
+	added or changed: two versions at one id. */
+template <typename T>
+bool twoVersionsAt(const MergedTable<T> & res, unsigned int id, const QByteArray & mine,
+				   const std::map<unsigned int, QByteArray> & seen)
+{
+	const typename std::map<unsigned int, T>::const_iterator it = res.m_items.find(id);
+	if (it == res.m_items.end())
+		return false;
+	const QByteArray theirs = itemBytes(it->second);
+	const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(id);
+	return theirs != mine && (s == seen.end() || s->second != theirs);
+}
+
+
+/*! Of two versions at id, this window's (item, with moveOurs) or the file's moves to a new id, under a
+	distinct name where the names are the same (told). */
+template <typename T>
+void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveOurs, const std::map<unsigned int, T> & ours,
+			   const std::map<unsigned int, T> & namesHeld, unsigned int & counter, QStringList & setAside)
+{
+	T moved = moveOurs ? item : res.m_items.at(id);
+	do
+		++counter;
+	while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
+	moved.m_id = counter;
+	if (!moveOurs)
+		res.m_items[id] = item;
+	const QString name = moved.name();
+	makeNameDistinct(moved, res.m_items, namesHeld, moveOurs ? id : 0);
+	(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[id] = counter;
+	res.m_items[counter] = moved;
+	res.m_ours.insert(moveOurs ? counter : id);
+	// under a name of its own, another id is nothing the user needs to know
+	if (moved.name() != name)
+		setAside.append(moved.name());
+	BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
+									 "the version of %2 is kept as #%3 '%4'.")
+					 .arg(id).arg(moveOurs ? "this window" : "the other window").arg(counter)
+					 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
+/*! Merges by id. Entries this window left untouched since the other window could see them
+	(seenThere()) take the file's version, or its absence; entries it added, changed or removed go
+	in, unless the file changed them too: a removed one stays then, and of two versions at one id
+	one moves (moveAside()): a material this window added (the files name materials by id: the
+	construction types of the other window keep the material they name; also where the files name
+	the id for a material they lost, namedInFiles), else the file's. Alike entries are kept once
+	(keepAlikeOnce()), and an addition of a name another window added too is told apart. */
+template <typename T>
+void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+				   const std::map<unsigned int, QByteArray> & syncedHere, unsigned int & counter, QStringList & setAside,
+				   bool byIdInFiles = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
+{
+	const std::map<unsigned int, QByteArray> seen = seenThere(res, ours, syncedHere);
+	res.m_items = res.m_inFile;
+	takeRemovalsHere(res, ours, seen);
+	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, seen);
 	for (const auto & e : ours) {
-		if (e.second.m_builtin)
-			continue;
+		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
 		const QByteArray mine = itemBytes(e.second);
-		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
-		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
-		if (s != synced.end() && s->second == mine)
+		if (e.second.m_builtin || (s != seen.end() && s->second == mine))
 			continue;
-		// an id added here that the files name for an entry they lost (to a hand edit) means
-		// that entry there: this window's moves
-		const bool namedThere = it == res.m_items.end() && syncedHere.count(e.first) == 0
-								&& namedInFiles.count(e.first) != 0;
-		if (it != res.m_items.end() || namedThere) {
-			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
-			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
-				const bool moveOurs = namedThere || (keepFilesNew && s == synced.end());
-				if (moveOurs) {
-					// the same material another window added under another id: kept once, under theirs
-					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
-					while (same != res.m_items.end() && !(same->first != e.first && changedThere(res, synced, same->first)
-							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
-						++same;
-					if (same != res.m_items.end()) {
-						nameKeptOnce(res.m_items[same->first], e.second, same->second, syncedHere.count(e.first) != 0,
-									 setAside);
-						res.m_movedOurs[e.first] = same->first;
-						continue;
-					}
-				}
-				T moved = moveOurs ? e.second : it->second;
-				do
-					++counter;
-				while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
-				moved.m_id = counter;
-				if (!moveOurs)
-					res.m_items[e.first] = e.second;
-				const QString name = moved.name();
-				makeNameDistinct(moved, res.m_items, namesHeld, moveOurs ? e.first : 0);
-				(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[e.first] = counter;
-				res.m_items[counter] = moved;
-				// under a name of its own, another id is nothing the user needs to know
-				if (moved.name() != name)
-					setAside.append(moved.name());
-				BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
-												 "the version of %2 is kept as #%3 '%4'.")
-								 .arg(e.first).arg(moveOurs ? "this window" : "the other window").arg(counter)
-								 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
-				if (moveOurs) {
-					res.m_ours.insert(counter);
-					continue;
-				}
-			}
-		}
-		res.m_items[e.first] = e.second;
-		res.m_ours.insert(e.first);
-	}
-	if (keepFilesNew)
-		keepOnceUnderTheirId(res, syncedHere, setAside);
-	else {
-		// an entry another window added meanwhile alike one added here (the same item, brought in
-		// by both from one project, perhaps named after it) is kept once, under this window's id (the
-		// window's room names it) and the other window's name, told where that differs
-		// (one the file had under this window's id moved aside, renamed: its version as read counts)
-		auto asRead = [&res](typename std::map<unsigned int, T>::const_iterator it) -> const T & {
-			for (const auto & m : res.m_movedTheirs)
-				if (m.second == it->first)
-					return res.m_inFile.at(m.first);
-			return it->second;
-		};
-		for (unsigned int id : res.m_ours) {
-			if (!addedHere(res, synced, id))
-				continue;
-			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
-				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
-						&& sameItem(asRead(it), res.m_items.at(id)))
-				{
-					// the name a move gave the file's entry is no longer told
-					const T & theirs = asRead(it);
-					if (theirs.name() != it->second.name())
-						setAside.removeAll(it->second.name());
-					T & mine = res.m_items.at(id);
-					nameKeptOnce(mine, mine, theirs, syncedHere.count(id) != 0, setAside);
-					// the file's entry a move put there is no longer held apart
-					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
-						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);
-					it = res.m_items.erase(it);
-				}
-				else
-					++it;
-			}
+		// an id the files name for an entry they lost (to a hand edit) means that entry
+		if (twoVersionsAt(res, e.first, mine, seen) || namedInFiles.count(e.first) != 0)
+			moveAside(res, e.first, e.second, byIdInFiles && s == seen.end(), ours, namesHeld, counter, setAside);
+		else {
+			res.m_items[e.first] = e.second;
+			res.m_ours.insert(e.first);
 		}
 	}
-	nameOwnNewDistinct(res, ours, synced, setAside);
+	keepAlikeOnce(res, ours, syncedHere, seen, byIdInFiles, setAside);
+	nameOwnNewDistinct(res, ours, seen, setAside);
 }
 
 
@@ -854,7 +864,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
 					&& itemBytes(mine->second) == itemBytes(h->second)
 					&& (it->second.namedAsCopyOf(h->second) || blindToHeld || heldUnseenThere)
-					&& sameOrRenamed(h->second, it->second))
+					&& sameItem(h->second, it->second))
 			{
 				held = h;
 				break;
@@ -930,12 +940,13 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 
 
 /*! The material ids the construction types of the files or the copies of damaged files name where
-	the materials file holds none (lost to a hand edit or damage): an own new material under such an
-	id is not theirs, unless a copy of a damaged file holds the material of its name there (the same
-	one, brought back from a project). */
+	the materials file holds none (lost to a hand edit or damage) and this window never read one: an
+	own new material under such an id is not theirs, unless a copy of a damaged file holds the
+	material of its name there (the same one, brought back from a project). */
 std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
 											   const MergedTable<Material> & materials,
 											   const std::map<unsigned int, Material> & ours,
+											   const std::map<unsigned int, QByteArray> & synced,
 											   const std::map<unsigned int, Material> & inCopies,
 											   const std::set<unsigned int> & idsInCopies)
 {
@@ -948,7 +959,7 @@ std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionTyp
 		const auto kept = inCopies.find(matId);
 		const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
 								&& kept->second.encodedName() == mine->second.encodedName();
-		if (materials.m_inFile.count(matId) == 0 && !sameInCopy)
+		if (materials.m_inFile.count(matId) == 0 && synced.count(matId) == 0 && !sameInCopy)
 			ids.insert(matId);
 	}
 	return ids;
@@ -1405,7 +1416,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_materialsInCopies,
+				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials],
+															   m_db.m_materialsInCopies,
 											   m_db.m_materialIdsInCopies));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
