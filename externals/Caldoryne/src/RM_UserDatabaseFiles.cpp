@@ -801,6 +801,17 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 }
 
 
+/*! The layers of ct that name a material of moves name its new id: once each (a second lookup
+	would move a layer on along a chain, where one material took the id another one left). */
+void followMaterials(ConstructionType & ct, const IdMap & moves) {
+	for (unsigned int & matId : ct.m_materialIds) {
+		const IdMap::const_iterator m = moves.find(matId);
+		if (m != moves.end())
+			matId = m->second;
+	}
+}
+
+
 /*! Construction types another window added or changed follow the other window's materials to
 	their new ids (this window's own followed its materials before the merge: a second lookup
 	would move a layer on along a chain, where one material took the id another one left). A
@@ -811,11 +822,9 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 	for (auto & e : constructions.m_items) {
 		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
 		const bool mine = constructions.m_ours.count(e.first) != 0;
-		const bool theirs = !mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second));
-		for (unsigned int & matId : e.second.m_materialIds) {
-			IdMap::const_iterator moved = materials.m_movedTheirs.find(matId);
-			if (theirs && moved != materials.m_movedTheirs.end())
-				matId = moved->second;
+		if (!mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second)))
+			followMaterials(e.second, materials.m_movedTheirs);
+		for (unsigned int matId : e.second.m_materialIds) {
 			if (materials.m_items.count(matId) != 0)
 				continue;
 			// an own material that moved off this id is not what the other window's layer means
@@ -830,10 +839,9 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 
 
 /*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
-	named after a project, where the files it read lacked the material; or of any name told apart
-	from it, the very name or the plain one, where that window started on a damaged file and gave anew
-	an id held here, or wrote the files whole without the one held) is kept once, as the one held
-	here: the construction types that name the copy name that one. */
+	named after a project, where the files it read lacked the material) is kept once, as the one held
+	here: the construction types that name the copy name that one. (One held where that window could
+	not see it counts as added here: keepAlikeOnce() keeps it once, under any name told apart.) */
 void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 							   const std::map<unsigned int, Material> & ours,
 							   const std::map<unsigned int, QByteArray> & synced)
@@ -843,27 +851,19 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		targets.insert(m.second);
 	IdMap kept;
 	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
-		// new to this window: an id it never held, or one whose own entry moved off it (another window,
-		// started on a damaged file, gave the id anew)
-		const bool ownMovedOff = materials.m_movedOurs.count(it->first) != 0;
+		// new to this window: an id it never held
 		const bool theirNew = materials.m_inFile.count(it->first) != 0 && materials.m_ours.count(it->first) == 0
-							  && (ownMovedOff || (synced.count(it->first) == 0 && ours.count(it->first) == 0))
+							  && synced.count(it->first) == 0 && ours.count(it->first) == 0
 							  && targets.count(it->first) == 0;
-		// a window that gave the id anew read a damaged file: it never saw the materials held here
-		const bool blindToHeld = ownMovedOff && synced.count(it->first) != 0 && materials.mayBeGivenAnew(it->first);
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
-			// a whole file written without the one held read here (back for a layer that names it): the
-			// window that wrote it never held it
-			const bool heldUnseenThere = materials.m_complete && materials.m_inFile.count(h->first) == 0
-										 && synced.count(h->first) != 0;
 			// only a copy named after the one held: two equal items of one name are the user's own
 			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)"), unless
 			// the window that added it could not see the one held
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
 					&& itemBytes(mine->second) == itemBytes(h->second)
-					&& (it->second.namedAsCopyOf(h->second) || blindToHeld || heldUnseenThere)
+					&& it->second.namedAsCopyOf(h->second)
 					&& sameItem(h->second, it->second))
 			{
 				held = h;
@@ -882,11 +882,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		it = materials.m_items.erase(it);
 	}
 	for (auto & c : constructions.m_items)
-		for (unsigned int & matId : c.second.m_materialIds) {
-			const IdMap::const_iterator k = kept.find(matId);
-			if (k != kept.end())
-				matId = k->second;
-		}
+		followMaterials(c.second, kept);
 }
 
 
@@ -917,9 +913,10 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 		if (std::any_of(constructions.m_inFile.begin(), constructions.m_inFile.end(),
 						[&c](const std::pair<const unsigned int, ConstructionType> & f) { return f.second == c.second; }))
 			continue;
-		for (unsigned int & matId : c.second.m_materialIds) {
+		IdMap unbound;
+		for (unsigned int matId : c.second.m_materialIds) {
 			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0
-					|| materials.m_items.count(matId) == 0)
+					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0)
 				continue;
 			IdMap::const_iterator f = fresh.find(matId);
 			if (f == fresh.end()) {
@@ -928,13 +925,14 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 				while (materials.m_items.count(counter) != 0);
 				f = fresh.emplace(matId, counter).first;
 			}
+			unbound.insert(*f);
 			BVX::BVX_Message(BVX::FormatText("Construction type '%1' (#%2) names material #%3 that was lost from the "
 											 "files before this window read them; another window gave its id to a new "
 											 "material, the layer now names #%4, no material.")
 							 .arg(c.second.name().toStdString()).arg(c.first).arg(matId).arg(f->second),
 							 BVX::MSG_WARNING, FUNC_ID, 1);
-			matId = f->second;
 		}
+		followMaterials(c.second, unbound);
 	}
 }
 
@@ -1423,11 +1421,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
 	for (auto & e : ownConstructions)
-		for (unsigned int & matId : e.second.m_materialIds) {
-			const IdMap::const_iterator moved = materials.m_movedOurs.find(matId);
-			if (!e.second.m_builtin && moved != materials.m_movedOurs.end())
-				matId = moved->second;
-		}
+		if (!e.second.m_builtin)
+			followMaterials(e.second, materials.m_movedOurs);
 	// at the close an entry a Load moved aside may be another window's older version: left out
 	// (at a Load the window's room may name it still)
 	static const MovedAtLoad NONE_MOVED[Database::NUM_T];
