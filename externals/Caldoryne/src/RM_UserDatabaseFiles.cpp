@@ -937,29 +937,20 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 }
 
 
-/*! The material ids the construction types of the files or the copies of damaged files name where
-	the materials file holds none (lost to a hand edit or damage) and this window never read one: an
-	own new material under such an id is not theirs, unless a copy of a damaged file holds the
-	material of its name there (the same one, brought back from a project). */
-std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
-											   const MergedTable<Material> & materials,
-											   const std::map<unsigned int, Material> & ours,
-											   const std::map<unsigned int, QByteArray> & synced,
-											   const std::map<unsigned int, Material> & inCopies,
-											   const std::set<unsigned int> & idsInCopies)
+/*! The ids of this window's new materials that the files name for a material they lost (to a hand
+	edit or damage): the layers of their construction types or the copies of damaged files name the
+	id, which the materials file lacks (Database::materialIdNamedForAnother()). Such a material is not
+	the one meant there: it moves. */
+std::set<unsigned int> ownIdsNamedForAnother(const Database & db, const std::map<unsigned int, Material> & ours,
+											 const std::map<unsigned int, QByteArray> & synced,
+											 const MergedTable<ConstructionType> & constructions,
+											 const MergedTable<Material> & materials)
 {
-	std::set<unsigned int> named = idsInCopies;
-	for (const auto & c : constructions.m_inFile)
-		named.insert(c.second.m_materialIds.begin(), c.second.m_materialIds.end());
 	std::set<unsigned int> ids;
-	for (unsigned int matId : named) {
-		const auto mine = ours.find(matId);
-		const auto kept = inCopies.find(matId);
-		const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
-								&& kept->second.encodedName() == mine->second.encodedName();
-		if (materials.m_inFile.count(matId) == 0 && synced.count(matId) == 0 && !sameInCopy)
-			ids.insert(matId);
-	}
+	for (const auto & m : ours)
+		if (!m.second.m_builtin && materials.m_inFile.count(m.first) == 0 && synced.count(m.first) == 0
+				&& db.materialIdNamedForAnother(m.first, m.second, constructions.m_inFile))
+			ids.insert(m.first);
 	return ids;
 }
 
@@ -1414,9 +1405,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials],
-															   m_db.m_materialsInCopies,
-											   m_db.m_materialIdsInCopies));
+				  out.m_setAside, true, ownIdsNamedForAnother(m_db, m_db.m_materials, m_db.m_synced[Database::T_Materials],
+															   constructions, materials));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
