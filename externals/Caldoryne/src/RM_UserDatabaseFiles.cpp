@@ -377,9 +377,11 @@ struct MergedTable {
 	bool						m_complete = true;
 	/*! The file's entries with this window's changes. */
 	std::map<unsigned int, T>	m_items;
-	/*! Entries of the file that moved to another id, because this window changed the entry too. */
+	/*! Entries of the file that moved to another id (this window holds another version at theirs), or
+		that are kept once as an alike entry of this window. */
 	IdMap						m_movedTheirs;
-	/*! Entries of this window that moved to another id, because another window added one under theirs. */
+	/*! Entries of this window that moved to another id (another window added one under theirs), or
+		that are kept once as an alike entry of the other window. */
 	IdMap						m_movedOurs;
 	/*! Ids whose entry is this window's. */
 	std::set<unsigned int>		m_ours;
@@ -699,7 +701,8 @@ void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveO
 	one moves (moveAside()): a material this window added (the files name materials by id: the
 	construction types of the other window keep the material they name; also where the files name
 	the id for a material they lost, namedInFiles), else the file's. Alike entries are kept once
-	(keepAlikeOnce()), and an addition of a name another window added too is told apart. */
+	(keepAlikeOnce()), and an addition of a name another window added too is told apart
+	(nameOwnNewDistinct()). */
 template <typename T>
 void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 				   const std::map<unsigned int, QByteArray> & syncedHere, unsigned int & counter, QStringList & setAside,
