@@ -493,8 +493,8 @@ typename std::map<unsigned int, T>::const_iterator alikeThere(const MergedTable<
 {
 	const T & mine = res.m_items.at(id);
 	for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
-		if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, seen, it->first)
-				&& sameItem(asRead(res, it), mine))
+		if (it->first != id && res.m_ours.count(it->first) == 0 && sameItem(asRead(res, it), mine)
+				&& changedThere(res, seen, it->first))
 			return it;
 	return res.m_items.end();
 }
@@ -518,8 +518,9 @@ void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		knownAs[m.second] = m.first;
 	for (std::set<unsigned int>::iterator o = res.m_ours.begin(); o != res.m_ours.end(); ) {
 		const unsigned int id = *o;
-		const typename std::map<unsigned int, T>::const_iterator theirs = alikeThere(res, seen, id);
-		if (!addedHere(res, seen, id) || theirs == res.m_items.end()) {
+		const typename std::map<unsigned int, T>::const_iterator theirs = addedHere(res, seen, id)
+																		  ? alikeThere(res, seen, id) : res.m_items.end();
+		if (theirs == res.m_items.end()) {
 			++o;
 			continue;
 		}
