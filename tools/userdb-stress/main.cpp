@@ -3,7 +3,7 @@
 // hand edits and truncations of the user files meanwhile and closes released together.
 // After each round it checks what the shared files must keep.
 //
-//   userdb-stress [--seeds 1,2,3] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
+//   userdb-stress [--seeds 1,2,10-20] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
 //                 [--no-hand-edits] [--plant-crash WORKER:KIND]
 //
 // Exit code 0 when every invariant held, 1 with the findings otherwise. Only the workers the
@@ -1041,6 +1041,24 @@ private:
 	std::map<QString, std::pair<QString, QString>>	m_layerMaterials;
 };
 
+/*! The seeds of a list such as "1,2,10-20"; false, told on stderr, where a part is no seed nor
+	range (one of more than a million seeds included). */
+bool parseSeeds(const QString & list, std::vector<unsigned int> & seeds) {
+	for (const QString & part : list.split(',', Qt::SkipEmptyParts)) {
+		const QStringList ends = part.split('-');
+		bool firstOk = false, lastOk = false;
+		const unsigned int first = ends.first().trimmed().toUInt(&firstOk);
+		const unsigned int last = ends.last().trimmed().toUInt(&lastOk);
+		if (ends.size() > 2 || !firstOk || !lastOk || last < first || last - first >= 1000000) {
+			std::cerr << "--seeds: '" << part.toStdString() << "' is no seed nor range of seeds (as 1,2,10-20)." << std::endl;
+			return false;
+		}
+		for (unsigned int seed = first; seed <= last && seed >= first; ++seed)
+			seeds.push_back(seed);
+	}
+	return true;
+}
+
 } // namespace
 
 
@@ -1061,7 +1079,7 @@ int main(int argc, char ** argv) {
 	QCommandLineParser parser;
 	parser.setApplicationDescription("Several processes on one user database folder; checks what the shared files keep.");
 	parser.addHelpOption();
-	parser.addOption({ "seeds", "Comma-separated seeds.", "list", "1,2,3" });
+	parser.addOption({ "seeds", "Comma-separated seeds or ranges of seeds (1,2,10-20).", "list", "1,2,3" });
 	parser.addOption({ "rounds", "Rounds per seed.", "n", "4" });
 	parser.addOption({ "workers", "Processes per round.", "n", "3" });
 	parser.addOption({ "dir", "Working folder (emptied).", "dir", QDir::tempPath() + "/userdb-stress" });
@@ -1097,12 +1115,16 @@ int main(int argc, char ** argv) {
 			return 2;
 		}
 	}
+	// a seed that is no number would play seed 0 and say nothing
+	std::vector<unsigned int> seeds;
+	if (!parseSeeds(parser.value("seeds"), seeds))
+		return 2;
 	QStringList findings;
 	int kills = 0, damages = 0, closes = 0, checked = 0, exempt = 0;
 	QElapsedTimer timer;
 	timer.start();
-	for (const QString & s : parser.value("seeds").split(',', Qt::SkipEmptyParts)) {
-		Controller c(parser.value("dir") + "/seed-" + s, s.toUInt(), parser.value("rounds").toInt(),
+	for (unsigned int seed : seeds) {
+		Controller c(parser.value("dir") + "/seed-" + QString::number(seed), seed, parser.value("rounds").toInt(),
 					 parser.value("workers").toInt(), parser.isSet("verbose"), !parser.isSet("no-hand-edits"));
 		findings += c.run();
 		kills += c.m_kills;

@@ -402,7 +402,14 @@ unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 
 
 bool Database::materialIdMeansAnother(unsigned int id, const Material & item) const {
-	if (id == 0 || m_materials.count(id) != 0)
+	return m_materials.count(id) == 0 && materialIdNamedForAnother(id, item, m_constructions);
+}
+
+
+bool Database::materialIdNamedForAnother(unsigned int id, const Material & item,
+										 const std::map<unsigned int, ConstructionType> & constructions) const
+{
+	if (id == 0)
 		return false;
 	const std::map<unsigned int, Material>::const_iterator kept = m_materialsInCopies.find(id);
 	// a copy may hold an older version of the same material (edited since): the name tells it
@@ -411,7 +418,7 @@ bool Database::materialIdMeansAnother(unsigned int id, const Material & item) co
 	// a copy holds a material there that cannot be read whole: another one
 	if (m_materialIdsInCopies.count(id) != 0)
 		return true;
-	for (const auto & c : m_constructions)
+	for (const auto & c : constructions)
 		if (std::find(c.second.m_materialIds.begin(), c.second.m_materialIds.end(), id) != c.second.m_materialIds.end())
 			return true;
 	return false;

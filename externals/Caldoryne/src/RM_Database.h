@@ -86,6 +86,10 @@ public:
 		a copy kept of a damaged file holds a material of another name under it, or no copy knows it and a
 		construction type's layer names it. addMaterial() gives such an id to no item. */
 	bool materialIdMeansAnother(unsigned int id, const Material & item) const;
+	/*! As materialIdMeansAnother(), whether the table holds id or not, with the layers of constructions
+		(the construction types of the files, say) as those that name ids. */
+	bool materialIdNamedForAnother(unsigned int id, const Material & item,
+								   const std::map<unsigned int, ConstructionType> & constructions) const;
 
 	/*! The id under which a copy kept of a damaged file holds a material equal to item, where the
 		table has none; 0 when no copy does. */

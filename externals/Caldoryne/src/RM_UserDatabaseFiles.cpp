@@ -377,9 +377,11 @@ struct MergedTable {
 	bool						m_complete = true;
 	/*! The file's entries with this window's changes. */
 	std::map<unsigned int, T>	m_items;
-	/*! Entries of the file that moved to another id, because this window changed the entry too. */
+	/*! Entries of the file that moved to another id (this window holds another version at theirs), or
+		that are kept once as an alike entry of this window. */
 	IdMap						m_movedTheirs;
-	/*! Entries of this window that moved to another id, because another window added one under theirs. */
+	/*! Entries of this window that moved to another id (another window added one under theirs), or
+		that are kept once as an alike entry of the other window. */
 	IdMap						m_movedOurs;
 	/*! Ids whose entry is this window's. */
 	std::set<unsigned int>		m_ours;
@@ -389,13 +391,11 @@ struct MergedTable {
 		names (idsOfCopiesSince()). */
 	std::vector<std::set<unsigned int>>	m_copiesSince;
 
-	/*! A copy made since names the entry at id: a window that never held it and rewrote the damaged
-		file left it out, its absence from the file is no removal. */
-	bool lostToDamage(unsigned int id) const {
-		for (const std::set<unsigned int> & ids : m_copiesSince)
-			if (ids.count(id) != 0)
-				return true;
-		return false;
+	/*! The file was not read completely, or was damaged since this window read it whole (a copy made
+		since): an entry it lacks may be one a window that started on the damaged file never saw and
+		left out when it wrote the file whole, so the absence is no removal. */
+	bool absenceMayBeDamage() const {
+		return !m_complete || !m_copiesSince.empty();
 	}
 
 	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
@@ -431,14 +431,6 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
-/*! The same entry, also where the two carry names windows gave it to tell it apart from other
-	versions: "M", "M (2)", "M (p.rmxml)" of the same values (sameItem()). */
-template <typename T>
-bool sameOrRenamed(const T & a, const T & b) {
-	return sameItem(a, b);
-}
-
-
 /*! The files hold at id an entry another window added or changed since this window read them (one a
 	move put there is none this window read). */
 template <typename T>
@@ -461,39 +453,14 @@ void tellKeptUnderTheirName(const T & theirs, const T & mine, QStringList & setA
 }
 
 
-/*! A material another window added meanwhile equal to one added here (both brought it in from one
-	project, each under an id of its own) is kept once, under the other window's id: the files name
-	materials by id, so this window's construction types follow it through m_movedOurs. */
+/*! Of two alike entries, kept is the one that stays, with the other window's name, told where it
+	differs from this window's; an entry this window held unchanged where the other window could not
+	see it (heldHere) keeps its own name: the other window's is a copy of it. */
 template <typename T>
-void keepOnceUnderTheirId(MergedTable<T> & res, const std::map<unsigned int, QByteArray> & synced,
-						  QStringList & setAside)
-{
-	for (std::set<unsigned int>::iterator ours = res.m_ours.begin(); ours != res.m_ours.end(); ) {
-		const unsigned int id = *ours;
-		typename std::map<unsigned int, T>::const_iterator same = res.m_items.end();
-		// an id the file holds is the other window's as well: its construction types may name it
-		if (synced.count(id) == 0 && res.m_inFile.count(id) == 0)
-			for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
-				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
-						&& sameOrRenamed(it->second, res.m_items.at(id)))
-				{
-					same = it;
-					break;
-				}
-		if (same == res.m_items.end()) {
-			++ours;
-			continue;
-		}
-		tellKeptUnderTheirName(same->second, res.m_items.at(id), setAside);
-		// the id this window knew it under: its own, or the one a move gave it above
-		unsigned int known = id;
-		for (const auto & m : res.m_movedOurs)
-			if (m.second == id)
-				known = m.first;
-		res.m_movedOurs[known] = same->first;
-		res.m_items.erase(id);
-		ours = res.m_ours.erase(ours);
-	}
+void nameKeptOnce(T & kept, const T & mine, const T & theirs, bool heldHere, QStringList & setAside) {
+	if (!heldHere)
+		tellKeptUnderTheirName(theirs, mine, setAside);
+	kept.m_names = (heldHere ? mine : theirs).m_names;
 }
 
 
@@ -504,6 +471,92 @@ bool addedHere(const MergedTable<T> & res, const std::map<unsigned int, QByteArr
 	const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(id);
 	const typename std::map<unsigned int, T>::const_iterator mine = res.m_items.find(id);
 	return seen == synced.end() || (mine != res.m_items.end() && itemBytes(mine->second) != seen->second);
+}
+
+
+/*! The file's entry at it as the other window wrote it: one a move put there under a distinct name
+	as the file held it. */
+template <typename T>
+const T & asRead(const MergedTable<T> & res, typename std::map<unsigned int, T>::const_iterator it) {
+	for (const auto & m : res.m_movedTheirs)
+		if (m.second == it->first)
+			return res.m_inFile.at(m.first);
+	return it->second;
+}
+
+
+/*! The entry the other window added or changed alike the one this window holds at id, if any. */
+template <typename T>
+typename std::map<unsigned int, T>::const_iterator alikeThere(const MergedTable<T> & res,
+															  const std::map<unsigned int, QByteArray> & seen,
+															  unsigned int id)
+{
+	const T & mine = res.m_items.at(id);
+	for (typename std::map<unsigned int, T>::const_iterator it = res.m_items.begin(); it != res.m_items.end(); ++it)
+		if (it->first != id && res.m_ours.count(it->first) == 0 && sameItem(asRead(res, it), mine)
+				&& changedThere(res, seen, it->first))
+			return it;
+	return res.m_items.end();
+}
+
+
+/*! An entry this window added or changed (or holds where the other window could not see it) alike
+	one another window added or changed meanwhile (the same item, brought in by both from one
+	project, perhaps named after it) is kept once, named by nameKeptOnce(). Where the files name
+	the table's entries by id (materials), one this window added anew is kept under the other
+	window's id: this window's construction types follow it through m_movedOurs. Else this
+	window's id stays (the window's room names it; the other's construction types follow a material
+	through m_movedTheirs). */
+template <typename T>
+void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+				   const std::map<unsigned int, QByteArray> & syncedHere, const std::map<unsigned int, QByteArray> & seen,
+				   bool byIdInFiles, QStringList & setAside)
+{
+	// the id this window knew an entry under: its own, or the one a move gave it
+	IdMap knownAs;
+	for (const auto & m : res.m_movedOurs)
+		knownAs[m.second] = m.first;
+	for (std::set<unsigned int>::iterator o = res.m_ours.begin(); o != res.m_ours.end(); ) {
+		const unsigned int id = *o;
+		const typename std::map<unsigned int, T>::const_iterator theirs = addedHere(res, seen, id)
+																		  ? alikeThere(res, seen, id) : res.m_items.end();
+		if (theirs == res.m_items.end()) {
+			++o;
+			continue;
+		}
+		const unsigned int known = knownAs.count(id) != 0 ? knownAs.at(id) : id;
+		const T & mine = ours.at(known);
+		const T & read = asRead(res, theirs);
+		const bool heldHere = syncedHere.count(known) != 0;
+		// a name a move gave either is told no more
+		if (res.m_items.at(id).name() != mine.name())
+			setAside.removeAll(res.m_items.at(id).name());
+		if (theirs->second.name() != read.name())
+			setAside.removeAll(theirs->second.name());
+		const unsigned int dropped = byIdInFiles && !heldHere && res.m_inFile.count(id) == 0 ? id : theirs->first;
+		if (dropped == id) {
+			nameKeptOnce(res.m_items[theirs->first], mine, read, heldHere, setAside);
+			res.m_movedOurs[known] = theirs->first;
+			res.m_items.erase(id);
+			o = res.m_ours.erase(o);
+			continue;
+		}
+		nameKeptOnce(res.m_items[id], mine, read, heldHere, setAside);
+		// the file's entry a move put there is no longer held apart; a material's construction types
+		// of the other window follow it
+		unsigned int readAt = dropped;
+		for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
+			if (m->second == dropped) {
+				readAt = m->first;
+				m = res.m_movedTheirs.erase(m);
+			}
+			else
+				++m;
+		if (byIdInFiles)
+			res.m_movedTheirs[readAt] = id;
+		res.m_items.erase(dropped);
+		++o;
+	}
 }
 
 
@@ -539,154 +592,142 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 }
 
 
-/*! This window's entries without those it holds unchanged since it read them where the file holds
-	another entry at their id or none, unless the merge keeps them (see mergeWithFile()): the file's
-	version replaces them, or their removal, so they are no entries a moved one is told apart from
-	(one may be the older copy of that very entry). */
+/*! What the window that wrote the files could have seen of the entries this window holds unchanged
+	since it read them: synced without those a damaged file may have hidden from it. Where the file
+	was damaged since this window read it whole (or is now), the file's lack of such an entry is no
+	proof of its removal, nor another entry at its id (a copy made since lacks it) proof of its change:
+	a window started on the damaged file may have left it out and given its id anew. Such an entry
+	counts as added here, as it would after a Load. */
 template <typename T>
-std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-									  const std::map<unsigned int, QByteArray> & synced, bool keepFilesNew)
+std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+											 const std::map<unsigned int, QByteArray> & synced)
 {
-	std::map<unsigned int, T> items = ours;
+	std::map<unsigned int, QByteArray> seen = synced;
 	for (const auto & e : ours) {
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
 		if (e.second.m_builtin || s == synced.end() || s->second != itemBytes(e.second))
 			continue;
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
-		const bool replaced = inFile != res.m_inFile.end() ? itemBytes(inFile->second) != s->second
-															&& !(keepFilesNew && res.mayBeGivenAnew(e.first))
-														  : res.m_complete && !res.lostToDamage(e.first);
-		if (replaced)
+		const bool unseen = inFile == res.m_inFile.end() ? res.absenceMayBeDamage()
+							: itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first);
+		if (unseen)
+			seen.erase(e.first);
+	}
+	return seen;
+}
+
+
+/*! This window's entries without those it holds unchanged since it read them where the file holds
+	another entry at their id or none: the file's version replaces them, or their removal, so they
+	are no entries a moved one is told apart from (one may be the older copy of that very entry). */
+template <typename T>
+std::map<unsigned int, T> ownThatStay(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+									  const std::map<unsigned int, QByteArray> & seen)
+{
+	std::map<unsigned int, T> items = ours;
+	for (const auto & e : ours) {
+		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
+		if (e.second.m_builtin || s == seen.end() || s->second != itemBytes(e.second))
+			continue;
+		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
+		if (inFile == res.m_inFile.end() || itemBytes(inFile->second) != s->second)
 			items.erase(e.first);
 	}
 	return items;
 }
 
 
-/*! Merges by id. Entries this window left untouched since synced take the file's version (or
-	its absence, unless the file was not read completely); entries it added, changed or removed
-	go in, unless the file changed them too: a removed one stays then, and of one changed on
-	both sides the file's version moves to a new id, under a distinct name where the names are
-	the same. Of two entries both added under one id, the file's moves, or with keepFilesNew this
-	window's (the files name materials by id: the construction types of the other window keep
-	the material they name); an entry another window added equal to one added here is kept once
-	(with keepFilesNew under the other window's id, which this window's construction types follow).
-	With keepFilesNew, an untouched entry whose id a copy of a damaged file made since lacks, and
-	under which the file holds another entry, counts as added under one id by both. */
+/*! Entries this window removed since it read them go where the file holds them as read. */
 template <typename T>
-void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-				   const std::map<unsigned int, QByteArray> & synced, unsigned int & counter, QStringList & setAside,
-				   bool keepFilesNew = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
+void takeRemovalsHere(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+					  const std::map<unsigned int, QByteArray> & seen)
 {
-	res.m_items = res.m_inFile;
-	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, synced, keepFilesNew);
-	for (const auto & s : synced) {
-		typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
-		if (mine != ours.end() && !mine->second.m_builtin)
-			continue;
-		typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
-		if (it != res.m_items.end() && itemBytes(it->second) == s.second) {
+	for (const auto & s : seen) {
+		const typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
+		const typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
+		if ((mine == ours.end() || mine->second.m_builtin) && it != res.m_items.end() && itemBytes(it->second) == s.second) {
 			res.m_removed[s.first] = it->second;
 			res.m_items.erase(it);
 		}
 	}
+}
+
+
+/*! The file holds at id an entry other than this window's version mine, which the other window
+	added or changed: two versions at one id. */
+template <typename T>
+bool twoVersionsAt(const MergedTable<T> & res, unsigned int id, const QByteArray & mine,
+				   const std::map<unsigned int, QByteArray> & seen)
+{
+	const typename std::map<unsigned int, T>::const_iterator it = res.m_items.find(id);
+	if (it == res.m_items.end())
+		return false;
+	const QByteArray theirs = itemBytes(it->second);
+	const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(id);
+	return theirs != mine && (s == seen.end() || s->second != theirs);
+}
+
+
+/*! Of two versions at id, this window's (item, with moveOurs) or the file's moves to a new id, under a
+	distinct name where the names are the same (told). */
+template <typename T>
+void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveOurs, const std::map<unsigned int, T> & ours,
+			   const std::map<unsigned int, T> & namesHeld, unsigned int & counter, QStringList & setAside)
+{
+	T moved = moveOurs ? item : res.m_items.at(id);
+	do
+		++counter;
+	while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
+	moved.m_id = counter;
+	if (!moveOurs)
+		res.m_items[id] = item;
+	const QString name = moved.name();
+	makeNameDistinct(moved, res.m_items, namesHeld, moveOurs ? id : 0);
+	(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[id] = counter;
+	res.m_items[counter] = moved;
+	res.m_ours.insert(moveOurs ? counter : id);
+	// under a name of its own, another id is nothing the user needs to know
+	if (moved.name() != name)
+		setAside.append(moved.name());
+	BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
+									 "the version of %2 is kept as #%3 '%4'.")
+					 .arg(id).arg(moveOurs ? "this window" : "the other window").arg(counter)
+					 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
+/*! Merges by id. Entries this window left untouched since the other window could see them
+	(seenThere()) take the file's version, or its absence; entries it added, changed or removed go
+	in, unless the file changed them too: a removed one stays then, and of two versions at one id
+	one moves (moveAside()): a material this window added (the files name materials by id: the
+	construction types of the other window keep the material they name; also where the files name
+	the id for a material they lost, namedInFiles), else the file's. Alike entries are kept once
+	(keepAlikeOnce()), and an addition of a name another window added too is told apart
+	(nameOwnNewDistinct()). */
+template <typename T>
+void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+				   const std::map<unsigned int, QByteArray> & syncedHere, unsigned int & counter, QStringList & setAside,
+				   bool byIdInFiles = false, const std::set<unsigned int> & namedInFiles = std::set<unsigned int>())
+{
+	const std::map<unsigned int, QByteArray> seen = seenThere(res, ours, syncedHere);
+	res.m_items = res.m_inFile;
+	takeRemovalsHere(res, ours, seen);
+	const std::map<unsigned int, T> namesHeld = ownThatStay(res, ours, seen);
 	for (const auto & e : ours) {
-		if (e.second.m_builtin)
-			continue;
+		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
 		const QByteArray mine = itemBytes(e.second);
-		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
-		typename std::map<unsigned int, T>::iterator it = res.m_items.find(e.first);
-		// another material where the file lost this window's since it read it: a window started on the
-		// damaged file may have given the id anew (had the file held this one at its close, that
-		// window's would have moved), so it is no change of this one; both are kept as if both had
-		// added one under the id. (Of the other tables, that window's close moved the file's entry
-		// off the id instead: where the file held this one then, it holds it under another id now.)
-		const bool givenAnew = keepFilesNew && s != synced.end() && s->second == mine && it != res.m_items.end()
-							   && res.mayBeGivenAnew(e.first) && itemBytes(it->second) != mine;
-		if (s != synced.end() && s->second == mine && !givenAnew) {
-			// a file cut short or broken tells nothing of what other windows removed, nor does one
-			// that a window rewrote after such damage
-			if ((!res.m_complete || res.lostToDamage(e.first)) && it == res.m_items.end())
-				res.m_items[e.first] = e.second;
+		if (e.second.m_builtin || (s != seen.end() && s->second == mine))
 			continue;
-		}
-		// an id added here that the files name for an entry they lost (to a hand edit) means
-		// that entry there: this window's moves
-		const bool namedThere = it == res.m_items.end() && s == synced.end() && namedInFiles.count(e.first) != 0;
-		if (it != res.m_items.end() || namedThere) {
-			const QByteArray theirs = namedThere ? QByteArray() : itemBytes(it->second);
-			if (namedThere || (theirs != mine && (s == synced.end() || s->second != theirs))) {
-				const bool moveOurs = namedThere || givenAnew || (keepFilesNew && s == synced.end());
-				if (moveOurs) {
-					// the same material another window added under another id: kept once, under theirs
-					typename std::map<unsigned int, T>::const_iterator same = res.m_items.begin();
-					while (same != res.m_items.end() && !(same->first != e.first && changedThere(res, synced, same->first)
-							&& res.m_ours.count(same->first) == 0 && sameOrRenamed(same->second, e.second)))
-						++same;
-					if (same != res.m_items.end()) {
-						tellKeptUnderTheirName(same->second, e.second, setAside);
-						res.m_movedOurs[e.first] = same->first;
-						continue;
-					}
-				}
-				T moved = moveOurs ? e.second : it->second;
-				do
-					++counter;
-				while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
-				moved.m_id = counter;
-				if (!moveOurs)
-					res.m_items[e.first] = e.second;
-				const QString name = moved.name();
-				makeNameDistinct(moved, res.m_items, namesHeld, moveOurs ? e.first : 0);
-				(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[e.first] = counter;
-				res.m_items[counter] = moved;
-				// under a name of its own, another id is nothing the user needs to know
-				if (moved.name() != name)
-					setAside.append(moved.name());
-				BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
-												 "the version of %2 is kept as #%3 '%4'.")
-								 .arg(e.first).arg(moveOurs ? "this window" : "the other window").arg(counter)
-								 .arg(moved.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
-				if (moveOurs) {
-					res.m_ours.insert(counter);
-					continue;
-				}
-			}
-		}
-		res.m_items[e.first] = e.second;
-		res.m_ours.insert(e.first);
-	}
-	if (keepFilesNew)
-		keepOnceUnderTheirId(res, synced, setAside);
-	else {
-		// an entry another window added meanwhile equal to one added here (the same item, brought in
-		// by both from one project) is kept once; no file names entries of these tables by id
-		// (one the file had under this window's id moved aside, renamed: its version as read counts)
-		auto asRead = [&res](typename std::map<unsigned int, T>::const_iterator it) -> const T & {
-			for (const auto & m : res.m_movedTheirs)
-				if (m.second == it->first)
-					return res.m_inFile.at(m.first);
-			return it->second;
-		};
-		for (unsigned int id : res.m_ours) {
-			if (!addedHere(res, synced, id))
-				continue;
-			for (auto it = res.m_items.begin(); it != res.m_items.end(); ) {
-				if (it->first != id && res.m_ours.count(it->first) == 0 && changedThere(res, synced, it->first)
-						&& asRead(it) == res.m_items.at(id))
-				{
-					setAside.removeAll(it->second.name());
-					// the file's entry a move put there is no longer held apart
-					for (IdMap::iterator m = res.m_movedTheirs.begin(); m != res.m_movedTheirs.end(); )
-						m = m->second == it->first ? res.m_movedTheirs.erase(m) : std::next(m);
-					it = res.m_items.erase(it);
-				}
-				else
-					++it;
-			}
+		// an id the files name for an entry they lost (to a hand edit) means that entry
+		if (twoVersionsAt(res, e.first, mine, seen) || namedInFiles.count(e.first) != 0)
+			moveAside(res, e.first, e.second, byIdInFiles && s == seen.end(), ours, namesHeld, counter, setAside);
+		else {
+			res.m_items[e.first] = e.second;
+			res.m_ours.insert(e.first);
 		}
 	}
-	nameOwnNewDistinct(res, ours, synced, setAside);
+	keepAlikeOnce(res, ours, syncedHere, seen, byIdInFiles, setAside);
+	nameOwnNewDistinct(res, ours, seen, setAside);
 }
 
 
@@ -764,6 +805,17 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 }
 
 
+/*! The layers of ct that name a material of moves name its new id: once each (a second lookup
+	would move a layer on along a chain, where one material took the id another one left). */
+void followMaterials(ConstructionType & ct, const IdMap & moves) {
+	for (unsigned int & matId : ct.m_materialIds) {
+		const IdMap::const_iterator m = moves.find(matId);
+		if (m != moves.end())
+			matId = m->second;
+	}
+}
+
+
 /*! Construction types another window added or changed follow the other window's materials to
 	their new ids (this window's own followed its materials before the merge: a second lookup
 	would move a layer on along a chain, where one material took the id another one left). A
@@ -774,11 +826,9 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 	for (auto & e : constructions.m_items) {
 		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
 		const bool mine = constructions.m_ours.count(e.first) != 0;
-		const bool theirs = !mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second));
-		for (unsigned int & matId : e.second.m_materialIds) {
-			IdMap::const_iterator moved = materials.m_movedTheirs.find(matId);
-			if (theirs && moved != materials.m_movedTheirs.end())
-				matId = moved->second;
+		if (!mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second)))
+			followMaterials(e.second, materials.m_movedTheirs);
+		for (unsigned int matId : e.second.m_materialIds) {
 			if (materials.m_items.count(matId) != 0)
 				continue;
 			// an own material that moved off this id is not what the other window's layer means
@@ -793,10 +843,9 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 
 
 /*! A material another window added meanwhile as a copy of one this window holds (a copy its Load
-	named after a project, where the files it read lacked the material; or of any name told apart
-	from it, the very name or the plain one, where that window started on a damaged file and gave anew
-	an id held here, or wrote the files whole without the one held) is kept once, as the one held
-	here: the construction types that name the copy name that one. */
+	named after a project, where the files it read lacked the material) is kept once, as the one held
+	here: the construction types that name the copy name that one. (One held where that window could
+	not see it counts as added here: keepAlikeOnce() keeps it once, under any name told apart.) */
 void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
 							   const std::map<unsigned int, Material> & ours,
 							   const std::map<unsigned int, QByteArray> & synced)
@@ -806,28 +855,20 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		targets.insert(m.second);
 	IdMap kept;
 	for (auto it = materials.m_items.begin(); it != materials.m_items.end(); ) {
-		// new to this window: an id it never held, or one whose own entry moved off it (another window,
-		// started on a damaged file, gave the id anew)
-		const bool ownMovedOff = materials.m_movedOurs.count(it->first) != 0;
+		// new to this window: an id it never held
 		const bool theirNew = materials.m_inFile.count(it->first) != 0 && materials.m_ours.count(it->first) == 0
-							  && (ownMovedOff || (synced.count(it->first) == 0 && ours.count(it->first) == 0))
+							  && synced.count(it->first) == 0 && ours.count(it->first) == 0
 							  && targets.count(it->first) == 0;
-		// a window that gave the id anew read a damaged file: it never saw the materials held here
-		const bool blindToHeld = ownMovedOff && synced.count(it->first) != 0 && materials.mayBeGivenAnew(it->first);
 		auto held = materials.m_items.cend();
 		for (auto h = materials.m_items.cbegin(); theirNew && h != materials.m_items.cend(); ++h) {
 			const auto mine = ours.find(h->first);
-			// a whole file written without the one held read here (back for a layer that names it): the
-			// window that wrote it never held it
-			const bool heldUnseenThere = materials.m_complete && materials.m_inFile.count(h->first) == 0
-										 && synced.count(h->first) != 0;
 			// only a copy named after the one held: two equal items of one name are the user's own
 			// doing, and so is a new item of the plain name beside a copy ("M" beside "M (2)"), unless
 			// the window that added it could not see the one held
 			if (h->first != it->first && mine != ours.end() && !mine->second.m_builtin
 					&& itemBytes(mine->second) == itemBytes(h->second)
-					&& (it->second.namedAsCopyOf(h->second) || blindToHeld || heldUnseenThere)
-					&& sameOrRenamed(h->second, it->second))
+					&& it->second.namedAsCopyOf(h->second)
+					&& sameItem(h->second, it->second))
 			{
 				held = h;
 				break;
@@ -845,11 +886,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		it = materials.m_items.erase(it);
 	}
 	for (auto & c : constructions.m_items)
-		for (unsigned int & matId : c.second.m_materialIds) {
-			const IdMap::const_iterator k = kept.find(matId);
-			if (k != kept.end())
-				matId = k->second;
-		}
+		followMaterials(c.second, kept);
 }
 
 
@@ -880,9 +917,10 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 		if (std::any_of(constructions.m_inFile.begin(), constructions.m_inFile.end(),
 						[&c](const std::pair<const unsigned int, ConstructionType> & f) { return f.second == c.second; }))
 			continue;
-		for (unsigned int & matId : c.second.m_materialIds) {
+		IdMap unbound;
+		for (unsigned int matId : c.second.m_materialIds) {
 			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0
-					|| materials.m_items.count(matId) == 0)
+					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0)
 				continue;
 			IdMap::const_iterator f = fresh.find(matId);
 			if (f == fresh.end()) {
@@ -891,39 +929,32 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 				while (materials.m_items.count(counter) != 0);
 				f = fresh.emplace(matId, counter).first;
 			}
+			unbound.insert(*f);
 			BVX::BVX_Message(BVX::FormatText("Construction type '%1' (#%2) names material #%3 that was lost from the "
 											 "files before this window read them; another window gave its id to a new "
 											 "material, the layer now names #%4, no material.")
 							 .arg(c.second.name().toStdString()).arg(c.first).arg(matId).arg(f->second),
 							 BVX::MSG_WARNING, FUNC_ID, 1);
-			matId = f->second;
 		}
+		followMaterials(c.second, unbound);
 	}
 }
 
 
-/*! The material ids the construction types of the files or the copies of damaged files name where
-	the materials file holds none (lost to a hand edit or damage): an own new material under such an
-	id is not theirs, unless a copy of a damaged file holds the material of its name there (the same
-	one, brought back from a project). */
-std::set<unsigned int> materialIdsNamedInFiles(const MergedTable<ConstructionType> & constructions,
-											   const MergedTable<Material> & materials,
-											   const std::map<unsigned int, Material> & ours,
-											   const std::map<unsigned int, Material> & inCopies,
-											   const std::set<unsigned int> & idsInCopies)
+/*! The ids of this window's new materials that the files name for a material they lost (to a hand
+	edit or damage): the layers of their construction types or the copies of damaged files name the
+	id, which the materials file lacks (Database::materialIdNamedForAnother()). Such a material is not
+	the one meant there: it moves. */
+std::set<unsigned int> ownIdsNamedForAnother(const Database & db, const std::map<unsigned int, Material> & ours,
+											 const std::map<unsigned int, QByteArray> & synced,
+											 const MergedTable<ConstructionType> & constructions,
+											 const MergedTable<Material> & materials)
 {
-	std::set<unsigned int> named = idsInCopies;
-	for (const auto & c : constructions.m_inFile)
-		named.insert(c.second.m_materialIds.begin(), c.second.m_materialIds.end());
 	std::set<unsigned int> ids;
-	for (unsigned int matId : named) {
-		const auto mine = ours.find(matId);
-		const auto kept = inCopies.find(matId);
-		const bool sameInCopy = mine != ours.end() && kept != inCopies.end()
-								&& kept->second.encodedName() == mine->second.encodedName();
-		if (materials.m_inFile.count(matId) == 0 && !sameInCopy)
-			ids.insert(matId);
-	}
+	for (const auto & m : ours)
+		if (!m.second.m_builtin && materials.m_inFile.count(m.first) == 0 && synced.count(m.first) == 0
+				&& db.materialIdNamedForAnother(m.first, m.second, constructions.m_inFile))
+			ids.insert(m.first);
 	return ids;
 }
 
@@ -1378,17 +1409,14 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, materialIdsNamedInFiles(constructions, materials, m_db.m_materials, m_db.m_materialsInCopies,
-											   m_db.m_materialIdsInCopies));
+				  out.m_setAside, true, ownIdsNamedForAnother(m_db, m_db.m_materials, m_db.m_synced[Database::T_Materials],
+															   constructions, materials));
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
 	for (auto & e : ownConstructions)
-		for (unsigned int & matId : e.second.m_materialIds) {
-			const IdMap::const_iterator moved = materials.m_movedOurs.find(matId);
-			if (!e.second.m_builtin && moved != materials.m_movedOurs.end())
-				matId = moved->second;
-		}
+		if (!e.second.m_builtin)
+			followMaterials(e.second, materials.m_movedOurs);
 	// at the close an entry a Load moved aside may be another window's older version: left out
 	// (at a Load the window's room may name it still)
 	static const MovedAtLoad NONE_MOVED[Database::NUM_T];

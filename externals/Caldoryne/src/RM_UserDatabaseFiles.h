@@ -21,7 +21,9 @@ class Database;
 	this window since it read or wrote them, and replaces the files in an order in which every
 	state between two renames is a consistent set: no construction type names a material
 	that is in no file. A file that cannot be read completely is no evidence that another
-	window removed its entries: a copy of it is kept and the entries this window holds stay.
+	window removed its entries: a copy of it is kept and the entries this window holds stay; so
+	do those it holds unchanged where the file was damaged since this window read it whole (a
+	window started on the damaged file never saw them).
 */
 class UserDatabaseFiles {
 public:

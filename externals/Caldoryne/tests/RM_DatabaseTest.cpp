@@ -1173,6 +1173,57 @@ TEST_F(UserDatabaseFilesTest, aMaterialTwoWindowsAddedAlikeUnderTwoIdsIsKeptOnce
 }
 
 
+/*! A construction type and a shading type two windows added alike under two ids, this window's
+	as "N", the other's as a copy a Load named after a project: kept once, under the id this window
+	gave it (its room names that id) and the other window's name, which the Load or close tells;
+	the other window's id is gone. */
+TEST_F(UserDatabaseFilesTest, anEntryOfTheOtherTablesAddedAlikeAsACopyIsKeptOnceUnderTheOwnId) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load" : "close");
+		auto addShade = [](RM::Database & db, const char * name, double z) {
+			RM::ShadingType s(name, z);
+			return db.addShadingType(s, 0);
+		};
+		startOnAnEmptyFolder(m_db, m_other);
+		addWall(m_other, "Placeholder", 1);
+		addShade(m_other, "Placeholder", 0.9);
+		const unsigned int theirWall = addWall(m_other, "N (p.rmxml)", 1);
+		const unsigned int theirShade = addShade(m_other, "N (p.rmxml)", 0.2);
+		const unsigned int ownWall = addWall(m_db, "N", 1);
+		const unsigned int ownShade = addShade(m_db, "N", 0.2);
+		ASSERT_NE(ownWall, theirWall);
+		ASSERT_NE(ownShade, theirShade);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		const RM::UserDatabaseFiles::Outcome out = viaLoad ? RM::UserDatabaseFiles(m_db).refresh()
+														   : RM::UserDatabaseFiles(m_db).write();
+		ASSERT_TRUE(out.m_ok);
+		EXPECT_EQ(out.m_setAside, (QStringList{ "N (p.rmxml)", "N (p.rmxml)" }));
+		ASSERT_NE(m_db.constructionType(ownWall), nullptr);
+		EXPECT_EQ(m_db.constructionType(ownWall)->name(), QString("N (p.rmxml)"));
+		EXPECT_EQ(m_db.constructionType(theirWall), nullptr);
+		ASSERT_NE(m_db.shadingType(ownShade), nullptr);
+		EXPECT_EQ(m_db.shadingType(ownShade)->name(), QString("N (p.rmxml)"));
+		EXPECT_EQ(m_db.shadingType(theirShade), nullptr);
+		if (viaLoad) {
+			// the close after the Load writes the same, told no more
+			const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+			ASSERT_TRUE(closed.m_ok);
+			EXPECT_TRUE(closed.m_setAside.isEmpty()) << closed.m_setAside.join(", ").toStdString();
+		}
+		const RM::Database files = fresh();
+		std::multiset<QString> walls;
+		for (const auto & c : files.m_constructions)
+			if (!c.second.m_builtin)
+				walls.insert(c.second.name());
+		EXPECT_EQ(walls, (std::multiset<QString>{ "Placeholder", "N (p.rmxml)" }));
+		ASSERT_NE(files.constructionType(ownWall), nullptr);
+		ASSERT_NE(files.shadingType(ownShade), nullptr);
+		EXPECT_EQ(files.shadingType(theirShade), nullptr);
+	}
+}
+
+
 /*! This window's own material and a material it brought in from a project move at once: the
 	other window added the same brought-in material under the own material's id. The own one
 	moves to a new id, the brought-in one is kept once under the other window's id, and this
@@ -1311,7 +1362,8 @@ TEST_F(UserDatabaseFilesTest, anOwnMaterialMovesToNoIdTheFilesOrTheirCopiesName)
 
 /*! This window read a construction type whose material a damaged file had lost. Another window,
 	started on emptied files, gave that id to a new material. The construction type this window
-	writes back over the damaged file names no material still, never the new one. */
+	writes back over the damaged file names no material still, never the new one; the material this
+	window held, which that window never saw, stays. */
 TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLaterUnderItsId) {
 	const QByteArray materials = "<?xml version='1.0'?>\n<MaterialList>\n" + material(10001, "M1").toUtf8() + "\n"
 								 + material(10002, "Lost").toUtf8() + "\n</MaterialList>\n";
@@ -1338,7 +1390,8 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 				wall = &ct.second;
 		ASSERT_NE(wall, nullptr);
 		EXPECT_EQ(d.material(wall->m_materialIds.at(0)), nullptr) << d.material(wall->m_materialIds.at(0))->name().toStdString();
-		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "New1", "New2" }));
+		// M1, which the other window never saw, stays
+		EXPECT_EQ(userNames(d.m_materials), (std::set<QString>{ "M1", "New1", "New2" }));
 	}
 }
 
@@ -2305,10 +2358,8 @@ std::vector<MergeRow> mergeRows() {
 	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {} });
 	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {} });
 	both({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" }, {} });
-	rows.push_back({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-					 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
-	others({ "A3", K::ShadingType, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-					 { "N=2", "N (p.rmxml)=2", "Placeholder=9" }, {} });
+	both({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+		   { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
 	both({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
 		   { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {} });
 	both({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {} });
@@ -2322,11 +2373,21 @@ std::vector<MergeRow> mergeRows() {
 	both({ "H1", K::Material, true, changes(3), NONE, false, D::EmptiedBeforeMyClose, { "E=3" }, {} });
 	both({ "H2", K::Material, true, NONE, adds("Other", 2), false, D::BrokenBeforeTheirStart,
 		   { "E=1", "Other=2" }, {} });
-	both({ "H3", K::Material, true, NONE, NONE, false, D::EmptiedBeforeTheirStart, {}, {} });
-	rows.push_back({ "H4", K::Material, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
-					 { "E=1", "New=2" }, {} });
-	others({ "H4", K::ShadingType, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
-					 { "New=2" }, {} });
+	both({ "H2", K::Material, true, NONE, adds("E (p.rmxml)", 1), false, D::BrokenBeforeTheirStart, { "E=1" }, {} });
+	both({ "H3", K::Material, true, NONE, NONE, false, D::EmptiedBeforeTheirStart, { "E=1" }, {} });
+	// the other window's "Placeholder" takes E's id, its entry of E's name another
+	both({ "H4", K::Material, true, NONE, adds("E", 2), true, D::EmptiedBeforeTheirStart,
+		   { "E=2", "E (2)=1", "Placeholder=9" }, { "E (2)" } });
+	both({ "H4", K::Material, true, NONE, adds("E", 1), true, D::EmptiedBeforeTheirStart,
+		   { "E=1", "Placeholder=9" }, {} });
+	both({ "H4", K::Material, true, NONE, adds("E (p.rmxml)", 1), true, D::EmptiedBeforeTheirStart,
+		   { "E=1", "Placeholder=9" }, {} });
+	both({ "H4", K::Material, true, NONE, adds("New", 2), false, D::EmptiedBeforeTheirStart,
+		   { "E=1", "New=2" }, {} });
+	rows.push_back({ "H4", K::Material, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
+					 { "E=2", "E (2)=1" }, { "E (2)" } });
+	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
+			 { "E=1", "E (2)=2" }, { "E (2)" } });
 	return rows;
 }
 
