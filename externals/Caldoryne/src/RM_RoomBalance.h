@@ -18,7 +18,7 @@ class Room;
 	hours summed on their side, so that the heat a wall stores by day and gives back at night
 	counts), at least 0.1 kWh. The integrals sum each term at the end of an integrator step
 	times the step while the states follow the integrator's higher order: a year of a bundled
-	example closes to 0.004 to 0.006 %, a room whose plant switches often to about 0.1 %; a term
+	example closes to 0.003 to 0.005 %, a room whose plant switches often to about 0.1 %; a term
 	the results miss, or a state that runs off without its terms, shows as 1 % and more.
 	Tolerance of the vapour balance: 2 % of the larger of gains and losses, at least 0.05 kg:
 	the integrator holds the air's vapour mass to an absolute 1e-6 kg per step, which over the
