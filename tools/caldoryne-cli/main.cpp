@@ -24,6 +24,7 @@
 */
 
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 
 #include <BVX_ArgParser.h>
 #include <BVX_Exception.h>
@@ -288,6 +290,52 @@ BVX::Path createDirectory(const std::string & dir) {
 	return BVX::Path(dir);
 }
 
+/*! Creates a directory with the parents it lacks, and removes those again (when still empty)
+	unless keep() is called: a command that fails leaves no folder behind that it made. */
+class MadeDirectories {
+public:
+	/*! Throws as createDirectory() does, with nothing left made. */
+	MadeDirectories(const std::string & dir, std::initializer_list<const char *> subdirs) {
+		// the missing ones, deepest first; a link (also a dangling one) is no missing folder
+		for (QFileInfo f(QDir::cleanPath(QString::fromStdString(dir))); !f.exists() && !f.isSymLink();
+			 f = QFileInfo(f.path())) {
+			m_made << f.filePath();
+			if (f.path() == f.filePath())
+				break;
+		}
+		// what a writer puts into a folder made here is its own too
+		if (!m_made.isEmpty()) {
+			QStringList inside;
+			for (const char * sub : subdirs)
+				inside << m_made.front() + "/" + sub;
+			m_made = inside + m_made;
+		}
+		try {
+			createDirectory(dir);
+		}
+		catch (...) {
+			removeMade();
+			throw;
+		}
+	}
+	~MadeDirectories() {
+		if (!m_kept)
+			removeMade();
+	}
+	MadeDirectories(const MadeDirectories &) = delete;
+	MadeDirectories & operator=(const MadeDirectories &) = delete;
+	void keep() { m_kept = true; }
+
+private:
+	void removeMade() {
+		// only empty folders go: a file someone put there meanwhile keeps its folder
+		for (const QString & d : m_made)
+			QDir().rmdir(d);
+	}
+	QStringList m_made;
+	bool		m_kept = false;
+};
+
 int runExportConstruction(Context & ctx, const Args & args) {
 	requireArgs(args, 2, "export-construction ID OUTDIR");
 	unsigned int id = 0;
@@ -328,9 +376,10 @@ int runExportZone(Context & ctx, const Args & args) {
 	RM::Climate climate;
 	climate.parseClimateDataDir(ctx.m_db.builtinDir() + "/DB_climate", ctx.m_db.userDir() + "/DB_climate");
 
-	const BVX::Path dir = createDirectory(args[1]);
-	for (const char * sub : { "constructions", "materials", "climate" })
-		createDirectory(args[1] + "/" + sub);
+	// the exporter makes the sub-folders when it puts its files in place; only the folder it
+	// stages them in must be there
+	MadeDirectories made(args[1], { "constructions", "materials", "climate" });
+	const BVX::Path dir(args[1]);
 	const BVX::Path fileName(QFileInfo(projectFile).completeBaseName().toStdString() + ".xml");
 	RM::HygrellExport exporter(&ctx.m_db);
 	try {
@@ -339,6 +388,7 @@ int runExportZone(Context & ctx, const Args & args) {
 	catch (BVX::Exception & ex) {
 		throw BVX::Exception(ex, BVX::FormatText("Export of project '%1' failed.").arg(args[0]), "[caldoryne-cli]");
 	}
+	made.keep();
 	std::cout << "Written '" << (dir / fileName).str() << "'.\n";
 	return 0;
 }

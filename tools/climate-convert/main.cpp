@@ -2,9 +2,10 @@
 //
 // The EPW file is read with the climate library's own reader, which repairs every hour whose
 // direct normal radiation exceeds what any sky lets through, and negative radiation; the
-// repaired hours are listed as table rows. Header fields can be overridden on the command line. The written
-// file is read back and compared with the source data, so a converted file is known to load
-// and to need no repair.
+// repaired hours are listed as table rows. Header fields can be overridden on the command line. The file
+// is written beside the output first, read back and compared with the source data, and only then
+// put in place: a converted file is known to load and to need no repair, and a failed conversion
+// leaves an earlier file of that name as it was.
 
 #include <cmath>
 #include <cstdint>
@@ -17,10 +18,13 @@
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
 #include <BVX_Math.h>
+#include <BVX_Path.h>
 #include <BVX_StringUtils.h>
 
 #include <CLM_ClimateDataLoader.h>
 #include <CLM_SolarRadiationModel.h>
+
+#include <QFile>
 
 #include <QtExt_WholeFileWriter.h>
 #include <BVX_ProgramStart.h>
@@ -77,13 +81,14 @@ bool parseArgs(int argc, char * argv[], Options & opts) {
 	return true;
 }
 
-/*! Header strings are split at '=', so a value must not contain one. */
+/*! The value as the file holds it and the reader gives it back: header strings are split at
+	'=', so a value must not contain one, and the reader trims blanks and line ends around it. */
 std::string headerValue(const std::string & key, std::string value) {
 	if (value.find('=') != std::string::npos) {
 		std::cerr << "Warning: '=' in the value of " << key << " replaced by ':'.\n";
 		value = BVX::replace_string(value, "=", ":", BVX::REPLACE_ALL);
 	}
-	return value;
+	return BVX::trim_copy(value, " \t\r\n");
 }
 
 std::string numberText(double v, int precision) {
@@ -109,21 +114,21 @@ void writeVector(std::ostream & out, const std::vector<double> & v) {
 
 std::vector<std::string> headerStrings(const ClimateDataLoader & c) {
 	std::vector<std::string> h;
-	h.push_back("CITY=" + headerValue("CITY", c.m_city));
-	h.push_back("COUNTRY=" + headerValue("COUNTRY", c.m_country));
-	h.push_back("WMO=" + headerValue("WMO", c.m_wmoCode));
-	h.push_back("SOURCE=" + headerValue("SOURCE", c.m_source));
+	h.push_back("CITY=" + c.m_city);
+	h.push_back("COUNTRY=" + c.m_country);
+	h.push_back("WMO=" + c.m_wmoCode);
+	h.push_back("SOURCE=" + c.m_source);
 	h.push_back("TIMEZONE=" + std::to_string(c.m_timeZone));
 	h.push_back("LATITUDE=" + numberText(c.m_latitude, 10));
 	h.push_back("LONGITUDE=" + numberText(c.m_longitude, 10));
 	h.push_back("ELEVATION=" + std::to_string(static_cast<long>(std::lround(c.m_elevation))));
 	h.push_back("STARTYEAR=" + std::to_string(c.m_startYear));
-	h.push_back("COMMENT=" + headerValue("COMMENT", c.m_comment));
+	h.push_back("COMMENT=" + c.m_comment);
 	return h;
 }
 
-void writeC6b(const std::string & fname, const ClimateDataLoader & c) {
-	// composed in memory and written whole: a full disk leaves no cut file that reads as climate data
+/*! The content of the c6b file; the header strings as headerValue() gives them. */
+QByteArray c6bContent(const ClimateDataLoader & c) {
 	std::ostringstream out(std::ios::binary);
 	out.write("CLDF", 4);
 	out.write("RLZ!", 4);
@@ -141,22 +146,25 @@ void writeC6b(const std::string & fname, const ClimateDataLoader & c) {
 		writeVector(out, c.m_data[q]);
 	writeVector(out, c.m_dataTimePoints);
 	const std::string bytes = out.str();
-	QString reason;
-	if (!QtExt::WholeFileWriter::writeFile(QString::fromStdString(fname),
-										   QByteArray(bytes.data(), static_cast<int>(bytes.size())), &reason))
-		throw BVX::Exception("Error writing output file '" + fname + "': " + reason.toStdString() + ".", "[climate-convert]");
+	return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-/*! Reads the written file back and compares every field with the source. */
+/*! Reads the written file back and compares every field with the source, whose header holds
+	the values as headerValue() wrote them. */
 bool verify(const std::string & fname, const ClimateDataLoader & src) {
 	ClimateDataLoader back;
-	back.readClimateData(fname, false);
+	try {
+		back.readClimateData(fname, false);
+	}
+	catch (BVX::Exception & ex) {
+		std::cerr << ex.msgStack() << "\nThe written file cannot be read back.\n";
+		return false;
+	}
 	bool ok = back.m_city == src.m_city && back.m_country == src.m_country && back.m_wmoCode == src.m_wmoCode &&
 			  back.m_source == src.m_source && back.m_timeZone == src.m_timeZone &&
 			  std::fabs(back.m_latitude - src.m_latitude) < 1e-9 && std::fabs(back.m_longitude - src.m_longitude) < 1e-9 &&
 			  std::fabs(back.m_elevation - std::lround(src.m_elevation)) < 1e-9 &&
-			  back.m_comment == BVX::replace_string(src.m_comment, "=", ":", BVX::REPLACE_ALL) &&
-			  back.m_dataTimePoints == src.m_dataTimePoints;
+			  back.m_comment == src.m_comment && back.m_dataTimePoints == src.m_dataTimePoints;
 	if (!ok)
 		std::cerr << "Header read back differs from the source.\n";
 	if (!back.m_repairedHours.empty()) {
@@ -213,11 +221,37 @@ int main(int argc, char * argv[]) {
 		if (!opts.m_wmo.empty())		c.m_wmoCode = opts.m_wmo;
 		if (opts.m_hasComment)			c.m_comment = opts.m_comment;
 
-		writeC6b(opts.m_output, c);
-		if (!verify(opts.m_output, c)) {
-			std::cerr << "Verification of '" << opts.m_output << "' failed.\n";
+		c.m_city = headerValue("CITY", c.m_city);
+		c.m_country = headerValue("COUNTRY", c.m_country);
+		c.m_wmoCode = headerValue("WMO", c.m_wmoCode);
+		c.m_source = headerValue("SOURCE", c.m_source);
+		c.m_comment = headerValue("COMMENT", c.m_comment);
+
+		// written whole (a full disk leaves no cut file that reads as climate data) beside the
+		// output, under a marked name with the output's suffix: read back as the output would be
+		const QByteArray content = c6bContent(c);
+		const QString output = QString::fromStdString(opts.m_output);
+		const std::string suffix = BVX::Path(opts.m_output).extension();
+		const QString staged = QtExt::WholeFileWriter::temporaryNameOf(
+					output, suffix.empty() ? QString() : QString::fromStdString("." + suffix));
+		QtExt::WholeFileWriter stagedWriter(staged, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
+		if (!(stagedWriter.open() && stagedWriter.write(content) && stagedWriter.commitNew()))
+			throw BVX::Exception("Error writing output file '" + opts.m_output + "': "
+								 + stagedWriter.errorString().toStdString() + ".", "[climate-convert]");
+		// the staged copy goes however the conversion ends from here
+		struct RemoveStaged {
+			const QString & m_staged;
+			~RemoveStaged() { QFile::remove(m_staged); }
+		} removeStaged{staged};
+		const bool verified = verify(staged.toStdString(), c);
+		if (!verified) {
+			std::cerr << "Verification of '" << opts.m_output << "' failed; the file was not written.\n";
 			return 1;
 		}
+		QString reason;
+		if (!QtExt::WholeFileWriter::writeFile(output, content, &reason))
+			throw BVX::Exception("Error writing output file '" + opts.m_output + "': " + reason.toStdString() + ".",
+								 "[climate-convert]");
 		printRepairedHours(c);
 		std::cout << "Wrote '" << opts.m_output << "' (" << c.m_city << ", " << c.m_country << "), "
 				  << c.m_data[0].size() << " hourly values per quantity, verified.\n";

@@ -8,6 +8,7 @@
 # beyond fail with "File too large" as they fail with "No space left on device" on a full disk);
 #   [-DKEEP=<file that must stay as it was> [-DOLD=<file copied to KEEP before the run>]]
 #   [-DSTALE=<file of an earlier run, made before the run, that must be gone after it>]
+#   [-DABSENT=<entries (separated by @@) removed before the run that must not be there after it>]
 string(REPLACE "@@" ";" args "${ARGS}")
 if(REMOVE)
   file(REMOVE "${WORKDIR}/${REMOVE}")
@@ -26,6 +27,10 @@ if(STALE)
   file(MAKE_DIRECTORY "${staleDir}")
   file(WRITE "${STALE}" "from an earlier run\n")
 endif()
+string(REPLACE "@@" ";" absent "${ABSENT}")
+foreach(entry ${absent})
+  file(REMOVE_RECURSE "${entry}")
+endforeach()
 set(command "${TOOL}" ${args})
 if(NOT "${LIMIT_KB}" STREQUAL "")
   # no ';' in the script: it would split the command list
@@ -73,6 +78,12 @@ if(STALE AND EXISTS "${STALE}")
   message("${STALE} is still there")
   set(failed TRUE)
 endif()
+foreach(entry ${absent})
+  if(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
+    message("${entry} was left behind")
+    set(failed TRUE)
+  endif()
+endforeach()
 if(failed)
   message(FATAL_ERROR "${TOOL} ${args}: stderr was:\n${err}")
 endif()

@@ -96,7 +96,7 @@ expect(zone_check "${out}" "${rc}" 1 "${zone_refusal}" "problem(s)")
 run_tool(out rc --user-db=${WORKDIR}/zone/userdb run "${WORKDIR}/zone/project.rmxml" --output=${WORKDIR}/zone/run --no-results)
 expect(zone_run "${out}" "${rc}" 1 "${zone_refusal}" "!Simulation finished")
 
-# the exports refuse what the check refuses, in its words; nothing is written
+# the exports refuse what the check refuses, in its words; nothing is written, no folder made
 set(soft_board "<Material id=\"17\" category=\"6\" name=\"de:Mineralwolleplatte, 040|en:Mineral wool board, 040\" lambda=\"0.04\"")
 set(soft_wall "<ConstructionType name=\"de:Außenwand, schwer, Beton mit Mineralwolle|en:Outside wall, heavy, concrete with mineral wool\" id=\"3\">"
   "<ConstructionType name=\"en:Soft wall\" id=\"10003\">"
@@ -108,8 +108,8 @@ function(export_case name text)
   expect(${name}_check "${out}" "${rc}" 1 "${text}")
   run_tool(out rc --user-db=${dir}/userdb export-zone "${dir}/project.rmxml" "${dir}/zone")
   expect(${name}_export_zone "${out}" "${rc}" 1 "${text}" "!Written")
-  if(EXISTS "${dir}/zone/project.xml")
-    fail("${name}: export-zone wrote the model")
+  if(EXISTS "${dir}/zone")
+    fail("${name}: export-zone left '${dir}/zone' behind")
   endif()
   set(failures ${failures} PARENT_SCOPE)
 endfunction()
