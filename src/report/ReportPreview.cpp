@@ -458,6 +458,27 @@ void ReportPreview::showPrintError(const QPrinter & printer) {
 }
 
 
+QString ReportPreview::pdfFileName(const QString & fileName, bool replaceExtension) {
+	const QFileInfo info(fileName);
+	const QString name = info.fileName();
+	if (name.endsWith('.'))
+		return fileName + "pdf";
+	const QString suffix = info.suffix();
+	if (suffix.compare("pdf", Qt::CaseInsensitive) == 0)
+		return fileName;
+	// "txt", "html", "mp3": a short word that starts with a letter; "5" of "Raum 1.5" or
+	// "1 final" of "Report v2.1 final" belong to the name
+	bool extension = suffix.size() >= 2 && suffix.size() <= 4 && suffix.at(0).isLetter();
+	for (const QChar c : suffix)
+		extension = extension && c.isLetterOrNumber();
+	if (!extension)
+		return fileName + ".pdf";
+	if (!replaceExtension)
+		return fileName;
+	return fileName.left(fileName.size() - suffix.size()) + "pdf";
+}
+
+
 bool ReportPreview::writePdf(const QString & fileName) {
 	// the page the preview shows, as the user set it up (A4 with 20 mm margins unless changed)
 	return writePdf(fileName, m_printer->pageLayout());
@@ -480,8 +501,13 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 	dlg.setDefaultSuffix("pdf");
 	if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
 		return;
-	const QString fileName = dlg.selectedFiles().first();
-	if (fileName.isEmpty())
+	const QString typed = dlg.selectedFiles().first();
+	if (typed.isEmpty())
+		return;
+	const QString fileName = pdfFileName(typed, false);
+	// the dialog asked about the name it returned, not about the one written
+	if (fileName != typed && QFileInfo::exists(fileName) &&
+		QMessageBox::question(this, tr("Export PDF"), tr("File '%1' exists. Replace it?").arg(fileName)) != QMessageBox::Yes)
 		return;
 	if (writePdf(fileName))
 		return;
@@ -494,8 +520,7 @@ void ReportPreview::on_pushButtonWritePdf_clicked() {
 
 bool ReportPreview::exportPage(const QString & fileName) {
 	const char * const FUNC_ID = "[ReportPreview::exportPage]";
-	const QFileInfo info(fileName);
-	const QString pdfName = info.dir().filePath(info.completeBaseName() + ".pdf");
+	const QString pdfName = pdfFileName(fileName, true);
 	QPrinter printer(QPrinter::HighResolution);
 	setupPdfPrinter(printer, pdfName);
 	// the page on view: same page layout and font as the preview
@@ -531,9 +556,8 @@ void ReportPreview::on_pushButtonExportPage_clicked() {
 	const QString fileName = dlg.selectedFiles().first();
 	if (fileName.isEmpty())
 		return;
-	const QFileInfo info(fileName);
-	const QString pdfName = info.dir().filePath(info.completeBaseName() + ".pdf");
-	// another extension bypassed the dialog's overwrite prompt
+	const QString pdfName = pdfFileName(fileName, true);
+	// another name bypassed the dialog's overwrite prompt
 	if (pdfName != fileName && QFileInfo::exists(pdfName) &&
 		QMessageBox::question(this, tr("Export file"), tr("File '%1' exists. Replace it?").arg(pdfName)) != QMessageBox::Yes)
 		return;

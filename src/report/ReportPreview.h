@@ -41,9 +41,15 @@ public:
 	/*! Writes the whole report as PDF on a page layout (as Print to File does with the page
 		setup's); false when it could not be written or the page cannot hold the report. */
 	bool writePdf(const QString & fileName, const QPageLayout & layout);
-	/*! Writes the page on view as a one-page PDF under the name with the extension "pdf";
+	/*! Writes the page on view as a one-page PDF under pdfFileName(fileName, true);
 		false when it could not be written. */
 	bool exportPage(const QString & fileName);
+	/*! The file a PDF export writes for the name the file dialog returned. The dialog adds
+		its default suffix only to a name without a dot, so a suffix that is no extension
+		("Raum 1.5", "Report v2.1 final") is part of the name and ".pdf" is appended, as to a
+		name ending in a dot. "pdf" in any case stays; another extension (two to four letters
+		or digits, the first a letter) stays or, with replaceExtension, becomes "pdf". */
+	static QString pdfFileName(const QString & fileName, bool replaceExtension);
 
 	/*! The project was changed after the run the report shows: the report says so. */
 	void setResultsOfOtherInputs(bool other);

@@ -2,6 +2,7 @@
 #include <QDoubleSpinBox>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -443,6 +444,90 @@ TEST_F(ReportPreviewTest, PdfButtonsAskBeforeReplacingTheFinalNameAndShowFailure
 	// and the preview goes on
 	preview.updatePreview();
 	EXPECT_GT(preview.pageCount(), 1);
+}
+
+
+// The file dialog adds "pdf" only to a name without a dot: a dot inside the typed name is no
+// extension, so both buttons keep the whole name and append ".pdf". Another report "Raum 1.pdf"
+// is neither asked about nor touched; a replace question names the file that is written.
+TEST_F(ReportPreviewTest, PdfButtonsKeepTheWholeTypedName) {
+	using Driver = GuiTest::ModalDialogDriver;
+	ReportPreview preview(m_model.get(), &m_db);
+	QPushButton * writeButton = preview.findChild<QPushButton *>("pushButtonWritePdf");
+	QPushButton * pageButton = preview.findChild<QPushButton *>("pushButtonExportPage");
+	ASSERT_NE(writeButton, nullptr);
+	ASSERT_NE(pageButton, nullptr);
+	ASSERT_TRUE(QDir(m_dir.path()).mkpath("v1.2"));
+	const QString other = file("Raum 1.pdf");
+	ASSERT_TRUE(GuiTest::writeBytes(other, "other"));
+	// files below the temporary folder, relative to it
+	const auto files = [this]() {
+		QStringList names;
+		QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+		while (it.hasNext())
+			names << QDir(m_dir.path()).relativeFilePath(it.next());
+		names.sort();
+		return names;
+	};
+
+	struct Case {
+		const char *	m_typed;		// relative to the temporary folder
+		const char *	m_written;		// by Write PDF
+		const char *	m_page;			// by Export page
+	};
+	const Case cases[] = {
+		{ "Raum 1.5",				"Raum 1.5.pdf",				"Raum 1.5.pdf" },
+		{ "Report v2.1 final",		"Report v2.1 final.pdf",	"Report v2.1 final.pdf" },
+		{ "plain",					"plain.pdf",				"plain.pdf" },
+		{ "plain.pdf",				"plain.pdf",				"plain.pdf" },
+		{ "X.PDF",					"X.PDF",					"X.PDF" },
+		{ "draft.",					"draft.pdf",				"draft.pdf" },
+		{ "v1.2/plain",				"v1.2/plain.pdf",			"v1.2/plain.pdf" },
+		{ "v1.2/Raum 1.5",			"v1.2/Raum 1.5.pdf",		"v1.2/Raum 1.5.pdf" },
+		// an extension: Write PDF keeps the name, Export page turns it into pdf
+		{ "notes.txt",				"notes.txt",				"notes.pdf" }
+	};
+	for (const Case & c : cases) {
+		for (QPushButton * button : { writeButton, pageButton }) {
+			const QString written = button == writeButton ? c.m_written : c.m_page;
+			SCOPED_TRACE(button->objectName().toStdString() + " '" + c.m_typed + "'");
+			Driver driver;
+			driver.add(Driver::typeFileName(file(c.m_typed)));
+			button->click();
+			EXPECT_EQ(driver.m_seen.size(), 1u);
+			QStringList expected{ "Raum 1.pdf", written };
+			expected.sort();
+			EXPECT_EQ(files(), expected);
+			EXPECT_TRUE(GuiTest::readBytes(file(written)).startsWith("%PDF"));
+			EXPECT_EQ(GuiTest::readBytes(other), QByteArray("other"));
+			for (const QString & name : files())
+				if (name != "Raum 1.pdf")
+					QFile::remove(file(name));
+		}
+	}
+
+	// the file that is written exists: the question names it, "No" keeps it
+	const QString target = file("Raum 1.5.pdf");
+	for (QPushButton * button : { writeButton, pageButton }) {
+		SCOPED_TRACE(button->objectName().toStdString());
+		ASSERT_TRUE(GuiTest::writeBytes(target, "old"));
+		Driver driver;
+		driver.add(Driver::typeFileName(file("Raum 1.5")));
+		driver.add(Driver::press(QDialogButtonBox::No));
+		button->click();
+		ASSERT_EQ(driver.m_seen.size(), 2u);
+		EXPECT_EQ(driver.m_seen[1].m_className, "QMessageBox");
+		EXPECT_EQ(driver.m_seen[1].m_text, QString("File '%1' exists. Replace it?").arg(target));
+		EXPECT_EQ(GuiTest::readBytes(target), QByteArray("old"));
+
+		driver.add(Driver::typeFileName(file("Raum 1.5")));
+		driver.add(Driver::press(QDialogButtonBox::Yes));
+		button->click();
+		ASSERT_EQ(driver.m_seen.size(), 4u);
+		EXPECT_TRUE(GuiTest::readBytes(target).startsWith("%PDF"));
+		EXPECT_EQ(files(), (QStringList{ "Raum 1.5.pdf", "Raum 1.pdf" }));
+		EXPECT_EQ(GuiTest::readBytes(other), QByteArray("other"));
+	}
 }
 
 
