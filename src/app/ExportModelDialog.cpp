@@ -19,11 +19,13 @@
 #include <BVX_PlatformFiles.h>
 
 #include <QtExt_Directories.h>
+#include <QtExt_ProgramFolder.h>
 #include <QtExt_StagedInstall.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
+#include <RM_SimulationRun.h>
 
 #include "SolverProgressDialog.h"
 #include <RM_ProgramIdentity.h>
@@ -403,20 +405,35 @@ void ExportModelDialog::storeInterfaceFlags() {
 
 
 QString ExportModelDialog::keepSolverLog(const QString & copyPath) const {
+	const char * const FUNC_ID = "[ExportModelDialog::keepSolverLog]";
 	// the solver logs into the run directory of the project it reads: the copy's
 	const QFileInfo copyInfo(copyPath);
 	const QString copyRunDir = copyInfo.absolutePath() + "/" + copyInfo.completeBaseName();
 	const QString solverLog = copyRunDir + "/log/screenlog.txt";
-	const QString projectLogDir = fromPath(toPath(m_projectFilePath).withoutExtension()) + "/log";
+	const QString projectRunDir = RM::SimulationRun::runDirectoryOf(m_projectFilePath);
+	const QString projectLogDir = projectRunDir + "/log";
 	const QString projectLog = projectLogDir + "/screenlog.txt";
 	if (!QFileInfo::exists(solverLog)) {
 		QDir(copyRunDir).removeRecursively();
 		// the solver's output lines went to the program log
 		return QtExt::Directories::globalLogFile();
 	}
-	// the project's log is replaced whole or kept as it was; the old one is not removed first
+	// a folder of the user's named like the project is not the run's: the log stays where the
+	// solver wrote it, as a run writes nothing there
+	const QStringList foreign = RM::SimulationRun::entriesNoRunWrote(projectRunDir);
+	if (!foreign.isEmpty()) {
+		BVX::BVX_Message(BVX::FormatText("The folder '%1' holds files no run wrote ('%2'), the solver's log stays at '%3'.")
+						 .arg(projectRunDir.toStdString()).arg(foreign.first().toStdString()).arg(solverLog.toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+		return solverLog;
+	}
+	// the project's log is replaced whole or kept as it was; the old one is not removed first.
+	// A folder made here carries the run's mark, as a run's own does.
+	QString problem;
 	std::string content;
-	if (QDir().mkpath(projectLogDir)
+	if (QtExt::ProgramFolder::make(projectRunDir, QtExt::ProgramFolder::FollowLink, problem)
+			&& QtExt::ProgramFolder::make(projectLogDir, QtExt::ProgramFolder::RefuseLink, problem)
+			&& RM::SimulationRun::markRunFolder(projectRunDir, problem)
 			&& BVX::read_input_file(QFile::encodeName(solverLog).toStdString(), 1ull << 30, content).empty()
 			&& QtExt::WholeFileWriter::writeFile(projectLog, QByteArray::fromStdString(content), nullptr,
 												 QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry)) {

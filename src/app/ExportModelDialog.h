@@ -55,8 +55,10 @@ private:
 	void removeCopiesAKilledExportLeft() const;
 	/*! FMU export: the connector boxes into the project's interface flags. */
 	void storeInterfaceFlags();
-	/*! Moves the solver's log of the copy copyPath to the project's run directory and removes
-		the copy's run directory; returns where the log is now (the program log without one). */
+	/*! Moves the solver's log of the copy copyPath to the project's run directory, where a run
+		would write it (a missing folder, made with the run's mark, or one a run takes for its
+		own), and removes the copy's run directory; else the log stays in that. Returns where
+		the log is now (the program log without one). */
 	QString keepSolverLog(const QString & copyPath) const;
 
 	/*! The suffix the solver needs of the project it reads. */

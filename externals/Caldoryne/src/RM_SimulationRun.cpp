@@ -54,9 +54,13 @@ bool isWritersFile(const QString & name) {
 									|| name.endsWith(QLatin1String(QtExt::WholeFileWriter::SET_MARK)));
 }
 
-/*! The entries of the existing folder runDir that no run writes, by their names inside it: a
-	folder of the user's named like the project. Empty for a folder a run left its mark in. */
-QStringList entriesNoRunWrote(const QString & runDir) {
+} // namespace
+
+
+const char * const SimulationRun::RUN_FOLDER_REFUSED = "[SimulationRun::runFolder]";
+
+
+QStringList SimulationRun::entriesNoRunWrote(const QString & runDir) {
 	QStringList foreign;
 	const QDir dir(runDir);
 	if (!QFileInfo(runDir).isDir() || QFileInfo(dir.filePath(RUN_FOLDER_MARK)).isFile())
@@ -87,10 +91,13 @@ QStringList entriesNoRunWrote(const QString & runDir) {
 	return foreign;
 }
 
-} // namespace
 
-
-const char * const SimulationRun::RUN_FOLDER_REFUSED = "[SimulationRun::runFolder]";
+bool SimulationRun::markRunFolder(const QString & runDir, QString & problem) {
+	const QString mark = runDir + "/" + RUN_FOLDER_MARK;
+	return QFileInfo(mark).isFile()
+			|| QtExt::WholeFileWriter::writeFile(mark, "Caldoryne run folder\n", &problem, QIODevice::NotOpen,
+												 QtExt::WholeFileWriter::ReplaceEntry);
+}
 
 
 SimulationRun::SimulationRun() :
@@ -143,13 +150,10 @@ void SimulationRun::prepare(const QString & runDirectory) {
 	}
 
 	// the run's mark: the folder stays its own when the user puts a file of his into it
-	const QString mark = m_runDirectory + "/" + RUN_FOLDER_MARK;
 	QString markProblem;
-	if (!QFileInfo(mark).isFile()
-			&& !QtExt::WholeFileWriter::writeFile(mark, "Caldoryne run folder\n", &markProblem, QIODevice::NotOpen,
-												  QtExt::WholeFileWriter::ReplaceEntry))
-		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg(mark.toStdString()).arg(markProblem.toStdString()),
-						 BVX::MSG_WARNING, FUNC_ID, 1);
+	if (!markRunFolder(m_runDirectory, markProblem))
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg((m_runDirectory + "/" + RUN_FOLDER_MARK).toStdString())
+						 .arg(markProblem.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	BVX::MessageHandler * handler = BVX::MessageHandlerRegistry::instance().msgHandler();
 	std::string errmsg;
 	m_logFile = screenLogPath();

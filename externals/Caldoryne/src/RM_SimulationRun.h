@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 #include "RM_Database.h"
 
@@ -50,6 +51,16 @@ public:
 
 	/*! The function id of the refusal of a run folder that holds files no run wrote. */
 	static const char * const RUN_FOLDER_REFUSED;
+
+	/*! The entries of the existing folder runDir that no run writes, by their names inside it:
+		a folder of the user's named like the project. Empty for a folder a run left its mark
+		in, and for a missing one. */
+	static QStringList entriesNoRunWrote(const QString & runDir);
+
+	/*! Leaves the run's mark in the existing runDir unless it is there, so that the folder stays
+		the run's when the user puts a file of his into it; false with the reason in problem when
+		it cannot be written. */
+	static bool markRunFolder(const QString & runDir, QString & problem);
 
 	/*! Refuses (BVX::Exception with RUN_FOLDER_REFUSED, naming the files) a run directory that
 		holds files no run wrote, unless a run left its mark there; makes whole the result files

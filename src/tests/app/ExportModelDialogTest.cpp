@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -383,6 +384,17 @@ protected:
 		};
 	}
 
+	/*! Every file and folder below dir (hidden ones too) with its content. */
+	static std::map<QString, QByteArray> tree(const QString & dir) {
+		std::map<QString, QByteArray> all;
+		QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+		while (it.hasNext()) {
+			const QFileInfo f(it.next());
+			all[f.absoluteFilePath()] = f.isDir() ? QByteArray("<dir>") : GuiTest::readBytes(f.absoluteFilePath());
+		}
+		return all;
+	}
+
 	QString solverPid() const {
 		return QString::fromUtf8(GuiTest::readBytes(m_dir + "/solver dir/pid")).trimmed();
 	}
@@ -460,6 +472,67 @@ TEST_F(ModelExportWindowTest, SolverLogReplacesWhatIsAtItsNameWhole) {
 	}
 	EXPECT_EQ(GuiTest::readBytes(notes), "my notes");
 	EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
+
+/*! The solver's log goes into the project's run folder only where a run would write: a folder
+	not there yet (made with the run's mark, so that it stays the run's when the user puts a file
+	into it) or an earlier run's. A folder of the user's named like the project stays as it was,
+	byte for byte, also a log of his in it; the log stays where the solver wrote it and the box
+	names that place. */
+TEST_F(ModelExportWindowTest, SolverLogGoesOnlyWhereARunWouldWrite) {
+	setMode("fail");
+	const QString runDir = m_dir + "/plant room";
+	const QString projectLog = runDir + "/log/screenlog.txt";
+	const QString mark = runDir + "/.caldoryne-run";
+	const struct { const char * name; std::map<QString, QByteArray> planted; bool inRunDir; } cases[] = {
+		{ "no folder yet", {}, true },
+		{ "an earlier run's folder", { { "/.caldoryne-run", "Caldoryne run folder\n" },
+									  { "/log/screenlog.txt", QByteArray(20000, 'o') }, { "/notes.txt", "my notes" } }, true },
+		{ "the user's folder", { { "/offer.docx", "my offer" } }, false },
+		{ "the user's folder with a log of his", { { "/offer.docx", "my offer" }, { "/log/screenlog.txt", "my own log" } }, false },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		QDir(runDir).removeRecursively();
+		for (const auto & kv : c.planted) {
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(runDir + kv.first).absolutePath()));
+			ASSERT_TRUE(GuiTest::writeBytes(runDir + kv.first, kv.second));
+		}
+		const std::map<QString, QByteArray> before = tree(runDir);
+		m_driver.m_seen.clear();
+		m_driver.handleClass("SolverProgressDialog", Driver::Action());
+		exportVia(FMU, m_dir + "/out put/room.fmu", { Driver::press(QDialogButtonBox::Ok) });
+		ASSERT_FALSE(m_driver.m_seen.empty());
+		const Driver::Seen box = m_driver.m_seen.back();
+		EXPECT_EQ(box.m_title, "Export failure");
+		const QRegularExpressionMatch named = QRegularExpression("See log file at\n (.*)\n for more information").match(box.m_text);
+		ASSERT_TRUE(named.hasMatch()) << box.m_text.toStdString();
+		const QString log = named.captured(1);
+		EXPECT_EQ(GuiTest::readBytes(log), "solver log\n") << log.toStdString();
+		if (c.inRunDir) {
+			EXPECT_EQ(log, projectLog);
+			EXPECT_TRUE(QFileInfo(mark).isFile());
+			// the log replaced, the rest as it was
+			std::map<QString, QByteArray> expected = before;
+			expected[runDir + "/log"] = "<dir>";
+			expected[projectLog] = "solver log\n";
+			std::map<QString, QByteArray> now = tree(runDir);
+			expected.erase(mark);
+			now.erase(mark);
+			EXPECT_EQ(now, expected);
+		}
+		else {
+			EXPECT_EQ(tree(runDir), before);
+			// the log in the run folder the solver made for the project's copy, which stays for it
+			const QString copyRunDir = QFileInfo(QFileInfo(log).absolutePath()).absolutePath();
+			EXPECT_EQ(QFileInfo(copyRunDir).absolutePath(), m_dir);
+			const bool copys = QtExt::WholeFileWriter::isTemporaryOf(QFileInfo(copyRunDir).fileName(), "plant room.rmxml");
+			EXPECT_TRUE(copys) << copyRunDir.toStdString();
+			if (copys)
+				QDir(copyRunDir).removeRecursively();
+		}
+	}
 }
 
 
