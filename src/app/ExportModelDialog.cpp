@@ -198,9 +198,18 @@ bool ExportModelDialog::exportZonavex(const QString & lastDir) {
 							  tr("Missing climate data for location '%1'.").arg(m_project->m_climateDataPath));
 		return false;
 	}
+	// the project file was asked about with its name; the others the user may have edited once
+	const QString projectFile = info.absoluteFilePath();
+	const auto mayReplace = [this, &info, &projectFile](const QStringList & usersFiles) {
+		QStringList others = usersFiles;
+		others.removeAll(projectFile);
+		return others.isEmpty() || askReplaceEdited(info.absolutePath(), others);
+	};
 	try {
 		RM::HygrellExport exporter(m_db);
-		exporter.exportZonavexModel(*m_project, toPath(info.absolutePath()), toPath(info.fileName()), m_location);
+		if (!exporter.exportZonavexModel(*m_project, toPath(info.absolutePath()), toPath(info.fileName()), m_location,
+										 mayReplace))
+			return false;
 	}
 	catch (BVX::Exception & ex) {
 		ex.writeMsgStackToError();
@@ -233,8 +242,14 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	}
 	const QFileInfo info(fileName);
 	const QString exportDir = info.absolutePath();
-	// an export of this name killed before its end: its staging folder goes, an install it had begun is completed
-	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + info.baseName() + "-export-"))
+	// an export of this name killed before its end: its staging folder goes, an install it had begun is completed.
+	// Such an export stages the FMU or the Modelica package and model, all named after the chosen file.
+	const QString base = info.baseName();
+	const auto exportsEntry = [base](const QString & relative, bool isDir) {
+		const QString first = relative.section('/', 0, 0);
+		return first == base || (first == relative && !isDir && first.startsWith(base + "."));
+	};
+	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + base + "-export-", exportsEntry))
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
 						 .arg(done.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// the solver writes below a temporary folder beside the target; the old export stays until it succeeded
@@ -244,8 +259,15 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 							  .arg(exportDir, staging.errorString()));
 		return false;
 	}
-	// held while this export works in it: another export's clean-up leaves it alone
+	// held while this export works in it: another export's clean-up leaves it alone; its mark
+	// first, which tells it from a folder of the user's of that name
 	const QtExt::WholeFileWriter::Hold hold(staging.path());
+	QString problem;
+	if (!QtExt::StagedInstall::markStagingFolder(staging.path(), problem)) {
+		QMessageBox::critical(this, tr("Export error"), tr("Could not create export directory '%1': %2.")
+							  .arg(exportDir, problem));
+		return false;
+	}
 	BVX::Path fmuFile = toPath(fileName).withoutExtension();
 	fmuFile.addExtension("fmu");
 	const QString fmuPath = fromPath(fmuFile);
@@ -308,8 +330,9 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	else {
 		QString target;
 		// the FMU alone; of a Modelica export everything the solver wrote
-		const QStringList entries = fmu ? QStringList(QFileInfo(stagedFmu).fileName())
+		QStringList entries = fmu ? QStringList(QFileInfo(stagedFmu).fileName())
 			: QDir(staging.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+		entries.removeAll(QtExt::StagedInstall::MARK);
 		if (!mayReplace(staging.path(), entries, exportDir, info.absoluteFilePath()))
 			return false;
 		if (!QtExt::StagedInstall::install(staging.path(), entries, exportDir, target)) {
@@ -355,6 +378,21 @@ bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, con
 		: tr("The export writes '%1', which holds files that this export does not write:\n%2\n"
 			 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+								 QMessageBox::No) == QMessageBox::Yes;
+}
+
+
+bool ExportModelDialog::askReplaceEdited(const QString & dir, const QStringList & usersFiles) {
+	// by their names inside the folder: long paths would wrap in the box
+	QStringList shown;
+	for (int i = 0; i < usersFiles.size() && i < 10; ++i)
+		shown << "    " + (usersFiles[i].startsWith(dir + "/") ? usersFiles[i].mid(dir.size() + 1) : usersFiles[i]);
+	if (usersFiles.size() > 10)
+		shown << "    " + tr("and %n more file(s)", nullptr, usersFiles.size() - 10);
+	const QString text = tr("The folder '%1' holds files of the names the export writes, which no export wrote or "
+							"which were changed since:\n%2\n\nReplace them? They are then lost.")
+							.arg(QDir::toNativeSeparators(dir), shown.join("\n"));
+	return QMessageBox::question(this, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -48,6 +48,9 @@ private:
 		question that names it. */
 	bool mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
 					const QString & named);
+	/*! Asks once whether the zone export may replace usersFiles in dir, which no export wrote or
+		which were changed since, naming them. True for Yes. */
+	bool askReplaceEdited(const QString & dir, const QStringList & usersFiles);
 	/*! Writes the copy of the shown project the solver reads beside the project file, under a
 		marked temporary name; its path, empty (the user told) when it cannot be written. */
 	QString writeProjectCopy();

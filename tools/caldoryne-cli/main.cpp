@@ -14,9 +14,11 @@
 	  export-construction ID OUTDIR
 	                          writes the construction type ID as Hygrell project "<name>_<ID>.h6p"
 	                          and its materials as ".m6" files into OUTDIR
-	  export-zone PROJECT.rmxml OUTDIR
+	  export-zone PROJECT.rmxml OUTDIR [--replace]
 	                          writes the room as zone-model project "<project name>.xml" into OUTDIR,
-	                          with the sub-directories constructions, materials and climate
+	                          with the sub-directories constructions, materials and climate; files
+	                          there that no export wrote or that were changed since are replaced
+	                          only with --replace
 
 	Exit codes: 0 success, 1 error or problems found, 2 wrong call.
 
@@ -382,8 +384,23 @@ int runExportZone(Context & ctx, const Args & args) {
 	const BVX::Path dir(args[1]);
 	const BVX::Path fileName(QFileInfo(projectFile).completeBaseName().toStdString() + ".xml");
 	RM::HygrellExport exporter(&ctx.m_db);
+	// files the user edited in an earlier export (or put there) are replaced only when asked for
+	const bool replace = ctx.m_parser.flagEnabled("replace");
+	QStringList usersFiles;
+	const auto mayReplace = [replace, &usersFiles](const QStringList & files) {
+		usersFiles = files;
+		return replace;
+	};
 	try {
-		exporter.exportZonavexModel(room, dir, fileName, climate.locationData(room.m_climateDataPath));
+		if (!exporter.exportZonavexModel(room, dir, fileName, climate.locationData(room.m_climateDataPath), mayReplace)) {
+			std::string named;
+			for (const QString & f : usersFiles)
+				named += "\n    " + f.toStdString();
+			throw BVX::Exception(BVX::FormatText("The folder '%1' holds files of the names the export writes, which no "
+												 "export wrote or which were changed since:%2\nNothing was exported. "
+												 "Export with --replace to replace them; they are then lost.")
+								 .arg(dir.str()).arg(named), "[caldoryne-cli]");
+		}
 	}
 	catch (BVX::Exception & ex) {
 		throw BVX::Exception(ex, BVX::FormatText("Export of project '%1' failed.").arg(args[0]), "[caldoryne-cli]");
@@ -407,7 +424,7 @@ const Subcommand SUBCOMMANDS[] = {
 					 "(run directory: DIR or the project path without suffix; results in its \"results\")" },
 	{ "export-construction", runExportConstruction, "export-construction ID OUTDIR: write a construction type "
 					 "and its materials as Hygrell files" },
-	{ "export-zone", runExportZone, "export-zone PROJECT.rmxml OUTDIR: write the room as zone-model project" }
+	{ "export-zone", runExportZone, "export-zone PROJECT.rmxml OUTDIR [--replace]: write the room as zone-model project" }
 };
 
 void setupParser(BVX::ArgParser & parser) {
@@ -420,6 +437,8 @@ void setupParser(BVX::ArgParser & parser) {
 	parser.addFlag(0, "two-years", "run: cyclic two-year simulation (without the flag the project's setting holds).", "false");
 	parser.addOption(0, "output", "run: run directory (log and results).", "<dir>", "");
 	parser.addFlag(0, "no-results", "run: do not write the result files.", "false");
+	parser.addFlag(0, "replace", "export-zone: replace the files at the names the export writes that no export wrote "
+				   "or that were changed since (they are lost).", "false");
 }
 
 int dispatch(Context & ctx) {

@@ -21,6 +21,7 @@
 
 #include <QtExt_StagedInstall.h>
 #include <QtExt_WholeFileWriter.h>
+#include <QtExt_WrittenFilesRecord.h>
 
 #include "RM_Climate.h"
 #include "RM_ClimateLocationData.h"
@@ -349,8 +350,32 @@ BVX::Path HygrellExport::exportMaterial(unsigned int id, const BVX::Path & targe
 }
 
 
-void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
-									   const ClimateLocationData * location) const
+const char * const HygrellExport::ZONE_EXPORT_RECORD = ".caldoryne-zone-export";
+
+namespace {
+
+const char * const ZONE_SUBFOLDERS[] = { "constructions", "materials", "climate" };
+
+bool isZoneSubfolder(const QString & name) {
+	for (const char * sub : ZONE_SUBFOLDERS)
+		if (name == sub)
+			return true;
+	return false;
+}
+
+} // namespace
+
+
+bool HygrellExport::isZoneExportEntry(const QString & relativePath, bool isDir) {
+	const QStringList parts = relativePath.split('/');
+	if (parts.size() == 1)
+		return !isDir || isZoneSubfolder(parts[0]);
+	return parts.size() == 2 && !isDir && isZoneSubfolder(parts[0]);
+}
+
+
+bool HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
+									   const ClimateLocationData * location, const ReplaceQuestion & mayReplace) const
 {
 	const char * const FUNC_ID = "[HygrellExport::exportZonavexModel]";
 	refuseProjectProblems(room, *m_db);
@@ -359,8 +384,8 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 							 .arg(room.m_climateDataPath.toStdString()), FUNC_ID);
 	// an export killed before its end: the one whose files were being put in place is completed,
 	// every staging folder it left goes
-	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(QString::fromStdString(directory.str()),
-																			  ".zone-export-");
+	const QString targetDir = QString::fromStdString(directory.str());
+	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(targetDir, ".zone-export-", isZoneExportEntry);
 	if (!completed.isEmpty())
 		BVX::BVX_Message(BVX::FormatText("The export in '%1' was left half replaced by an export that was stopped; "
 										 "it was made whole: %2.").arg(directory.str()).arg(completed.join(", ").toStdString()),
@@ -371,8 +396,13 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 	if (!staging.isValid())
 		throw BVX::Exception(BVX::FormatText("Cannot write into export directory '%1': %2.").arg(directory.str())
 							 .arg(staging.errorString().toStdString()), FUNC_ID);
-	// held while this export works in it: another export's clean-up leaves it alone
+	// held while this export works in it: another export's clean-up leaves it alone; its mark
+	// first, which tells it from a folder of the user's of that name
 	const QtExt::WholeFileWriter::Hold hold(staging.path());
+	QString problem;
+	if (!QtExt::StagedInstall::markStagingFolder(staging.path(), problem))
+		throw BVX::Exception(BVX::FormatText("Cannot write into export directory '%1': %2.").arg(directory.str())
+							 .arg(problem.toStdString()), FUNC_ID);
 	const BVX::Path stage(staging.path().toStdString());
 	const BVX::Path constructionsDir = stage / "constructions";
 	const BVX::Path materialsDir = stage / "materials";
@@ -426,16 +456,28 @@ void HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 	}
 
 	QStringList entries;
-	for (const char * sub : { "constructions", "materials", "climate" }) {
-		QDir().mkpath(QString::fromStdString((directory / sub).str()));
+	for (const char * sub : ZONE_SUBFOLDERS)
 		for (const QString & file : QDir(staging.path() + "/" + sub).entryList(QDir::Files | QDir::Hidden))
 			entries << QString(sub) + "/" + file;
-	}
 	entries << QString::fromStdString(fileName.str());
+	// what lies at these names is replaced without a question only where an earlier export put
+	// it and nobody changed it since
+	const QtExt::WrittenFilesRecord record(targetDir, ZONE_EXPORT_RECORD, "Caldoryne zone export files");
+	QStringList usersFiles;
+	for (const QString & entry : record.notWrittenByTheWriter(entries))
+		usersFiles << targetDir + "/" + entry;
+	if (!usersFiles.isEmpty() && (!mayReplace || !mayReplace(usersFiles)))
+		return false;
+	// the record goes in place with the files it names: a moved file keeps what it records
+	writeBinaryFile(stage / ZONE_EXPORT_RECORD, record.textWith(entries, staging.path(), true), FUNC_ID);
+	entries << ZONE_EXPORT_RECORD;
+	for (const char * sub : ZONE_SUBFOLDERS)
+		QDir().mkpath(QString::fromStdString((directory / sub).str()));
 	QString failed;
-	if (!QtExt::StagedInstall::install(staging.path(), entries, QString::fromStdString(directory.str()), failed))
+	if (!QtExt::StagedInstall::install(staging.path(), entries, targetDir, failed))
 		throw BVX::Exception(BVX::FormatText("Cannot replace '%1'; the earlier export was left as it was.")
 							 .arg(failed.toStdString()), FUNC_ID);
+	return true;
 }
 
 

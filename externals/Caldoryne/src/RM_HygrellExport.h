@@ -1,11 +1,13 @@
 #ifndef RM_HygrellExportH
 #define RM_HygrellExportH
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <BVX_Path.h>
 
@@ -41,12 +43,28 @@ public:
 		an unknown material and when the file cannot be written. */
 	BVX::Path exportMaterial(unsigned int id, const BVX::Path & targetDir) const;
 
+	/*! Asked with the files (paths) a zone export would replace that no earlier export wrote or
+		that were changed since it wrote them; true: replace them, they are lost. */
+	typedef std::function<bool(const QStringList & usersFiles)> ReplaceQuestion;
+
+	/*! The file beside a zone export that names the files it put in place, each with its size,
+		time and file number: an export replaces them without a question while they are unchanged. */
+	static const char * const ZONE_EXPORT_RECORD;
+
 	/*! Writes the zone-model project file directory/fileName with the used construction types
 		in "constructions", their materials in "materials" and a copy of the climate data file in
-		"climate" (the three sub-directories must exist). location gives latitude and longitude.
-		Throws BVX::Exception at the first failure; files written before stay. */
-	void exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
-							const ClimateLocationData * location) const;
+		"climate", all of them or none (staged beside them first). location gives latitude and
+		longitude. Files at those names that no earlier export wrote or that were changed since are
+		replaced only when mayReplace, asked once with all of them, says so; without it they are
+		kept. False when they were kept: then nothing was written.
+		Throws BVX::Exception at the first failure; an earlier export then stays as it was. */
+	bool exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
+							const ClimateLocationData * location,
+							const ReplaceQuestion & mayReplace = ReplaceQuestion()) const;
+
+	/*! Whether relativePath (parts separated by '/') below a staging folder of the zone export is
+		what it stages there: the three sub-folders with files in them and files beside them. */
+	static bool isZoneExportEntry(const QString & relativePath, bool isDir);
 
 	/*! Text of a material file. */
 	static std::string materialFileText(const std::string & encodedName, double rho, double cT, double lambda);

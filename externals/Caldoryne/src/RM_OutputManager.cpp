@@ -25,6 +25,7 @@
 #include <BVX_UnitList.h>
 
 #include <QtExt_WholeFileWriter.h>
+#include <QtExt_WrittenFilesRecord.h>
 
 #include "RM_CaldoryneModel.h"
 #include "RM_DIN4108_2Assessment.h"
@@ -210,63 +211,20 @@ void removeStaleResultFile(const QString & fileName) {
 }
 
 
-/*! Size, modification time and file number of the file at path: what tells that it is the file a
-	write put there. Empty for no regular file (a link, a folder, nothing). */
-QString writtenSignature(const QString & path) {
-	const QFileInfo info(path);
-	if (info.isSymLink() || !info.isFile())
-		return QString();
-	QString signature = QString("%1 %2").arg(info.size()).arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
-#ifdef Q_OS_UNIX
-	struct stat st;
-	if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-		return QString();
-	signature += QString(" %1 %2 %3").arg(st.st_dev).arg(st.st_ino).arg(st.st_mtim.tv_nsec);
-#endif
-	return signature;
-}
-
-
-/*! The files the record in dir names, with their signatures; empty where there is none. */
-std::map<QString, QString> writtenFilesOf(const QString & dir) {
-	std::map<QString, QString> files;
-	std::string text;
-	if (!BVX::read_input_file(QFile::encodeName(dir + "/" + OutputManager::WRITTEN_FILES_RECORD).toStdString(),
-							  1u << 16, text).empty())
-		return files;
-	const QStringList lines = QString::fromUtf8(QByteArray::fromStdString(text)).split('\n');
-	if (lines.isEmpty() || lines.front() != "Caldoryne result files")
-		return files;
-	for (const QString & line : lines.mid(1)) {
-		const int tab = line.indexOf('\t');
-		if (tab > 0)
-			files[line.left(tab)] = line.mid(tab + 1);
-	}
-	return files;
+/*! The record of the result files a write put into dir. */
+QtExt::WrittenFilesRecord resultFilesRecord(const QString & dir) {
+	return QtExt::WrittenFilesRecord(dir, OutputManager::WRITTEN_FILES_RECORD, "Caldoryne result files");
 }
 
 
 /*! Records the files of names in dir as written there, besides those of the record that are still
 	as it says (keepOthers). */
 void recordWrittenFiles(const QString & dir, const QStringList & names, bool keepOthers) {
-	std::map<QString, QString> files;
-	if (keepOthers)
-		for (const auto & f : writtenFilesOf(dir))
-			if (writtenSignature(dir + "/" + f.first) == f.second)
-				files.insert(f);
-	for (const QString & name : names) {
-		const QString signature = writtenSignature(dir + "/" + name);
-		if (!signature.isEmpty())
-			files[name] = signature;
-	}
-	QByteArray content = "Caldoryne result files\n";
-	for (const auto & f : files)
-		content += (f.first + "\t" + f.second + "\n").toUtf8();
+	const QtExt::WrittenFilesRecord record = resultFilesRecord(dir);
 	QString reason;
 	// without it the next export asks about these files, which is all that is lost
-	if (!QtExt::WholeFileWriter::writeFile(dir + "/" + OutputManager::WRITTEN_FILES_RECORD, content, &reason,
-										   QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry))
-		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg((dir + "/" + OutputManager::WRITTEN_FILES_RECORD).toStdString())
+	if (!record.write(names, keepOthers, &reason))
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg(record.path().toStdString())
 						 .arg(reason.toStdString()), BVX::MSG_WARNING, "[OutputManager::writeOutputs]", 1);
 }
 
@@ -767,19 +725,7 @@ QStringList OutputManager::filesNotWrittenByAnExport(const QString & dir) const 
 	// a humidity file of an earlier run goes with a run without one
 	if (!m_moistureBalance)
 		names << "RoomRelativeHumidity.ccd";
-	const std::map<QString, QString> written = writtenFilesOf(dir);
-	QStringList foreign;
-	for (const QString & name : names) {
-		const QString path = dir + "/" + name;
-		const QFileInfo info(path);
-		if (!info.exists() && !info.isSymLink())
-			continue;
-		const auto it = written.find(name);
-		const QString signature = writtenSignature(path);
-		if (it == written.end() || signature.isEmpty() || it->second != signature)
-			foreign << name;
-	}
-	return foreign;
+	return resultFilesRecord(dir).notWrittenByTheWriter(names);
 }
 
 

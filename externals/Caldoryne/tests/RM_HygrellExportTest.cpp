@@ -484,8 +484,9 @@ TEST_F(ZoneExportTest, InsideSurfacesOnlyGiveWildcardLists) {
 
 
 TEST_F(ZoneExportTest, ClimateFileOfTheUserDirectoryReplacesAnOldCopy) {
+	// the copy of an earlier export, which nobody changed since
+	exported();
 	writeFile(m_user + "/DB_climate/" + m_room.m_climateDataPath, "user");
-	writeFile(m_out + "/climate/Site & <Town>.c6b", "old copy");
 	exported();
 	EXPECT_EQ(RMTest::fileText(m_out + "/climate/Site & <Town>.c6b"), "user");
 
@@ -527,11 +528,17 @@ TEST_F(ZoneExportTest, Failures) {
 }
 
 /*! Every file below dir by its path inside it, with its content. */
+/*! The files below dir with their contents; the export's record only by its presence, as its
+	file numbers and times differ from folder to folder. */
 std::map<QString, QByteArray> filesBelow(const QString & dir) {
 	std::map<QString, QByteArray> files;
 	QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
 	while (it.hasNext()) {
 		const QString path = it.next();
+		if (QFileInfo(path).fileName() == RM::HygrellExport::ZONE_EXPORT_RECORD) {
+			files[path.mid(dir.size() + 1)] = "<record>";
+			continue;
+		}
 		QFile f(path);
 		files[path.mid(dir.size() + 1)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 	}
@@ -548,8 +555,8 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 	ASSERT_TRUE(QDir().mkpath(ref));
 	m_export.exportZonavexModel(m_room, BVX::Path(ref.toStdString()), BVX::Path("room.xml"), &m_location);
 	const std::map<QString, QByteArray> later = filesBelow(ref);
-	// the project, two construction types, three materials and the climate file
-	ASSERT_EQ(later.size(), 7u);
+	// the project, two construction types, three materials, the climate file and the record
+	ASSERT_EQ(later.size(), 8u);
 	for (std::size_t kill = 1; kill < later.size(); ++kill) {
 		SCOPED_TRACE(kill);
 		QDir(m_out).removeRecursively();
@@ -580,12 +587,16 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 
 		// the next export of the other room: what the killed one staged was put in place first
 		RMTest::MessageCapture capture;
-		const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(m_out, ".zone-export-");
+		const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(m_out, ".zone-export-",
+																						RM::HygrellExport::isZoneExportEntry);
 		EXPECT_EQ(completed.size(), int(later.size() - kill));
 		std::map<QString, QByteArray> whole = filesBelow(m_out);
 		for (const auto & f : later)
 			EXPECT_EQ(whole[f.first], f.second) << f.first.toStdString();
 		EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden), QStringList());
+		// the completed record names the files as they lie now: the next export replaces them unasked
+		EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location,
+			[](const QStringList & asked) { ADD_FAILURE() << asked.join(", ").toStdString(); return false; }));
 	}
 
 	// a kill and the next export itself: it leaves its own files only, and says what it completed
@@ -610,7 +621,85 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 	QDir(m_out + "/.zone-export-notes").removeRecursively();
 	EXPECT_EQ(filesBelow(m_out), later);
 	EXPECT_EQ(QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-			  (QStringList{ "climate", "constructions", "materials", "room.xml" }));
+			  (QStringList{ ".caldoryne-zone-export", "climate", "constructions", "materials", "room.xml" }));
+}
+
+
+// An export over an earlier one replaces without a question only the files that export wrote and
+// nobody changed since. Files the user edited (a material, the climate copy, the project) or put
+// at a name the export writes are named in one question; No leaves every file as it was.
+TEST_F(ZoneExportTest, FilesTheUserEditedAreReplacedOnlyWhenAsked) {
+	addMixedSurfaces();
+	int questions = 0;
+	QStringList asked;
+	bool answer = false;
+	const RM::HygrellExport::ReplaceQuestion question = [&](const QStringList & files) {
+		++questions;
+		asked = files;
+		return answer;
+	};
+	ASSERT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+	ASSERT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+	EXPECT_EQ(questions, 0);
+
+	const QStringList materials = QDir(m_out + "/materials").entryList(QDir::Files);
+	ASSERT_FALSE(materials.isEmpty());
+	const QString material = m_out + "/materials/" + materials.front();
+	const QString climate = m_out + "/climate/Site & <Town>.c6b";
+	const QString project = m_out + "/room.xml";
+	writeFile(material, "my edited material");
+	writeFile(climate, "my edited climate");
+	writeFile(project, "my edited project");
+	// a file at a name the export writes that an export of another room left out
+	const QString constructions = m_out + "/constructions";
+	const QString mine = constructions + "/" + QDir(constructions).entryList(QDir::Files).front();
+	QFile::remove(mine);
+	writeFile(mine, "my construction");
+	const std::map<QString, QByteArray> edited = filesBelow(m_out);
+
+	m_room.m_area = 41;
+	EXPECT_FALSE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+	EXPECT_EQ(questions, 1);
+	QStringList expected{ material, climate, project, mine };
+	expected.sort();
+	asked.sort();
+	EXPECT_EQ(asked, expected);
+	EXPECT_EQ(filesBelow(m_out), edited);
+	// without a question nothing is replaced either
+	EXPECT_FALSE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location));
+	EXPECT_EQ(filesBelow(m_out), edited);
+	EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden), QStringList());
+
+	answer = true;
+	EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+	EXPECT_EQ(questions, 2);
+	EXPECT_TRUE(RMTest::fileText(project).startsWith("<?xml"));
+	EXPECT_EQ(RMTest::fileText(climate), "built-in");
+	// the files it put there are its own again
+	answer = false;
+	EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+	EXPECT_EQ(questions, 2);
+}
+
+
+// Folders of the user's named like the export's staging folders, with his files, stay as they
+// are, however their names end; so do files a planted journal names through a link.
+TEST_F(ZoneExportTest, FoldersOfTheUserNamedLikeStagingFoldersStay) {
+	const QString outside = m_tmp.path() + "/Documents";
+	writeFile(outside + "/thesis.tex", "my thesis");
+	const std::map<QString, QByteArray> planted = {
+		{ ".zone-export-backup/notes.txt", "my notes" },
+		{ ".zone-export-2024v1/materials/draft.m6", "my draft" },
+		{ ".zone-export-ab12cd/" + QString(QtExt::StagedInstall::JOURNAL), "docs/thesis.tex\n" },
+		{ ".zone-export-ab12cd/docs/thesis.tex", "planted" },
+	};
+	for (const auto & f : planted)
+		writeFile(m_out + "/" + f.first, f.second);
+	ASSERT_TRUE(QFile::link(outside, m_out + "/docs"));
+	ASSERT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location));
+	for (const auto & f : planted)
+		EXPECT_EQ(RMTest::fileText(m_out + "/" + f.first), QString::fromUtf8(f.second)) << f.first.toStdString();
+	EXPECT_EQ(RMTest::fileText(outside + "/thesis.tex"), "my thesis");
 }
 
 } // namespace

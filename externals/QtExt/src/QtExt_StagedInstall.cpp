@@ -4,8 +4,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
+#include <BVX_FormatText.h>
+#include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
 
 #include "QtExt_WholeFileWriter.h"
@@ -31,12 +34,96 @@ void rollBack(const std::vector<Installed> & installed, const QString & stagingD
 	}
 }
 
+/*! The folders on the way to entry below base are folders, no links (or not there yet): a rename
+	there stays below base. */
+bool noLinkOnTheWay(const QString & base, const QString & entry) {
+	const QStringList parts = entry.split('/');
+	QString path = base;
+	for (int i = 0; i + 1 < parts.size(); ++i) {
+		path += "/" + parts[i];
+		const QFileInfo f(path);
+		if (f.isSymLink() || (f.exists() && !f.isDir()))
+			return false;
+	}
+	return true;
+}
+
+const char * const MARK_TEXT = "Caldoryne staging folder\n";
+
+/*! A file install() itself writes into a staging folder: the mark, the journal and the
+	temporaries of their writes. */
+bool isInstallsOwnFile(const QString & name) {
+	for (const char * own : { StagedInstall::MARK, StagedInstall::JOURNAL })
+		if (name == own || WholeFileWriter::isTemporaryOf(name, own))
+			return true;
+	return false;
+}
+
+/*! Whether stagingDir carries the mark and holds nothing but the install's own files, the
+	entries its writer puts there and, below ".replaced", the versions they replaced. */
+bool isWritersStagingFolder(const QString & stagingDir, const StagedInstall::WritersEntries & writersEntries) {
+	const QFileInfo mark(stagingDir + "/" + StagedInstall::MARK);
+	std::string text;
+	if (mark.isSymLink() || !mark.isFile()
+			|| !BVX::read_input_file(QFile::encodeName(mark.filePath()).toStdString(), 1024, text).empty()
+			|| text != MARK_TEXT)
+		return false;
+	// the iterator follows no link: a link inside is judged, never entered
+	QDirIterator it(stagingDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+					QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QFileInfo f(it.next());
+		const QString relative = f.filePath().mid(stagingDir.size() + 1);
+		const bool link = f.isSymLink();
+		const bool dir = f.isDir() && !link;
+		if (isInstallsOwnFile(relative)) {
+			if (link || !f.isFile())
+				return false;
+		}
+		else if (relative == ".replaced") {
+			if (!dir)
+				return false;
+		}
+		else if (relative.startsWith(".replaced/")) {
+			// what an entry replaced: a link at a target is moved aside, never followed
+			if (!writersEntries(relative.mid(10), dir))
+				return false;
+		}
+		else if (link || !writersEntries(relative, dir))
+			return false;
+	}
+	return true;
+}
+
 } // namespace
+
+
+bool StagedInstall::markStagingFolder(const QString & stagingDir, QString & problem) {
+	return WholeFileWriter::writeFile(stagingDir + "/" + MARK, MARK_TEXT, &problem, QIODevice::NotOpen,
+									  WholeFileWriter::ReplaceEntry);
+}
+
+
+bool StagedInstall::isPlainEntry(const QString & entry) {
+	if (entry.isEmpty())
+		return false;
+	for (const QString & part : entry.split('/'))
+		if (part.isEmpty() || part == "." || part == "..")
+			return false;
+	return true;
+}
 
 
 bool StagedInstall::install(const QString & stagingDir, const QStringList & entries, const QString & targetDir,
 							QString & failed)
 {
+	// nothing is moved through a link into or out of another folder
+	for (const QString & entry : entries) {
+		if (!isPlainEntry(entry) || !noLinkOnTheWay(targetDir, entry) || !noLinkOnTheWay(stagingDir, entry)) {
+			failed = targetDir + "/" + entry;
+			return false;
+		}
+	}
 	const QString aside = stagingDir + "/.replaced";
 	if (!QDir().mkpath(aside)) {
 		failed = targetDir;
@@ -75,11 +162,14 @@ bool StagedInstall::install(const QString & stagingDir, const QStringList & entr
 }
 
 
+const char * const StagedInstall::MARK = ".caldoryne-staging";
 const char * const StagedInstall::JOURNAL = ".install";
 std::function<void(const QString &)> StagedInstall::s_afterMove;
 
 
-QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const QString & prefix) {
+QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const QString & prefix,
+												const WritersEntries & writersEntries)
+{
 	QStringList done;
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	const QDir dir(targetDir);
@@ -95,16 +185,26 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		const WholeFileWriter::Hold::State state = WholeFileWriter::Hold::stateOf(staging);
 		if (state == WholeFileWriter::Hold::Held || (state == WholeFileWriter::Hold::Unknown && f.lastModified() > before))
 			continue;
+		// a folder of the user's named like one (or one something else was put into) is data
+		if (!isWritersStagingFolder(staging, writersEntries)) {
+			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but "
+											 "it lacks the export's mark or holds files no export puts there.")
+							 .arg(staging.toStdString()), BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			continue;
+		}
 		std::string text;
 		if (BVX::read_input_file(QFile::encodeName(staging + "/" + JOURNAL).toStdString(), 1u << 20, text).empty()) {
 			// the install had begun: what is still staged takes its place, the old version goes aside
 			for (const QByteArray & line : QByteArray::fromStdString(text).split('\n')) {
 				const QString entry = QString::fromUtf8(QByteArray::fromPercentEncoding(line));
-				if (entry.isEmpty() || entry.startsWith("..") || entry.contains("/../"))
+				// a line names an entry of the writer below both folders, reached through no link
+				if (!isPlainEntry(entry) || !noLinkOnTheWay(staging, entry) || !noLinkOnTheWay(targetDir, entry)
+						|| !noLinkOnTheWay(staging, ".replaced/" + entry))
 					continue;
 				const QString staged = staging + "/" + entry;
 				const QFileInfo stagedInfo(staged);
-				if (!stagedInfo.exists() && !stagedInfo.isSymLink())
+				if ((!stagedInfo.exists() && !stagedInfo.isSymLink())
+						|| !writersEntries(entry, stagedInfo.isDir() && !stagedInfo.isSymLink()))
 					continue;
 				const QString target = targetDir + "/" + entry;
 				const QFileInfo old(target);

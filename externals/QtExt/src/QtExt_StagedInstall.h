@@ -10,24 +10,46 @@ namespace QtExt {
 
 /*! Puts the files and folders a program wrote into a staging folder in their place, all of them
 	or none: each replaces the entry of the same name in the target folder, and when one cannot be
-	put in place, those already installed are taken back and the replaced versions restored. */
+	put in place, those already installed are taken back and the replaced versions restored.
+	An entry is a name relative to both folders ("materials/a.m6"); no part of it is "." or "..",
+	and no folder on its way may be a link: nothing is moved into or out of another folder. */
 class StagedInstall {
 public:
+	/*! Whether relativePath (below a staging folder, parts separated by '/') is an entry its writer
+		puts there; isDir: it is a folder. The mark, the journal and the replaced versions are the
+		install's own and not asked about. */
+	typedef std::function<bool(const QString & relativePath, bool isDir)> WritersEntries;
+
+	/*! Writes the staging folder's mark, the first thing a writer puts into the folder it stages
+		in: only a folder that holds it is ever completed or removed by finishKilledInstalls().
+		False with the reason in problem. */
+	static bool markStagingFolder(const QString & stagingDir, QString & problem);
+
 	/*! Moves entries (names in stagingDir) into targetDir; false with the target that could not
 		be replaced in failed, targetDir then as before. The replaced versions are left below
 		stagingDir and go with it. */
 	static bool install(const QString & stagingDir, const QStringList & entries, const QString & targetDir,
 						QString & failed);
 
+	/*! The file name of the staging folder's mark. */
+	static const char * const MARK;
+
 	/*! The journal install() writes into the staging folder before it moves anything: the entries
 		to move, one a line. A staging folder that holds it was written whole. */
 	static const char * const JOURNAL;
 
 	/*! What an install killed before its end left in targetDir: the staging folders named prefix
-		and six letters or digits (as QTemporaryDir names them) that no living program holds (the writer holds its staging folder with
-		WholeFileWriter::Hold). One whose install had begun is completed (its entries still staged
-		replace theirs), then every such folder goes. The targets put in place here. */
-	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix);
+		and six letters or digits (as QTemporaryDir names them) that no living program holds (the writer
+		holds its staging folder with WholeFileWriter::Hold), that carry the mark and hold nothing but
+		the entries writersEntries accepts (and the install's own files). One whose install had begun
+		is completed (its entries still staged replace theirs), then every such folder goes. A folder
+		of that name without the mark or with anything else in it is left as it is and told in the log.
+		The targets put in place here. */
+	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix,
+											const WritersEntries & writersEntries);
+
+	/*! Whether entry is a name install() takes: relative, without empty, "." or ".." parts. */
+	static bool isPlainEntry(const QString & entry);
 
 	/*! Called with each target install() put in place (tests stop an install there). */
 	static std::function<void(const QString &)> s_afterMove;

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -79,3 +85,170 @@ TEST_F(StagedInstallTest, entriesInSubfoldersAreReplacedAndTakenBackTogether) {
 	EXPECT_EQ(readAll(m_target + "/materials/a.m6"), QByteArray("new material"));
 	EXPECT_EQ(readAll(m_target + "/zone.xml"), QByteArray("new zone"));
 }
+
+
+namespace {
+
+/*! Every entry below dir (hidden ones too, links as links) with its content. */
+std::map<QString, QByteArray> treeOf(const QString & dir) {
+	std::map<QString, QByteArray> all;
+	QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QFileInfo f(it.next());
+		all[f.filePath()] = f.isSymLink() ? "<link " + f.symLinkTarget().toUtf8() + ">"
+										  : f.isDir() ? QByteArray("<dir>") : readAll(f.filePath());
+	}
+	return all;
+}
+
+/*! What the writer of the planted folders stages: files, the folder "sub" and files in it. */
+bool subEntries(const QString & relative, bool isDir) {
+	const QStringList parts = relative.split('/');
+	return parts.size() == 1 ? (!isDir || parts[0] == "sub") : parts.size() == 2 && !isDir && parts[0] == "sub";
+}
+
+/*! A folder beside a target with the name of a staging folder, as an archive or another program
+	may bring it: only one that carries the writer's mark and holds nothing but its entries is
+	completed and removed, and no line of its journal reaches through a link or a ".." into
+	another folder. */
+struct PlantedStaging {
+	const char *	name;
+	const char *	folder;		// below the target
+	bool			writers;	// completed and removed
+	std::function<void(const QString & staging, const QString & target, const QString & outside)> plant;
+};
+
+void PrintTo(const PlantedStaging & c, std::ostream * os) {
+	*os << c.name;
+}
+
+class PlantedStagingTest : public ::testing::TestWithParam<PlantedStaging> {};
+
+const char * const MARK_TEXT = "Caldoryne staging folder\n";
+
+void mark(const QString & staging) {
+	write(staging + "/" + QtExt::StagedInstall::MARK, MARK_TEXT);
+}
+
+void journal(const QString & staging, const QByteArray & lines) {
+	write(staging + "/" + QtExt::StagedInstall::JOURNAL, lines);
+}
+
+TEST_P(PlantedStagingTest, onlyTheWritersOwnFolderIsCompletedAndNothingOutsideChanges) {
+	const PlantedStaging & c = GetParam();
+	QTemporaryDir tmp;
+	const QString target = tmp.path() + "/out";
+	const QString outside = tmp.path() + "/Documents";
+	write(outside + "/notes.txt", "my notes");
+	write(outside + "/thesis.tex", "my thesis");
+	write(target + "/a.txt", "old a");
+	const QString staging = target + "/" + c.folder;
+	ASSERT_TRUE(QDir().mkpath(staging));
+	c.plant(staging, target, outside);
+	const std::map<QString, QByteArray> outsideBefore = treeOf(outside);
+	const std::map<QString, QByteArray> stagingBefore = treeOf(staging);
+
+	QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries);
+	EXPECT_EQ(treeOf(outside), outsideBefore);
+	if (c.writers) {
+		EXPECT_FALSE(QFileInfo::exists(staging));
+	}
+	else {
+		EXPECT_EQ(treeOf(staging), stagingBefore);
+	}
+	// nothing of the target reaches outside
+	for (const auto & f : treeOf(target))
+		EXPECT_FALSE(f.second.contains("planted") && !f.first.startsWith(staging)) << f.first.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StagedInstall, PlantedStagingTest, ::testing::Values(
+	PlantedStaging{ "user folder of six letters", ".x-export-backup", false, [](const QString & s, const QString &, const QString &) {
+		write(s + "/sub/notes.txt", "my notes");
+		journal(s, "sub/notes.txt\n");
+	} },
+	PlantedStaging{ "mark of another text", ".x-export-ab12cd", false, [](const QString & s, const QString &, const QString &) {
+		write(s + "/" + QtExt::StagedInstall::MARK, "mine\n");
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+	} },
+	PlantedStaging{ "mark is a link", ".x-export-ab12cd", false, [](const QString & s, const QString &, const QString & o) {
+		write(o + "/mark", MARK_TEXT);
+		ASSERT_TRUE(QFile::link(o + "/mark", s + "/" + QtExt::StagedInstall::MARK));
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+	} },
+	PlantedStaging{ "a file its writer never stages", ".x-export-ab12cd", false, [](const QString & s, const QString &, const QString &) {
+		mark(s);
+		write(s + "/sub/deeper/notes.txt", "my notes");
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+	} },
+	PlantedStaging{ "staged folder is a link out", ".x-export-ab12cd", false, [](const QString & s, const QString &, const QString & o) {
+		mark(s);
+		ASSERT_TRUE(QFile::link(o, s + "/sub"));
+		journal(s, "sub/notes.txt\nsub/thesis.tex\n");
+	} },
+	PlantedStaging{ "aside folder is a link out", ".x-export-ab12cd", false, [](const QString & s, const QString &, const QString & o) {
+		mark(s);
+		ASSERT_TRUE(QFile::link(o, s + "/.replaced"));
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+	} },
+	PlantedStaging{ "target folder is a link out", ".x-export-ab12cd", true, [](const QString & s, const QString & tgt, const QString & o) {
+		mark(s);
+		ASSERT_TRUE(QFile::link(o, tgt + "/sub"));
+		write(s + "/sub/thesis.tex", "planted");
+		journal(s, "sub/thesis.tex\n");
+	} },
+	PlantedStaging{ "names that climb or start at the root", ".x-export-ab12cd", true,
+					[](const QString & s, const QString & tgt, const QString & o) {
+		mark(s);
+		write(s + "/a.txt", "planted");
+		const QByteArray climb = QDir(tgt).relativeFilePath(o + "/notes.txt").toUtf8();
+		journal(s, climb + "\n" + o.toUtf8() + "/thesis.tex\nsub/../../Documents/notes.txt\n./a.txt\n");
+	} }),
+	[](const ::testing::TestParamInfo<PlantedStaging> & param) {
+		std::string name = param.param.name;
+		std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+		return name;
+	});
+
+
+// The writer's own folder, killed during its moves: what is still staged takes its place, the
+// replaced versions go with the folder.
+TEST(StagedInstallKilled, theWritersMarkedFolderIsCompletedAndRemoved) {
+	QTemporaryDir tmp;
+	const QString target = tmp.path() + "/out";
+	const QString staging = target + "/.x-export-ab12cd";
+	write(target + "/sub/a.txt", "old a");
+	write(target + "/b.txt", "new b");
+	mark(staging);
+	write(staging + "/sub/a.txt", "new a");
+	write(staging + "/.replaced/b.txt", "old b");
+	journal(staging, "b.txt\nsub/a.txt\n");
+	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries);
+	EXPECT_EQ(done, QStringList(target + "/sub/a.txt"));
+	EXPECT_EQ(readAll(target + "/sub/a.txt"), QByteArray("new a"));
+	EXPECT_EQ(readAll(target + "/b.txt"), QByteArray("new b"));
+	EXPECT_FALSE(QFileInfo::exists(staging));
+}
+
+
+// install() itself moves nothing through a link in the target: an export folder whose
+// sub-folder the user linked elsewhere is refused, the folder linked to untouched.
+TEST_F(StagedInstallTest, aLinkedFolderOnTheWayIsRefused) {
+	QTemporaryDir elsewhere;
+	write(elsewhere.path() + "/a.m6", "my material");
+	ASSERT_TRUE(QFile::link(elsewhere.path(), m_target + "/materials"));
+	write(m_staging + "/materials/a.m6", "new material");
+	QString failed;
+	EXPECT_FALSE(QtExt::StagedInstall::install(m_staging, { "pkg", "materials/a.m6" }, m_target, failed));
+	EXPECT_EQ(failed, m_target + "/materials/a.m6");
+	EXPECT_EQ(readAll(elsewhere.path() + "/a.m6"), QByteArray("my material"));
+	EXPECT_EQ(readAll(m_target + "/pkg/package.mo"), QByteArray("old package"));
+	for (const char * entry : { "../x", "/abs", "a/./b", "" }) {
+		EXPECT_FALSE(QtExt::StagedInstall::install(m_staging, { entry }, m_target, failed)) << entry;
+	}
+}
+
+} // namespace
