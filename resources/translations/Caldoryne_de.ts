@@ -1230,6 +1230,16 @@ Kommandozeile:
         </translation>
     </message>
     <message>
+        <source>The folder &apos;%1&apos; holds files of the names the export writes, which no export wrote or which were changed since:
+%2
+
+Replace them? They are then lost.</source>
+        <translation>Der Ordner &apos;%1&apos; enthält Dateien mit den Namen, die der Export schreibt, die aber kein Export geschrieben hat oder die seitdem geändert wurden:
+%2
+
+Sollen sie ersetzt werden? Sie gehen dann verloren.</translation>
+    </message>
+    <message>
         <source>The export writes &apos;%1&apos;, where a file that no export wrote is.
 Replace it? It is then lost.</source>
         <translation>Der Export schreibt &apos;%1&apos;, wo eine Datei liegt, die kein Export geschrieben hat.

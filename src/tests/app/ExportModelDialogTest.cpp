@@ -313,6 +313,83 @@ TEST_F(ExportModelDialogTest, ZonavexAsksAboutTheFileItWritesSuffixIncluded) {
 }
 
 
+/*! An export into the folder of an earlier one whose files the user edited: the project file is
+	asked about by the file dialog, the edited material and climate copy in one question that names
+	them; No leaves every file as it was, Yes replaces them. Folders of the user's named like the
+	export's staging folders stay through both. */
+TEST_F(ExportModelDialogTest, ZonavexAsksOnceAboutTheFilesTheUserEditedAndKeepsLookAlikeFolders) {
+	QSettings("BVX", "Caldoryne 3.2").setValue("ModelExportOption", 2);
+	const QString out = m_dir + "/out put";
+	const QString project = out + "/plant.zonavex";
+	Driver driver;
+	std::unique_ptr<ExportModelDialog> dlg = dialog(m_solver);
+	driver.add(Driver::typeFileName(project));
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	QTest::mouseClick(child<QPushButton>(dlg.get(), "pushButtonExport"), Qt::LeftButton);
+	ASSERT_EQ(driver.m_seen.size(), 2u);
+	ASSERT_EQ(driver.m_seen[1].m_title, "Export complete");
+
+	const QString materials = out + "/materials";
+	const QString material = materials + "/" + QDir(materials).entryList(QDir::Files).value(0);
+	const QString climates = out + "/climate";
+	const QString climate = climates + "/" + QDir(climates).entryList(QDir::Files).value(0);
+	for (const QString & edited : { material, climate })
+		ASSERT_TRUE(GuiTest::writeBytes(edited, GuiTest::readBytes(edited) + "my edit\n")) << edited.toStdString();
+	const std::map<QString, QByteArray> planted = {
+		{ out + "/.zone-export-backup/notes.txt", "my notes" },
+		{ out + "/.zone-export-2024v1/materials/draft.m6", "my draft" },
+	};
+	for (const auto & f : planted) {
+		ASSERT_TRUE(QDir().mkpath(QFileInfo(f.first).absolutePath()));
+		ASSERT_TRUE(GuiTest::writeBytes(f.first, f.second));
+	}
+	std::map<QString, QByteArray> before;
+	QDirIterator it(out, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString file = it.next();
+		before[file] = GuiTest::readBytes(file);
+	}
+
+	for (QDialogButtonBox::StandardButton answer : { QDialogButtonBox::No, QDialogButtonBox::Yes }) {
+		SCOPED_TRACE(answer == QDialogButtonBox::No ? "No" : "Yes");
+		driver.m_seen.clear();
+		m_window->project()->m_area += 3;
+		dlg = dialog(m_solver);
+		driver.add(Driver::typeFileName(project));
+		// the file dialog's question about the project file
+		driver.add(Driver::press(QDialogButtonBox::Yes));
+		driver.add(Driver::press(answer));
+		if (answer == QDialogButtonBox::Yes)
+			driver.add(Driver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(child<QPushButton>(dlg.get(), "pushButtonExport"), Qt::LeftButton);
+		ASSERT_EQ(driver.m_seen.size(), answer == QDialogButtonBox::No ? 3u : 4u);
+		const Driver::Seen question = driver.m_seen[2];
+		EXPECT_EQ(question.m_title, "Replace files?");
+		for (const QString & edited : { material, climate })
+			EXPECT_TRUE(question.m_text.contains("\n    " + edited.mid(out.size() + 1) + "\n")) << question.m_text.toStdString();
+		// asked about once, by the file dialog
+		EXPECT_FALSE(question.m_text.contains("plant.zonavex")) << question.m_text.toStdString();
+		if (answer == QDialogButtonBox::No) {
+			std::map<QString, QByteArray> now;
+			QDirIterator again(out, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+			while (again.hasNext()) {
+				const QString file = again.next();
+				now[file] = GuiTest::readBytes(file);
+			}
+			EXPECT_TRUE(now == before);
+			EXPECT_TRUE(dlg->isVisible());
+		}
+		else {
+			EXPECT_EQ(driver.m_seen[3].m_title, "Export complete");
+			EXPECT_FALSE(GuiTest::readBytes(material).contains("my edit"));
+			EXPECT_FALSE(GuiTest::readBytes(climate).contains("my edit"));
+		}
+		for (const auto & f : planted)
+			EXPECT_EQ(GuiTest::readBytes(f.first), f.second) << f.first.toStdString();
+	}
+}
+
+
 /*! Exports through the main window (Ctrl+E) of an edited, unsaved project, with an older
 	FMU, an older Modelica package and a project backup lying about. */
 class ModelExportWindowTest : public ExportModelDialogTest {
