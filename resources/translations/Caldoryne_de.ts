@@ -2806,6 +2806,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3, vor dem Ende der Berechnung (Stunde %4): ihr letzter Wert %5 gilt bis zum Ende.</translation>
     </message>
     <message>
+        <source>Zone temperature file &apos;%1&apos; cannot be read as written: its &apos;..&apos; follows a linked or missing folder, so that the name read, &apos;%2&apos;, does not name the file the system opens for &apos;%1&apos;. Write the name without that folder.</source>
+        <translation>Die Zonentemperaturdatei &apos;%1&apos; kann nicht wie geschrieben gelesen werden: ihr &apos;..&apos; folgt auf einen verknüpften oder fehlenden Ordner, sodass der gelesene Name &apos;%2&apos; nicht die Datei benennt, die das System für &apos;%1&apos; öffnet. Schreiben Sie den Namen ohne diesen Ordner.</translation>
+    </message>
+    <message>
         <source>Zone temperature file &apos;%1&apos; does not exist (looked for &apos;%2&apos;).</source>
         <translation>Die Zonentemperaturdatei &apos;%1&apos; existiert nicht (gesucht wurde &apos;%2&apos;).</translation>
     </message>

@@ -556,9 +556,12 @@ bool ConstructionTableModel::setOppositeTemperature(int row, const QString & s) 
 			return false;
 		rc.m_zoneT = t;
 		rc.m_zoneTCCD = BVX::Path();
+		rc.m_zoneTCCDAsRead.clear();
 		return true;
 	}
 	rc.m_zoneTCCD = BVX::Path(s.toStdString());
+	// the name as typed, which the editor checked
+	rc.m_zoneTCCDAsRead.clear();
 	return true;
 }
 

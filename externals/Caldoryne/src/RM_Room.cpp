@@ -576,6 +576,14 @@ bool Room::keepsReference(const QString & typed) const {
 }
 
 
+QString Room::unkeptReadReference(const RoomConstruction & rc) const {
+	const QString & asRead = rc.m_zoneTCCDAsRead;
+	if (asRead.isEmpty() || BVX::Path(asRead.toStdString()).str() != rc.m_zoneTCCD.str() || keepsReference(asRead))
+		return QString();
+	return asRead;
+}
+
+
 QStringList Room::carryReferences(const QString & newProjectFile) {
 	QStringList carried;
 	if (m_projectFilePath.isEmpty())

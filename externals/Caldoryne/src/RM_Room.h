@@ -121,6 +121,11 @@ public:
 		false where a linked or missing folder stands before a "..", so that the kept name would
 		open another file or none. True where neither opens a file. */
 	bool keepsReference(const QString & typed) const;
+	/*! The zone temperature file's name of rc as the project file holds it where the name kept
+		for it would not open the file the system opens for it (keepsReference() false: a ".."
+		after a linked or missing folder); empty where it does or the name was changed since. The
+		check, the run and the exports refuse such a name, as the editor refuses it typed. */
+	QString unkeptReadReference(const RoomConstruction & rc) const;
 	/*! A Save to newProjectFile in another folder: rewrites each relative reference so that it
 		names, from the new folder, the file the run opens now (both folders as the system
 		reaches them); where that relative name would read, from the folders as the user sees

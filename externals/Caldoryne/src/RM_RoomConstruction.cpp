@@ -164,8 +164,11 @@ void RoomConstruction::readXML(QXmlStreamReader & reader) {
 			m_zoneT = readDoubleElement(reader) + T_KELVIN;
 		else if (tag == "zoneRH")
 			m_zoneRH = readDoubleElement(reader)/100;
-		else if (tag == "zoneTCCD")
-			m_zoneTCCD = BVX::Path(readElementText(reader).toStdString());
+		else if (tag == "zoneTCCD") {
+			const QString asRead = readElementText(reader);
+			m_zoneTCCD = BVX::Path(asRead.toStdString());
+			m_zoneTCCDAsRead = asRead.contains("..") ? asRead : QString();
+		}
 		else if (tag == "type") {
 			const QString kind = readElementText(reader);
 			if (kind == "Inside")

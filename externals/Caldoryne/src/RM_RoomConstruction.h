@@ -76,6 +76,10 @@ public:
 	double				m_ad;
 	/*! Zone temperature data file; empty for a constant zone temperature. */
 	BVX::Path			m_zoneTCCD;
+	/*! The zone temperature file's name as the project file holds it, where its ".." were folded
+		by text into m_zoneTCCD (empty otherwise): it may name another file than the folded one
+		(Room::unkeptReadReference). */
+	QString				m_zoneTCCDAsRead;
 	/*! Zone temperature in K over time in s, read from m_zoneTCCD at run start. */
 	BVX::LinearSpline	m_zoneTemperatureSpline;
 	/*! Zone temperature in K. */

@@ -513,7 +513,14 @@ std::vector<ProjectProblem> projectProblems(const Room & room, const Database & 
 			problems.push_back(ProjectProblem{ int(k), message.toStdString(), FUNC_ID });
 		// a relative name is the file beside the project, for the check as for the run
 		const RoomConstruction & rc = room.m_constructions[k];
-		if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
+		// a name that reads another file than the system opens for it is refused, as the editor refuses it
+		const QString unkept = room.unkeptReadReference(rc);
+		if (rc.m_type == RoomConstruction::FixedTemperature && !unkept.isEmpty())
+			problems.push_back(ProjectProblem{ int(k), BVX::FormatText(ValueChecks::tr("Zone temperature file '%1' cannot "
+				"be read as written: its '..' follows a linked or missing folder, so that the name read, '%2', does not "
+				"name the file the system opens for '%1'. Write the name without that folder.")).arg(unkept.toStdString())
+				.arg(rc.m_zoneTCCD.str()).str(), FUNC_ID });
+		else if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
 				&& !room.referencedFile(rc.m_zoneTCCD).exists())
 			problems.push_back(ProjectProblem{ int(k), BVX::FormatText(ValueChecks::tr("Zone temperature file '%1' does not "
 				"exist (looked for '%2').")).arg(rc.m_zoneTCCD.str()).arg(room.referencedFile(rc.m_zoneTCCD).str()).str(), FUNC_ID });
@@ -523,7 +530,7 @@ std::vector<ProjectProblem> projectProblems(const Room & room, const Database & 
 	// the zone temperature series as the run reads them, values included (a missing file is named above)
 	for (const RoomConstruction & rc : room.m_constructions) {
 		if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
-				&& !room.referencedFile(rc.m_zoneTCCD).exists())
+				&& (!room.referencedFile(rc.m_zoneTCCD).exists() || !room.unkeptReadReference(rc).isEmpty()))
 			continue;
 		collectProblem(problems, [&]() {
 			RoomConstruction copy(rc);
