@@ -1240,16 +1240,16 @@ Replace them? They are then lost.</source>
 Sollen sie ersetzt werden? Sie gehen dann verloren.</translation>
     </message>
     <message>
-        <source>The export writes &apos;%1&apos;, where a file that no export wrote is.
+        <source>The export writes &apos;%1&apos;, where a file is that no export wrote or that was changed since.
 Replace it? It is then lost.</source>
-        <translation>Der Export schreibt &apos;%1&apos;, wo eine Datei liegt, die kein Export geschrieben hat.
+        <translation>Der Export schreibt &apos;%1&apos;, wo eine Datei liegt, die kein Export geschrieben hat oder die seitdem geändert wurde.
 Soll sie ersetzt werden? Sie geht dann verloren.</translation>
     </message>
     <message>
-        <source>The export writes &apos;%1&apos;, which holds files that this export does not write:
+        <source>The export writes &apos;%1&apos;, which holds files that no export wrote or that were changed since:
 %2
 Replace the folder? These files are then lost.</source>
-        <translation>Der Export schreibt &apos;%1&apos;; dieser Ordner enthält Dateien, die dieser Export nicht schreibt:
+        <translation>Der Export schreibt &apos;%1&apos;; dieser Ordner enthält Dateien, die kein Export geschrieben hat oder die seitdem geändert wurden:
 %2
 Soll der Ordner ersetzt werden? Diese Dateien gehen dann verloren.</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QtExt_ProgramFolder.h>
 #include <QtExt_StagedInstall.h>
 #include <QtExt_WholeFileWriter.h>
+#include <QtExt_WrittenFilesRecord.h>
 
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
@@ -51,23 +52,36 @@ QString fromPath(const BVX::Path & p) {
 	return QString::fromUtf8(p.str().c_str());
 }
 
-/*! What a replacement of target by the staged entry would lose: target itself when it is no
-	folder, else the files below it that the staged folder does not hold at the same place
-	(a folder an earlier export wrote holds only what the new one writes again). */
-QStringList lostByReplacing(const QString & target, const QString & staged) {
+/*! The record a model export keeps beside the files it put in place. */
+const char * const MODEL_EXPORT_RECORD = ".caldoryne-model-export";
+
+/*! The files at and below entry in dir (entry itself for no folder), relative to dir. */
+QStringList filesOf(const QString & dir, const QString & entry) {
+	const QFileInfo f(dir + "/" + entry);
+	if (!f.exists() && !f.isSymLink())
+		return QStringList();
+	if (f.isSymLink() || !f.isDir())
+		return QStringList(entry);
+	QStringList files;
+	QDirIterator it(f.filePath(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+	while (it.hasNext())
+		files << entry + it.next().mid(f.filePath().size());
+	return files;
+}
+
+/*! What a replacement of entry in the record's folder would lose: the files at and below it that
+	no export wrote or that were changed since (the target itself when it is no folder). What an
+	earlier export wrote and nobody changed is replaced unasked. */
+QStringList lostByReplacing(const QtExt::WrittenFilesRecord & record, const QString & entry) {
+	const QString target = record.dir() + "/" + entry;
 	const QFileInfo old(target);
 	if (!old.exists() && !old.isSymLink())
 		return QStringList();
-	if (old.isSymLink() || !old.isDir() || !QFileInfo(staged).isDir())
-		return QStringList(target);
+	if (old.isSymLink() || !old.isDir())
+		return record.notWrittenByTheWriter(QStringList(entry)).isEmpty() ? QStringList() : QStringList(target);
 	QStringList lost;
-	QDirIterator it(target, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-	while (it.hasNext()) {
-		const QString file = it.next();
-		const QString inStaged = staged + file.mid(target.size());
-		if (!QFileInfo(inStaged).isFile() || QFileInfo(inStaged).isSymLink())
-			lost << file;
-	}
+	for (const QString & name : record.notWrittenByTheWriter(filesOf(record.dir(), entry)))
+		lost << record.dir() + "/" + name;
 	return lost;
 }
 
@@ -247,7 +261,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	const QString base = info.baseName();
 	const auto exportsEntry = [base](const QString & relative, bool isDir) {
 		const QString first = relative.section('/', 0, 0);
-		return first == base || (first == relative && !isDir && first.startsWith(base + "."));
+		return first == base || (first == relative && !isDir && (first.startsWith(base + ".") || first == MODEL_EXPORT_RECORD));
 	};
 	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + base + "-export-", exportsEntry))
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
@@ -333,8 +347,22 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 		QStringList entries = fmu ? QStringList(QFileInfo(stagedFmu).fileName())
 			: QDir(staging.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 		entries.removeAll(QtExt::StagedInstall::MARK);
-		if (!mayReplace(staging.path(), entries, exportDir, info.absoluteFilePath()))
+		const QtExt::WrittenFilesRecord record = writtenFilesRecord(exportDir);
+		if (!mayReplace(record, entries, info.absoluteFilePath()))
 			return false;
+		// the record goes in place with the files it names: a moved file keeps what it records
+		QStringList written;
+		for (const QString & entry : entries)
+			written << filesOf(staging.path(), entry);
+		QString recordProblem;
+		if (QtExt::WholeFileWriter::writeFile(staging.path() + "/" + MODEL_EXPORT_RECORD,
+											  record.textWith(written, staging.path(), true), &recordProblem,
+											  QIODevice::NotOpen, QtExt::WholeFileWriter::ReplaceEntry))
+			entries << MODEL_EXPORT_RECORD;
+		else
+			// without it the next export asks about these files, which is all that is lost
+			BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2.").arg(record.path().toStdString())
+							 .arg(recordProblem.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 		if (!QtExt::StagedInstall::install(staging.path(), entries, exportDir, target)) {
 			QMessageBox::critical(this, tr("Export error"), tr("Could not replace '%1'.").arg(target));
 			return false;
@@ -350,15 +378,20 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 }
 
 
-bool ExportModelDialog::mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
+QtExt::WrittenFilesRecord ExportModelDialog::writtenFilesRecord(const QString & exportDir) {
+	return QtExt::WrittenFilesRecord(exportDir, MODEL_EXPORT_RECORD, "Caldoryne model export files");
+}
+
+
+bool ExportModelDialog::mayReplace(const QtExt::WrittenFilesRecord & record, const QStringList & entries,
 								   const QString & named)
 {
 	for (const QString & entry : entries) {
-		const QString target = exportDir + "/" + entry;
+		const QString target = record.dir() + "/" + entry;
 		// the file dialog asked about the name the user chose
 		if (QFileInfo(target).absoluteFilePath() == named)
 			continue;
-		const QStringList lost = lostByReplacing(target, stagingDir + "/" + entry);
+		const QStringList lost = lostByReplacing(record, entry);
 		if (!lost.isEmpty() && !askReplace(this, target, lost))
 			return false;
 	}
@@ -374,8 +407,9 @@ bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, con
 	if (lost.size() > 5)
 		shown << "    " + tr("and %n more file(s)", nullptr, lost.size() - 5);
 	const QString text = lost == QStringList(target)
-		? tr("The export writes '%1', where a file that no export wrote is.\nReplace it? It is then lost.").arg(target)
-		: tr("The export writes '%1', which holds files that this export does not write:\n%2\n"
+		? tr("The export writes '%1', where a file is that no export wrote or that was changed since.\n"
+			 "Replace it? It is then lost.").arg(target)
+		: tr("The export writes '%1', which holds files that no export wrote or that were changed since:\n%2\n"
 			 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <QtExt_WrittenFilesRecord.h>
+
 namespace Ui {
 	class ExportModelDialog;
 }
@@ -30,6 +32,9 @@ public:
 		the files then lost (target itself for a plain file). True for Yes. */
 	static bool askReplace(QWidget * parent, const QString & target, const QStringList & lost);
 
+	/*! The record of the files the Modelica and FMU exports put into exportDir. */
+	static QtExt::WrittenFilesRecord writtenFilesRecord(const QString & exportDir);
+
 private slots:
 	void on_pushButtonCancel_clicked();
 	void on_pushButtonExport_clicked();
@@ -42,12 +47,11 @@ private:
 		solver reads a temporary copy of the project and writes into a temporary folder; an
 		earlier export is replaced only after the solver succeeded. */
 	bool exportWithSolver(const QString & exportDir);
-	/*! Whether the staged entries may replace what is at their names in exportDir: without a
-		question the file the user named (its dialog asked) and what an earlier export wrote;
-		anything else (a file, a folder holding files the export does not write) only after a
-		question that names it. */
-	bool mayReplace(const QString & stagingDir, const QStringList & entries, const QString & exportDir,
-					const QString & named);
+	/*! Whether the staged entries may replace what is at their names in the record's folder:
+		without a question the file the user named (its dialog asked) and what an earlier export
+		wrote and nobody changed since (the record names it as it is); anything else (a file, a
+		folder holding such files) only after a question that names it. */
+	bool mayReplace(const QtExt::WrittenFilesRecord & record, const QStringList & entries, const QString & named);
 	/*! Asks once whether the zone export may replace usersFiles in dir, which no export wrote or
 		which were changed since, naming them. True for Yes. */
 	bool askReplaceEdited(const QString & dir, const QStringList & usersFiles);

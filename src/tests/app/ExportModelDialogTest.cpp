@@ -404,6 +404,9 @@ protected:
 		ASSERT_TRUE(QDir().mkpath(m_dir + "/out put/pkg"));
 		ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/out put/pkg/package.mo", "old package"));
 		ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/out put/pkg.mo", "old model"));
+		// what an earlier export wrote, as its record names it
+		ASSERT_TRUE(ExportModelDialog::writtenFilesRecord(m_dir + "/out put")
+						.write({ "room.fmu", "pkg/package.mo", "pkg.mo" }, false, nullptr));
 		GuiTest::typeAndReturn(m_window->inputPage(RoomModelDialog::TabGeometry)->findChild<QLineEdit *>("lineEditArea"), "31");
 		ASSERT_TRUE(m_window->isProjectModified());
 		m_before = files();
@@ -629,7 +632,13 @@ TEST_F(ModelExportWindowTest, SucceedingSolverGetsTheShownProjectAndReplacesTheO
 		for (const auto & kv : c.expected)
 			expected[m_dir + kv.first] = kv.second;
 		expected[m_dir + "/plant room"] = "<dir>";
-		EXPECT_EQ(files(), expected);
+		// the record now names the new files, by their file numbers
+		std::map<QString, QByteArray> now = files();
+		const QString record = ExportModelDialog::writtenFilesRecord(m_dir + "/out put").path();
+		EXPECT_TRUE(now[record].contains(c.kind == FMU ? "\nroom.fmu\t" : "\npkg/package.mo\t")) << now[record].toStdString();
+		now.erase(record);
+		expected.erase(record);
+		EXPECT_EQ(now, expected);
 		m_before = files();
 
 		// the unsaved area went to the solver in a copy beside the project; the project file stayed
@@ -756,6 +765,42 @@ TEST_F(ModelExportWindowTest, ExportAsksBeforeReplacingWhatNoExportWrote) {
 			}
 		}
 	}
+}
+
+
+/*! A file of an earlier export that the user edited since (the package's file, the FMU he
+	chose another name beside) is the user's now: the export asks, naming it; No keeps it. A file
+	the earlier export wrote and nobody changed is replaced without a question. */
+TEST_F(ModelExportWindowTest, ExportAsksBeforeReplacingWhatTheUserEditedInAnEarlierExport) {
+	const QString out = m_dir + "/out put";
+	ASSERT_TRUE(GuiTest::writeBytes(out + "/pkg/package.mo", "my edited package"));
+	m_before = files();
+	m_driver.handleClass("SolverProgressDialog", Driver::Action());
+	exportVia(Modelica, out + "/pkg.mo", { [](QWidget * box) {
+		QDialog * exportDialog = qobject_cast<QDialog *>(box->parentWidget());
+		Driver::press(QDialogButtonBox::No)(box);
+		if (exportDialog != nullptr)
+			QTimer::singleShot(0, exportDialog, &QDialog::reject);
+	} });
+	auto asked = std::find_if(m_driver.m_seen.begin(), m_driver.m_seen.end(),
+							  [](const Driver::Seen & seen) { return seen.m_title == "Replace files?"; });
+	ASSERT_NE(asked, m_driver.m_seen.end());
+	EXPECT_TRUE(asked->m_text.contains("'" + out + "/pkg'")) << asked->m_text.toStdString();
+	EXPECT_TRUE(asked->m_text.contains("\n    package.mo\n")) << asked->m_text.toStdString();
+	std::map<QString, QByteArray> now = files();
+	now.erase(m_dir + "/plant room");
+	EXPECT_EQ(now, m_before);
+
+	// unchanged since the earlier export: replaced without a question
+	ASSERT_TRUE(ExportModelDialog::writtenFilesRecord(out).write({ "room.fmu", "pkg/package.mo", "pkg.mo" }, false, nullptr));
+	m_driver.m_seen.clear();
+	m_driver.handleClass("SolverProgressDialog", Driver::Action());
+	exportVia(Modelica, out + "/pkg.mo", { Driver::press(QDialogButtonBox::Ok) });
+	ASSERT_FALSE(m_driver.m_seen.empty());
+	EXPECT_EQ(m_driver.m_seen.back().m_title, "Export completed");
+	for (const Driver::Seen & seen : m_driver.m_seen)
+		EXPECT_NE(seen.m_title, "Replace files?") << seen.m_text.toStdString();
+	EXPECT_EQ(GuiTest::readBytes(out + "/pkg/package.mo"), "new package\n");
 }
 
 
