@@ -217,7 +217,7 @@ bool ExportModelDialog::exportZonavex(const QString & lastDir) {
 	const auto mayReplace = [this, &info, &projectFile](const QStringList & usersFiles) {
 		QStringList others = usersFiles;
 		others.removeAll(projectFile);
-		return others.isEmpty() || askReplaceEdited(info.absolutePath(), others);
+		return others.isEmpty() || askReplaceEdited(this, info.absolutePath(), others);
 	};
 	try {
 		RM::HygrellExport exporter(m_db);
@@ -416,7 +416,7 @@ bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, con
 }
 
 
-bool ExportModelDialog::askReplaceEdited(const QString & dir, const QStringList & usersFiles) {
+bool ExportModelDialog::askReplaceEdited(QWidget * parent, const QString & dir, const QStringList & usersFiles) {
 	// by their names inside the folder: long paths would wrap in the box
 	QStringList shown;
 	for (int i = 0; i < usersFiles.size() && i < 10; ++i)
@@ -426,7 +426,7 @@ bool ExportModelDialog::askReplaceEdited(const QString & dir, const QStringList 
 	const QString text = tr("The folder '%1' holds files of the names the export writes, which no export wrote or "
 							"which were changed since:\n%2\n\nReplace them? They are then lost.")
 							.arg(QDir::toNativeSeparators(dir), shown.join("\n"));
-	return QMessageBox::question(this, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }
 

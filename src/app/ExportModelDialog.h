@@ -31,6 +31,9 @@ public:
 	/*! Asks whether the export may replace target, which holds what no export wrote: lost lists
 		the files then lost (target itself for a plain file). True for Yes. */
 	static bool askReplace(QWidget * parent, const QString & target, const QStringList & lost);
+	/*! Asks once whether the zone export may replace usersFiles in dir, which no export wrote or
+		which were changed since, naming them. True for Yes. */
+	static bool askReplaceEdited(QWidget * parent, const QString & dir, const QStringList & usersFiles);
 
 	/*! The record of the files the Modelica and FMU exports put into exportDir. */
 	static QtExt::WrittenFilesRecord writtenFilesRecord(const QString & exportDir);
@@ -52,9 +55,6 @@ private:
 		wrote and nobody changed since (the record names it as it is); anything else (a file, a
 		folder holding such files) only after a question that names it. */
 	bool mayReplace(const QtExt::WrittenFilesRecord & record, const QStringList & entries, const QString & named);
-	/*! Asks once whether the zone export may replace usersFiles in dir, which no export wrote or
-		which were changed since, naming them. True for Yes. */
-	bool askReplaceEdited(const QString & dir, const QStringList & usersFiles);
 	/*! Writes the copy of the shown project the solver reads beside the project file, under a
 		marked temporary name; its path, empty (the user told) when it cannot be written. */
 	QString writeProjectCopy();

@@ -539,6 +539,12 @@ void runShots(Screenshots & shots, const QString & home) {
 		ExportModelDialog::askReplace(&w, "/home/user/projects/room",
 			QStringList() << "/home/user/projects/room/notes.txt" << "/home/user/projects/room/chapter1/draft.txt");
 	});
+	// a zone export over an earlier one whose material and climate copy the user edited
+	shots.saveModal("export-zone-replace-question", [&]() {
+		ExportModelDialog::askReplaceEdited(&w, "/home/user/projects/zone",
+			QStringList() << "/home/user/projects/zone/materials/Mineral wool board, 040_17.m6"
+						  << "/home/user/projects/zone/climate/DIN4108_2_Region_B.c6b");
+	});
 	// a run directory that cannot be created: the box names the program log
 	const QString projectFile = w.project()->m_projectFilePath;
 	w.project()->m_projectFilePath = "/proc/caldoryne/DefaultRoom.rmxml";
