@@ -399,33 +399,32 @@ bool ExportModelDialog::mayReplace(const QtExt::WrittenFilesRecord & record, con
 }
 
 
-bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, const QStringList & lost) {
-	// the folder's files by their names inside it: long paths would wrap in the box
+QString ExportModelDialog::shownFiles(const QString & dir, const QStringList & files, int most) {
+	// the files by their names inside the folder: long paths would wrap in the box
 	QStringList shown;
-	for (int i = 0; i < lost.size() && i < 5; ++i)
-		shown << "    " + (lost[i].startsWith(target + "/") ? lost[i].mid(target.size() + 1) : lost[i]);
-	if (lost.size() > 5)
-		shown << "    " + tr("and %n more file(s)", nullptr, lost.size() - 5);
+	for (int i = 0; i < files.size() && i < most; ++i)
+		shown << "    " + (files[i].startsWith(dir + "/") ? files[i].mid(dir.size() + 1) : files[i]);
+	if (files.size() > most)
+		shown << "    " + tr("and %n more file(s)", nullptr, files.size() - most);
+	return shown.join("\n");
+}
+
+
+bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, const QStringList & lost) {
 	const QString text = lost == QStringList(target)
 		? tr("The export writes '%1', where a file is that no export wrote or that was changed since.\n"
 			 "Replace it? It is then lost.").arg(target)
 		: tr("The export writes '%1', which holds files that no export wrote or that were changed since:\n%2\n"
-			 "Replace the folder? These files are then lost.").arg(target, shown.join("\n"));
+			 "Replace the folder? These files are then lost.").arg(target, shownFiles(target, lost, 5));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }
 
 
 bool ExportModelDialog::askReplaceEdited(QWidget * parent, const QString & dir, const QStringList & usersFiles) {
-	// by their names inside the folder: long paths would wrap in the box
-	QStringList shown;
-	for (int i = 0; i < usersFiles.size() && i < 10; ++i)
-		shown << "    " + (usersFiles[i].startsWith(dir + "/") ? usersFiles[i].mid(dir.size() + 1) : usersFiles[i]);
-	if (usersFiles.size() > 10)
-		shown << "    " + tr("and %n more file(s)", nullptr, usersFiles.size() - 10);
 	const QString text = tr("The folder '%1' holds files of the names the export writes, which no export wrote or "
 							"which were changed since:\n%2\n\nReplace them? They are then lost.")
-							.arg(QDir::toNativeSeparators(dir), shown.join("\n"));
+							.arg(QDir::toNativeSeparators(dir), shownFiles(dir, usersFiles, 10));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }

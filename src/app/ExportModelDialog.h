@@ -44,6 +44,9 @@ private slots:
 	void onRadioButton_toggled(bool checked);
 
 private:
+	/*! The files below dir by their names inside it, one an indented line, at most most of them
+		and how many more. */
+	static QString shownFiles(const QString & dir, const QStringList & files, int most);
 	/*! Zonavex export; true when it ran to its end. */
 	bool exportZonavex(const QString & exportDir);
 	/*! Modelica or FMU export through the solver program; true when it ran to its end. The
