@@ -134,6 +134,12 @@ foreach(line IN LISTS lines)
       file_regex("${f}" allowed_file_${n_allowed})
       restore("${f}" allowed_name_${n_allowed})
       restore("${c}" allowed_construct_${n_allowed})
+      # an empty alternative ("a || b" for a literal "||") would cover every statement of the file
+      if(NOT allowed_construct_${n_allowed} STREQUAL "" AND "" MATCHES "${allowed_construct_${n_allowed}}")
+        restore("${line}" line)
+        message(FATAL_ERROR "an allowed use's construct matches every statement (an empty alternative? "
+                            "a literal \"|\" is written \"\\\\|\"): ${line}")
+      endif()
       set(allowed_used_${n_allowed} OFF)
       math(EXPR n_allowed "${n_allowed} + 1")
     endif()

@@ -452,5 +452,7 @@ foreach(key IN LISTS keys)
 endforeach()
 
 list(GET keys 0 key)
+write_readme("| `${key}` | `src/widgets/Comments.cpp` | `a \\| \\|\\| b` | a literal or written as two alternatives, one empty |\n")
+expect("allowed use whose construct matches every statement" FAIL "matches every statement")
 write_readme("| `${key}` | `src/widgets/Gone.cpp` | | removed since |\n")
 expect("allowed use that matches nothing" FAIL "src/widgets/Gone.cpp")
