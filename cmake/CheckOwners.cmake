@@ -1,4 +1,4 @@
-# Checks that no source bypasses an owner of the README's section "## Owners". Its first
+# Checks that no source bypasses an owner of the tables in cmake/owners.md, section "## Owners". Its first
 # table names per row the owner's files and the constructs only they may use (regular
 # expressions, one line each); the table under "### Allowed uses" names each use elsewhere
 # that stays, with its reason. The check searches every source file of the project (comments
@@ -7,7 +7,7 @@
 # File names are paths from ROOT: "*" stands for any characters but "/", a name ending in "/"
 # for every file below that folder. In the table, "\|" stands for a "|" of an expression, "\t"
 # for a tab.
-# Arguments: ROOT (the tree searched), MAP (the README), WORK_DIR (a folder for a scratch file;
+# Arguments: ROOT (the tree searched), MAP (the owners' tables, cmake/owners.md), WORK_DIR (a folder for a scratch file;
 # default: the current one).
 cmake_minimum_required(VERSION 3.17)
 if(NOT WORK_DIR)
@@ -450,11 +450,11 @@ if(failures)
     list(SORT failures COMPARE NATURAL)
   endif()
   string(REPLACE ";" "\n  " f "${failures}")
-  string(APPEND text "uses outside their owner and its allowed uses (README, \"## Owners\"):\n  ${f}\n")
+  string(APPEND text "uses outside their owner and its allowed uses (${MAP}):\n  ${f}\n")
 endif()
 if(stale)
   string(REPLACE ";" "\n  " f "${stale}")
-  string(APPEND text "allowed uses that no longer match anything (remove them from the README):\n  ${f}\n")
+  string(APPEND text "allowed uses that no longer match anything (remove them from ${MAP}):\n  ${f}\n")
 endif()
 if(text)
   string(REPLACE "${SEMI}" ";" text "${text}")

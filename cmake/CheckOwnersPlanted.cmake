@@ -1,5 +1,5 @@
 # Shows that the owners check fails on bypasses: runs CheckOwners.cmake on a small tree below
-# WORK_DIR that holds the README's owner rows and, in turn, a clean set of files (the owners'
+# WORK_DIR that holds the owner rows of cmake/owners.md and, in turn, a clean set of files (the owners'
 # own uses, and comments naming every planted spelling), each planted spelling of each row alone,
 # the first spelling with an allowed use that covers it, and an allowed use that matches nothing.
 # Arguments: SOURCE (the checkout), WORK_DIR (emptied first).
@@ -278,7 +278,7 @@ set(ui_head "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n 
 set(ui_head_lines 3)
 set(ui_tail " </widget>\n</ui>\n")
 
-file(STRINGS ${SOURCE}/README.md lines ENCODING UTF-8)
+file(STRINGS ${SOURCE}/cmake/owners.md lines ENCODING UTF-8)
 set(in_owners OFF)
 set(owner_table "")
 set(keys "")
@@ -296,7 +296,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 if(NOT keys)
-  message(FATAL_ERROR "no owner rows found in the README")
+  message(FATAL_ERROR "no owner rows found in cmake/owners.md")
 endif()
 
 # the spellings of a row as a list; ";", "[" and "]" of the code kept as marks
@@ -350,16 +350,16 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 
-# the README of the tree: the owner rows, then the allowed uses given
-function(write_readme allowed)
-  file(WRITE ${WORK_DIR}/README.md
+# the owners' tables of the tree: the owner rows, then the allowed uses given
+function(write_tables allowed)
+  file(WRITE ${WORK_DIR}/owners.md
     "# Planted\n\n## Owners\n\n${owner_table}\n### Allowed uses\n\n| row | file | construct | reason |\n|---|---|---|---|\n${allowed}\n## Next\n")
 endfunction()
 
 # runs the check; expect: PASS or FAIL; every text of wanted must be in its output; the line of
 # the output that names the first wanted text is shown
 function(expect what expect wanted)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK_DIR} -DMAP=${WORK_DIR}/README.md
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK_DIR} -DMAP=${WORK_DIR}/owners.md
                           -DWORK_DIR=${WORK_DIR} -P ${SOURCE}/cmake/CheckOwners.cmake
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(out "${out}${err}")
@@ -423,7 +423,7 @@ foreach(key IN LISTS keys)
 endforeach()
 file(WRITE ${WORK_DIR}/src/widgets/Comments.cpp "${comments}")
 file(WRITE ${WORK_DIR}/src/widgets/Comments.ui "${ui_head}${ui_comments}${ui_tail}")
-write_readme("")
+write_tables("")
 expect("clean tree" PASS "")
 
 foreach(key IN LISTS keys)
@@ -437,10 +437,10 @@ foreach(key IN LISTS keys)
       file(READ ${WORK_DIR}/${f} kept)
     endif()
     file(WRITE ${WORK_DIR}/${f} "${text}")
-    write_readme("")
+    write_tables("")
     expect("planted spelling ${i} of `${key}`" FAIL "${f}:${line}: row `${key}`")
     if(i EQUAL 1)
-      write_readme("| `${key}` | `src/widgets/Planted*.cpp` | | planted |\n")
+      write_tables("| `${key}` | `src/widgets/Planted*.cpp` | | planted |\n")
       expect("planted spelling ${i} of `${key}`, allowed" PASS "")
     endif()
     if(kept)
@@ -452,7 +452,7 @@ foreach(key IN LISTS keys)
 endforeach()
 
 list(GET keys 0 key)
-write_readme("| `${key}` | `src/widgets/Comments.cpp` | `a \\| \\|\\| b` | a literal or written as two alternatives, one empty |\n")
+write_tables("| `${key}` | `src/widgets/Comments.cpp` | `a \\| \\|\\| b` | a literal or written as two alternatives, one empty |\n")
 expect("allowed use whose construct matches every statement" FAIL "matches every statement")
-write_readme("| `${key}` | `src/widgets/Gone.cpp` | | removed since |\n")
+write_tables("| `${key}` | `src/widgets/Gone.cpp` | | removed since |\n")
 expect("allowed use that matches nothing" FAIL "src/widgets/Gone.cpp")
