@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -219,7 +220,7 @@ TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 	EXPECT_EQ(tableText(other.m_windows), windows);
 	EXPECT_EQ(tableText(other.m_shadingTypes), shadings);
 	EXPECT_EQ(other.material(m.m_id)->m_sorptionIsotherm.x(), m.m_sorptionIsotherm.x());
-	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList>"));
+	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList"));
 	EXPECT_FALSE(readFile(m_user + "/db_windows.xml").contains("id=\"5\""));	// built-in never written
 	EXPECT_TRUE(other.m_windows.at(5).m_builtin);
 }
@@ -552,13 +553,19 @@ protected:
 																	   : "Load after their close, then close";
 	}
 
-	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. */
+	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. The
+		file records no ids given, as one an earlier version wrote: late gives the ids it lost anew. */
 	void cutMaterialsBeforeAndStart(unsigned int id, RM::Database & late) {
-		const QByteArray whole = readBytes(materialsFile());
+		const QByteArray whole = withoutIdsGiven(readBytes(materialsFile()));
 		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(id).toUtf8());
 		ASSERT_GT(cut, 0);
 		writeBytes(materialsFile(), whole.left(cut));
 		startAThird(late);
+	}
+
+	/*! The bytes of a user file without the record of the ids given, as an earlier version wrote it. */
+	static QByteArray withoutIdsGiven(const QByteArray & bytes) {
+		return QString::fromUtf8(bytes).remove(QRegularExpression(" highestIdGiven=\"[0-9]*\"")).toUtf8();
 	}
 
 	/*! Late's close, with this window's Load on the damaged file before it or after it, as load says. */
@@ -1815,6 +1822,8 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 		RM::UserDatabaseFiles(third).read();
 		ASSERT_NE(third.constructionType(theirs), nullptr);
 		if (c.m_thirdRemoves) {
+			// as a window of an earlier version, which gives a freed id anew
+			third.m_idsGiven[RM::Database::T_Constructions] = RM::Database::USER_ID_START;
 			third.removeConstructionType(theirs);
 			RM::ConstructionType another;
 			another.setEncodedName("Another");
@@ -2150,14 +2159,22 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 /*! The merge's decision table (src/UserDatabaseMerge.md), row by row: the situation set up with
 	two windows on one user folder, the outcome checked in the files and in the closing window,
 	after a close and after a Load then the close. */
-enum class MergeKind { Material, ConstructionType, ShadingType };
-enum class MergeAct { None, Add, Change, Remove };
+enum class MergeKind { Material, ConstructionType, ShadingType, WindowType };
+/*! Use: this window builds the construction type "User" of material E; of the other tables its room
+	names E by id (nothing in the tables). Rename: a change of E's value and name. */
+enum class MergeAct { None, Add, Change, Remove, Use, Rename };
 /*! A hand edit of the file of the row's table: none; every name broken (the file stops at its first
 	entry, the copy still names every id) or emptied (the copy names none) before the other window
 	starts; emptied before this window's close. */
 enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, EmptiedBeforeMyClose };
 
-/*! What one window does to the entry "E" the files held (Change, Remove) or adds (Add). */
+/*! Whose id an entry has: E's (the files held it when both windows started), the id this window, the
+	other or the third window gave its addition, or an id none of them is (a move gave it). */
+enum class MergeId { E, Mine, Theirs, Third, Fresh };
+/*! When the third window closes, if there is one: before or after this window. */
+enum class MergeThird { Never, BeforeMine, AfterMine };
+
+/*! What one window does to the entry "E" the files held (Change, Remove, Use, Rename) or adds (Add). */
 struct MergeStep {
 	MergeAct	m_act;
 	const char *	m_name;
@@ -2180,6 +2197,12 @@ struct MergeRow {
 	std::multiset<std::string>	m_files;
 	/*! The names this window's Load or close tells as kept under another name. */
 	std::set<std::string>		m_told;
+	/*! Where the row says: the id of the entry of the name in the files after both closes. */
+	std::map<std::string, MergeId>	m_ids = {};
+	/*! A third window, started after the other window's close (and after the hand edit), and when it
+		closes: its step is its own, its id counter its own. */
+	MergeStep		m_third = { MergeAct::None, "", 0 };
+	MergeThird		m_thirdCloses = MergeThird::Never;
 };
 
 void PrintTo(const MergeRow & row, std::ostream * os) { *os << row.m_row; }
@@ -2198,6 +2221,12 @@ protected:
 			ct.m_d = { value / 10.0 };
 			return db.addConstructionType(ct, 0);
 		}
+		if (kind == MergeKind::WindowType) {
+			RM::WindowType w;
+			w.setEncodedName(name);
+			w.m_U = value / 10.0;
+			return db.addWindowType(w, 0);
+		}
 		RM::ShadingType s(name, value / 10.0);
 		return db.addShadingType(s, 0);
 	}
@@ -2212,29 +2241,64 @@ protected:
 
 	static unsigned int idOf(const RM::Database & db, MergeKind kind, const QString & name) {
 		return kind == MergeKind::Material ? idIn(db.m_materials, name)
-			 : kind == MergeKind::ConstructionType ? idIn(db.m_constructions, name) : idIn(db.m_shadingTypes, name);
+			 : kind == MergeKind::ConstructionType ? idIn(db.m_constructions, name)
+			 : kind == MergeKind::WindowType ? idIn(db.m_windows, name) : idIn(db.m_shadingTypes, name);
 	}
 
-	static void play(RM::Database & db, MergeKind kind, const MergeStep & step) {
+	/*! The value (1..9) of the entry at id, 0 where there is none. */
+	static int valueAt(const RM::Database & db, MergeKind kind, unsigned int id) {
+		if (kind == MergeKind::Material)
+			return db.material(id) == nullptr ? 0 : qRound(db.material(id)->m_rho / 100);
+		if (kind == MergeKind::ConstructionType)
+			return db.constructionType(id) == nullptr ? 0 : qRound(db.constructionType(id)->m_d.at(0) * 10);
+		if (kind == MergeKind::WindowType)
+			return db.windowType(id) == nullptr ? 0 : qRound(db.windowType(id)->m_U * 10);
+		return db.shadingType(id) == nullptr ? 0 : qRound(db.shadingType(id)->m_z * 10);
+	}
+
+	/*! Plays the step in db; added is the id of an addition. */
+	static void play(RM::Database & db, MergeKind kind, const MergeStep & step, unsigned int & added) {
 		const unsigned int e = idOf(db, kind, "E");
 		switch (step.m_act) {
 			case MergeAct::None: break;
-			case MergeAct::Add: add(db, kind, QString::fromUtf8(step.m_name), step.m_value); break;
-			case MergeAct::Change:
+			case MergeAct::Add: added = add(db, kind, QString::fromUtf8(step.m_name), step.m_value); break;
+			case MergeAct::Use:
 				ASSERT_NE(e, 0u);
 				if (kind == MergeKind::Material)
-					db.material(e)->m_rho = step.m_value * 100.0;
-				else if (kind == MergeKind::ConstructionType)
-					db.constructionType(e)->m_d = { step.m_value / 10.0 };
-				else
-					db.shadingType(e)->m_z = step.m_value / 10.0;
+					addWall(db, "User", e);
 				break;
+			case MergeAct::Change:
+			case MergeAct::Rename: {
+				ASSERT_NE(e, 0u);
+				RM::AbstractDatabaseItem * item = nullptr;
+				if (kind == MergeKind::Material) {
+					db.material(e)->m_rho = step.m_value * 100.0;
+					item = db.material(e);
+				}
+				else if (kind == MergeKind::ConstructionType) {
+					db.constructionType(e)->m_d = { step.m_value / 10.0 };
+					item = db.constructionType(e);
+				}
+				else if (kind == MergeKind::WindowType) {
+					db.windowType(e)->m_U = step.m_value / 10.0;
+					item = db.windowType(e);
+				}
+				else {
+					db.shadingType(e)->m_z = step.m_value / 10.0;
+					item = db.shadingType(e);
+				}
+				if (step.m_act == MergeAct::Rename)
+					item->setEncodedName(QString::fromUtf8(step.m_name));
+				break;
+			}
 			case MergeAct::Remove:
 				ASSERT_NE(e, 0u);
 				if (kind == MergeKind::Material)
 					db.removeMaterial(e);
 				else if (kind == MergeKind::ConstructionType)
 					db.removeConstructionType(e);
+				else if (kind == MergeKind::WindowType)
+					db.removeWindowType(e);
 				else
 					db.removeShadingType(e);
 				break;
@@ -2253,6 +2317,11 @@ protected:
 				if (!e.second.m_builtin)
 					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_d.at(0) * 10)).toStdString());
 		}
+		else if (kind == MergeKind::WindowType) {
+			for (const auto & e : db.m_windows)
+				if (!e.second.m_builtin)
+					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_U * 10)).toStdString());
+		}
 		else
 			for (const auto & e : db.m_shadingTypes)
 				if (!e.second.m_builtin)
@@ -2262,7 +2331,45 @@ protected:
 
 	QString fileOf(MergeKind kind) const {
 		return m_user + (kind == MergeKind::Material ? "/db_materials.xml"
-						 : kind == MergeKind::ConstructionType ? "/db_constructions.xml" : "/db_shadingTypes.xml");
+						 : kind == MergeKind::ConstructionType ? "/db_constructions.xml"
+						 : kind == MergeKind::WindowType ? "/db_windows.xml" : "/db_shadingTypes.xml");
+	}
+
+	/*! The ids the windows gave: E's, and each window's addition (0 where it added none). */
+	struct GivenIds {
+		unsigned int m_e = 0, m_mine = 0, m_theirs = 0, m_third = 0;
+	};
+
+	/*! The entries of the row's names have the ids the row says; a freed id is given to no other entry;
+		the construction type or room that names E still names E (or nothing). */
+	static void expectIds(const RM::Database & db, const MergeRow & row, const GivenIds & given) {
+		for (const auto & named : row.m_ids) {
+			SCOPED_TRACE(named.first);
+			const unsigned int id = idOf(db, row.m_kind, QString::fromUtf8(named.first.c_str()));
+			ASSERT_NE(id, 0u);
+			switch (named.second) {
+				case MergeId::E: EXPECT_EQ(id, given.m_e); break;
+				case MergeId::Mine: EXPECT_EQ(id, given.m_mine); break;
+				case MergeId::Theirs: EXPECT_EQ(id, given.m_theirs); break;
+				case MergeId::Third: EXPECT_EQ(id, given.m_third); break;
+				case MergeId::Fresh:
+					for (unsigned int other : { given.m_e, given.m_mine, given.m_theirs, given.m_third })
+						EXPECT_NE(id, other);
+					break;
+			}
+		}
+		if (row.m_mine.m_act == MergeAct::Use) {
+			const int atE = valueAt(db, row.m_kind, given.m_e);
+			EXPECT_TRUE(atE == 0 || atE == 1) << "E's id names an entry of value " << atE;
+			if (row.m_kind == MergeKind::Material) {
+				unsigned int user = 0;
+				for (const auto & c : db.m_constructions)
+					user = c.second.name() == "User" ? c.first : user;
+				ASSERT_NE(user, 0u);
+				EXPECT_EQ(db.constructionType(user)->m_materialIds, std::vector<unsigned int>{ given.m_e });
+				EXPECT_EQ(atE, 1);
+			}
+		}
 	}
 };
 
@@ -2276,8 +2383,9 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		RM::Database mine;
 		mine.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(mine).read();
+		GivenIds given;
 		if (row.m_startWithE) {
-			add(mine, row.m_kind, "E", 1);
+			given.m_e = add(mine, row.m_kind, "E", 1);
 			ASSERT_TRUE(RM::UserDatabaseFiles(mine).write().m_ok);
 		}
 		if (row.m_damage == MergeDamage::BrokenBeforeTheirStart)
@@ -2289,18 +2397,33 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		RM::UserDatabaseFiles(theirs).read();
 		if (row.m_twoIds)
 			add(theirs, row.m_kind, "Placeholder", 9);
-		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs));
-		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine));
+		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs, given.m_theirs));
+		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine, given.m_mine));
 		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
 		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
 			writeBytes(fileOf(row.m_kind), QByteArray());
+		RM::Database third;
+		if (row.m_thirdCloses != MergeThird::Never) {
+			startAThird(third);
+			ASSERT_NO_FATAL_FAILURE(play(third, row.m_kind, row.m_third, given.m_third));
+			// an id once given is given to no other entry
+			EXPECT_NE(given.m_third, given.m_e);
+			if (row.m_thirdCloses == MergeThird::BeforeMine) {
+				ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+			}
+		}
+		// the files at this window's Load and close hold what they hold at the end
+		const bool allClosedBefore = row.m_thirdCloses != MergeThird::AfterMine;
 
 		std::set<std::string> told;
 		QStringList damaged;
 		if (viaLoad) {
 			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(mine).refresh();
 			ASSERT_TRUE(loaded.m_ok);
-			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the Load shows what the close writes";
+			if (allClosedBefore) {
+				EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the Load shows what the close writes";
+				expectIds(mine, row, given);
+			}
 			for (const QString & n : loaded.m_setAside)
 				told.insert(n.toStdString());
 			damaged += loaded.m_damagedFiles;
@@ -2310,8 +2433,15 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		for (const QString & n : closed.m_setAside)
 			told.insert(n.toStdString());
 		damaged += closed.m_damagedFiles;
+		if (allClosedBefore) {
+			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
+			expectIds(mine, row, given);
+		}
+		else {
+			ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+		}
 		EXPECT_EQ(entries(fresh(), row.m_kind), row.m_files);
-		EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
+		expectIds(fresh(), row, given);
 		EXPECT_EQ(told, row.m_told);
 		// a damaged file is named by the Load and the close that met it (the window tells it once)
 		damaged.removeDuplicates();
@@ -2328,6 +2458,8 @@ const MergeStep NONE{ MergeAct::None, "", 0 };
 MergeStep adds(const char * name, int value) { return { MergeAct::Add, name, value }; }
 MergeStep changes(int value) { return { MergeAct::Change, "E", value }; }
 const MergeStep REMOVES{ MergeAct::Remove, "E", 0 };
+const MergeStep USES{ MergeAct::Use, "E", 0 };
+MergeStep renames(const char * name, int value) { return { MergeAct::Rename, name, value }; }
 
 /*! The rows of the table in src/UserDatabaseMerge.md, each for a material, a construction type and a
 	shading type where its outcome is the same for all; where materials differ, a row for materials
@@ -2335,6 +2467,8 @@ const MergeStep REMOVES{ MergeAct::Remove, "E", 0 };
 std::vector<MergeRow> mergeRows() {
 	using K = MergeKind;
 	using D = MergeDamage;
+	using I = MergeId;
+	using T = MergeThird;
 	std::vector<MergeRow> rows;
 	auto others = [&rows](MergeRow r) {
 		for (K k : { K::ConstructionType, K::ShadingType }) {
@@ -2347,28 +2481,56 @@ std::vector<MergeRow> mergeRows() {
 		rows.push_back(r);
 		others(r);
 	};
-	both({ "U1", K::Material, true, NONE, NONE, false, D::None, { "E=1" }, {} });
-	both({ "U2", K::Material, true, NONE, changes(2), false, D::None, { "E=2" }, {} });
+	// a row of a material and one for each of the other tables, window types as well
+	auto every = [&rows, &others](MergeRow material, MergeRow other) {
+		material.m_kind = K::Material;
+		rows.push_back(material);
+		others(other);
+		other.m_kind = K::WindowType;
+		rows.push_back(other);
+	};
+	both({ "U1", K::Material, true, NONE, NONE, false, D::None, { "E=1" }, {}, { { "E", I::E } } });
+	both({ "U2", K::Material, true, NONE, changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
 	both({ "U3", K::Material, true, NONE, REMOVES, false, D::None, {}, {} });
-	both({ "C1", K::Material, true, changes(3), NONE, false, D::None, { "E=3" }, {} });
-	both({ "C2", K::Material, true, changes(3), REMOVES, false, D::None, { "E=3" }, {} });
-	both({ "C3", K::Material, true, changes(3), changes(2), false, D::None, { "E=3", "E (2)=2" }, { "E (2)" } });
-	both({ "C4", K::Material, true, changes(2), changes(2), false, D::None, { "E=2" }, {} });
+	both({ "C1", K::Material, true, changes(3), NONE, false, D::None, { "E=3" }, {}, { { "E", I::E } } });
+	both({ "C2", K::Material, true, changes(3), REMOVES, false, D::None, { "E=3" }, {}, { { "E", I::E } } });
+	both({ "C3", K::Material, true, changes(3), changes(2), false, D::None, { "E=3", "E (2)=2" }, { "E (2)" },
+		   { { "E", I::E }, { "E (2)", I::Fresh } } });
+	// renamed here: the other's version moves under E's old name, told all the same
+	both({ "C3", K::Material, true, renames("F", 3), changes(2), false, D::None, { "F=3", "E=2" }, { "E" },
+		   { { "F", I::E }, { "E", I::Fresh } } });
+	both({ "C3", K::Material, true, changes(3), renames("F", 2), false, D::None, { "E=3", "F=2" }, { "F" },
+		   { { "E", I::E }, { "F", I::Fresh } } });
+	both({ "C4", K::Material, true, changes(2), changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
 	both({ "R1", K::Material, true, REMOVES, NONE, false, D::None, {}, {} });
-	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {} });
-	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {} });
-	both({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" }, {} });
-	both({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-		   { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
-	both({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
-		   { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {} });
-	both({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {} });
+	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
+	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {}, { { "N", I::Mine } } });
+	rows.push_back({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" },
+					 {}, { { "N", I::Theirs } } });
+	others({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" },
+			 {}, { { "N", I::Mine } } });
+	rows.push_back({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+					 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" }, { { "N (p.rmxml)", I::Theirs } } });
+	others({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+			 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" }, { { "N (p.rmxml)", I::Mine } } });
+	// a material of this window moves off the id of the other's "Placeholder" (A5)
+	rows.push_back({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
+					 { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {},
+					 { { "Stone", I::Fresh }, { "Stone (solid)", I::Theirs } } });
+	others({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
+			 { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {}, { { "Stone", I::Mine }, { "Stone (solid)", I::Theirs } } });
+	rows.push_back({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {},
+					 { { "A", I::Fresh }, { "B", I::Theirs } } });
+	others({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {},
+			 { { "A", I::Mine }, { "B", I::Fresh } } });
 	rows.push_back({ "A6", K::Material, false, adds("N", 3), adds("N", 2), false, D::None,
-					 { "N=2", "N (2)=3" }, { "N (2)" } });
+					 { "N=2", "N (2)=3" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Fresh } } });
 	others({ "A6", K::ShadingType, false, adds("N", 3), adds("N", 2), false, D::None,
-					 { "N=3", "N (2)=2" }, { "N (2)" } });
-	both({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
-		   { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" } });
+			 { "N=3", "N (2)=2" }, { "N (2)" }, { { "N", I::Mine }, { "N (2)", I::Fresh } } });
+	rows.push_back({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
+					 { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Fresh } } });
+	others({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
+			 { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Mine } } });
 	both({ "H1", K::Material, true, NONE, NONE, false, D::EmptiedBeforeMyClose, { "E=1" }, {} });
 	both({ "H1", K::Material, true, changes(3), NONE, false, D::EmptiedBeforeMyClose, { "E=3" }, {} });
 	both({ "H2", K::Material, true, NONE, adds("Other", 2), false, D::BrokenBeforeTheirStart,
@@ -2388,12 +2550,32 @@ std::vector<MergeRow> mergeRows() {
 					 { "E=2", "E (2)=1" }, { "E (2)" } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
+	// E's id, freed by the other window, is given to no entry of a window started later; this window's
+	// construction type of E (or its room, of the other tables) keeps naming E, or nothing
+	every({ "F1", K::Material, true, USES, REMOVES, false, D::None, { "E=1", "N=2" }, {},
+			{ { "E", I::E }, { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "F1", K::Material, true, USES, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine });
+	every({ "F2", K::Material, true, USES, REMOVES, false, D::None, { "E=1", "N=2" }, {},
+			{ { "E", I::E }, { "N", I::Third } }, adds("N", 2), T::AfterMine },
+		  { "F2", K::Material, true, USES, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::AfterMine });
+	every({ "F3", K::Material, true, NONE, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "F3", K::Material, true, NONE, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine });
+	// of the name E: still another entry
+	every({ "F4", K::Material, true, USES, REMOVES, false, D::None, { "E (2)=1", "E=2" }, { "E (2)" },
+			{ { "E (2)", I::E }, { "E", I::Third } }, adds("E", 2), T::BeforeMine },
+		  { "F4", K::Material, true, USES, REMOVES, false, D::None, { "E=2" }, {},
+			{ { "E", I::Third } }, adds("E", 2), T::BeforeMine });
 	return rows;
 }
 
 std::string rowName(const ::testing::TestParamInfo<MergeRow> & info) {
 	return std::string(info.param.m_row) + (info.param.m_kind == MergeKind::Material ? "_material"
-			: info.param.m_kind == MergeKind::ConstructionType ? "_constructionType" : "_shadingType")
+			: info.param.m_kind == MergeKind::ConstructionType ? "_constructionType"
+			: info.param.m_kind == MergeKind::WindowType ? "_windowType" : "_shadingType")
 			+ "_" + std::to_string(info.index);
 }
 
