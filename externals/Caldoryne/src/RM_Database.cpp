@@ -372,6 +372,7 @@ const ShadingType * Database::shadingType(unsigned int id) const { return findIt
 
 unsigned int Database::addMaterial(Material & item, unsigned int id) {
 	m_modified = true;
+	// an id something names for another material (rows M4, M7) or the files gave before (rows F1 to F4)
 	if (materialIdMeansAnother(id, item) || idGivenBefore(T_Materials, id, item.encodedName()))
 		id = 0;
 	return addItem(m_materials, item, id, m_highestUserId[T_Materials]);
@@ -380,6 +381,7 @@ unsigned int Database::addMaterial(Material & item, unsigned int id) {
 
 unsigned int Database::addConstructionType(ConstructionType & item, unsigned int id) {
 	m_modified = true;
+	// an id a copy of a damaged file holds for another entry (row M7) or the files gave before (rows F1 to F4)
 	if (idInCopiesMeansAnother(T_Constructions, id, item.encodedName()) || idGivenBefore(T_Constructions, id, item.encodedName()))
 		id = 0;
 	return addItem(m_constructions, item, id, m_highestUserId[T_Constructions]);

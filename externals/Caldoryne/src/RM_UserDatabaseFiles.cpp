@@ -564,6 +564,7 @@ void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		if (theirs->second.name() != read.name())
 			setAside.removeAll(theirs->second.name());
 		const unsigned int dropped = byIdInFiles && !heldHere && res.m_inFile.count(id) == 0 ? id : theirs->first;
+		// rows A2, A3: a material under the other window's id
 		if (dropped == id) {
 			nameKeptOnce(res.m_items[theirs->first], mine, read, heldHere, setAside);
 			res.m_movedOurs[known] = theirs->first;
@@ -571,6 +572,7 @@ void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			o = res.m_ours.erase(o);
 			continue;
 		}
+		// rows A1, C4, M5, and A2, A3 of the other tables: under this window's id
 		nameKeptOnce(res.m_items[id], mine, read, heldHere, setAside);
 		// the file's entry a move put there is no longer held apart; a material's construction types
 		// of the other window follow it
@@ -609,6 +611,7 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 			sameName = sameName || (e.first != id && res.m_ours.count(e.first) == 0 && synced.count(e.first) == 0
 									&& !e.second.m_builtin && e.second.name() == mine->second.name()
 									&& !(e.second == mine->second));
+		// row A7 (of one id, A6: moveAside())
 		if (!sameName)
 			continue;
 		std::map<unsigned int, T> others = res.m_items;
@@ -640,6 +643,7 @@ std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const s
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
 		const bool unseen = inFile == res.m_inFile.end() ? res.absenceMayBeDamage()
 							: itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first);
+		// rows H2 to H4
 		if (unseen)
 			seen.erase(e.first);
 	}
@@ -676,6 +680,7 @@ void takeRemovalsHere(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 		const typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
 		const typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
 		if ((mine == ours.end() || mine->second.m_builtin) && it != res.m_items.end() && itemBytes(it->second) == s.second) {
+			// row R1 (where the other window changed it, R2: it stays)
 			res.m_removed[s.first] = it->second;
 			res.m_items.erase(it);
 		}
@@ -749,6 +754,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 	for (const auto & e : ours) {
 		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
 		const QByteArray mine = itemBytes(e.second);
+		// rows U1, U2: the file's version (or its absence, U3) stays
 		if (e.second.m_builtin || (s != seen.end() && s->second == mine))
 			continue;
 		// an id the files name for an entry they lost (to a hand edit, row M4) or gave another window's
@@ -757,7 +763,7 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			moveAside(res, e.first, e.second, byIdInFiles && s == seen.end(), s != seen.end(), ours, namesHeld, counter,
 					  setAside);
 		else {
-			// rows C1, C2, A5 (no clash)
+			// rows C1, C2, and an addition under an id the files do not hold
 			res.m_items[e.first] = e.second;
 			res.m_ours.insert(e.first);
 		}
@@ -787,6 +793,7 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 		const unsigned int there = m.second.first;
 		const typename std::map<unsigned int, T>::const_iterator inFile = file.m_inFile.find(there);
 		const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(there);
+		// row M3
 		const bool changedThere = inFile != file.m_inFile.end() && seen != synced.end()
 								  && itemBytes(inFile->second) != seen->second
 								  && (here->second.name() == inFile->second.name()
@@ -831,6 +838,7 @@ template <typename T>
 void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
 			   const QString & fileName, MergedTable<T> & table, UserDatabaseFiles::Outcome & out)
 {
+	// a damaged file: row H1 (its copy kept and named)
 	table.m_complete = (db.*read)(fileName, table.m_inFile);
 	if (table.m_complete)
 		return;
@@ -940,6 +948,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		BVX::BVX_Message(BVX::FormatText("Material '%1' (#%2) another window added is kept once, as the equal '%3' "
 										 "(#%4) of this window.").arg(it->second.name().toStdString()).arg(it->first)
 						 .arg(held->second.name().toStdString()).arg(held->first), BVX::MSG_WARNING, FUNC_ID, 1);
+		// row M5
 		kept[it->first] = held->first;
 		materials.m_movedTheirs[it->first] = held->first;
 		it = materials.m_items.erase(it);
@@ -988,6 +997,7 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 				while (materials.m_items.count(counter) != 0);
 				f = fresh.emplace(matId, counter).first;
 			}
+			// row M6
 			unbound.insert(*f);
 			BVX::BVX_Message(BVX::FormatText("Construction type '%1' (#%2) names material #%3 that was lost from the "
 											 "files before this window read them; another window gave its id to a new "
@@ -1010,6 +1020,7 @@ std::set<unsigned int> ownIdsNamedForAnother(const Database & db, const std::map
 											 const MergedTable<Material> & materials)
 {
 	std::set<unsigned int> ids;
+	// row M4
 	for (const auto & m : ours)
 		if (!m.second.m_builtin && materials.m_inFile.count(m.first) == 0 && synced.count(m.first) == 0
 				&& db.materialIdNamedForAnother(m.first, m.second, constructions.m_inFile))

@@ -2156,6 +2156,117 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 }
 
 
+/*! Window A builds "Roof A" of material "Old" and stays open; B removes "Old" and closes; a window
+	started later adds "Glass" and closes. Glass gets an id of its own: A's Load and close keep Roof A
+	made of Old, and A's runs use Old's lambda. */
+TEST_F(UserDatabaseFilesTest, aRemovedMaterialsIdIsGivenToNoLaterMaterial) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database late;
+		startOnAnEmptyFolder(m_db, m_other);
+		RM::Material old;
+		old.setEncodedName("Old");
+		old.m_lambda = 0.5;
+		const unsigned int oldId = m_other.addMaterial(old, 0);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		const unsigned int roof = addWall(m_db, "Roof A", oldId);
+		m_other.removeMaterial(oldId);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		startAThird(late);
+		RM::Material glass;
+		glass.setEncodedName("Glass");
+		glass.m_lambda = 1.0;
+		EXPECT_NE(late.addMaterial(glass, 0), oldId);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (viaLoad) {
+			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(m_db).refresh();
+			ASSERT_TRUE(loaded.m_ok);
+			ASSERT_NE(m_db.material(oldId), nullptr);
+			EXPECT_EQ(m_db.material(oldId)->m_lambda, 0.5);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Glass", "Old" }));
+			ASSERT_NE(d.constructionType(roof), nullptr);
+			EXPECT_EQ(d.constructionType(roof)->m_materialIds, std::vector<unsigned int>{ oldId });
+			EXPECT_EQ(d.material(oldId)->m_lambda, 0.5);
+		}
+	}
+}
+
+
+/*! The files record the highest id given; a file of an earlier version records none, and the highest
+	id it holds counts. A removal keeps the id to itself in the files written since, also for an
+	import under that id (a project's entry), and a window reads what it wrote. */
+TEST_F(UserDatabaseFilesTest, theFilesRecordTheIdsGivenAndFilesWithoutTheRecordStillCount) {
+	writeFile(materialsFile(), "<MaterialList>" + material(10001, "A") + material(10003, "C") + "</MaterialList>");
+	writeFile(m_user + "/db_shadingTypes.xml", "<ShadingTypeList><ShadingType id='10002' name='S' z='0.5'/>"
+			  "</ShadingTypeList>");
+	RM::UserDatabaseFiles(m_db).read();
+	m_db.removeMaterial(10003);
+	m_db.removeShadingType(10002);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	EXPECT_TRUE(readFile(materialsFile()).contains("<MaterialList highestIdGiven=\"10003\">"))
+		<< readFile(materialsFile()).toStdString();
+	EXPECT_TRUE(readFile(m_user + "/db_shadingTypes.xml").contains("<ShadingTypeList highestIdGiven=\"10002\""));
+	// a table no user id was given in is written as before
+	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList/>"));
+
+	RM::Database later = fresh();
+	EXPECT_EQ(addMaterial(later, "New"), 10004u);
+	RM::ShadingType s("T", 0.2);
+	EXPECT_EQ(later.addShadingType(s, 0), 10003u);
+	// a project's entry under a freed id is another item: a fresh id
+	RM::Material imported;
+	imported.setEncodedName("Imported");
+	EXPECT_EQ(later.addMaterial(imported, 10003), 10005u);
+	RM::ShadingType importedShading("U", 0.3);
+	EXPECT_EQ(later.addShadingType(importedShading, 10002), 10004u);
+	// an id above every one given is free to take
+	EXPECT_EQ(later.addMaterial(imported, 10010), 10010u);
+	ASSERT_TRUE(RM::UserDatabaseFiles(later).write().m_ok);
+	EXPECT_TRUE(readFile(materialsFile()).contains("highestIdGiven=\"10010\""));
+}
+
+
+/*! This window and another gave one id to a material each; the other's was written, read by a third
+	window that built a construction type of it, and removed again. This window's close (or its Load
+	and close) moves its material off the id: the third window's construction type names the one it
+	was built of, or none. */
+TEST_F(UserDatabaseFilesTest, aMaterialUnderAnIdAnotherWindowGaveAndRemovedMovesOffIt) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database holder;
+		startThreeOnAnEmptyFolder(holder);
+		const unsigned int theirs = addMaterial(m_other, "Theirs", 1100);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(holder).refresh().m_ok);
+		const unsigned int wall = addWall(holder, "Wall", theirs);
+		m_other.removeMaterial(theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		const unsigned int mine = addMaterial(m_db, "Mine", 1200);
+		addWall(m_db, "Own wall", mine);
+		ASSERT_EQ(mine, theirs);
+		if (viaLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+			EXPECT_EQ(m_db.material(theirs), nullptr);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(holder).write().m_ok);
+		for (const RM::Database & d : { fresh(), holder }) {
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Mine", "Theirs" }));
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Own wall", "Mine" }, { "Wall", "Theirs" } }));
+			ASSERT_NE(d.constructionType(wall), nullptr);
+			EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ theirs });
+		}
+	}
+}
+
+
 /*! The merge's decision table (src/UserDatabaseMerge.md), row by row: the situation set up with
 	two windows on one user folder, the outcome checked in the files and in the closing window,
 	after a close and after a Load then the close. */
@@ -2580,5 +2691,141 @@ std::string rowName(const ::testing::TestParamInfo<MergeRow> & info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeTable, ::testing::ValuesIn(mergeRows()), rowName);
+
+
+#ifdef Q_OS_UNIX
+/*! The rows of a third window (F1 to F4), each window a program process of its own. */
+class UserDatabaseMergeProcesses : public UserDatabaseMergeTable {
+protected:
+	/*! One window in a forked process: it does what the test asks over a pipe, one letter at a time
+		(s: start, e: add E of value 1 and write, p: play its step, l: Load, c: close), and answers each
+		with whether it did and the id it gave an entry it added. */
+	class Window {
+	public:
+		Window(const QString & builtin, const QString & user, MergeKind kind, const MergeStep & step) {
+			int toChild[2];
+			int fromChild[2];
+			if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+				return;
+			m_pid = ::fork();
+			if (m_pid == 0) {
+				::close(toChild[1]);
+				::close(fromChild[0]);
+				serve(toChild[0], fromChild[1], builtin, user, kind, step);
+				::_exit(0);
+			}
+			::close(toChild[0]);
+			::close(fromChild[1]);
+			m_to = toChild[1];
+			m_from = fromChild[0];
+		}
+
+		~Window() {
+			if (m_to >= 0)
+				::close(m_to);
+			if (m_from >= 0)
+				::close(m_from);
+			if (m_pid > 0)
+				::waitpid(m_pid, nullptr, 0);
+		}
+
+		Window(const Window &) = delete;
+		Window & operator=(const Window &) = delete;
+
+		/*! Asks the window to do what; true when it did, with the id of an entry it added in *added. */
+		bool ask(char what, unsigned int * added = nullptr) {
+			Answer answer;
+			if (m_pid <= 0 || ::write(m_to, &what, 1) != 1
+					|| ::read(m_from, &answer, sizeof(answer)) != static_cast<ssize_t>(sizeof(answer)))
+				return false;
+			if (added != nullptr && answer.m_added != 0)
+				*added = answer.m_added;
+			return answer.m_ok;
+		}
+
+	private:
+		struct Answer {
+			bool			m_ok;
+			unsigned int	m_added;
+		};
+
+		static void serve(int in, int out, const QString & builtin, const QString & user, MergeKind kind,
+						  const MergeStep & step)
+		{
+			RM::Database db;
+			db.setDirectories(builtin, user);
+			char what = 0;
+			while (::read(in, &what, 1) == 1) {
+				Answer answer{ true, 0 };
+				if (what == 's')
+					RM::UserDatabaseFiles(db).read();
+				else if (what == 'e') {
+					answer.m_added = add(db, kind, "E", 1);
+					answer.m_ok = RM::UserDatabaseFiles(db).write().m_ok;
+				}
+				else if (what == 'p') {
+					play(db, kind, step, answer.m_added);
+					answer.m_ok = !::testing::Test::HasFatalFailure();
+				}
+				else if (what == 'l')
+					answer.m_ok = RM::UserDatabaseFiles(db).refresh().m_ok;
+				else
+					answer.m_ok = RM::UserDatabaseFiles(db).write().m_ok;
+				if (::write(out, &answer, sizeof(answer)) != static_cast<ssize_t>(sizeof(answer)))
+					return;
+			}
+		}
+
+		pid_t	m_pid = -1;
+		int		m_to = -1;
+		int		m_from = -1;
+	};
+};
+
+
+TEST_P(UserDatabaseMergeProcesses, outcomeIsTheRows) {
+	const MergeRow & row = GetParam();
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		GivenIds given;
+		Window mine(m_builtin, m_user, row.m_kind, row.m_mine);
+		ASSERT_TRUE(mine.ask('s'));
+		ASSERT_TRUE(mine.ask('e', &given.m_e));
+		Window theirs(m_builtin, m_user, row.m_kind, row.m_theirs);
+		ASSERT_TRUE(theirs.ask('s'));
+		ASSERT_TRUE(theirs.ask('p', &given.m_theirs));
+		ASSERT_TRUE(mine.ask('p', &given.m_mine));
+		ASSERT_TRUE(theirs.ask('c'));
+		Window third(m_builtin, m_user, row.m_kind, row.m_third);
+		ASSERT_TRUE(third.ask('s'));
+		ASSERT_TRUE(third.ask('p', &given.m_third));
+		EXPECT_NE(given.m_third, given.m_e);
+		if (row.m_thirdCloses == MergeThird::BeforeMine) {
+			ASSERT_TRUE(third.ask('c'));
+		}
+		if (viaLoad) {
+			ASSERT_TRUE(mine.ask('l'));
+		}
+		ASSERT_TRUE(mine.ask('c'));
+		if (row.m_thirdCloses == MergeThird::AfterMine) {
+			ASSERT_TRUE(third.ask('c'));
+		}
+		EXPECT_EQ(entries(fresh(), row.m_kind), row.m_files);
+		expectIds(fresh(), row, given);
+	}
+}
+
+std::vector<MergeRow> rowsOfAThirdWindow() {
+	std::vector<MergeRow> rows;
+	for (const MergeRow & r : mergeRows())
+		if (r.m_thirdCloses != MergeThird::Never && r.m_startWithE && r.m_damage == MergeDamage::None && !r.m_twoIds)
+			rows.push_back(r);
+	return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeProcesses, ::testing::ValuesIn(rowsOfAThirdWindow()), rowName);
+#endif
 
 } // namespace
