@@ -167,8 +167,10 @@ unsigned int nextFreeUserId(const std::map<unsigned int, T> & table, unsigned in
 
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & table, T & item, unsigned int id, unsigned int & counter) {
-	if (id == 0 || id > Database::MAX_ID || table.find(id) != table.end())
-		id = nextFreeUserId(table, counter);
+	if (id == 0 || id > Database::MAX_ID || table.find(id) != table.end()) {
+		unsigned int lowest = Database::USER_ID_START;
+		id = nextFreeUserId(table, Database::s_plantIdReuse ? lowest : counter);
+	}
 	item.m_id = id;
 	table[id] = item;
 	return id;
@@ -203,6 +205,9 @@ bool readUserItems(const QString & fileName, const TableFileInfo & info, const s
 }
 
 } // namespace
+
+
+bool Database::s_plantIdReuse = false;
 
 
 bool Database::readFileBytes(const QString & fileName, QByteArray & bytes, QString & reason, bool & missing) {

@@ -35,6 +35,10 @@ public:
 		NUM_T
 	};
 
+	/*! A fault planted for the tools that check the user files (userdb-stress --plant-id-reuse): new
+		entries take the lowest free user id, one a removal freed included. The program never sets it. */
+	static bool s_plantIdReuse;
+
 	/*! First id counter of user entries; new user entries get ids above it. */
 	static const unsigned int USER_ID_START = 10000;
 	/*! Largest id of any entry: ids pass through int in Qt item data and spin boxes. */

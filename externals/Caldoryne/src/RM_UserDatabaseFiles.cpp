@@ -887,25 +887,36 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db,
 						  QStringList & setAside)
 {
+	// ids of materials kept back as an equal one the files hold under another id
+	IdMap keptAsEqual;
 	for (auto & e : constructions.m_items) {
 		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
 		const bool mine = constructions.m_ours.count(e.first) != 0;
 		if (!mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second)))
 			followMaterials(e.second, materials.m_movedTheirs);
 		for (unsigned int matId : e.second.m_materialIds) {
-			if (materials.m_items.count(matId) != 0)
+			if (materials.m_items.count(matId) != 0 || keptAsEqual.count(matId) != 0)
 				continue;
 			// an own material that moved off this id is not what the other window's layer means
 			const Material * own = materials.m_movedOurs.count(matId) == 0 ? db.material(matId) : nullptr;
-			if (own != nullptr && !own->m_builtin)
-				materials.m_items[matId] = *own;
-			else if (materials.m_removed.count(matId) != 0)
-				materials.m_items[matId] = materials.m_removed[matId];
-			else
+			const Material * back = own != nullptr && !own->m_builtin ? own
+								  : materials.m_removed.count(matId) != 0 ? &materials.m_removed.at(matId) : nullptr;
+			if (back == nullptr)
 				continue;
+			// the same material, brought back meanwhile under an id of its own (a project's import: the
+			// files gave its id before): the layers name that one
+			const auto equal = std::find_if(materials.m_items.begin(), materials.m_items.end(),
+				[back](const std::pair<const unsigned int, Material> & m) { return !m.second.m_builtin && m.second == *back; });
+			if (equal != materials.m_items.end()) {
+				keptAsEqual[matId] = equal->first;
+				continue;
+			}
+			materials.m_items[matId] = *back;
 			nameKeptBackDistinct(materials.m_items, matId, setAside);
 		}
 	}
+	for (auto & e : constructions.m_items)
+		followMaterials(e.second, keptAsEqual);
 }
 
 
