@@ -2,7 +2,7 @@
 # (one a removal freed included), a construction type of another worker's material comes to name
 # another material, and the tool fails saying so.
 # Arguments: TOOL, WORK_DIR.
-execute_process(COMMAND ${TOOL} --seeds 1-8 --rounds 4 --workers 3 --no-hand-edits --plant-id-reuse --dir ${WORK_DIR}
+execute_process(COMMAND ${TOOL} --seeds 1-6 --rounds 5 --workers 5 --no-hand-edits --plant-id-reuse --dir ${WORK_DIR}
   RESULT_VARIABLE res OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(res EQUAL 0)
   message(FATAL_ERROR "userdb-stress passed with ids given anew:\n${out}")
