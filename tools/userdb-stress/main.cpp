@@ -672,14 +672,19 @@ private:
 	}
 
 	/*! An item of another window that a close removed need no longer be there, where the close that
-		wrote it came first (a close before it could not have seen it in the files). */
+		wrote it came first (a close before it could not have seen it in the files); also where it was
+		removed under a name it was told (the check takes it there). */
 	void takeRemovals() {
 		for (const Removal & r : m_removals) {
 			std::map<QString, Expected> & expected = r.m_material ? m_expectedMaterials : m_expectedConstructions;
-			const auto it = expected.find(r.m_name);
-			if (it != expected.end() && it->second.m_closedAt < r.m_closedAt) {
-				log(QString("'%1' removed by a close after the one that wrote it").arg(r.m_name));
-				expected.erase(it);
+			for (auto it = expected.begin(); it != expected.end(); ) {
+				const bool named = it->first == r.m_name || (m_told.count(r.m_name) != 0 && r.m_name.startsWith(it->first));
+				if (named && it->second.m_closedAt < r.m_closedAt) {
+					log(QString("'%1' removed as '%2' by a close after the one that wrote it").arg(it->first, r.m_name));
+					it = expected.erase(it);
+				}
+				else
+					++it;
 			}
 		}
 		m_removals.clear();
