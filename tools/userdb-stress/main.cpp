@@ -4,15 +4,19 @@
 // After each round it checks what the shared files must keep.
 //
 //   userdb-stress [--seeds 1,2,10-20] [--rounds N] [--workers N] [--dir DIR] [--verbose] [--trace]
-//                 [--no-hand-edits] [--plant-crash WORKER:KIND]
+//                 [--no-hand-edits] [--plant-crash WORKER:KIND] [--plant-id-reuse]
 //
 // Exit code 0 when every invariant held, 1 with the findings otherwise. Only the workers the
 // controller killed itself end abnormally without a finding: a crash, an exit code or a sanitizer
 // report of any other is one. --plant-crash makes one worker (e.g. s1r1w0) end at its start
 // (KIND throw, segv or exit), to show that the tool tells it. --no-hand-edits plays the windows
-// alone: no user file is cut, broken, emptied or added to between or during the rounds. The
-// workers add construction types of built-in materials: the tool refuses to start without the
-// built-in database (the folder "resources" beside it). An item a hand edit cut from its file after
+// alone: no user file is cut, broken, emptied or added to between or during the rounds.
+// --plant-id-reuse makes every worker give a new entry the lowest free id, one a removal freed
+// included, to show that the tool tells an id given to another item. The workers build construction
+// types of their own materials, of those other workers added, and of built-in ones: the tool refuses
+// to start without the built-in database (the folder "resources" beside it). A worker removes
+// materials and construction types of its own and of other workers; a removal by a close after the
+// close that wrote the item takes it off what the files must keep. An item a hand edit cut from its file after
 // its close (or a construction type of a material one cut) is left out of the check that every
 // held item is there; all other items are checked after a hand edit as before it.
 
@@ -143,7 +147,8 @@ QString layersText(const RM::Database & db, const RM::ConstructionType & ct) {
 
 // ---------------------------------------------------------------- worker
 
-/*! One window: its document, the items it owns (only it edits and removes them) and what it was told. */
+/*! One window: its document, the items it owns (only it edits them), the items of other windows it
+	removed, and what it was told. */
 class Worker {
 public:
 	Worker(const QString & dir, const QString & id, quint32 seed, bool together) :
@@ -154,6 +159,10 @@ public:
 
 	int run() {
 		plantedCrash();
+		RM::Database::s_plantIdReuse = qEnvironmentVariableIsSet("USERDB_STRESS_PLANT_ID_REUSE");
+		// some windows open later: after others of the round closed
+		if (m_random.bounded(3) == 0)
+			QThread::msleep(m_random.bounded(300));
 		checkDamageTold();
 		if (builtinMaterials() == 0) {
 			std::cerr << m_id.toStdString() << ": no built-in materials in '"
@@ -176,6 +185,10 @@ public:
 		// before or after the close replaced them
 		const QStringList held = heldItems();
 		m_closeStart = now();
+		// the removals before the close: a kill after the close replaced the files leaves no journal
+		if (!m_removedOthers.isEmpty())
+			QtExt::WholeFileWriter::writeFile(journalDir(m_dir) + "/removed-" + m_id,
+				(QString("closing\t%1\n").arg(m_closeStart) + m_removedOthers.join("\n") + "\n").toUtf8());
 		traceTables("closing");
 		const RM::UserDatabaseFiles::Outcome closed = m_doc.writeUserDatabases();
 		traceTables("closed");
@@ -297,6 +310,16 @@ private:
 		return *it;
 	}
 
+	/*! The ids of the user entries of the table that other windows added (this window read them). */
+	template <typename T>
+	static std::set<unsigned int> othersItems(const std::map<unsigned int, T> & table, const std::set<unsigned int> & own) {
+		std::set<unsigned int> ids;
+		for (const auto & e : table)
+			if (!e.second.m_builtin && own.count(e.first) == 0)
+				ids.insert(e.first);
+		return ids;
+	}
+
 	void editMaterial() {
 		if (m_materials.empty())
 			return;
@@ -318,24 +341,35 @@ private:
 		return false;
 	}
 
+	/*! An own material, or one another window added. */
 	void removeMaterial() {
-		if (m_materials.empty())
+		const std::set<unsigned int> others = othersItems(db().m_materials, m_materials);
+		const bool other = !others.empty() && (m_materials.empty() || m_random.bounded(2) == 0);
+		if (!other && m_materials.empty())
 			return;
-		const unsigned int id = anyOwned(m_materials);
+		const unsigned int id = anyOwned(other ? others : m_materials);
 		if (usedByConstruction(id))
 			return;
+		if (other)
+			m_removedOthers << "rmat\t" + db().material(id)->name();
 		db().removeMaterial(id);
 		m_materials.erase(id);
+		traceTables(QString("removed material #%1").arg(id));
 	}
 
 	void addConstruction() {
 		RM::ConstructionType ct;
 		ct.setName("en", oddName(QString("%1 c%2").arg(m_id).arg(++m_counter)));
 		const int layers = 1 + int(m_random.bounded(3));
+		const std::set<unsigned int> others = othersItems(db().m_materials, m_materials);
 		for (int i = 0; i < layers; ++i) {
 			unsigned int matId = 0;
-			if (!m_materials.empty() && m_random.bounded(2) == 0)
+			const unsigned int from = m_random.bounded(3);
+			if (!m_materials.empty() && from == 0)
 				matId = anyOwned(m_materials);
+			else if (!others.empty() && from == 1)
+				// another window's material, read at the start or a Load
+				matId = anyOwned(others);
 			else {
 				// a built-in material: one of the first few (the start refuses a tool without them)
 				auto it = db().m_materials.begin();
@@ -356,10 +390,15 @@ private:
 		return n;
 	}
 
+	/*! An own construction type, or one another window added. */
 	void removeConstruction() {
-		if (m_constructions.empty())
+		const std::set<unsigned int> others = othersItems(db().m_constructions, m_constructions);
+		const bool other = !others.empty() && (m_constructions.empty() || m_random.bounded(2) == 0);
+		if (!other && m_constructions.empty())
 			return;
-		const unsigned int id = anyOwned(m_constructions);
+		const unsigned int id = anyOwned(other ? others : m_constructions);
+		if (other)
+			m_removedOthers << "rcon\t" + db().constructionType(id)->name();
 		db().removeConstructionType(id);
 		m_constructions.erase(id);
 	}
@@ -477,6 +516,8 @@ private:
 	QStringList					m_told;
 	/*! Files damaged before the start that the start did not name. */
 	QStringList					m_untold;
+	/*! Items of other windows removed here: "rmat" or "rcon", a tab and the name (written before the close). */
+	QStringList					m_removedOthers;
 	int							m_counter = 0;
 	qint64						m_closeStart = 0;
 };
@@ -503,6 +544,13 @@ struct Damage {
 	std::set<unsigned int>	m_cutIds;
 	/*! Of the materials file: construction types of the constructions file whose layers name a cut material. */
 	std::set<QString>		m_constructionsOfCut;
+};
+
+/*! An item of another window that a window removed, and when that window's close started. */
+struct Removal {
+	bool	m_material;
+	QString	m_name;
+	qint64	m_closedAt;
 };
 
 class Controller {
@@ -620,6 +668,26 @@ private:
 			judgeEnd(c.m_id, *c.m_process, c.m_killed);
 			readJournal(c.m_id);
 		}
+		takeRemovals();
+	}
+
+	/*! An item of another window that a close removed need no longer be there, where the close that
+		wrote it came first (a close before it could not have seen it in the files); also where it was
+		removed under a name it was told (the check takes it there). */
+	void takeRemovals() {
+		for (const Removal & r : m_removals) {
+			std::map<QString, Expected> & expected = r.m_material ? m_expectedMaterials : m_expectedConstructions;
+			for (auto it = expected.begin(); it != expected.end(); ) {
+				const bool named = it->first == r.m_name || (m_told.count(r.m_name) != 0 && r.m_name.startsWith(it->first));
+				if (named && it->second.m_closedAt < r.m_closedAt) {
+					log(QString("'%1' removed as '%2' by a close after the one that wrote it").arg(it->first, r.m_name));
+					it = expected.erase(it);
+				}
+				else
+					++it;
+			}
+		}
+		m_removals.clear();
 	}
 
 	QString errorFile(const QString & id) const { return journalDir(m_dir) + "/stderr-" + id; }
@@ -763,11 +831,14 @@ private:
 	}
 
 	void readJournal(const QString & id) {
-		const QStringList lines = readLines(journalDir(m_dir) + "/" + id);
+		const QStringList lines = readLines(journalDir(m_dir) + "/" + id) + readLines(journalDir(m_dir) + "/removed-" + id);
 		qint64 closedAt = 0;
 		for (const QString & line : lines) {
 			const QStringList f = line.split('\t');
-			if (f[0] == "close") {
+			// the start of a close that may have been killed before it wrote
+			if (f[0] == "closing")
+				closedAt = f.value(1).toLongLong();
+			else if (f[0] == "close") {
 				closedAt = f.value(1).toLongLong();
 				m_lastClose = std::max(m_lastClose, closedAt);
 			}
@@ -781,6 +852,8 @@ private:
 			}
 			else if (f[0] == "told")
 				m_told.insert(f.value(1));
+			else if (f[0] == "rmat" || f[0] == "rcon")
+				m_removals.push_back({ f[0] == "rmat", f.value(1), closedAt });
 			else if (f[0] == "untold")
 				m_findings << QString("%1: '%2' was damaged before the window started, its start did not tell it")
 							  .arg(id, f.value(1));
@@ -1035,6 +1108,8 @@ public:
 	int			m_exempt = 0;
 private:
 	std::set<unsigned int>		m_cutMaterials;
+	/*! The removals of other windows' items the journals of a round tell. */
+	std::vector<Removal>		m_removals;
 	/*! The damages by hand, in order: the check exempts only what each could have touched. */
 	std::vector<Damage>			m_damageList;
 	/*! Construction type name and layer index -> the name and values of the material the layer was first seen with. */
@@ -1086,6 +1161,8 @@ int main(int argc, char ** argv) {
 	parser.addOption({ "verbose", "Tell kills and damages." });
 	parser.addOption({ "trace", "Keep each worker's actions, tables and messages and the user folder of each round." });
 	parser.addOption({ "no-hand-edits", "Play the windows alone: no user file is damaged or edited by hand." });
+	parser.addOption({ "plant-id-reuse", "Make every worker give a new entry the lowest free id, one a removal freed "
+					   "included, to test the tool." });
 	parser.addOption({ "plant-crash", "Make the worker WORKER (e.g. s1r1w0) end at its start by KIND (throw, segv, exit), "
 					   "to test the tool.", "WORKER:KIND" });
 	parser.process(app);
@@ -1093,6 +1170,8 @@ int main(int argc, char ** argv) {
 		qputenv("USERDB_STRESS_PLANT_CRASH", parser.value("plant-crash").toUtf8());
 	if (parser.isSet("trace"))
 		qputenv("USERDB_STRESS_TRACE", "1");
+	if (parser.isSet("plant-id-reuse"))
+		qputenv("USERDB_STRESS_PLANT_ID_REUSE", "1");
 	BVX::MessageHandlerRegistry::instance().msgHandler()->setConsoleVerbosityLevel(-1);
 	// the workers build construction types of built-in materials: without them nothing is played
 	const QString builtin = QtExt::Directories::databasesDir() + "/" + RM::Database::fileName(RM::Database::T_Materials);

@@ -167,8 +167,10 @@ unsigned int nextFreeUserId(const std::map<unsigned int, T> & table, unsigned in
 
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & table, T & item, unsigned int id, unsigned int & counter) {
-	if (id == 0 || id > Database::MAX_ID || table.find(id) != table.end())
-		id = nextFreeUserId(table, counter);
+	if (id == 0 || id > Database::MAX_ID || table.find(id) != table.end()) {
+		unsigned int lowest = Database::USER_ID_START;
+		id = nextFreeUserId(table, Database::s_plantIdReuse ? lowest : counter);
+	}
 	item.m_id = id;
 	table[id] = item;
 	return id;
@@ -203,6 +205,9 @@ bool readUserItems(const QString & fileName, const TableFileInfo & info, const s
 }
 
 } // namespace
+
+
+bool Database::s_plantIdReuse = false;
 
 
 bool Database::readFileBytes(const QString & fileName, QByteArray & bytes, QString & reason, bool & missing) {
@@ -241,6 +246,7 @@ void Database::clear() {
 		m_copiesSeen[i].clear();
 		m_highestBuiltinId[i] = 0;
 		m_highestUserId[i] = USER_ID_START;
+		m_idsGiven[i] = USER_ID_START;
 	}
 }
 
@@ -371,7 +377,8 @@ const ShadingType * Database::shadingType(unsigned int id) const { return findIt
 
 unsigned int Database::addMaterial(Material & item, unsigned int id) {
 	m_modified = true;
-	if (materialIdMeansAnother(id, item))
+	// an id something names for another material (rows M4, M7) or the files gave before (rows F1 to F4)
+	if (materialIdMeansAnother(id, item) || idGivenBefore(T_Materials, id, item.encodedName()))
 		id = 0;
 	return addItem(m_materials, item, id, m_highestUserId[T_Materials]);
 }
@@ -379,7 +386,8 @@ unsigned int Database::addMaterial(Material & item, unsigned int id) {
 
 unsigned int Database::addConstructionType(ConstructionType & item, unsigned int id) {
 	m_modified = true;
-	if (idInCopiesMeansAnother(T_Constructions, id, item.encodedName()))
+	// an id a copy of a damaged file holds for another entry (row M7) or the files gave before (rows F1 to F4)
+	if (idInCopiesMeansAnother(T_Constructions, id, item.encodedName()) || idGivenBefore(T_Constructions, id, item.encodedName()))
 		id = 0;
 	return addItem(m_constructions, item, id, m_highestUserId[T_Constructions]);
 }
@@ -387,7 +395,7 @@ unsigned int Database::addConstructionType(ConstructionType & item, unsigned int
 
 unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 	m_modified = true;
-	if (idInCopiesMeansAnother(T_Windows, id, item.encodedName()))
+	if (idInCopiesMeansAnother(T_Windows, id, item.encodedName()) || idGivenBefore(T_Windows, id, item.encodedName()))
 		id = 0;
 	return addItem(m_windows, item, id, m_highestUserId[T_Windows]);
 }
@@ -395,7 +403,7 @@ unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
 
 unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 	m_modified = true;
-	if (idInCopiesMeansAnother(T_ShadingTypes, id, item.encodedName()))
+	if (idInCopiesMeansAnother(T_ShadingTypes, id, item.encodedName()) || idGivenBefore(T_ShadingTypes, id, item.encodedName()))
 		id = 0;
 	return addItem(m_shadingTypes, item, id, m_highestUserId[T_ShadingTypes]);
 }
@@ -436,6 +444,23 @@ unsigned int Database::materialIdInCopies(const Material & item) const {
 bool Database::idInCopiesMeansAnother(Table t, unsigned int id, const QString & encodedName) const {
 	const std::map<unsigned int, QString>::const_iterator kept = m_namesInCopies[t].find(id);
 	return kept != m_namesInCopies[t].end() && kept->second != encodedName;
+}
+
+
+bool Database::idGivenBefore(Table t, unsigned int id, const QString & encodedName) const {
+	if (id <= USER_ID_START || id > m_idsGiven[t])
+		return false;
+	const bool held = t == T_Materials ? m_materials.count(id) != 0 : t == T_Constructions ? m_constructions.count(id) != 0
+					: t == T_Windows ? m_windows.count(id) != 0 : m_shadingTypes.count(id) != 0;
+	if (held)
+		return false;
+	// the entry a damaged file lost there, brought back: the same one
+	if (t == T_Materials) {
+		const std::map<unsigned int, Material>::const_iterator kept = m_materialsInCopies.find(id);
+		return kept == m_materialsInCopies.end() || kept->second.encodedName() != encodedName;
+	}
+	const std::map<unsigned int, QString>::const_iterator kept = m_namesInCopies[t].find(id);
+	return kept == m_namesInCopies[t].end() || kept->second != encodedName;
 }
 
 

@@ -35,6 +35,10 @@ public:
 		NUM_T
 	};
 
+	/*! A fault planted for the tools that check the user files (userdb-stress --plant-id-reuse): new
+		entries take the lowest free user id, one a removal freed included. The program never sets it. */
+	static bool s_plantIdReuse;
+
 	/*! First id counter of user entries; new user entries get ids above it. */
 	static const unsigned int USER_ID_START = 10000;
 	/*! Largest id of any entry: ids pass through int in Qt item data and spin boxes. */
@@ -110,6 +114,12 @@ public:
 		type's layer, a project's surface) never names a new entry. */
 	void reserveId(Table t, unsigned int id);
 
+	/*! A user id of table t that the user files gave before (up to m_idsGiven) and no entry holds now:
+		a window or project that read the entry it was given to still names it by that id, so another
+		item than that one (of another name than encodedName where a copy of a damaged file keeps it) is
+		never given it. add...() give such an id to no item. */
+	bool idGivenBefore(Table t, unsigned int id, const QString & encodedName) const;
+
 	void setModified(bool modified) { m_modified = modified; }
 	bool isModified() const { return m_modified; }
 
@@ -130,6 +140,10 @@ public:
 	unsigned int							m_highestBuiltinId[NUM_T];
 	/*! Counter for new user ids, per table. */
 	unsigned int							m_highestUserId[NUM_T];
+	/*! Per table, the highest id the user files knew as given when this window last read or wrote
+		them (the id they record, or of an entry they held): an entry removed since keeps its id to
+		itself. USER_ID_START where they knew none. */
+	unsigned int							m_idsGiven[NUM_T];
 
 private:
 	friend class UserDatabaseFiles;

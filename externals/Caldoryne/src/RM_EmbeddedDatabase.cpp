@@ -186,7 +186,7 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 				BVX::BVX_Message(BVX::FormatText(texts.m_exists).arg(name).arg(newId), BVX::MSG_WARNING, FUNC_ID, 1);
 		}
 		else if (const unsigned int kept = idInCopies(db, item)) {
-			// the material a damaged file lost, back under its id
+			// the material a damaged file lost, back under its id (row M7)
 			newId = (db.*add)(item, kept);
 			progress(BVX::FormatText(texts.m_added).arg(name).arg(orig).arg(newId));
 		}

@@ -350,9 +350,37 @@ std::map<unsigned int, QByteArray> itemsBytes(const std::map<unsigned int, T> & 
 }
 
 
-/*! The content of a user file holding the entries. */
+/*! The attribute of a user file's root that records the highest id ever given to an entry of the
+	table: an id once given names that entry for good, also after its removal. */
+const char * const IDS_GIVEN = "highestIdGiven";
+
+
+/*! The highest id the user file records as given; Database::USER_ID_START where it records none (a
+	file of an earlier version, none at all). Read from the root element, which even a cut file keeps. */
+unsigned int idsGivenIn(const QString & fileName) {
+	QByteArray bytes;
+	QString reason;
+	bool missing = false;
+	if (!Database::readFileBytes(fileName, bytes, reason, missing))
+		return Database::USER_ID_START;
+	QXmlStreamReader reader(bytes);
+	while (!reader.atEnd() && !reader.isStartElement())
+		reader.readNext();
+	long long id = 0;
+	if (!reader.isStartElement()
+			|| !parseWholeNumber(reader.attributes().value(QLatin1String(IDS_GIVEN)).toString(), id)
+			|| id <= Database::USER_ID_START || id > Database::MAX_ID)
+		return Database::USER_ID_START;
+	return static_cast<unsigned int>(id);
+}
+
+
+/*! The content of a user file holding the entries, with the highest id given to any entry of the
+	table (none where no user id was given yet: a file as earlier versions wrote it). */
 template <typename T>
-QByteArray listContent(const QString & typeName, const std::map<unsigned int, T> & items) {
+QByteArray listContent(const QString & typeName, const std::map<unsigned int, T> & items,
+					   unsigned int idsGiven = Database::USER_ID_START)
+{
 	QByteArray content;
 	QBuffer buffer(&content);
 	buffer.open(QIODevice::WriteOnly);
@@ -360,6 +388,8 @@ QByteArray listContent(const QString & typeName, const std::map<unsigned int, T>
 	writer.setAutoFormatting(true);
 	writer.writeStartDocument("1.0");
 	writer.writeStartElement(typeName + "List");
+	if (idsGiven > Database::USER_ID_START)
+		writer.writeAttribute(IDS_GIVEN, QString::number(idsGiven));
 	for (const auto & e : items)
 		if (!e.second.m_builtin)
 			e.second.writeXML(writer);
@@ -534,6 +564,7 @@ void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 		if (theirs->second.name() != read.name())
 			setAside.removeAll(theirs->second.name());
 		const unsigned int dropped = byIdInFiles && !heldHere && res.m_inFile.count(id) == 0 ? id : theirs->first;
+		// rows A2, A3: a material under the other window's id
 		if (dropped == id) {
 			nameKeptOnce(res.m_items[theirs->first], mine, read, heldHere, setAside);
 			res.m_movedOurs[known] = theirs->first;
@@ -541,6 +572,7 @@ void keepAlikeOnce(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 			o = res.m_ours.erase(o);
 			continue;
 		}
+		// rows A1, C4, M5, and A2, A3 of the other tables: under this window's id
 		nameKeptOnce(res.m_items[id], mine, read, heldHere, setAside);
 		// the file's entry a move put there is no longer held apart; a material's construction types
 		// of the other window follow it
@@ -579,6 +611,7 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 			sameName = sameName || (e.first != id && res.m_ours.count(e.first) == 0 && synced.count(e.first) == 0
 									&& !e.second.m_builtin && e.second.name() == mine->second.name()
 									&& !(e.second == mine->second));
+		// row A7 (of one id, A6: moveAside())
 		if (!sameName)
 			continue;
 		std::map<unsigned int, T> others = res.m_items;
@@ -610,6 +643,7 @@ std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const s
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
 		const bool unseen = inFile == res.m_inFile.end() ? res.absenceMayBeDamage()
 							: itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first);
+		// rows H2 to H4
 		if (unseen)
 			seen.erase(e.first);
 	}
@@ -646,6 +680,7 @@ void takeRemovalsHere(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 		const typename std::map<unsigned int, T>::const_iterator mine = ours.find(s.first);
 		const typename std::map<unsigned int, T>::iterator it = res.m_items.find(s.first);
 		if ((mine == ours.end() || mine->second.m_builtin) && it != res.m_items.end() && itemBytes(it->second) == s.second) {
+			// row R1 (where the other window changed it, R2: it stays)
 			res.m_removed[s.first] = it->second;
 			res.m_items.erase(it);
 		}
@@ -669,10 +704,12 @@ bool twoVersionsAt(const MergedTable<T> & res, unsigned int id, const QByteArray
 
 
 /*! Of two versions at id, this window's (item, with moveOurs) or the file's moves to a new id, under a
-	distinct name where the names are the same (told). */
+	distinct name where the names are the same (told). Two versions of one entry both windows changed
+	(oneEntry) are told under any name: one renamed in a window keeps the other's under the old name. */
 template <typename T>
-void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveOurs, const std::map<unsigned int, T> & ours,
-			   const std::map<unsigned int, T> & namesHeld, unsigned int & counter, QStringList & setAside)
+void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveOurs, bool oneEntry,
+			   const std::map<unsigned int, T> & ours, const std::map<unsigned int, T> & namesHeld, unsigned int & counter,
+			   QStringList & setAside)
 {
 	T moved = moveOurs ? item : res.m_items.at(id);
 	do
@@ -686,8 +723,9 @@ void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveO
 	(moveOurs ? res.m_movedOurs : res.m_movedTheirs)[id] = counter;
 	res.m_items[counter] = moved;
 	res.m_ours.insert(moveOurs ? counter : id);
-	// under a name of its own, another id is nothing the user needs to know
-	if (moved.name() != name)
+	// under a name of its own, another id is nothing the user needs to know (rows A5, A6), unless
+	// it is a second version of one entry (row C3)
+	if (moved.name() != name || oneEntry)
 		setAside.append(moved.name());
 	BVX::BVX_Message(BVX::FormatText("Database entry #%1 was also added or changed by another window, "
 									 "the version of %2 is kept as #%3 '%4'.")
@@ -716,12 +754,16 @@ void mergeWithFile(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 	for (const auto & e : ours) {
 		const std::map<unsigned int, QByteArray>::const_iterator s = seen.find(e.first);
 		const QByteArray mine = itemBytes(e.second);
+		// rows U1, U2: the file's version (or its absence, U3) stays
 		if (e.second.m_builtin || (s != seen.end() && s->second == mine))
 			continue;
-		// an id the files name for an entry they lost (to a hand edit) means that entry
+		// an id the files name for an entry they lost (to a hand edit, row M4) or gave another window's
+		// entry (row F5) means that entry; two versions at one id: rows C3, A5 to A7, H4
 		if (twoVersionsAt(res, e.first, mine, seen) || namedInFiles.count(e.first) != 0)
-			moveAside(res, e.first, e.second, byIdInFiles && s == seen.end(), ours, namesHeld, counter, setAside);
+			moveAside(res, e.first, e.second, byIdInFiles && s == seen.end(), s != seen.end(), ours, namesHeld, counter,
+					  setAside);
 		else {
+			// rows C1, C2, and an addition under an id the files do not hold
 			res.m_items[e.first] = e.second;
 			res.m_ours.insert(e.first);
 		}
@@ -751,6 +793,7 @@ std::map<unsigned int, T> withoutStaleMoved(const std::map<unsigned int, T> & ou
 		const unsigned int there = m.second.first;
 		const typename std::map<unsigned int, T>::const_iterator inFile = file.m_inFile.find(there);
 		const std::map<unsigned int, QByteArray>::const_iterator seen = synced.find(there);
+		// row M3
 		const bool changedThere = inFile != file.m_inFile.end() && seen != synced.end()
 								  && itemBytes(inFile->second) != seen->second
 								  && (here->second.name() == inFile->second.name()
@@ -795,6 +838,7 @@ template <typename T>
 void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
 			   const QString & fileName, MergedTable<T> & table, UserDatabaseFiles::Outcome & out)
 {
+	// a damaged file: row H1 (its copy kept and named)
 	table.m_complete = (db.*read)(fileName, table.m_inFile);
 	if (table.m_complete)
 		return;
@@ -816,29 +860,63 @@ void followMaterials(ConstructionType & ct, const IdMap & moves) {
 }
 
 
+/*! A material kept back at id, beside one of its name but other values that another window added
+	meanwhile, gets a distinct name, told: two of one name would leave the user guessing. */
+void nameKeptBackDistinct(std::map<unsigned int, Material> & items, unsigned int id, QStringList & setAside) {
+	Material & back = items.at(id);
+	std::map<unsigned int, Material> others = items;
+	others.erase(id);
+	if (std::none_of(others.begin(), others.end(), [&back](const std::pair<const unsigned int, Material> & e) {
+			return !e.second.m_builtin && e.second.name() == back.name() && !(e.second == back); }))
+		return;
+	const QString name = back.name();
+	makeNameDistinct(back, others, std::map<unsigned int, Material>());
+	setAside.append(back.name());
+	BVX::BVX_Message(BVX::FormatText("Material '%1' (#%2) stays, as a construction type names it; another window "
+									 "added one of its name meanwhile, it is kept as '%3'.")
+					 .arg(name.toStdString()).arg(id).arg(back.name().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+}
+
+
 /*! Construction types another window added or changed follow the other window's materials to
 	their new ids (this window's own followed its materials before the merge: a second lookup
-	would move a layer on along a chain, where one material took the id another one left). A
-	material one window removed stays while a construction type of the other names it. */
+	would move a layer on along a chain, where one material took the id another one left; row M2). A
+	material one window removed stays while a construction type of the other names it (row M1), under a
+	distinct name (told) where another window added one of its name meanwhile (row F4). */
 void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedTable<Material> & materials,
-						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db)
+						  const std::map<unsigned int, QByteArray> & syncedConstructions, const Database & db,
+						  QStringList & setAside)
 {
+	// ids of materials kept back as an equal one the files hold under another id
+	IdMap keptAsEqual;
 	for (auto & e : constructions.m_items) {
 		const std::map<unsigned int, QByteArray>::const_iterator seen = syncedConstructions.find(e.first);
 		const bool mine = constructions.m_ours.count(e.first) != 0;
 		if (!mine && (seen == syncedConstructions.end() || seen->second != itemBytes(e.second)))
 			followMaterials(e.second, materials.m_movedTheirs);
 		for (unsigned int matId : e.second.m_materialIds) {
-			if (materials.m_items.count(matId) != 0)
+			if (materials.m_items.count(matId) != 0 || keptAsEqual.count(matId) != 0)
 				continue;
 			// an own material that moved off this id is not what the other window's layer means
 			const Material * own = materials.m_movedOurs.count(matId) == 0 ? db.material(matId) : nullptr;
-			if (own != nullptr && !own->m_builtin)
-				materials.m_items[matId] = *own;
-			else if (materials.m_removed.count(matId) != 0)
-				materials.m_items[matId] = materials.m_removed[matId];
+			const Material * back = own != nullptr && !own->m_builtin ? own
+								  : materials.m_removed.count(matId) != 0 ? &materials.m_removed.at(matId) : nullptr;
+			if (back == nullptr)
+				continue;
+			// the same material, brought back meanwhile under an id of its own (a project's import: the
+			// files gave its id before): the layers name that one
+			const auto equal = std::find_if(materials.m_items.begin(), materials.m_items.end(),
+				[back](const std::pair<const unsigned int, Material> & m) { return !m.second.m_builtin && m.second == *back; });
+			if (equal != materials.m_items.end()) {
+				keptAsEqual[matId] = equal->first;
+				continue;
+			}
+			materials.m_items[matId] = *back;
+			nameKeptBackDistinct(materials.m_items, matId, setAside);
 		}
 	}
+	for (auto & e : constructions.m_items)
+		followMaterials(e.second, keptAsEqual);
 }
 
 
@@ -881,6 +959,7 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 		BVX::BVX_Message(BVX::FormatText("Material '%1' (#%2) another window added is kept once, as the equal '%3' "
 										 "(#%4) of this window.").arg(it->second.name().toStdString()).arg(it->first)
 						 .arg(held->second.name().toStdString()).arg(held->first), BVX::MSG_WARNING, FUNC_ID, 1);
+		// row M5
 		kept[it->first] = held->first;
 		materials.m_movedTheirs[it->first] = held->first;
 		it = materials.m_items.erase(it);
@@ -929,6 +1008,7 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 				while (materials.m_items.count(counter) != 0);
 				f = fresh.emplace(matId, counter).first;
 			}
+			// row M6
 			unbound.insert(*f);
 			BVX::BVX_Message(BVX::FormatText("Construction type '%1' (#%2) names material #%3 that was lost from the "
 											 "files before this window read them; another window gave its id to a new "
@@ -951,6 +1031,7 @@ std::set<unsigned int> ownIdsNamedForAnother(const Database & db, const std::map
 											 const MergedTable<Material> & materials)
 {
 	std::set<unsigned int> ids;
+	// row M4
 	for (const auto & m : ours)
 		if (!m.second.m_builtin && materials.m_inFile.count(m.first) == 0 && synced.count(m.first) == 0
 				&& db.materialIdNamedForAnother(m.first, m.second, constructions.m_inFile))
@@ -971,7 +1052,8 @@ struct SetStep {
 	each the one they meant. Until the construction types are replaced, the materials file keeps
 	those the old ones use; where another window's material moves to a new id for this window's
 	version, its old id keeps it until no construction type of the files names it there. */
-std::vector<SetStep> setSteps(const QString files[], const MergedTable<Material> & materials,
+std::vector<SetStep> setSteps(const QString files[], const unsigned int idsGiven[],
+							  const MergedTable<Material> & materials,
 							  const MergedTable<ConstructionType> & constructions, const MergedTable<WindowType> & windows,
 							  const MergedTable<ShadingType> & shadingTypes)
 {
@@ -999,14 +1081,17 @@ std::vector<SetStep> setSteps(const QString files[], const MergedTable<Material>
 				 && !namesMoved(old->second))
 			waiting[c.first] = old->second;
 	}
+	const unsigned int givenMaterials = idsGiven[Database::T_Materials];
+	const unsigned int givenConstructions = idsGiven[Database::T_Constructions];
 	return {
-		{ files[Database::T_Materials], listContent("Material", keepOld) },
-		{ files[Database::T_Constructions], listContent("ConstructionType", waiting) },
-		{ files[Database::T_Materials], listContent("Material", keepUsed) },
-		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items) },
-		{ files[Database::T_Windows], listContent("Window", windows.m_items) },
-		{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items) },
-		{ files[Database::T_Materials], listContent("Material", materials.m_items) }
+		{ files[Database::T_Materials], listContent("Material", keepOld, givenMaterials) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", waiting, givenConstructions) },
+		{ files[Database::T_Materials], listContent("Material", keepUsed, givenMaterials) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items, givenConstructions) },
+		{ files[Database::T_Windows], listContent("Window", windows.m_items, idsGiven[Database::T_Windows]) },
+		{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items,
+													   idsGiven[Database::T_ShadingTypes]) },
+		{ files[Database::T_Materials], listContent("Material", materials.m_items, givenMaterials) }
 	};
 }
 
@@ -1103,6 +1188,32 @@ unsigned int highestUserId(const std::map<unsigned int, T> & table, unsigned int
 		if (!e.second.m_builtin)
 			counter = std::max(counter, e.first);
 	return counter;
+}
+
+
+/*! The highest id the user file of table t records as given, or of an entry it holds (a file of an
+	earlier version records none). */
+template <typename T>
+unsigned int idsGivenBy(const QString & fileName, const std::map<unsigned int, T> & entries) {
+	return highestUserId(entries, idsGivenIn(fileName));
+}
+
+
+/*! Where this window's materials added since it read or wrote the files lack an id the files gave
+	meanwhile (above what they had given when this window last read or wrote them): another window gave
+	it too, and removed that entry since; a window that read it there names it still. Such a material
+	is not the one meant there: it moves (row F5). */
+std::set<unsigned int> ownIdsGivenThere(const std::map<unsigned int, Material> & ours,
+										const std::map<unsigned int, QByteArray> & synced,
+										const MergedTable<Material> & materials, unsigned int knownGiven,
+										unsigned int givenNow)
+{
+	std::set<unsigned int> ids;
+	for (const auto & m : ours)
+		if (!m.second.m_builtin && synced.count(m.first) == 0 && materials.m_inFile.count(m.first) == 0
+				&& m.first > knownGiven && m.first <= givenNow)
+			ids.insert(m.first);
+	return ids;
 }
 
 } // namespace
@@ -1260,6 +1371,17 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 							 .arg(lock->errorString().toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	m_db.reload();
+	// an id the files gave is never given again (rows F1 to F4), also where its entry was removed since
+	const unsigned int idsGiven[Database::NUM_T] = {
+		idsGivenBy(dir + "/" + Database::fileName(Database::T_Materials), m_db.m_materials),
+		idsGivenBy(dir + "/" + Database::fileName(Database::T_Constructions), m_db.m_constructions),
+		idsGivenBy(dir + "/" + Database::fileName(Database::T_Windows), m_db.m_windows),
+		idsGivenBy(dir + "/" + Database::fileName(Database::T_ShadingTypes), m_db.m_shadingTypes)
+	};
+	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
+		m_db.m_idsGiven[t] = idsGiven[t];
+		m_db.reserveId(Database::Table(t), idsGiven[t]);
+	}
 	out.m_lockRefused = lock && lock->state() == FolderLock::Refused;
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
@@ -1401,16 +1523,29 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		return out;
 	}
 	// an entry that moves takes an id above every id the tables, the files' layers and the copies
-	// of damaged files name (the copies made just now included)
+	// of damaged files name (the copies made just now included), and every id the files gave (rows F1
+	// to F4: an entry another window removed keeps its id to itself)
 	reserveNamedIds(m_db);
+	const unsigned int givenThere[Database::NUM_T] = {
+		idsGivenBy(files[Database::T_Materials], materials.m_inFile),
+		idsGivenBy(files[Database::T_Constructions], constructions.m_inFile),
+		idsGivenBy(files[Database::T_Windows], windows.m_inFile),
+		idsGivenBy(files[Database::T_ShadingTypes], shadingTypes.m_inFile)
+	};
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		m_db.reserveId(Database::Table(t), givenThere[t]);
 	for (const auto & c : constructions.m_inFile)
 		for (unsigned int matId : c.second.m_materialIds)
 			m_db.reserveId(Database::T_Materials, matId);
 	unsigned int counters[Database::NUM_T];
 	std::copy(m_db.m_highestUserId, m_db.m_highestUserId + Database::NUM_T, counters);
+	std::set<unsigned int> notOurs = ownIdsNamedForAnother(m_db, m_db.m_materials, m_db.m_synced[Database::T_Materials],
+														   constructions, materials);
+	for (unsigned int id : ownIdsGivenThere(m_db.m_materials, m_db.m_synced[Database::T_Materials], materials,
+											m_db.m_idsGiven[Database::T_Materials], givenThere[Database::T_Materials]))
+		notOurs.insert(id);
 	mergeWithFile(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], counters[Database::T_Materials],
-				  out.m_setAside, true, ownIdsNamedForAnother(m_db, m_db.m_materials, m_db.m_synced[Database::T_Materials],
-															   constructions, materials));
+				  out.m_setAside, true, notOurs);
 	// this window's construction types name its materials where they moved: one equal to the
 	// file's by id may mean another material now
 	std::map<unsigned int, ConstructionType> ownConstructions = m_db.m_constructions;
@@ -1430,12 +1565,19 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	mergeWithFile(shadingTypes, withoutStaleMoved(m_db.m_shadingTypes, moved[Database::T_ShadingTypes], shadingTypes,
 				  synced[Database::T_ShadingTypes]), synced[Database::T_ShadingTypes],
 				  counters[Database::T_ShadingTypes], out.m_setAside);
-	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db);
+	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db, out.m_setAside);
 	keepTheirCopiesOnceAsHeld(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials]);
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
 						  counters[Database::T_Materials]);
 
-	if (mode == Write && !replaceFiles(setSteps(files, materials, constructions, windows, shadingTypes), out))
+	// the files record every id given: those of the entries written, of the ids this window's counters passed
+	const unsigned int idsGiven[Database::NUM_T] = {
+		highestUserId(materials.m_items, counters[Database::T_Materials]),
+		highestUserId(constructions.m_items, counters[Database::T_Constructions]),
+		highestUserId(windows.m_items, counters[Database::T_Windows]),
+		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
+	};
+	if (mode == Write && !replaceFiles(setSteps(files, idsGiven, materials, constructions, windows, shadingTypes), out))
 		return out;
 
 	// what a Load records, worked out before the tables change: the window's state changes whole
@@ -1467,6 +1609,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	m_db.m_highestUserId[Database::T_Windows] = highestUserId(m_db.m_windows, counters[Database::T_Windows]);
 	m_db.m_highestUserId[Database::T_ShadingTypes] = highestUserId(m_db.m_shadingTypes, counters[Database::T_ShadingTypes]);
 	reserveNamedIds(m_db);
+	// what the files know as given now: at a close what it wrote, at a Load what it read
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		m_db.m_idsGiven[t] = std::max(m_db.m_idsGiven[t], mode == Write ? idsGiven[t] : givenThere[t]);
 	if (mode == Write) {
 		markSynced(m_db);
 		for (unsigned int t = 0; t < Database::NUM_T; ++t)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -219,7 +220,7 @@ TEST_F(DatabaseDirs, writeThenReloadGivesEqualTables) {
 	EXPECT_EQ(tableText(other.m_windows), windows);
 	EXPECT_EQ(tableText(other.m_shadingTypes), shadings);
 	EXPECT_EQ(other.material(m.m_id)->m_sorptionIsotherm.x(), m.m_sorptionIsotherm.x());
-	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList>"));
+	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList"));
 	EXPECT_FALSE(readFile(m_user + "/db_windows.xml").contains("id=\"5\""));	// built-in never written
 	EXPECT_TRUE(other.m_windows.at(5).m_builtin);
 }
@@ -552,13 +553,19 @@ protected:
 																	   : "Load after their close, then close";
 	}
 
-	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. */
+	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. The
+		file records no ids given, as one an earlier version wrote: late gives the ids it lost anew. */
 	void cutMaterialsBeforeAndStart(unsigned int id, RM::Database & late) {
-		const QByteArray whole = readBytes(materialsFile());
+		const QByteArray whole = withoutIdsGiven(readBytes(materialsFile()));
 		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(id).toUtf8());
 		ASSERT_GT(cut, 0);
 		writeBytes(materialsFile(), whole.left(cut));
 		startAThird(late);
+	}
+
+	/*! The bytes of a user file without the record of the ids given, as an earlier version wrote it. */
+	static QByteArray withoutIdsGiven(const QByteArray & bytes) {
+		return QString::fromUtf8(bytes).remove(QRegularExpression(" highestIdGiven=\"[0-9]*\"")).toUtf8();
 	}
 
 	/*! Late's close, with this window's Load on the damaged file before it or after it, as load says. */
@@ -1815,6 +1822,8 @@ TEST_F(UserDatabaseFilesTest, anEntryALoadMovedAsideIsNotWrittenTwice) {
 		RM::UserDatabaseFiles(third).read();
 		ASSERT_NE(third.constructionType(theirs), nullptr);
 		if (c.m_thirdRemoves) {
+			// as a window of an earlier version, which gives a freed id anew
+			third.m_idsGiven[RM::Database::T_Constructions] = RM::Database::USER_ID_START;
 			third.removeConstructionType(theirs);
 			RM::ConstructionType another;
 			another.setEncodedName("Another");
@@ -2147,17 +2156,136 @@ TEST_F(UserDatabaseFilesTest, anEntryMovedOffAnOwnIdKeepsTheNameOfItsOlderCopyHe
 }
 
 
+/*! Window A builds "Roof A" of material "Old" and stays open; B removes "Old" and closes; a window
+	started later adds "Glass" and closes. Glass gets an id of its own: A's Load and close keep Roof A
+	made of Old, and A's runs use Old's lambda. */
+TEST_F(UserDatabaseFilesTest, aRemovedMaterialsIdIsGivenToNoLaterMaterial) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database late;
+		startOnAnEmptyFolder(m_db, m_other);
+		RM::Material old;
+		old.setEncodedName("Old");
+		old.m_lambda = 0.5;
+		const unsigned int oldId = m_other.addMaterial(old, 0);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		const unsigned int roof = addWall(m_db, "Roof A", oldId);
+		m_other.removeMaterial(oldId);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		startAThird(late);
+		RM::Material glass;
+		glass.setEncodedName("Glass");
+		glass.m_lambda = 1.0;
+		EXPECT_NE(late.addMaterial(glass, 0), oldId);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+
+		if (viaLoad) {
+			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(m_db).refresh();
+			ASSERT_TRUE(loaded.m_ok);
+			ASSERT_NE(m_db.material(oldId), nullptr);
+			EXPECT_EQ(m_db.material(oldId)->m_lambda, 0.5);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		for (const RM::Database & d : { fresh(), m_db }) {
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Glass", "Old" }));
+			ASSERT_NE(d.constructionType(roof), nullptr);
+			EXPECT_EQ(d.constructionType(roof)->m_materialIds, std::vector<unsigned int>{ oldId });
+			EXPECT_EQ(d.material(oldId)->m_lambda, 0.5);
+		}
+	}
+}
+
+
+/*! The files record the highest id given; a file of an earlier version records none, and the highest
+	id it holds counts. A removal keeps the id to itself in the files written since, also for an
+	import under that id (a project's entry), and a window reads what it wrote. */
+TEST_F(UserDatabaseFilesTest, theFilesRecordTheIdsGivenAndFilesWithoutTheRecordStillCount) {
+	writeFile(materialsFile(), "<MaterialList>" + material(10001, "A") + material(10003, "C") + "</MaterialList>");
+	writeFile(m_user + "/db_shadingTypes.xml", "<ShadingTypeList><ShadingType id='10002' name='S' z='0.5'/>"
+			  "</ShadingTypeList>");
+	RM::UserDatabaseFiles(m_db).read();
+	m_db.removeMaterial(10003);
+	m_db.removeShadingType(10002);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	EXPECT_TRUE(readFile(materialsFile()).contains("<MaterialList highestIdGiven=\"10003\">"))
+		<< readFile(materialsFile()).toStdString();
+	EXPECT_TRUE(readFile(m_user + "/db_shadingTypes.xml").contains("<ShadingTypeList highestIdGiven=\"10002\""));
+	// a table no user id was given in is written as before
+	EXPECT_TRUE(readFile(m_user + "/db_windows.xml").contains("<WindowList/>"));
+
+	RM::Database later = fresh();
+	EXPECT_EQ(addMaterial(later, "New"), 10004u);
+	RM::ShadingType s("T", 0.2);
+	EXPECT_EQ(later.addShadingType(s, 0), 10003u);
+	// a project's entry under a freed id is another item: a fresh id
+	RM::Material imported;
+	imported.setEncodedName("Imported");
+	EXPECT_EQ(later.addMaterial(imported, 10003), 10005u);
+	RM::ShadingType importedShading("U", 0.3);
+	EXPECT_EQ(later.addShadingType(importedShading, 10002), 10004u);
+	// an id above every one given is free to take
+	EXPECT_EQ(later.addMaterial(imported, 10010), 10010u);
+	ASSERT_TRUE(RM::UserDatabaseFiles(later).write().m_ok);
+	EXPECT_TRUE(readFile(materialsFile()).contains("highestIdGiven=\"10010\""));
+}
+
+
+/*! This window and another gave one id to a material each; the other's was written, read by a third
+	window that built a construction type of it, and removed again. This window's close (or its Load
+	and close) moves its material off the id: the third window's construction type names the one it
+	was built of, or none. */
+TEST_F(UserDatabaseFilesTest, aMaterialUnderAnIdAnotherWindowGaveAndRemovedMovesOffIt) {
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		RM::Database holder;
+		startThreeOnAnEmptyFolder(holder);
+		const unsigned int theirs = addMaterial(m_other, "Theirs", 1100);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(holder).refresh().m_ok);
+		const unsigned int wall = addWall(holder, "Wall", theirs);
+		m_other.removeMaterial(theirs);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+
+		const unsigned int mine = addMaterial(m_db, "Mine", 1200);
+		addWall(m_db, "Own wall", mine);
+		ASSERT_EQ(mine, theirs);
+		if (viaLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+			EXPECT_EQ(m_db.material(theirs), nullptr);
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(holder).write().m_ok);
+		for (const RM::Database & d : { fresh(), holder }) {
+			EXPECT_EQ(userMaterialNames(d), (std::multiset<QString>{ "Mine", "Theirs" }));
+			EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Own wall", "Mine" }, { "Wall", "Theirs" } }));
+			ASSERT_NE(d.constructionType(wall), nullptr);
+			EXPECT_EQ(d.constructionType(wall)->m_materialIds, std::vector<unsigned int>{ theirs });
+		}
+	}
+}
+
+
 /*! The merge's decision table (src/UserDatabaseMerge.md), row by row: the situation set up with
 	two windows on one user folder, the outcome checked in the files and in the closing window,
 	after a close and after a Load then the close. */
-enum class MergeKind { Material, ConstructionType, ShadingType };
-enum class MergeAct { None, Add, Change, Remove };
+enum class MergeKind { Material, ConstructionType, ShadingType, WindowType };
+/*! Use: this window builds the construction type "User" of material E; of the other tables its room
+	names E by id (nothing in the tables). Rename: a change of E's value and name. */
+enum class MergeAct { None, Add, Change, Remove, Use, Rename };
 /*! A hand edit of the file of the row's table: none; every name broken (the file stops at its first
 	entry, the copy still names every id) or emptied (the copy names none) before the other window
 	starts; emptied before this window's close. */
 enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, EmptiedBeforeMyClose };
 
-/*! What one window does to the entry "E" the files held (Change, Remove) or adds (Add). */
+/*! Whose id an entry has: E's (the files held it when both windows started), the id this window, the
+	other or the third window gave its addition, or an id none of them is (a move gave it). */
+enum class MergeId { E, Mine, Theirs, Third, Fresh };
+/*! When the third window closes, if there is one: before or after this window. */
+enum class MergeThird { Never, BeforeMine, AfterMine };
+
+/*! What one window does to the entry "E" the files held (Change, Remove, Use, Rename) or adds (Add). */
 struct MergeStep {
 	MergeAct	m_act;
 	const char *	m_name;
@@ -2180,6 +2308,12 @@ struct MergeRow {
 	std::multiset<std::string>	m_files;
 	/*! The names this window's Load or close tells as kept under another name. */
 	std::set<std::string>		m_told;
+	/*! Where the row says: the id of the entry of the name in the files after both closes. */
+	std::map<std::string, MergeId>	m_ids = {};
+	/*! A third window, started after the other window's close (and after the hand edit), and when it
+		closes: its step is its own, its id counter its own. */
+	MergeStep		m_third = { MergeAct::None, "", 0 };
+	MergeThird		m_thirdCloses = MergeThird::Never;
 };
 
 void PrintTo(const MergeRow & row, std::ostream * os) { *os << row.m_row; }
@@ -2198,6 +2332,12 @@ protected:
 			ct.m_d = { value / 10.0 };
 			return db.addConstructionType(ct, 0);
 		}
+		if (kind == MergeKind::WindowType) {
+			RM::WindowType w;
+			w.setEncodedName(name);
+			w.m_U = value / 10.0;
+			return db.addWindowType(w, 0);
+		}
 		RM::ShadingType s(name, value / 10.0);
 		return db.addShadingType(s, 0);
 	}
@@ -2212,29 +2352,64 @@ protected:
 
 	static unsigned int idOf(const RM::Database & db, MergeKind kind, const QString & name) {
 		return kind == MergeKind::Material ? idIn(db.m_materials, name)
-			 : kind == MergeKind::ConstructionType ? idIn(db.m_constructions, name) : idIn(db.m_shadingTypes, name);
+			 : kind == MergeKind::ConstructionType ? idIn(db.m_constructions, name)
+			 : kind == MergeKind::WindowType ? idIn(db.m_windows, name) : idIn(db.m_shadingTypes, name);
 	}
 
-	static void play(RM::Database & db, MergeKind kind, const MergeStep & step) {
+	/*! The value (1..9) of the entry at id, 0 where there is none. */
+	static int valueAt(const RM::Database & db, MergeKind kind, unsigned int id) {
+		if (kind == MergeKind::Material)
+			return db.material(id) == nullptr ? 0 : qRound(db.material(id)->m_rho / 100);
+		if (kind == MergeKind::ConstructionType)
+			return db.constructionType(id) == nullptr ? 0 : qRound(db.constructionType(id)->m_d.at(0) * 10);
+		if (kind == MergeKind::WindowType)
+			return db.windowType(id) == nullptr ? 0 : qRound(db.windowType(id)->m_U * 10);
+		return db.shadingType(id) == nullptr ? 0 : qRound(db.shadingType(id)->m_z * 10);
+	}
+
+	/*! Plays the step in db; added is the id of an addition. */
+	static void play(RM::Database & db, MergeKind kind, const MergeStep & step, unsigned int & added) {
 		const unsigned int e = idOf(db, kind, "E");
 		switch (step.m_act) {
 			case MergeAct::None: break;
-			case MergeAct::Add: add(db, kind, QString::fromUtf8(step.m_name), step.m_value); break;
-			case MergeAct::Change:
+			case MergeAct::Add: added = add(db, kind, QString::fromUtf8(step.m_name), step.m_value); break;
+			case MergeAct::Use:
 				ASSERT_NE(e, 0u);
 				if (kind == MergeKind::Material)
-					db.material(e)->m_rho = step.m_value * 100.0;
-				else if (kind == MergeKind::ConstructionType)
-					db.constructionType(e)->m_d = { step.m_value / 10.0 };
-				else
-					db.shadingType(e)->m_z = step.m_value / 10.0;
+					addWall(db, "User", e);
 				break;
+			case MergeAct::Change:
+			case MergeAct::Rename: {
+				ASSERT_NE(e, 0u);
+				RM::AbstractDatabaseItem * item = nullptr;
+				if (kind == MergeKind::Material) {
+					db.material(e)->m_rho = step.m_value * 100.0;
+					item = db.material(e);
+				}
+				else if (kind == MergeKind::ConstructionType) {
+					db.constructionType(e)->m_d = { step.m_value / 10.0 };
+					item = db.constructionType(e);
+				}
+				else if (kind == MergeKind::WindowType) {
+					db.windowType(e)->m_U = step.m_value / 10.0;
+					item = db.windowType(e);
+				}
+				else {
+					db.shadingType(e)->m_z = step.m_value / 10.0;
+					item = db.shadingType(e);
+				}
+				if (step.m_act == MergeAct::Rename)
+					item->setEncodedName(QString::fromUtf8(step.m_name));
+				break;
+			}
 			case MergeAct::Remove:
 				ASSERT_NE(e, 0u);
 				if (kind == MergeKind::Material)
 					db.removeMaterial(e);
 				else if (kind == MergeKind::ConstructionType)
 					db.removeConstructionType(e);
+				else if (kind == MergeKind::WindowType)
+					db.removeWindowType(e);
 				else
 					db.removeShadingType(e);
 				break;
@@ -2253,6 +2428,11 @@ protected:
 				if (!e.second.m_builtin)
 					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_d.at(0) * 10)).toStdString());
 		}
+		else if (kind == MergeKind::WindowType) {
+			for (const auto & e : db.m_windows)
+				if (!e.second.m_builtin)
+					out.insert(QString("%1=%2").arg(e.second.name()).arg(qRound(e.second.m_U * 10)).toStdString());
+		}
 		else
 			for (const auto & e : db.m_shadingTypes)
 				if (!e.second.m_builtin)
@@ -2262,7 +2442,45 @@ protected:
 
 	QString fileOf(MergeKind kind) const {
 		return m_user + (kind == MergeKind::Material ? "/db_materials.xml"
-						 : kind == MergeKind::ConstructionType ? "/db_constructions.xml" : "/db_shadingTypes.xml");
+						 : kind == MergeKind::ConstructionType ? "/db_constructions.xml"
+						 : kind == MergeKind::WindowType ? "/db_windows.xml" : "/db_shadingTypes.xml");
+	}
+
+	/*! The ids the windows gave: E's, and each window's addition (0 where it added none). */
+	struct GivenIds {
+		unsigned int m_e = 0, m_mine = 0, m_theirs = 0, m_third = 0;
+	};
+
+	/*! The entries of the row's names have the ids the row says; a freed id is given to no other entry;
+		the construction type or room that names E still names E (or nothing). */
+	static void expectIds(const RM::Database & db, const MergeRow & row, const GivenIds & given) {
+		for (const auto & named : row.m_ids) {
+			SCOPED_TRACE(named.first);
+			const unsigned int id = idOf(db, row.m_kind, QString::fromUtf8(named.first.c_str()));
+			ASSERT_NE(id, 0u);
+			switch (named.second) {
+				case MergeId::E: EXPECT_EQ(id, given.m_e); break;
+				case MergeId::Mine: EXPECT_EQ(id, given.m_mine); break;
+				case MergeId::Theirs: EXPECT_EQ(id, given.m_theirs); break;
+				case MergeId::Third: EXPECT_EQ(id, given.m_third); break;
+				case MergeId::Fresh:
+					for (unsigned int other : { given.m_e, given.m_mine, given.m_theirs, given.m_third })
+						EXPECT_NE(id, other);
+					break;
+			}
+		}
+		if (row.m_mine.m_act == MergeAct::Use) {
+			const int atE = valueAt(db, row.m_kind, given.m_e);
+			EXPECT_TRUE(atE == 0 || atE == 1) << "E's id names an entry of value " << atE;
+			if (row.m_kind == MergeKind::Material) {
+				unsigned int user = 0;
+				for (const auto & c : db.m_constructions)
+					user = c.second.name() == "User" ? c.first : user;
+				ASSERT_NE(user, 0u);
+				EXPECT_EQ(db.constructionType(user)->m_materialIds, std::vector<unsigned int>{ given.m_e });
+				EXPECT_EQ(atE, 1);
+			}
+		}
 	}
 };
 
@@ -2276,8 +2494,9 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		RM::Database mine;
 		mine.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(mine).read();
+		GivenIds given;
 		if (row.m_startWithE) {
-			add(mine, row.m_kind, "E", 1);
+			given.m_e = add(mine, row.m_kind, "E", 1);
 			ASSERT_TRUE(RM::UserDatabaseFiles(mine).write().m_ok);
 		}
 		if (row.m_damage == MergeDamage::BrokenBeforeTheirStart)
@@ -2289,18 +2508,33 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		RM::UserDatabaseFiles(theirs).read();
 		if (row.m_twoIds)
 			add(theirs, row.m_kind, "Placeholder", 9);
-		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs));
-		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine));
+		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs, given.m_theirs));
+		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine, given.m_mine));
 		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
 		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
 			writeBytes(fileOf(row.m_kind), QByteArray());
+		RM::Database third;
+		if (row.m_thirdCloses != MergeThird::Never) {
+			startAThird(third);
+			ASSERT_NO_FATAL_FAILURE(play(third, row.m_kind, row.m_third, given.m_third));
+			// an id once given is given to no other entry
+			EXPECT_NE(given.m_third, given.m_e);
+			if (row.m_thirdCloses == MergeThird::BeforeMine) {
+				ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+			}
+		}
+		// the files at this window's Load and close hold what they hold at the end
+		const bool allClosedBefore = row.m_thirdCloses != MergeThird::AfterMine;
 
 		std::set<std::string> told;
 		QStringList damaged;
 		if (viaLoad) {
 			const RM::UserDatabaseFiles::Outcome loaded = RM::UserDatabaseFiles(mine).refresh();
 			ASSERT_TRUE(loaded.m_ok);
-			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the Load shows what the close writes";
+			if (allClosedBefore) {
+				EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the Load shows what the close writes";
+				expectIds(mine, row, given);
+			}
 			for (const QString & n : loaded.m_setAside)
 				told.insert(n.toStdString());
 			damaged += loaded.m_damagedFiles;
@@ -2310,8 +2544,15 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		for (const QString & n : closed.m_setAside)
 			told.insert(n.toStdString());
 		damaged += closed.m_damagedFiles;
+		if (allClosedBefore) {
+			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
+			expectIds(mine, row, given);
+		}
+		else {
+			ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+		}
 		EXPECT_EQ(entries(fresh(), row.m_kind), row.m_files);
-		EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
+		expectIds(fresh(), row, given);
 		EXPECT_EQ(told, row.m_told);
 		// a damaged file is named by the Load and the close that met it (the window tells it once)
 		damaged.removeDuplicates();
@@ -2328,6 +2569,8 @@ const MergeStep NONE{ MergeAct::None, "", 0 };
 MergeStep adds(const char * name, int value) { return { MergeAct::Add, name, value }; }
 MergeStep changes(int value) { return { MergeAct::Change, "E", value }; }
 const MergeStep REMOVES{ MergeAct::Remove, "E", 0 };
+const MergeStep USES{ MergeAct::Use, "E", 0 };
+MergeStep renames(const char * name, int value) { return { MergeAct::Rename, name, value }; }
 
 /*! The rows of the table in src/UserDatabaseMerge.md, each for a material, a construction type and a
 	shading type where its outcome is the same for all; where materials differ, a row for materials
@@ -2335,6 +2578,8 @@ const MergeStep REMOVES{ MergeAct::Remove, "E", 0 };
 std::vector<MergeRow> mergeRows() {
 	using K = MergeKind;
 	using D = MergeDamage;
+	using I = MergeId;
+	using T = MergeThird;
 	std::vector<MergeRow> rows;
 	auto others = [&rows](MergeRow r) {
 		for (K k : { K::ConstructionType, K::ShadingType }) {
@@ -2347,28 +2592,56 @@ std::vector<MergeRow> mergeRows() {
 		rows.push_back(r);
 		others(r);
 	};
-	both({ "U1", K::Material, true, NONE, NONE, false, D::None, { "E=1" }, {} });
-	both({ "U2", K::Material, true, NONE, changes(2), false, D::None, { "E=2" }, {} });
+	// a row of a material and one for each of the other tables, window types as well
+	auto every = [&rows, &others](MergeRow material, MergeRow other) {
+		material.m_kind = K::Material;
+		rows.push_back(material);
+		others(other);
+		other.m_kind = K::WindowType;
+		rows.push_back(other);
+	};
+	both({ "U1", K::Material, true, NONE, NONE, false, D::None, { "E=1" }, {}, { { "E", I::E } } });
+	both({ "U2", K::Material, true, NONE, changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
 	both({ "U3", K::Material, true, NONE, REMOVES, false, D::None, {}, {} });
-	both({ "C1", K::Material, true, changes(3), NONE, false, D::None, { "E=3" }, {} });
-	both({ "C2", K::Material, true, changes(3), REMOVES, false, D::None, { "E=3" }, {} });
-	both({ "C3", K::Material, true, changes(3), changes(2), false, D::None, { "E=3", "E (2)=2" }, { "E (2)" } });
-	both({ "C4", K::Material, true, changes(2), changes(2), false, D::None, { "E=2" }, {} });
+	both({ "C1", K::Material, true, changes(3), NONE, false, D::None, { "E=3" }, {}, { { "E", I::E } } });
+	both({ "C2", K::Material, true, changes(3), REMOVES, false, D::None, { "E=3" }, {}, { { "E", I::E } } });
+	both({ "C3", K::Material, true, changes(3), changes(2), false, D::None, { "E=3", "E (2)=2" }, { "E (2)" },
+		   { { "E", I::E }, { "E (2)", I::Fresh } } });
+	// renamed here: the other's version moves under E's old name, told all the same
+	both({ "C3", K::Material, true, renames("F", 3), changes(2), false, D::None, { "F=3", "E=2" }, { "E" },
+		   { { "F", I::E }, { "E", I::Fresh } } });
+	both({ "C3", K::Material, true, changes(3), renames("F", 2), false, D::None, { "E=3", "F=2" }, { "F" },
+		   { { "E", I::E }, { "F", I::Fresh } } });
+	both({ "C4", K::Material, true, changes(2), changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
 	both({ "R1", K::Material, true, REMOVES, NONE, false, D::None, {}, {} });
-	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {} });
-	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {} });
-	both({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" }, {} });
-	both({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
-		   { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" } });
-	both({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
-		   { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {} });
-	both({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {} });
+	both({ "R2", K::Material, true, REMOVES, changes(2), false, D::None, { "E=2" }, {}, { { "E", I::E } } });
+	both({ "A1", K::Material, false, adds("N", 2), adds("N", 2), false, D::None, { "N=2" }, {}, { { "N", I::Mine } } });
+	rows.push_back({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" },
+					 {}, { { "N", I::Theirs } } });
+	others({ "A2", K::Material, false, adds("N", 2), adds("N", 2), true, D::None, { "N=2", "Placeholder=9" },
+			 {}, { { "N", I::Mine } } });
+	rows.push_back({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+					 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" }, { { "N (p.rmxml)", I::Theirs } } });
+	others({ "A3", K::Material, false, adds("N", 2), adds("N (p.rmxml)", 2), true, D::None,
+			 { "N (p.rmxml)=2", "Placeholder=9" }, { "N (p.rmxml)" }, { { "N (p.rmxml)", I::Mine } } });
+	// a material of this window moves off the id of the other's "Placeholder" (A5)
+	rows.push_back({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
+					 { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {},
+					 { { "Stone", I::Fresh }, { "Stone (solid)", I::Theirs } } });
+	others({ "A4", K::Material, false, adds("Stone", 2), adds("Stone (solid)", 2), true, D::None,
+			 { "Stone=2", "Stone (solid)=2", "Placeholder=9" }, {}, { { "Stone", I::Mine }, { "Stone (solid)", I::Theirs } } });
+	rows.push_back({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {},
+					 { { "A", I::Fresh }, { "B", I::Theirs } } });
+	others({ "A5", K::Material, false, adds("A", 3), adds("B", 2), false, D::None, { "A=3", "B=2" }, {},
+			 { { "A", I::Mine }, { "B", I::Fresh } } });
 	rows.push_back({ "A6", K::Material, false, adds("N", 3), adds("N", 2), false, D::None,
-					 { "N=2", "N (2)=3" }, { "N (2)" } });
+					 { "N=2", "N (2)=3" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Fresh } } });
 	others({ "A6", K::ShadingType, false, adds("N", 3), adds("N", 2), false, D::None,
-					 { "N=3", "N (2)=2" }, { "N (2)" } });
-	both({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
-		   { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" } });
+			 { "N=3", "N (2)=2" }, { "N (2)" }, { { "N", I::Mine }, { "N (2)", I::Fresh } } });
+	rows.push_back({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
+					 { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Fresh } } });
+	others({ "A7", K::Material, false, adds("N", 3), adds("N", 2), true, D::None,
+			 { "N=2", "N (2)=3", "Placeholder=9" }, { "N (2)" }, { { "N", I::Theirs }, { "N (2)", I::Mine } } });
 	both({ "H1", K::Material, true, NONE, NONE, false, D::EmptiedBeforeMyClose, { "E=1" }, {} });
 	both({ "H1", K::Material, true, changes(3), NONE, false, D::EmptiedBeforeMyClose, { "E=3" }, {} });
 	both({ "H2", K::Material, true, NONE, adds("Other", 2), false, D::BrokenBeforeTheirStart,
@@ -2388,15 +2661,171 @@ std::vector<MergeRow> mergeRows() {
 					 { "E=2", "E (2)=1" }, { "E (2)" } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
+	// E's id, freed by the other window, is given to no entry of a window started later; this window's
+	// construction type of E (or its room, of the other tables) keeps naming E, or nothing
+	every({ "F1", K::Material, true, USES, REMOVES, false, D::None, { "E=1", "N=2" }, {},
+			{ { "E", I::E }, { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "F1", K::Material, true, USES, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine });
+	every({ "F2", K::Material, true, USES, REMOVES, false, D::None, { "E=1", "N=2" }, {},
+			{ { "E", I::E }, { "N", I::Third } }, adds("N", 2), T::AfterMine },
+		  { "F2", K::Material, true, USES, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::AfterMine });
+	every({ "F3", K::Material, true, NONE, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "F3", K::Material, true, NONE, REMOVES, false, D::None, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine });
+	// of the name E: still another entry
+	every({ "F4", K::Material, true, USES, REMOVES, false, D::None, { "E (2)=1", "E=2" }, { "E (2)" },
+			{ { "E (2)", I::E }, { "E", I::Third } }, adds("E", 2), T::BeforeMine },
+		  { "F4", K::Material, true, USES, REMOVES, false, D::None, { "E=2" }, {},
+			{ { "E", I::Third } }, adds("E", 2), T::BeforeMine });
 	return rows;
 }
 
 std::string rowName(const ::testing::TestParamInfo<MergeRow> & info) {
 	return std::string(info.param.m_row) + (info.param.m_kind == MergeKind::Material ? "_material"
-			: info.param.m_kind == MergeKind::ConstructionType ? "_constructionType" : "_shadingType")
+			: info.param.m_kind == MergeKind::ConstructionType ? "_constructionType"
+			: info.param.m_kind == MergeKind::WindowType ? "_windowType" : "_shadingType")
 			+ "_" + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeTable, ::testing::ValuesIn(mergeRows()), rowName);
+
+
+#ifdef Q_OS_UNIX
+/*! The rows of a third window (F1 to F4), each window a program process of its own. */
+class UserDatabaseMergeProcesses : public UserDatabaseMergeTable {
+protected:
+	/*! One window in a forked process: it does what the test asks over a pipe, one letter at a time
+		(s: start, e: add E of value 1 and write, p: play its step, l: Load, c: close), and answers each
+		with whether it did and the id it gave an entry it added. */
+	class Window {
+	public:
+		Window(const QString & builtin, const QString & user, MergeKind kind, const MergeStep & step) {
+			int toChild[2];
+			int fromChild[2];
+			if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+				return;
+			m_pid = ::fork();
+			if (m_pid == 0) {
+				::close(toChild[1]);
+				::close(fromChild[0]);
+				serve(toChild[0], fromChild[1], builtin, user, kind, step);
+				::_exit(0);
+			}
+			::close(toChild[0]);
+			::close(fromChild[1]);
+			m_to = toChild[1];
+			m_from = fromChild[0];
+		}
+
+		~Window() {
+			if (m_to >= 0)
+				::close(m_to);
+			if (m_from >= 0)
+				::close(m_from);
+			if (m_pid > 0)
+				::waitpid(m_pid, nullptr, 0);
+		}
+
+		Window(const Window &) = delete;
+		Window & operator=(const Window &) = delete;
+
+		/*! Asks the window to do what; true when it did, with the id of an entry it added in *added. */
+		bool ask(char what, unsigned int * added = nullptr) {
+			Answer answer;
+			if (m_pid <= 0 || ::write(m_to, &what, 1) != 1
+					|| ::read(m_from, &answer, sizeof(answer)) != static_cast<ssize_t>(sizeof(answer)))
+				return false;
+			if (added != nullptr && answer.m_added != 0)
+				*added = answer.m_added;
+			return answer.m_ok;
+		}
+
+	private:
+		struct Answer {
+			bool			m_ok;
+			unsigned int	m_added;
+		};
+
+		static void serve(int in, int out, const QString & builtin, const QString & user, MergeKind kind,
+						  const MergeStep & step)
+		{
+			RM::Database db;
+			db.setDirectories(builtin, user);
+			char what = 0;
+			while (::read(in, &what, 1) == 1) {
+				Answer answer{ true, 0 };
+				if (what == 's')
+					RM::UserDatabaseFiles(db).read();
+				else if (what == 'e') {
+					answer.m_added = add(db, kind, "E", 1);
+					answer.m_ok = RM::UserDatabaseFiles(db).write().m_ok;
+				}
+				else if (what == 'p') {
+					play(db, kind, step, answer.m_added);
+					answer.m_ok = !::testing::Test::HasFatalFailure();
+				}
+				else if (what == 'l')
+					answer.m_ok = RM::UserDatabaseFiles(db).refresh().m_ok;
+				else
+					answer.m_ok = RM::UserDatabaseFiles(db).write().m_ok;
+				if (::write(out, &answer, sizeof(answer)) != static_cast<ssize_t>(sizeof(answer)))
+					return;
+			}
+		}
+
+		pid_t	m_pid = -1;
+		int		m_to = -1;
+		int		m_from = -1;
+	};
+};
+
+
+TEST_P(UserDatabaseMergeProcesses, outcomeIsTheRows) {
+	const MergeRow & row = GetParam();
+	for (bool viaLoad : { false, true }) {
+		SCOPED_TRACE(viaLoad ? "Load, then close" : "close");
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		GivenIds given;
+		Window mine(m_builtin, m_user, row.m_kind, row.m_mine);
+		ASSERT_TRUE(mine.ask('s'));
+		ASSERT_TRUE(mine.ask('e', &given.m_e));
+		Window theirs(m_builtin, m_user, row.m_kind, row.m_theirs);
+		ASSERT_TRUE(theirs.ask('s'));
+		ASSERT_TRUE(theirs.ask('p', &given.m_theirs));
+		ASSERT_TRUE(mine.ask('p', &given.m_mine));
+		ASSERT_TRUE(theirs.ask('c'));
+		Window third(m_builtin, m_user, row.m_kind, row.m_third);
+		ASSERT_TRUE(third.ask('s'));
+		ASSERT_TRUE(third.ask('p', &given.m_third));
+		EXPECT_NE(given.m_third, given.m_e);
+		if (row.m_thirdCloses == MergeThird::BeforeMine) {
+			ASSERT_TRUE(third.ask('c'));
+		}
+		if (viaLoad) {
+			ASSERT_TRUE(mine.ask('l'));
+		}
+		ASSERT_TRUE(mine.ask('c'));
+		if (row.m_thirdCloses == MergeThird::AfterMine) {
+			ASSERT_TRUE(third.ask('c'));
+		}
+		EXPECT_EQ(entries(fresh(), row.m_kind), row.m_files);
+		expectIds(fresh(), row, given);
+	}
+}
+
+std::vector<MergeRow> rowsOfAThirdWindow() {
+	std::vector<MergeRow> rows;
+	for (const MergeRow & r : mergeRows())
+		if (r.m_thirdCloses != MergeThird::Never && r.m_startWithE && r.m_damage == MergeDamage::None && !r.m_twoIds)
+			rows.push_back(r);
+	return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeProcesses, ::testing::ValuesIn(rowsOfAThirdWindow()), rowName);
+#endif
 
 } // namespace
