@@ -246,7 +246,7 @@ void CaldoryneModelInterface::checkTemperaturesInModel(double t) const {
 							 "[CaldoryneModelInterface::stepCompleted]");
 	}
 	// the inside surfaces take the radiant gains: a window far larger than the room heats
-	// them beyond any material's range while the air, cooled by ventilation, stays inside
+	// them beyond any material's range while its transmission holds the air near outside
 	for (unsigned int i = 0; i < m_constructionCount; ++i) {
 		const double Tsi = m_solvers[i].insideSurfaceTemperature() - T_KELVIN;
 		if (inRange(Tsi, TEMPERATURE))
