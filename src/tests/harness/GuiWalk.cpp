@@ -2171,7 +2171,9 @@ GuiWalk::Kind GuiWalk::runBeyondTheModel() {
 		logAction("  the constant field is not shown");
 		return Edit;
 	}
-	const QString constantBefore = constant->text();
+	// the value the project holds (the field may show a refused text, a paste of several lines)
+	const double valueBefore = m_window->project()->m_userLoads.m_equipmentLoad.m_constantValue;
+	const QString constantBefore = QtExt::formatUserNumber(valueBefore, 'g', 17);
 	m_typedInto = constant;
 	GuiTest::typeAndReturn(constant, "10000");
 	const Kind kind = runShort();
