@@ -11,10 +11,10 @@
 #include <QtExt_RefusedInput.h>
 #include <QtExt_UserNumber.h>
 #include <QtExt_ValidatingLineEdit.h>
-#include <RM_WindowShading.h>
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_RoomConstruction.h>
+#include <RM_WindowShading.h>
 #include <RM_Room.h>
 #include <RM_ShadingType.h>
 #include <RM_ValueChecks.h>
