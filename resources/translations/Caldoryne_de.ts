@@ -663,10 +663,6 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperatur im Raum auf der anderen Seite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
-        <translation>Flächen mit einer Neigung unter 45 Grad gelten als horizontale Flächen.</translation>
-    </message>
-    <message>
         <source>&lt;unknown construction type&gt; [%1]</source>
         <translation>&lt;unbekannter Konstruktionstyp&gt; [%1]</translation>
     </message>
@@ -689,6 +685,10 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
     <message>
         <source>&apos;%1&apos; cannot be kept as typed: its &apos;..&apos; follows a linked or missing folder, so that the name kept, &apos;%2&apos;, would not open the file the system opens for &apos;%1&apos;. Type the name without that folder.</source>
         <translation>&apos;%1&apos; kann nicht wie eingegeben behalten werden: sein &apos;..&apos; folgt auf einen verknüpften oder fehlenden Ordner, sodass der behaltene Name &apos;%2&apos; nicht die Datei öffnen würde, die das System für &apos;%1&apos; öffnet. Geben Sie den Namen ohne diesen Ordner ein.</translation>
+    </message>
+    <message>
+        <source>Surfaces with inclination angle &lt; %L1 degree are considered as horizontal surfaces.</source>
+        <translation>Flächen mit einer Neigung unter %L1 Grad gelten als horizontale Flächen.</translation>
     </message>
 </context>
 <context>
@@ -767,13 +767,6 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
     <message>
         <source>Name (German)</source>
         <translation>Name (Deutsch)</translation>
-    </message>
-</context>
-<context>
-    <name>DBItemUsers</name>
-    <message>
-        <source>Surface %1</source>
-        <translation>Bauteil %1</translation>
     </message>
 </context>
 <context>
@@ -2299,11 +2292,52 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     </message>
 </context>
 <context>
-    <name>RM::CaldoryneModelInterface</name>
+    <name>RM::CaldoryneModel</name>
     <message>
-        <source>The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, mechanical ventilation %13 W, transmission through windows %14 W, convection from the inside surfaces %15 W.</source>
-        <translation>Die Raumlufttemperatur erreichte %1 C bei %2 h der Berechnung (Tag %3, %4), außerhalb von %5 bis %6 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse. Lasten zu diesem Zeitpunkt: Heizung %7 W, Kühlung %8 W, Personen %9 W, Geräte %10 W, solare Gewinne durch Fenster %11 W, natürliche Lüftung %12 W, mechanische Lüftung %13 W, Transmission durch Fenster %14 W, Konvektion von den inneren Oberflächen %15 W.</translation>
+        <source>Warning: Window specified for the inside/floor construction of %1. Window type and area set to zero!</source>
+        <translation>Warnung: Fenster für die Innen-/Bodenkonstruktion von %1 angegeben. Fenstertyp und -fläche werden auf null gesetzt!</translation>
     </message>
+    <message>
+        <source>Adsorption coefficient of %1 is negative but must be &gt;= 0!</source>
+        <translation>Der Absorptionsgrad von %1 ist negativ, muss aber &gt;= 0 sein!</translation>
+    </message>
+    <message>
+        <source>Convective heat transfer coefficient R_ue of %1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_ue von %1 ist negativ oder null, muss aber &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <source>Convective heat transfer coefficient R_ui of %1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_ui von %1 ist negativ oder null, muss aber &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <source>Window area of %1 is negative but must be &gt;= 0!</source>
+        <translation>Die Fensterfläche von %1 ist negativ, muss aber &gt;= 0 sein!</translation>
+    </message>
+    <message>
+        <source>Initializing the construction of %1.
+</source>
+        <translation>Initialisiere die Konstruktion von %1.
+</translation>
+    </message>
+    <message>
+        <source>Shading type (Id &apos;%1&apos;) defined for %2, but this surface has no window. Ignoring shading type.</source>
+        <translation>Sonnenschutztyp (Id &apos;%1&apos;) für %2 angegeben, aber diese Fläche hat kein Fenster. Der Sonnenschutztyp wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Error initializing construction type Id &apos;%1&apos; of %2.</source>
+        <translation>Fehler beim Initialisieren des Konstruktionstyps Id &apos;%1&apos; von %2.</translation>
+    </message>
+    <message>
+        <source>Error reading the zone temperature series &apos;%1&apos; of %2.</source>
+        <translation>Fehler beim Lesen der Zonentemperatur-Zeitreihe &apos;%1&apos; von %2.</translation>
+    </message>
+    <message>
+        <source>The zone temperature series &apos;%1&apos; gives its values in &apos;%2&apos;, no unit of temperature the program knows; it takes %3.</source>
+        <translation>Die Zonentemperatur-Zeitreihe &apos;%1&apos; gibt ihre Werte in &apos;%2&apos; an, keiner dem Programm bekannten Temperatureinheit; es nimmt %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RM::CaldoryneModelInterface</name>
     <message>
         <source>Enthalpy of the water vapour: moisture loads %1 W, vapour exchanged with the inside surfaces %2 W, dehumidification %3 W.</source>
         <translation>Enthalpie des Wasserdampfs: Feuchtelasten %1 W, mit den inneren Oberflächen ausgetauschter Dampf %2 W, Entfeuchtung %3 W.</translation>
@@ -2340,6 +2374,26 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <source>The room air changes faster than the integrator&apos;s steps can follow: %1. Lower these values.</source>
         <translation>Die Raumluft ändert sich schneller, als die Schritte des Integrators folgen können: %1. Verringern Sie diese Werte.</translation>
     </message>
+    <message>
+        <source>The room air temperature</source>
+        <translation>Die Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>The inside surface temperature of %1</source>
+        <translation>Die innere Oberflächentemperatur von %1</translation>
+    </message>
+    <message>
+        <source>Heat onto that surface (%1 m2) at that time: from the room air %2 W, solar gains through windows absorbed there %3 W, radiant heating %4 W.</source>
+        <translation>Wärme auf diese Oberfläche (%1 m2) zu diesem Zeitpunkt: aus der Raumluft %2 W, dort absorbierte solare Gewinne durch Fenster %3 W, Strahlungsanteil der Heizung %4 W.</translation>
+    </message>
+    <message>
+        <source>%1 reached %2 C at %3 h of the run (day %4, %5), outside %6 to %7 C, the temperatures the model&apos;s inputs are held to: the run is stopped and has no results.</source>
+        <translation>%1 erreichte %2 C bei %3 h der Berechnung (Tag %4, %5), außerhalb von %6 bis %7 C, den Temperaturen, auf die die Eingaben des Modells begrenzt sind: die Berechnung wird abgebrochen und hat keine Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Loads at that time: heating %1 W, cooling %2 W, persons %3 W, equipment %4 W, solar gains through windows %5 W, natural ventilation %6 W, mechanical ventilation %7 W, transmission through windows %8 W, convection from the inside surfaces %9 W.</source>
+        <translation>Lasten zu diesem Zeitpunkt: Heizung %1 W, Kühlung %2 W, Personen %3 W, Geräte %4 W, solare Gewinne durch Fenster %5 W, natürliche Lüftung %6 W, mechanische Lüftung %7 W, Transmission durch Fenster %8 W, Konvektion von den inneren Oberflächen %9 W.</translation>
+    </message>
 </context>
 <context>
     <name>RM::MechanicalVentilationModel</name>
@@ -2369,6 +2423,13 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>%1 of the natural ventilation model &apos;%2&apos; is &apos;%3&apos;, no time of day (hh:mm:ss from 00:00:00 to 23:59:59): read as %4.</source>
         <translation>%1 der natürlichen Lüftung &apos;%2&apos; ist &apos;%3&apos;, keine Uhrzeit (hh:mm:ss von 00:00:00 bis 23:59:59): gelesen als %4.</translation>
+    </message>
+</context>
+<context>
+    <name>RM::OutputManager</name>
+    <message>
+        <source>The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.</source>
+        <translation>Die relative Feuchte der Raumluft stieg während %L1 h über 100 %, bis auf %L2 %. Das Modell kennt keine Kondensation: der Wasserdampf über der Sättigung bleibt in der Luft.</translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2473,10 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
     <message>
         <source>Window area &apos;AF&apos; is %1 m2.</source>
         <translation>Fensterfläche &apos;AF&apos; ist %1 m2.</translation>
+    </message>
+    <message>
+        <source>surface Id %1</source>
+        <translation>Fläche Id %1</translation>
     </message>
 </context>
 <context>
@@ -2654,10 +2719,6 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
     <message>
-        <source>wall #%1</source>
-        <translation>Wand #%1</translation>
-    </message>
-    <message>
         <source>Orientation &apos;orientation&apos;</source>
         <translation>Orientierung &apos;orientation&apos;</translation>
     </message>
@@ -2792,10 +2853,6 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
     <message>
         <source>%1 at %2 Deg</source>
         <translation>%1 bei %2 Grad</translation>
-    </message>
-    <message>
-        <source>Surface #%1: %2</source>
-        <translation>Fläche #%1: %2</translation>
     </message>
     <message>
         <source>The time series of the %1 schedule of %2 ends at hour %3 of the year: its last value %4 is held to the end of every year of the run.</source>
@@ -3256,6 +3313,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <source>The run covers %L1 h, not the %L2 h of a year.</source>
         <translation>Die Berechnung umfasst %L1 h, nicht die %L2 h eines Jahres.</translation>
     </message>
+    <message>
+        <source>The results of these hours are not reliable.</source>
+        <translation>Die Ergebnisse dieser Stunden sind nicht verlässlich.</translation>
+    </message>
 </context>
 <context>
     <name>ReportFrameRoomData</name>
@@ -3331,12 +3392,12 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Benutzerdefinierter Sonnenschutz</translation>
     </message>
     <message>
-        <source>For orientation N. NO and NW, inclination 45%1 and steeper</source>
-        <translation>Für die Orientierungen N, NO und NW, Neigung 45%1 und steiler</translation>
+        <source>For orientation N, NE and NW, inclination %L1%2 and steeper</source>
+        <translation>Für die Orientierungen N, NO und NW, Neigung %L1%2 und steiler</translation>
     </message>
     <message>
-        <source>For all other orientations and for surfaces flatter than 45%1</source>
-        <translation>Für alle anderen Orientierungen und für Flächen flacher als 45%1</translation>
+        <source>For all other orientations and for surfaces flatter than %L1%2</source>
+        <translation>Für alle anderen Orientierungen und für Flächen flacher als %L1%2</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3541,6 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Keine Fenster</translation>
     </message>
     <message>
-        <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
-        <translation>Wand-ID - ID der Außenwand, in der das Fenster liegt&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>A - window area&lt;br&gt;</source>
         <translation>A - Fensterfläche&lt;br&gt;</translation>
     </message>
@@ -3502,6 +3559,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
     <message>
         <source>z - shading value (percentage of transmitted radiation); No - the run closes no shading&lt;br&gt;</source>
         <translation>z - Abminderungsfaktor des Sonnenschutzes (Anteil der durchgelassenen Strahlung); Nein - die Berechnung schließt keinen Sonnenschutz&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Wall-ID - ID of the outer wall the window is in&lt;br&gt;</source>
+        <translation>Wand-ID - ID der Außenwand, in der das Fenster liegt&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -3691,16 +3752,16 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>%1, nach dem Verschattungsgrad geschlossen</translation>
     </message>
     <message>
-        <source>%1, closed above %2 (flatter than 45%3: as horizontal)</source>
-        <translation>%1, geschlossen über %2 (flacher als 45%3: wie horizontal)</translation>
-    </message>
-    <message>
         <source>%1, closed above %2</source>
         <translation>%1, geschlossen über %2</translation>
     </message>
     <message>
         <source>never closed (no shading control)</source>
         <translation>nie geschlossen (keine Sonnenschutzsteuerung)</translation>
+    </message>
+    <message>
+        <source>%1, closed above %2 (flatter than %L3%4: as horizontal)</source>
+        <translation>%1, geschlossen über %2 (flacher als %L3%4: wie horizontal)</translation>
     </message>
 </context>
 <context>
@@ -4171,10 +4232,6 @@ Der Standort &apos;%3&apos; ersetzt sie.</translation>
         <translation>Fehlende Klimadaten</translation>
     </message>
     <message>
-        <source>Surface %1</source>
-        <translation>Bauteil %1</translation>
-    </message>
-    <message>
         <source>The file &apos;%1&apos; already exists. Do you want to replace it?</source>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Soll sie ersetzt werden?</translation>
     </message>
@@ -4356,10 +4413,6 @@ Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann
     <message>
         <source>The results of this run are not reliable. The log file &apos;%1&apos; names the balance.</source>
         <translation>Die Ergebnisse dieser Berechnung sind nicht verlässlich. Die Protokolldatei &apos;%1&apos; nennt die Bilanz.</translation>
-    </message>
-    <message>
-        <source>The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.</source>
-        <translation>Die relative Feuchte der Raumluft stieg während %L1 h über 100 %, bis auf %L2 %. Das Modell kennt keine Kondensation: der Wasserdampf über der Sättigung bleibt in der Luft.</translation>
     </message>
     <message>
         <source>The results of these hours are not reliable. The log file &apos;%1&apos; names them.</source>
@@ -4722,10 +4775,6 @@ Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann
     <message>
         <source>Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2].</source>
         <translation>Die maximale Strahlungsintensität auf horizontalen Flächen sollte ein Wert zwischen 0..10000 [W/m2] sein.</translation>
-    </message>
-    <message>
-        <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
-        <translation>Flächen mit einer Neigung unter 45 Grad gelten als horizontale Flächen.</translation>
     </message>
     <message>
         <source>Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2].</source>

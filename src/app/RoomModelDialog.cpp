@@ -1055,7 +1055,7 @@ UnkeptInput RoomModelDialog::collectUnkeptInput(bool texts, bool rows) const {
 	QTableView * table = m_calculationInputWidget->constructionTableView();
 	for (int surface : m_document->surfacesLeftOut())
 		unkept.addLeftOutRow(table, table->model()->index(surface, ConstructionTableModel::ColConstruction),
-							 tr("Surface %1").arg(surface));
+							 RM::RoomConstruction::surfaceName(unsigned(surface), true));
 	// the file keeps one type's values of a schedule
 	const std::vector<const RM::Schedule *> reset = m_document->schedulesSaveResets();
 	for (QWidget * page : editPages())

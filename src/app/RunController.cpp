@@ -219,11 +219,9 @@ QString RunController::balanceNotice(const RM::OutputManager & om, const QString
 							"reaching a result (%L2 % of what it gained or lost), more than the tolerance of %L3 kg."));
 	parts.removeAll(QString());
 	const bool balance = !parts.isEmpty();
-	if (om.m_supersaturatedHours > 0) {
-		parts << tr("The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no "
-					"condensation: the vapour beyond saturation stays in the air.")
-				 .arg(om.m_supersaturatedHours, 0, 'g', 6).arg(om.m_highestRelativeHumidity, 0, 'f', 1);
-	}
+	// in the words the report prints them
+	if (om.m_supersaturatedHours > 0)
+		parts << om.supersaturationNotice();
 	if (parts.isEmpty())
 		return QString();
 	if (balance)

@@ -24,6 +24,6 @@ QStringList surfacesUsing(const RM::Room * project, unsigned int RM::RoomConstru
 		return users;
 	for (std::size_t i = 0; i < project->m_constructions.size(); ++i)
 		if (project->m_constructions[i].*idMember == id)
-			users << QCoreApplication::translate("DBItemUsers", "Surface %1").arg(i + 1);
+			users << RM::RoomConstruction::surfaceName(static_cast<unsigned int>(i), true);
 	return users;
 }

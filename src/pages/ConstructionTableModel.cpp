@@ -14,6 +14,7 @@
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
 #include <RM_RoomConstruction.h>
+#include <RM_WindowShading.h>
 #include <RM_Room.h>
 #include <RM_ShadingType.h>
 #include <RM_ValueChecks.h>
@@ -122,7 +123,8 @@ QString ConstructionTableModel::kindText(int kind) {
 }
 
 QString ConstructionTableModel::inclinationHint() {
-	return tr("Surfaces with inclination angle < 45 degree are considered as horizontal surfaces.");
+	return tr("Surfaces with inclination angle < %L1 degree are considered as horizontal surfaces.")
+			.arg(RM::WindowShading::HorizontalBelowInclination);
 }
 
 int ConstructionTableModel::kindColumnWidth(const QFontMetrics & fm) {

@@ -1,4 +1,6 @@
 #include "ShadingControlModelInputWidget.h"
+
+#include "ConstructionTableModel.h"
 #include "ui_ShadingControlModelInputWidget.h"
 
 #include <utility>
@@ -63,9 +65,9 @@ ShadingControlModelInputWidget::ShadingControlModelInputWidget(QWidget * parent,
 		tr("Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2]."), true, true);
 	// the line edit's own tool tip is its validation message: the hint goes on its label
 	m_ui->lineEditMaxRadIntensityHor->setToolTip(
-		tr("Surfaces with inclination angle < 45 degree are considered as horizontal surfaces."));
+		ConstructionTableModel::inclinationHint());
 	m_ui->label_2->setToolTip(
-		tr("Surfaces with inclination angle < 45 degree are considered as horizontal surfaces."));
+		ConstructionTableModel::inclinationHint());
 	m_ui->lineEditMaxRadIntensityWest->setup(0, 10000,
 		tr("Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2]."), true, true);
 	m_ui->lineEditMaxRadIntensitySouth->setup(0, 10000,
@@ -76,7 +78,7 @@ ShadingControlModelInputWidget::ShadingControlModelInputWidget(QWidget * parent,
 		tr("Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2]."), true, true);
 	m_ui->scheduleWidget->setScheduleEditable(true);
 	m_ui->labelAssessmentHor->setToolTip(
-		tr("Surfaces with inclination angle < 45 degree are considered as horizontal surfaces."));
+		ConstructionTableModel::inclinationHint());
 }
 
 
@@ -126,8 +128,8 @@ void ShadingControlModelInputWidget::showShading(int shadingControlType) {
 	const bool aboveRadiation = byAssessment && shading.rule() == RM::WindowShading::AboveRadiation;
 	m_ui->widgetAssessmentLimits->setVisible(aboveRadiation);
 	if (aboveRadiation) {
-		// a surface flatter than 45 Deg is horizontal, whatever it faces; the rules tell only
-		// north (315 to 45 Deg) from the other orientations
+		// a surface flatter than the rules' boundary is horizontal, whatever it faces; the rules
+		// tell only north (315 to 45 Deg) from the other orientations
 		TypedNumber::show(m_ui->lineEditAssessmentHor, shading.radiationThreshold(180, 0));
 		TypedNumber::show(m_ui->lineEditAssessmentNorth, shading.radiationThreshold(0, 90));
 		TypedNumber::show(m_ui->lineEditAssessmentOther, shading.radiationThreshold(180, 90));

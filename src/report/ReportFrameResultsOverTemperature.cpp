@@ -29,7 +29,8 @@ ReportFrameResultsOverTemperature::ReportFrameResultsOverTemperature(Report * re
 	ReportFrameSectionBase(report, textDocument),
 	m_title(newText()),
 	m_subTitle(newText()),
-	m_table(newTable())
+	m_table(newTable()),
+	m_humidity(newText())
 {
 }
 
@@ -100,6 +101,11 @@ void ReportFrameResultsOverTemperature::layoutBlocks() {
 	else
 		fillInactive();
 	placeTable(m_table, spacing(report()->m_subHeadingSpacing));
+	// the model has no condensation: hours above saturation, as the window tells them
+	const QString humidity = project()->m_outputManager.supersaturationNotice();
+	if (!humidity.isEmpty())
+		placeText(m_humidity, paragraph(humidity + " " + tr("The results of these hours are not reliable.")),
+				  headingSpacing());
 }
 
 

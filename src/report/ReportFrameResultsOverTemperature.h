@@ -13,7 +13,8 @@ namespace RM {
 
 /*! Report section "Results": the summer heat protection verdict after DIN 4108-2 (2013,
 	8.4.1) with reference values and degree hours against their limit; without an active
-	assessment the degree hours above 26 C. Without results of a run: one line saying so.
+	assessment the degree hours above 26 C; below them the hours above 100 % relative humidity
+	where the run had any. Without results of a run: one line saying so.
 */
 class ReportFrameResultsOverTemperature : public ReportFrameSectionBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameResultsOverTemperature)
@@ -47,6 +48,8 @@ private:
 	QtExt::TextFrame *	m_title;
 	QtExt::TextFrame *	m_subTitle;
 	QtExt::Table *		m_table;
+	/*! Hours of the run above 100 % relative humidity, when there are any. */
+	QtExt::TextFrame *	m_humidity;
 };
 
 #endif // ReportFrameResultsOverTemperatureH

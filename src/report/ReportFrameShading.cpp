@@ -3,6 +3,7 @@
 #include <QtExt_Table.h>
 
 #include <RM_CaldoryneModelInterface.h>
+#include <RM_WindowShading.h>
 
 #include "ReportModelTexts.h"
 
@@ -36,14 +37,21 @@ void ReportFrameShading::layoutBlocks() {
 			m_table->mergeCells(0, 0, 2, 1);
 			m_table->setCellText(0, 0, tr("No shading system"));
 			break;
-		case 2 :
+		case 2 : {
+			// the thresholds and the boundary the run applies to a north facade and to any other surface
+			typedef RM::WindowShading S;
+			const S shading(din, room().m_shadingControlModel);
+			const double steep = S::HorizontalBelowInclination;
 			m_table->mergeCells(0, 0, 2, 1);
 			m_table->setCellText(0, 0, tr("Automated shading system"));
-			m_table->setCellText(0, 1, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(din.maxRadiationIntensity(0)));
-			m_table->setCellText(1, 1, tr("For orientation N. NO and NW, inclination 45%1 and steeper").arg(QChar(0x00B0)));
-			m_table->setCellText(0, 2, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(din.maxRadiationIntensity(180)));
-			m_table->setCellText(1, 2, tr("For all other orientations and for surfaces flatter than 45%1").arg(QChar(0x00B0)));
+			m_table->setCellText(0, 1, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(shading.radiationThreshold(0, steep)));
+			m_table->setCellText(1, 1, tr("For orientation N, NE and NW, inclination %L1%2 and steeper")
+								 .arg(steep).arg(QChar(0x00B0)));
+			m_table->setCellText(0, 2, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(shading.radiationThreshold(180, steep)));
+			m_table->setCellText(1, 2, tr("For all other orientations and for surfaces flatter than %L1%2")
+								 .arg(steep).arg(QChar(0x00B0)));
 			break;
+		}
 		default :
 			m_table->mergeCells(0, 0, 2, 1);
 			m_table->setCellText(0, 0, tr("User defined shading system"));

@@ -181,8 +181,9 @@ ReportModelTexts::Rows ReportModelTexts::windowShading(const RM::Room & room, co
 			case S::AboveRadiation : {
 				const QString threshold = valueText(shading.radiationThreshold(rc.m_orientation, rc.m_inclination),
 													"W/m<sup>2</sup>", 0);
-				rows.push_back({ label, rc.m_inclination < 45
-								 ? tr("%1, closed above %2 (flatter than 45%3: as horizontal)").arg(z, threshold).arg(QChar(0x00B0))
+				rows.push_back({ label, S::countsAsHorizontal(rc.m_inclination)
+								 ? tr("%1, closed above %2 (flatter than %L3%4: as horizontal)").arg(z, threshold)
+								   .arg(S::HorizontalBelowInclination).arg(QChar(0x00B0))
 								 : tr("%1, closed above %2").arg(z, threshold) });
 				break;
 			}

@@ -149,8 +149,9 @@ void reportSurfaces(const RM::Room & room, const RM::Database & db, const std::v
 	std::cout << "Surfaces: " << room.m_constructions.size() << '\n';
 	for (std::size_t i = 0; i < room.m_constructions.size(); ++i) {
 		const RM::RoomConstruction & rc = room.m_constructions[i];
-		std::cout << BVX::FormatText("  #%1 %2, %3/%4 Deg, wall %5 m2, window %6 m2: construction %7, window %8, shading %9")
-					 .arg(static_cast<unsigned long>(i + 1)).arg(RM::RoomConstruction::kindKeyword(rc.m_type).toStdString())
+		// named as the construction table, the run's and the window's messages name it
+		std::cout << BVX::FormatText("  %1: %2, %3/%4 Deg, wall %5 m2, window %6 m2: construction %7, window %8, shading %9")
+					 .arg(RM::RoomConstruction::surfaceName(static_cast<unsigned int>(i), true).toStdString()).arg(RM::RoomConstruction::kindKeyword(rc.m_type).toStdString())
 					 .arg(rc.m_orientation).arg(rc.m_inclination).arg(rc.m_AW).arg(rc.m_AF)
 					 .arg(itemText(db.constructionType(rc.m_constructionId), rc.m_constructionId))
 					 .arg(itemText(db.windowType(rc.m_windowId), rc.m_windowId))

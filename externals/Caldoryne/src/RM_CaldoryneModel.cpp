@@ -12,6 +12,7 @@
 #include <BVX_MessageHandler.h>
 #include <BVX_StringUtils.h>
 #include <BVX_Unit.h>
+#include <BVX_UnitList.h>
 #include <BVX_UnitVector.h>
 
 #include <CLM_ClimateDataLoader.h>
@@ -29,6 +30,26 @@ namespace {
 const double MIN_CONSTRUCTION_AREA = 1e-8;
 /*! Volumetric heat capacity of the room air in J/m3K. */
 const double RHO_C_AIR = C_AIR*RHO_AIR;
+
+std::string tr(const char * text) {
+	return QCoreApplication::translate("RM::CaldoryneModel", text).toStdString();
+}
+
+/*! The units of the unit table a temperature series may be given in, e.g. "'K', 'C'". */
+std::string temperatureUnits() {
+	const BVX::UnitList & units = BVX::UnitList::instance();
+	const unsigned int kelvin = BVX::Unit("K").id();
+	std::string list;
+	for (std::size_t i = 0; i < units.size(); ++i)
+		if (units[i]->m_baseIndex == kelvin)
+			list += (list.empty() ? "'" : ", '") + units[i]->m_name + "'";
+	return list;
+}
+
+/*! A surface as every message names it (its Id in the construction table). */
+std::string surfaceName(unsigned int k) {
+	return RoomConstruction::surfaceName(k).toStdString();
+}
 
 } // namespace
 
@@ -102,6 +123,7 @@ void CaldoryneModel::init(const Database & db) {
 
 	m_totalConstructionArea = 0;
 	m_constructions.clear();
+	m_surfaceIds.clear();
 	m_solvers.clear();
 	m_offsets.clear();
 
@@ -165,17 +187,20 @@ RoomConstruction CaldoryneModel::modelWall(const RoomConstruction & rc) {
 void CaldoryneModel::describe(const Room & room) {
 	m_room = room;
 	m_constructions.clear();
-	for (const RoomConstruction & rc : m_room.m_constructions)
-		if (rc.m_constructionId != 0)
-			m_constructions.push_back(modelWall(rc));
+	m_surfaceIds.clear();
+	for (unsigned int k = 0; k < m_room.m_constructions.size(); ++k)
+		if (m_room.m_constructions[k].m_constructionId != 0) {
+			m_constructions.push_back(modelWall(m_room.m_constructions[k]));
+			m_surfaceIds.push_back(k);
+		}
 }
 
 
 void CaldoryneModel::addConstruction(unsigned int k, const RoomConstruction & rc) {
 	const char * const FUNC_ID = "[CaldoryneModel::init]";
 	if (rc.m_type != RoomConstruction::Outside && rc.m_windowId != 0)
-		BVX::BVX_Message(BVX::FormatText("Warning: Window specified for inside/floor construction #%1. "
-										 "Window type and area set to zero!").arg(k), BVX::MSG_WARNING, FUNC_ID, 1);
+		BVX::BVX_Message(BVX::FormatText(tr("Warning: Window specified for the inside/floor construction of %1. "
+											"Window type and area set to zero!")).arg(surfaceName(k)), BVX::MSG_WARNING, FUNC_ID, 1);
 	RoomConstruction con = modelWall(rc);
 	if (con.m_type == RoomConstruction::Outside) {
 		con.m_solarSurfaceId = m_climate.m_solarRadiationModel.addSurface(con.m_orientation*BVX::DEG_TO_RAD,
@@ -185,27 +210,33 @@ void CaldoryneModel::addConstruction(unsigned int k, const RoomConstruction & rc
 		con.m_AW = MIN_CONSTRUCTION_AREA;
 
 	if (con.m_ad < 0)
-		throw BVX::Exception(BVX::FormatText("Adsorption coefficient of wall #%1 is negative but must be >= 0!").arg(k), FUNC_ID);
+		throw BVX::Exception(BVX::FormatText(tr("Adsorption coefficient of %1 is negative but must be >= 0!"))
+							 .arg(surfaceName(k)), FUNC_ID);
 	if (!(con.m_R_ue > 0))
-		throw BVX::Exception(BVX::FormatText("Convective heat transfer coefficient R_ue of wall #%1 is negative or zero but must be > 0!").arg(k), FUNC_ID);
+		throw BVX::Exception(BVX::FormatText(tr("Convective heat transfer coefficient R_ue of %1 is negative or zero but "
+												"must be > 0!")).arg(surfaceName(k)), FUNC_ID);
 	if (!(con.m_R_ui > 0))
-		throw BVX::Exception(BVX::FormatText("Convective heat transfer coefficient R_ui of wall #%1 is negative or zero but must be > 0!").arg(k), FUNC_ID);
+		throw BVX::Exception(BVX::FormatText(tr("Convective heat transfer coefficient R_ui of %1 is negative or zero but "
+												"must be > 0!")).arg(surfaceName(k)), FUNC_ID);
 	// a negative window area would turn solar gains and transmission around
 	if (con.m_AF < 0)
-		throw BVX::Exception(BVX::FormatText("Window area of wall #%1 is negative but must be >= 0!").arg(k), FUNC_ID);
+		throw BVX::Exception(BVX::FormatText(tr("Window area of %1 is negative but must be >= 0!")).arg(surfaceName(k)), FUNC_ID);
 	checkSurfaceValues(con, k);
 	m_constructions.push_back(con);
+	m_surfaceIds.push_back(k);
 }
 
 
 void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 	const char * const FUNC_ID = "[CaldoryneModel::init]";
 	RoomConstruction & con = m_constructions[i];
+	const unsigned int surface = m_surfaceIds[i];
 
 	con.m_constructionType = db.constructionType(con.m_constructionId);
 	if (con.m_constructionType == nullptr)
 		throw BVX::Exception(BVX::FormatText("Construction type with Id '%1' not defined.").arg(con.m_constructionId), FUNC_ID);
-	BVX::BVX_Message(BVX::FormatText("Initializing construction #%1.\n").arg(i), BVX::MSG_PROGRESS, FUNC_ID, 1);
+	BVX::BVX_Message(BVX::FormatText(tr("Initializing the construction of %1.\n")).arg(surfaceName(surface)),
+					 BVX::MSG_PROGRESS, FUNC_ID, 1);
 
 	con.m_windowType = nullptr;
 	if (con.m_windowId != 0) {
@@ -221,22 +252,23 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 				throw BVX::Exception(BVX::FormatText("Shading type with Id '%1' not defined.").arg(con.m_shadingTypeId), FUNC_ID);
 		}
 		else {
-			BVX::BVX_Message(BVX::FormatText("Shading type (Id '%1') defined for construction #%2, but this construction "
-											 "has no window. Ignoring shading type.").arg(con.m_shadingTypeId).arg(i),
+			BVX::BVX_Message(BVX::FormatText(tr("Shading type (Id '%1') defined for %2, but this surface has no window. "
+												"Ignoring shading type.")).arg(con.m_shadingTypeId).arg(surfaceName(surface)),
 							 BVX::MSG_WARNING, FUNC_ID, -1);
 		}
 	}
 
 	checkItemValues(con, db);
 
-	loadZoneTemperatures(con, m_room);
+	loadZoneTemperatures(con, m_room, surface);
 
 	ConstructionSolver solver;
 	try {
 		solver.init(m_room.m_moistureBalanceEnabled, &con, db.m_materials);
 	}
 	catch (BVX::Exception & ex) {
-		throw BVX::Exception(ex, BVX::FormatText("Error initializing construction with Id '%1'.").arg(con.m_constructionId), FUNC_ID);
+		throw BVX::Exception(ex, BVX::FormatText(tr("Error initializing construction type Id '%1' of %2."))
+							 .arg(con.m_constructionId).arg(surfaceName(surface)), FUNC_ID);
 	}
 	const unsigned int elementsBefore = m_solvers.empty() ? 0 : m_offsets.back() + m_solvers.back().m_n;
 	m_offsets.push_back(elementsBefore);
@@ -245,7 +277,7 @@ void CaldoryneModel::initConstruction(unsigned int i, const Database & db) {
 }
 
 
-void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const Room & room) {
+void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const Room & room, unsigned int surface) {
 	if (con.m_type != RoomConstruction::FixedTemperature || !con.m_zoneTCCD.isValid()) {
 		con.m_zoneTemperatureSpline.clear();
 		return;
@@ -254,8 +286,8 @@ void CaldoryneModel::loadZoneTemperatures(RoomConstruction & con, const Room & r
 		readZoneTemperatures(con, room);
 	}
 	catch (BVX::Exception & ex) {
-		throw BVX::Exception(ex, BVX::FormatText("Error reading temperature spline from CCD file '%1' and for construction with ID %2.")
-							 .arg(con.m_zoneTCCD.str()).arg(con.m_constructionId), "[CaldoryneModel::init]");
+		throw BVX::Exception(ex, BVX::FormatText(tr("Error reading the zone temperature series '%1' of %2."))
+							 .arg(con.m_zoneTCCD.str()).arg(surfaceName(surface)), "[CaldoryneModel::init]");
 	}
 }
 
@@ -278,6 +310,12 @@ void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const Room & r
 		res = ClimateDataLoader::readCSVTimeSeries(path.str(), timePoints, values, quantity, unitId, errorLine);
 	else
 		throw BVX::Exception(BVX::FormatText("Unsupported format of climate data file '%1'.").arg(written), FUNC_ID);
+	// a unit the table does not know, or one that is no temperature: named, with those taken
+	const BVX::UnitData * unit = res == 0 ? BVX::UnitList::instance().retrieve(static_cast<unsigned int>(unitId)) : nullptr;
+	if (res == 6 || (unit != nullptr && unit->m_baseIndex != BVX::Unit("K").id()))
+		throw BVX::Exception(BVX::FormatText(tr("The zone temperature series '%1' gives its values in '%2', no unit of "
+												"temperature the program knows; it takes %3."))
+							 .arg(written).arg(res == 6 ? errorLine : unit->m_name).arg(temperatureUnits()), FUNC_ID);
 	if (res != 0)
 		throw BVX::Exception(ClimateDataLoader::ccdErrorMessage(res, path.str(), errorLine), FUNC_ID);
 

@@ -53,9 +53,9 @@ public:
 	/*! Reads the zone temperature series of a FixedTemperature construction with a series
 		file (a relative name is taken beside the project file) into its zone temperature
 		spline, closed over the year; clears the spline of any other construction. Throws
-		BVX::Exception naming the file and the construction for a series the run cannot take.
-		The run and the project check read it. */
-	static void loadZoneTemperatures(RoomConstruction & con, const Room & room);
+		BVX::Exception naming the file and the surface (its index among the room's surfaces)
+		for a series the run cannot take. The run and the project check read it. */
+	static void loadZoneTemperatures(RoomConstruction & con, const Room & room, unsigned int surface);
 
 	CaldoryneModel();
 	virtual ~CaldoryneModel();
@@ -120,6 +120,9 @@ public:
 	unsigned int					m_constructionCount;
 	/*! Copies of the room constructions that have a construction type, with resolved types. */
 	std::vector<RoomConstruction>	m_constructions;
+	/*! Index among the room's surfaces (the Id of the construction table) of each of
+		m_constructions: the name messages give it. */
+	std::vector<unsigned int>		m_surfaceIds;
 	/*! Share of the heating load absorbed at each inside surface. */
 	std::vector<double>				m_heatingRadiantFractions;
 	/*! Share of the window solar gain absorbed at each inside surface. */

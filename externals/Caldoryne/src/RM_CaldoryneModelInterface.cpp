@@ -191,7 +191,7 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 	const unsigned int ranges = controllerRanges();
 	m_jacobianOutdated = t > 0 && ranges != m_controllerRanges;
 	m_controllerRanges = ranges;
-	checkRoomAirInModel(t);
+	checkTemperaturesInModel(t);
 }
 
 
@@ -236,22 +236,52 @@ std::string CaldoryneModelInterface::inputsTooFastForTheAir() const {
 }
 
 
-void CaldoryneModelInterface::checkRoomAirInModel(double t) const {
-	const double Ti = m_Ti - T_KELVIN;
-	if (inRange(Ti, TEMPERATURE))
-		return;
+void CaldoryneModelInterface::checkTemperaturesInModel(double t) const {
 	// a run that goes on would finish with results of no room: loads far beyond what the
 	// room's air and walls can take, found as the step that left the range
+	const double Ti = m_Ti - T_KELVIN;
+	if (!inRange(Ti, TEMPERATURE)) {
+		const QString what = QCoreApplication::translate("RM::CaldoryneModelInterface", "The room air temperature");
+		throw BVX::Exception((leftRangeText(what, Ti, t) + " " + loadsText()).toStdString(),
+							 "[CaldoryneModelInterface::stepCompleted]");
+	}
+	// the inside surfaces take the radiant gains: a window far larger than the room heats
+	// them beyond any material's range while its transmission holds the air near outside
+	for (unsigned int i = 0; i < m_constructionCount; ++i) {
+		const double Tsi = m_solvers[i].insideSurfaceTemperature() - T_KELVIN;
+		if (inRange(Tsi, TEMPERATURE))
+			continue;
+		const QString what = QCoreApplication::translate("RM::CaldoryneModelInterface", "The inside surface temperature of %1")
+			.arg(RoomConstruction::surfaceName(m_surfaceIds[i]));
+		const QString flows = QCoreApplication::translate("RM::CaldoryneModelInterface",
+			"Heat onto that surface (%1 m2) at that time: from the room air %2 W, solar gains through windows "
+			"absorbed there %3 W, radiant heating %4 W.")
+			.arg(m_constructions[i].m_AW, 0, 'g', 6).arg(m_insideConvectiveHeatFlow[i], 0, 'f', 0)
+			.arg(m_solarRadiantFractions[i]*m_totalSolarGain, 0, 'f', 0)
+			.arg(m_heatingRadiantFractions[i]*m_heatingLoad, 0, 'f', 0);
+		throw BVX::Exception((leftRangeText(what, Tsi, t) + " " + flows + " " + loadsText()).toStdString(),
+							 "[CaldoryneModelInterface::stepCompleted]");
+	}
+}
+
+
+QString CaldoryneModelInterface::leftRangeText(const QString & what, double value, double t) {
 	const double minutes = std::floor(std::fmod(t, 86400)/60);
 	const QString clock = QString("%1:%2").arg(int(minutes/60), 2, 10, QChar('0')).arg(int(std::fmod(minutes, 60)), 2, 10, QChar('0'));
+	return QCoreApplication::translate("RM::CaldoryneModelInterface",
+		"%1 reached %2 C at %3 h of the run (day %4, %5), outside %6 to %7 C, the temperatures "
+		"the model's inputs are held to: the run is stopped and has no results.")
+		.arg(what).arg(value, 0, 'f', 1).arg(t/3600, 0, 'f', 2).arg(int(t/86400) + 1).arg(clock)
+		.arg(TEMPERATURE.m_min).arg(TEMPERATURE.m_max);
+}
+
+
+QString CaldoryneModelInterface::loadsText() const {
 	// every term of the air's energy balance, so that the loads named add up to what drives it
 	QString text = QCoreApplication::translate("RM::CaldoryneModelInterface",
-		"The room air temperature reached %1 C at %2 h of the run (day %3, %4), outside %5 to %6 C, the temperatures "
-		"the model's inputs are held to: the run is stopped and has no results. Loads at that time: heating %7 W, "
-		"cooling %8 W, persons %9 W, equipment %10 W, solar gains through windows %11 W, natural ventilation %12 W, "
-		"mechanical ventilation %13 W, transmission through windows %14 W, convection from the inside surfaces %15 W.")
-		.arg(Ti, 0, 'f', 1).arg(t/3600, 0, 'f', 2).arg(int(t/86400) + 1).arg(clock)
-		.arg(TEMPERATURE.m_min).arg(TEMPERATURE.m_max)
+		"Loads at that time: heating %1 W, cooling %2 W, persons %3 W, equipment %4 W, solar gains through windows %5 W, "
+		"natural ventilation %6 W, mechanical ventilation %7 W, transmission through windows %8 W, convection from the "
+		"inside surfaces %9 W.")
 		.arg(m_heatingLoad, 0, 'f', 0).arg(m_coolingLoad, 0, 'f', 0).arg(m_personLoads, 0, 'f', 0)
 		.arg(m_equipmentLoads, 0, 'f', 0).arg(m_totalSolarGain, 0, 'f', 0).arg(m_naturalVentilationHeatFlow, 0, 'f', 0)
 		.arg(m_mechanicalVentilationHeatFlow, 0, 'f', 0).arg(m_totalWindowTransmission, 0, 'f', 0)
@@ -265,7 +295,7 @@ void CaldoryneModelInterface::checkRoomAirInModel(double t) const {
 	}
 	text += " " + QCoreApplication::translate("RM::CaldoryneModelInterface", "The room air gained %1 W in all.")
 		.arg(roomAirHeatGain(), 0, 'f', 0);
-	throw BVX::Exception(text.toStdString(), "[CaldoryneModelInterface::stepCompleted]");
+	return text;
 }
 
 

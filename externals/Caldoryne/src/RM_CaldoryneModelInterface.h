@@ -125,10 +125,15 @@ private:
 	void takeStates(const double * y);
 	/*! Minimum and maximum room air temperature and air change rate of the run. */
 	void updateExtremes(double t);
-	/*! Throws BVX::Exception when the room air has left the temperatures the model's inputs
-		and constant properties are held to (RM::TEMPERATURE): the message names the value,
-		the time and the loads of that moment. */
-	void checkRoomAirInModel(double t) const;
+	/*! Throws BVX::Exception when the room air or an inside surface has left the temperatures
+		the model's inputs and constant properties are held to (RM::TEMPERATURE): the message
+		names the value, the surface, the time and the loads of that moment. Allocates only
+		when it throws. */
+	void checkTemperaturesInModel(double t) const;
+	/*! "what reached value C at t ...": the first sentence of that message. */
+	static QString leftRangeText(const QString & what, double value, double t);
+	/*! Every term of the room air's energy balance at the current state, with their sum. */
+	QString loadsText() const;
 
 public:
 	/*! After a failed integration: the inputs (at the loads of the last evaluation) that change

@@ -14,6 +14,7 @@
 #include "RM_Physics.h"
 #include "RM_Room.h"
 #include "RM_ShadingType.h"
+#include "RM_WindowShading.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -111,7 +112,7 @@ double DIN4108_2Assessment::maxRadiationIntensity(double orientation) const {
 
 double DIN4108_2Assessment::radiationThreshold(double orientation, double inclination) const {
 	// a roof window sees the sky; its orientation does not make it a north facade
-	if (inclination < 45)
+	if (WindowShading::countsAsHorizontal(inclination))
 		return maxRadiationIntensity(180);
 	return maxRadiationIntensity(orientation);
 }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -584,6 +585,15 @@ void OutputManager::supersaturation(double & hours, double & highest) const {
 		hours += 24*(days[i] - days[i - 1]);
 		highest = std::max(highest, rh[i]);
 	}
+}
+
+
+QString OutputManager::supersaturationNotice() const {
+	if (!(m_supersaturatedHours > 0))
+		return QString();
+	return QCoreApplication::translate("RM::OutputManager", "The relative humidity of the room air rose above 100 % for "
+		"%L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.")
+		.arg(m_supersaturatedHours, 0, 'g', 6).arg(m_highestRelativeHumidity, 0, 'f', 1);
 }
 
 

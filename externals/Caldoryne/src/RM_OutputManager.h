@@ -279,6 +279,10 @@ public:
 	/*! Hours above 100 % relative humidity and their highest value (%) from the series held
 		now; both 0 without the moisture balance or without such an output. */
 	void supersaturation(double & hours, double & highest) const;
+	/*! The hours above 100 % and their highest value (m_supersaturatedHours,
+		m_highestRelativeHumidity) in the words the window and the report tell them, translated,
+		numbers in the locale's format; empty without such hours. */
+	QString supersaturationNotice() const;
 
 	/*! True only while the manager holds the results of a completed run: the caller sets it
 		after a successful run; initOutputs() clears it. */

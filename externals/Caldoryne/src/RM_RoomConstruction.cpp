@@ -117,6 +117,14 @@ QString RoomConstruction::kindKeyword(int kind) {
 }
 
 
+QString RoomConstruction::surfaceName(unsigned int index, bool capital) {
+	QString name = tr("surface Id %1").arg(index);
+	if (capital && !name.isEmpty())
+		name[0] = name[0].toUpper();
+	return name;
+}
+
+
 void RoomConstruction::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 	struct DoubleChild {

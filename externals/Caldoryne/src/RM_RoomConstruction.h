@@ -53,6 +53,11 @@ public:
 
 	static QString kindKeyword(int kind);
 
+	/*! The name every message gives the surface at index of the room's surfaces: its Id in
+		the construction table (the index itself), e.g. "surface Id 2". Translated; starts a
+		sentence when capital is set. */
+	static QString surfaceName(unsigned int index, bool capital = false);
+
 	unsigned int		m_constructionId;
 	/*! 0 = no window. */
 	unsigned int		m_windowId;

@@ -7,6 +7,7 @@
 #include <BVX_MessageHandler.h>
 
 #include "RM_ShadingType.h"
+#include "RM_WindowShading.h"
 #include "RM_XMLHelpers.h"
 
 namespace RM {
@@ -50,7 +51,7 @@ ShadingControlModel::ShadingControlModel() :
 
 
 double ShadingControlModel::radiationThreshold(double orientation, double inclination) const {
-	if (inclination < 45)
+	if (WindowShading::countsAsHorizontal(inclination))
 		return m_maxRadiationIntensityHorizontal;
 	double o = orientation;
 	if (o < 45)

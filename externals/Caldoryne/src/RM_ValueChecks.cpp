@@ -258,7 +258,7 @@ void checkRoomValues(const Room & room) {
 
 
 void checkSurfaceValues(const RoomConstruction & rc, unsigned int k) {
-	const std::string owner = BVX::FormatText(ValueChecks::tr("wall #%1")).arg(k).str();
+	const std::string owner = RoomConstruction::surfaceName(k).toStdString();
 	checkValue(rc.m_orientation, FINITE, ValueChecks::tr("Orientation 'orientation'"), owner);
 	checkValue(rc.m_inclination, INCLINATION, ValueChecks::tr("Inclination 'inclination'"), owner);
 	checkValue(rc.m_AW, NON_NEGATIVE, ValueChecks::tr("Wall area 'AW'"), owner);
@@ -528,13 +528,14 @@ std::vector<ProjectProblem> projectProblems(const Room & room, const Database & 
 	collectProblem(problems, [&]() { room.checkSimulationParameters(); });
 	collectProblem(problems, [&]() { checkProjectValues(room, db); });
 	// the zone temperature series as the run reads them, values included (a missing file is named above)
-	for (const RoomConstruction & rc : room.m_constructions) {
+	for (unsigned int k = 0; k < room.m_constructions.size(); ++k) {
+		const RoomConstruction & rc = room.m_constructions[k];
 		if (rc.m_type == RoomConstruction::FixedTemperature && rc.m_zoneTCCD.isValid()
 				&& (!room.referencedFile(rc.m_zoneTCCD).exists() || !room.unkeptReadReference(rc).isEmpty()))
 			continue;
 		collectProblem(problems, [&]() {
 			RoomConstruction copy(rc);
-			CaldoryneModel::loadZoneTemperatures(copy, room);
+			CaldoryneModel::loadZoneTemperatures(copy, room, k);
 		});
 	}
 	return problems;
@@ -552,7 +553,7 @@ void refuseProjectProblems(const Room & room, const Database & db) {
 		if (!text.empty())
 			text += "\n";
 		if (p.m_surface >= 0)
-			text += BVX::FormatText(ValueChecks::tr("Surface #%1: %2")).arg(p.m_surface + 1).arg(p.m_text).str();
+			text += RoomConstruction::surfaceName(unsigned(p.m_surface), true).toStdString() + ": " + p.m_text;
 		else
 			text += p.m_text;
 	}

@@ -148,7 +148,7 @@ struct ProjectProblem {
 std::vector<ProjectProblem> projectProblems(const Room & room, const Database & db);
 
 /*! Throws BVX::Exception when projectProblems() finds any, with all their texts, a surface's
-	prefixed with its number as the check lists it; the function id is that of the first
+	prefixed with its name (RoomConstruction::surfaceName()); the function id is that of the first
 	problem. Surfaces without construction type are left to the caller (the front ends refuse
 	them in their own words). */
 void refuseProjectProblems(const Room & room, const Database & db);

@@ -5,6 +5,9 @@
 
 namespace RM {
 
+const double WindowShading::HorizontalBelowInclination = 45;
+
+
 bool WindowShading::byAssessment() const {
 	return m_assessment.m_active && m_assessment.m_shadingControlType != 3;
 }

@@ -28,6 +28,13 @@ public:
 		AboveRadiation
 	};
 
+	/*! Inclination in Deg below which a window's surface counts as horizontal for the
+		radiation thresholds, under the DIN 4108-2 rules as under the project's own control:
+		a roof window sees the sky, its orientation does not make it a facade. */
+	static const double HorizontalBelowInclination;
+	/*! True when a surface of this inclination (Deg) takes the threshold of horizontal surfaces. */
+	static bool countsAsHorizontal(double inclination) { return inclination < HorizontalBelowInclination; }
+
 	WindowShading(const DIN4108_2Assessment & assessment, const ShadingControlModel & model) :
 		m_assessment(assessment), m_model(model)
 	{}

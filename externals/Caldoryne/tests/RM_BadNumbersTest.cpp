@@ -197,9 +197,9 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		{ "<Albedo>0.2</Albedo>", "<Albedo>1.5</Albedo>", "Ground reflectance 'Albedo' of the room is 1.5" },
 		{ "<GammaHC>1</GammaHC>", "<GammaHC>-0.5</GammaHC>", "'GammaHC' of the room is -0.5" },
 		{ "<Area>20</Area>", "<Area>1e308</Area>", "Floor area 'Area' of the room is 1e+308" },
-		{ "<ad>0.7</ad>", "<ad>2</ad>", "Adsorption coefficient 'ad' of wall #0 is 2 but must be between 0 and 1!" },
-		{ "<AW>7.5</AW>", "<AW>1e308</AW>", "Wall area 'AW' of wall #0 is 1e+308" },
-		{ "<beta_e>2e-07</beta_e>", "<beta_e>-1</beta_e>", "'beta_e' of wall #0 is -1" },
+		{ "<ad>0.7</ad>", "<ad>2</ad>", "Adsorption coefficient 'ad' of surface Id 0 is 2 but must be between 0 and 1!" },
+		{ "<AW>7.5</AW>", "<AW>1e308</AW>", "Wall area 'AW' of surface Id 0 is 1e+308" },
+		{ "<beta_e>2e-07</beta_e>", "<beta_e>-1</beta_e>", "'beta_e' of surface Id 0 is -1" },
 		{ "<MaxPower>1500</MaxPower>", "<MaxPower>1e12</MaxPower>", "Maximum power 'MaxPower' of heating model 'Radiators' is" },
 		{ "<PersonLoad>80</PersonLoad>", "<PersonLoad>-80</PersonLoad>",
 		  "Load per person 'PersonLoad' of user loads 'Office, two persons' is -80 but must be >= 0" },
@@ -213,9 +213,9 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		// what the model cannot simulate: a surface turned beyond facing the ground, a load
 		// that heats the air faster than the solver follows
 		{ "<inclination>90</inclination>", "<inclination>400</inclination>",
-		  "Inclination 'inclination' of wall #0 is 400 but must be between 0 and 180!" },
+		  "Inclination 'inclination' of surface Id 0 is 400 but must be between 0 and 180!" },
 		{ "<inclination>90</inclination>", "<inclination>-30</inclination>",
-		  "Inclination 'inclination' of wall #0 is -30 but must be between 0 and 180!" },
+		  "Inclination 'inclination' of surface Id 0 is -30 but must be between 0 and 180!" },
 		{ "<WeekEndSchedule>1 1 1", "<WeekEndSchedule>1e9 1 1",
 		  "Equipment load schedule of user loads 'Office, two persons' is 1000000000 but must be between 0 and 10000!" },
 		// values the input fields took before their ranges became the run's
@@ -226,7 +226,7 @@ TEST_F(BadNumbers, InitErrorNamesFieldAndOwner) {
 		  "Maximum heating power of the DIN 4108-2 settings is 2000000000 but must be >= 0 and <= 1e+09!" },
 		// messages the checks had before stay as they were
 		{ "<R_ue>0.04</R_ue>", "<R_ue>0</R_ue>",
-		  "Convective heat transfer coefficient R_ue of wall #0 is negative or zero but must be > 0!" },
+		  "Convective heat transfer coefficient R_ue of surface Id 0 is negative or zero but must be > 0!" },
 		{ "<Height>3</Height>", "<Height>-3</Height>", "Room volume must not be negative or zero." },
 		// an embedded window type of the user range is imported and used: its values are checked
 		{ " U=\"0.8\"", " U=\"-0.8\"", "Thermal transmittance 'U' of window type 'Triple glazing, low-e, argon' (Id 20006) is -0.8",

@@ -82,14 +82,14 @@ TEST_F(CaldoryneModelTest, InitRefusesUnusableRooms) {
 		{ "Room volume must not be negative or zero.", [](RM::Room & r) { r.m_height = 0; } },
 		{ "Room floor area", [](RM::Room & r) { r.m_area = -15; r.m_height = -3; } },
 		{ "No constructions defined.", [](RM::Room & r) { for (auto & c : r.m_constructions) c.m_constructionId = 0; } },
-		{ "R_ue of wall #1 is negative or zero", [](RM::Room & r) { r.m_constructions[1].m_R_ue = 0; } },
-		{ "R_ui of wall #1 is negative or zero", [](RM::Room & r) { r.m_constructions[1].m_R_ui = -0.1; } },
-		{ "Adsorption coefficient of wall #0", [](RM::Room & r) { r.m_constructions[0].m_ad = -0.1; } },
-		{ "Window area of wall #0", [](RM::Room & r) { r.m_constructions[0].m_AF = -1; } },
+		{ "R_ue of surface Id 1 is negative or zero", [](RM::Room & r) { r.m_constructions[1].m_R_ue = 0; } },
+		{ "R_ui of surface Id 1 is negative or zero", [](RM::Room & r) { r.m_constructions[1].m_R_ui = -0.1; } },
+		{ "Adsorption coefficient of surface Id 0", [](RM::Room & r) { r.m_constructions[0].m_ad = -0.1; } },
+		{ "Window area of surface Id 0", [](RM::Room & r) { r.m_constructions[0].m_AF = -1; } },
 		{ "Construction type with Id '77' not defined.", [](RM::Room & r) { r.m_constructions[1].m_constructionId = 77; } },
 		{ "Window type with Id '9' not defined.", [](RM::Room & r) { r.m_constructions[0].m_windowId = 9; } },
 		{ "Shading type with Id '4' not defined.", [](RM::Room & r) { r.m_constructions[0].m_shadingTypeId = 4; } },
-		{ "Error initializing construction with Id '5'.", [](RM::Room & r) { r.m_constructions[1].m_constructionId = 5; } },
+		{ "Error initializing construction type Id '5' of surface Id 1.", [](RM::Room & r) { r.m_constructions[1].m_constructionId = 5; } },
 		{ "has no layers.", [](RM::Room & r) { r.m_constructions[1].m_constructionId = 5; } },
 		{ "Material 'TestMaterial' not parametrized", [this](RM::Room & r) {
 			r.m_moistureBalanceEnabled = true;
@@ -123,7 +123,7 @@ TEST_F(CaldoryneModelTest, SkipsUnusedAndMovesInsideWindowsToWall) {
 
 	RMTest::MessageCapture capture;
 	m_model.init(m_db);
-	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "Window specified for inside/floor construction #1."), 1u);
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "Window specified for the inside/floor construction of surface Id 1."), 1u);
 	ASSERT_EQ(m_model.m_constructionCount, 1u);
 	EXPECT_DOUBLE_EQ(m_model.m_constructions[0].m_AW, 12);
 	EXPECT_EQ(m_model.m_constructions[0].m_AF, 0);
@@ -465,8 +465,8 @@ TEST_F(CaldoryneModelTest, ZoneTemperatureSeriesIsClosedOverTheYear) {
 		model.m_room.m_constructions.push_back(con);
 		const std::string msgs = thrownMessages([&]() { model.init(m_db); });
 		EXPECT_NE(msgs.find(c.m_expected), std::string::npos) << msgs;
-		EXPECT_NE(msgs.find(std::string("Error reading temperature spline from CCD file '") + c.m_file
-							+ "' and for construction with ID 1."), std::string::npos) << msgs;
+		EXPECT_NE(msgs.find(std::string("Error reading the zone temperature series '") + c.m_file
+							+ "' of surface Id 0."), std::string::npos) << msgs;
 	}
 }
 

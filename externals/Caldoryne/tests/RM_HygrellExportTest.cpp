@@ -502,7 +502,7 @@ TEST_F(ZoneExportTest, Failures) {
 	m_room.m_constructions.push_back(withWindow);
 	// refused as the check and the run refuse it
 	EXPECT_EQ(exceptionText([&] { exported(); }),
-			  "Surface #1: Unknown or undefined window type. Please select a different window for this construction!");
+			  "Surface Id 0: Unknown or undefined window type. Please select a different window for this construction!");
 
 	m_room.m_constructions[0].m_windowId = 0;
 	EXPECT_EQ(exceptionText([&] { m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), nullptr); }),

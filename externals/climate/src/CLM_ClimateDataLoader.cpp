@@ -1289,6 +1289,10 @@ int ClimateDataLoader::readCCDFile(const std::string & fname, std::vector<double
 		const BVX::UnitData * unit = nullptr;
 		if (strm >> quantity >> unitName)
 			unit = BVX::UnitList::instance().retrieve(unitName);
+		if (unit == nullptr && !unitName.empty()) {
+			errorLine = unitName;
+			return 6;
+		}
 		if (unit == nullptr) {
 			errorLine = ccdErrorLine(lineNr, line);
 			return 2;
@@ -1359,8 +1363,12 @@ int ClimateDataLoader::readCSVTimeSeries(const std::string & fname, std::vector<
 		std::string name;
 		const BVX::UnitData * valueUnit = nullptr;
 		res = parseCaption(reader.m_captions[1], name, valueUnit);
-		if (res == 2)
-			errorLine = reader.m_captions[1];
+		if (res == 2) {
+			const std::string & caption = reader.m_captions[1];
+			const std::size_t open = caption.find('[');
+			errorLine = trimmed(caption.substr(open + 1, caption.rfind(']') - open - 1));
+			return 6;
+		}
 		if (res != 0)
 			return 2;
 
@@ -1399,6 +1407,7 @@ std::string ClimateDataLoader::ccdErrorMessage(int code, const std::string & fna
 		case 3: return BVX::FormatText("Invalid time point (non monotonic increasing or duplicate time point in line %1").arg(errorLine).str();
 		case 4: return BVX::FormatText("Invalid format of line %1").arg(errorLine).str();
 		case 5: return BVX::FormatText("Error reading file '%1': %2").arg(fname).arg(errorLine).str();
+		case 6: return BVX::FormatText("Unknown unit '%1' in the header of '%2'.").arg(errorLine).arg(fname).str();
 		default: return BVX::FormatText("Unknown error in line %1\n(VEZ developers should add error text here!)").arg(errorLine).str();
 	}
 }

@@ -95,6 +95,7 @@ public:
 		header, 3 for non-increasing time points, 4 for a malformed data line; errorLine then
 		holds "#<line number>: <line>". 5 when the file is no file to read (a pipe, a device, too
 		large) or a field is no number in C notation: errorLine then says why, with line and column.
+		6 when the header names a unit the unit table does not know: errorLine then holds the unit.
 		Time points in s, values in the file's unit, unitId the unit's index in the unit table.
 		Never throws.
 	*/
@@ -104,8 +105,8 @@ public:
 
 	/*! Reads a two-column tab-separated series whose captions carry units in brackets,
 		e.g. "Time [h]" and "Temperature [C]". Returns 0, 1 (no such file), 2 (bad captions),
-		4 (a value that is not finite) or 5 (the file or a value refused, errorLine says why with
-		line and column). Time points in s, values unconverted. Never throws.
+		4 (a value that is not finite), 5 (the file or a value refused, errorLine says why with
+		line and column) or 6 (the value column's unit is not in the unit table; errorLine holds it). Time points in s, values unconverted. Never throws.
 	*/
 	static int readCSVTimeSeries(const std::string & fname, std::vector<double> & timePoints,
 								 std::vector<double> & values, std::string & quantity,

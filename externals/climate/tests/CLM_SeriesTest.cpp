@@ -83,7 +83,9 @@ TEST_F(CcdReader, FileWithoutHeaderIsEmpty) {
 TEST_F(CcdReader, ReportsErrorsWithLineNumberAndText) {
 	struct Case { const char * m_content; int m_code; const char * m_errorLine; } cases[] = {
 		{ "Temperature\n0 01:00:00 1\n", 2, "#  1: Temperature" },
-		{ "#c\nTemperature Celsius\n", 2, "#  2: Temperature Celsius" },
+		// a unit the unit table does not know: the unit itself, for the caller to name
+		{ "#c\nTemperature Celsius\n", 6, "Celsius" },
+		{ "TEMPER F\n0 01:00:00 68\n", 6, "F" },
 		{ "T C\n0 01:00:00 1\n0 01:00:00 2\n", 3, "#  3: 0 01:00:00 2" },
 		{ "T C\n0 02:00:00 1\n0 01:00:00 2\n", 3, "#  3: 0 01:00:00 2" },
 		{ "T C\n0 01:00:00 1 7\n", 4, "#  2: 0 01:00:00 1 7" },
@@ -131,7 +133,8 @@ TEST_F(CsvSeriesReader, ReportsBadCaptionsAndFiles) {
 		{ "Time [hours]\tA [C]\n1\t2\n", 2, "Time [hours]" },
 		{ "Length [m]\tA [C]\n1\t2\n", 2, "Length [m]" },		// not a time unit
 		{ "Time [h]\tA\n1\t2\n", 2, "" },
-		{ "Time [h]\tA [deg C]\n1\t2\n", 2, "A [deg C]" },
+		{ "Time [h]\tA [deg C]\n1\t2\n", 6, "deg C" },
+		{ "Time [h]\tA [ F ]\n1\t2\n", 6, "F" },
 		{ "Time [h]\tA [C]\n1\t2\n3\n", 5, "Wrong number of columns in line #3!" },
 		// the table reader's NaN marker and values that overflow once converted to seconds
 		{ "Time [h]\tA [C]\n1\t2\n2\t1.#QNAN\n", 4, "#3: value is not a finite number" },
@@ -200,6 +203,7 @@ TEST_F(CsvSeriesReader, SpecialFilesAreRefusedByBothReadersWithoutWaitingOrReadi
 TEST(CcdErrorMessage, GivesTheTextOfEachCode) {
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(1, "a.ccd", "x"), "Cannot open file 'a.ccd'.");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(2, "a.ccd", "#  1: T"), "Bad header format in line #  1: T");
+	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(6, "a.ccd", "F"), "Unknown unit 'F' in the header of 'a.ccd'.");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(3, "a.ccd", "#  4: l"),
 			  "Invalid time point (non monotonic increasing or duplicate time point in line #  4: l");
 	EXPECT_EQ(ClimateDataLoader::ccdErrorMessage(4, "a.ccd", "#  5: l"), "Invalid format of line #  5: l");

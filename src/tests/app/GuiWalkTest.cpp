@@ -11,6 +11,10 @@
 #include "GuiTestHarness.h"
 #include "GuiWalk.h"
 
+#include <RM_Room.h>
+
+#include "RoomModelDialog.h"
+
 namespace {
 
 /*! Actions of each CI seed. */
@@ -66,6 +70,26 @@ TEST(GuiWalkDeterminism, ASeedPlaysTheSameActionsTwice) {
 	ASSERT_EQ(logs[0].size(), logs[1].size());
 	for (int i = 0; i < logs[0].size(); ++i)
 		ASSERT_EQ(logs[0][i], logs[1][i]) << "line " << i;
+}
+
+
+// The walk's run beyond the model (a constant 10000 W/m2 of equipment) fails, and the schedule
+// is typed back afterwards: left in the project, it failed every later run of the walk.
+TEST(GuiWalkFailingRun, TypesTheEquipmentLoadBack) {
+	GuiWalk::Options options;
+	options.m_seed = 7;
+	options.m_actions = 2;
+	options.m_only = "runBeyondTheModel";
+	GuiTest::ScopedLocale locale(QLocale::English);
+	GuiWalk walk(options, GuiTest::homeDir() + "/walk-failing-run");
+	ASSERT_NE(walk.window(), nullptr);
+	const RM::Schedule before = walk.window()->project()->m_userLoads.m_equipmentLoad;
+	walk.run();
+	ASSERT_EQ(walk.failure(), QString());
+	ASSERT_EQ(walk.actionsPlayed(), 2);
+	EXPECT_EQ(walk.actionLog().filter("'Solver error'").size(), 2) << walk.logText().toStdString();
+	ASSERT_NE(walk.window(), nullptr);
+	EXPECT_TRUE(walk.window()->project()->m_userLoads.m_equipmentLoad == before) << walk.logText().toStdString();
 }
 
 

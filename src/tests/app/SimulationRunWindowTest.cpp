@@ -349,8 +349,8 @@ TEST_F(SimulationRunWindowTest, RunRefusesWhatTheCheckReportsInItsWords) {
 		const char *	m_title;
 		const char *	m_problem;
 	} cases[] = {
-		{ "en", "Input value out of range", "Surface #1: The total wall area cannot be negative. Wall area 'AW' is -1 m2." },
-		{ "de", "Eingabewert außerhalb des Bereichs", "Fläche #1: Die gesamte Wandfläche darf nicht negativ sein. Wandfläche 'AW' ist -1 m2." }
+		{ "en", "Input value out of range", "Surface Id 0: The total wall area cannot be negative. Wall area 'AW' is -1 m2." },
+		{ "de", "Eingabewert außerhalb des Bereichs", "Fläche Id 0: Die gesamte Wandfläche darf nicht negativ sein. Wandfläche 'AW' ist -1 m2." }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_translation);

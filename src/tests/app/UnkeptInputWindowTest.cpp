@@ -165,7 +165,7 @@ TEST_F(UnkeptInputWindowTest, SaveAndCloseNameASurfaceSaveLeavesOut) {
 	// Save: back to the surface's construction cell, nothing written
 	Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, "Go back");
 	EXPECT_EQ(seen.m_title, "Surface left out");
-	EXPECT_TRUE(seen.m_text.contains("Surface 0")) << seen.m_text.toStdString();
+	EXPECT_TRUE(seen.m_text.contains("Surface Id 0")) << seen.m_text.toStdString();
 	EXPECT_FALSE(QFileInfo::exists(file));
 	EXPECT_EQ(constructionTable()->currentIndex().row(), 0);
 	EXPECT_EQ(constructionTable()->currentIndex().column(), int(ConstructionTableModel::ColConstruction));

@@ -116,14 +116,14 @@ TEST_F(DatabasePagesTest, RemoveMovesToANeighbourAndRefusesUsedItems) {
 	m_shading->removeButton()->click();
 	EXPECT_EQ(m_db.m_shadingTypes.size(), 3u);
 
-	// shading type 10002 is used by surface 2: a message names it, nothing changes
+	// shading type 10002 is used by the second surface: a message names it as the table does, nothing changes
 	GuiTest::ModalDialogDriver driver;
 	driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
 	select(m_shading, 10002);
 	m_db.setModified(false);
 	m_shading->removeButton()->click();
 	ASSERT_EQ(driver.m_seen.size(), 1u);
-	EXPECT_TRUE(driver.m_seen[0].m_text.contains("Surface 2"));
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains("Surface Id 1"));
 	EXPECT_NE(m_db.shadingType(10002), nullptr);
 	EXPECT_FALSE(m_db.isModified());
 

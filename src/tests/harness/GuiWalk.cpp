@@ -413,51 +413,58 @@ void GuiWalk::run() {
 void GuiWalk::playOne() {
 	struct Entry {
 		int							m_weight;
+		/*! The action's name, as Options::m_only names it. */
+		const char *				m_name;
 		std::function<Kind()>		m_play;
 	};
 	const Entry catalogue[] = {
-		{ 8, [this]() { return navigatePage(); } },
-		{ 10, [this]() { return navigateTab(); } },
-		{ 12, [this]() { return selectCell(); } },
-		{ 5, [this]() { return doubleClickCell(false); } },
-		{ 5, [this]() { return doubleClickCell(true); } },
-		{ 16, [this]() { return typeText(); } },
-		{ 6, [this]() { return typeNumber(); } },
-		{ 8, [this]() { return wheel(); } },
-		{ 5, [this]() { return pickComboItem(); } },
-		{ 3, [this]() { return clickIntoFieldAndTabOut(); } },
-		{ 8, [this]() { return clickButton(); } },
-		{ 3, [this]() { return pressEscape(); } },
-		{ 4, [this]() { return clickElsewhere(); } },
-		{ 3, [this]() { return paste(); } },
-		{ 2, [this]() { return refresh(); } },
-		{ 1, [this]() { return newProject(); } },
-		{ 2, [this]() { return loadExample(); } },
-		{ 1, [this]() { return saveProject(false); } },
-		{ 1, [this]() { return saveProject(true); } },
-		{ 1, [this]() { return saveLoadRoundTrip(); } },
-		{ 1, [this]() { return closeWindow(); } },
-		{ 1, [this]() { return runShort(); } },
-		{ 1, [this]() { return runBeyondTheModel(); } },
-		{ 1, [this]() { return reportPreview(); } },
-		{ 1, [this]() { return openDialogThenEscape(); } },
-		{ 3, [this]() { return databaseCommand(); } },
-		{ 3, [this]() { return clickInputTab(); } },
-		{ 1, [this]() { return switchCalculationMode(); } },
-		{ 1, [this]() { return newAfterLoad(); } },
-		{ 1, [this]() { return runWithSurfaceLeftOut(); } },
-		{ 3, [this]() { return dropOntoField(); } },
-		{ 2, [this]() { return pasteIntoSchedule(); } },
-		{ 1, [this]() { return switchModeThenSave(); } },
-		{ 1, [this]() { return exportResults(); } },
-		{ 1, [this]() { return secondWindowEdits(); } },
+		{ 8, "navigatePage", [this]() { return navigatePage(); } },
+		{ 10, "navigateTab", [this]() { return navigateTab(); } },
+		{ 12, "selectCell", [this]() { return selectCell(); } },
+		{ 5, "doubleClickCell", [this]() { return doubleClickCell(false); } },
+		{ 5, "doubleClickCell", [this]() { return doubleClickCell(true); } },
+		{ 16, "typeText", [this]() { return typeText(); } },
+		{ 6, "typeNumber", [this]() { return typeNumber(); } },
+		{ 8, "wheel", [this]() { return wheel(); } },
+		{ 5, "pickComboItem", [this]() { return pickComboItem(); } },
+		{ 3, "clickIntoFieldAndTabOut", [this]() { return clickIntoFieldAndTabOut(); } },
+		{ 8, "clickButton", [this]() { return clickButton(); } },
+		{ 3, "pressEscape", [this]() { return pressEscape(); } },
+		{ 4, "clickElsewhere", [this]() { return clickElsewhere(); } },
+		{ 3, "paste", [this]() { return paste(); } },
+		{ 2, "refresh", [this]() { return refresh(); } },
+		{ 1, "newProject", [this]() { return newProject(); } },
+		{ 2, "loadExample", [this]() { return loadExample(); } },
+		{ 1, "saveProject", [this]() { return saveProject(false); } },
+		{ 1, "saveProject", [this]() { return saveProject(true); } },
+		{ 1, "saveLoadRoundTrip", [this]() { return saveLoadRoundTrip(); } },
+		{ 1, "closeWindow", [this]() { return closeWindow(); } },
+		{ 1, "runShort", [this]() { return runShort(); } },
+		{ 1, "runBeyondTheModel", [this]() { return runBeyondTheModel(); } },
+		{ 1, "reportPreview", [this]() { return reportPreview(); } },
+		{ 1, "openDialogThenEscape", [this]() { return openDialogThenEscape(); } },
+		{ 3, "databaseCommand", [this]() { return databaseCommand(); } },
+		{ 3, "clickInputTab", [this]() { return clickInputTab(); } },
+		{ 1, "switchCalculationMode", [this]() { return switchCalculationMode(); } },
+		{ 1, "newAfterLoad", [this]() { return newAfterLoad(); } },
+		{ 1, "runWithSurfaceLeftOut", [this]() { return runWithSurfaceLeftOut(); } },
+		{ 3, "dropOntoField", [this]() { return dropOntoField(); } },
+		{ 2, "pasteIntoSchedule", [this]() { return pasteIntoSchedule(); } },
+		{ 1, "switchModeThenSave", [this]() { return switchModeThenSave(); } },
+		{ 1, "exportResults", [this]() { return exportResults(); } },
+		{ 1, "secondWindowEdits", [this]() { return secondWindowEdits(); } },
 	};
+	// a walk of one kind of action draws that one only
+	auto drawn = [this](const Entry & e) { return m_options.m_only.isEmpty() || m_options.m_only == e.m_name; };
 	int total = 0;
 	for (const Entry & e : catalogue)
-		total += e.m_weight;
+		if (drawn(e))
+			total += e.m_weight;
 	int draw = pick(total);
 	const Entry * entry = &catalogue[0];
 	for (const Entry & e : catalogue) {
+		if (!drawn(e))
+			continue;
 		if (draw < e.m_weight) {
 			entry = &e;
 			break;
@@ -2156,6 +2163,7 @@ GuiWalk::Kind GuiWalk::runBeyondTheModel() {
 		logAction("  no schedule type to choose");
 		return Edit;
 	}
+	const int typeBefore = type->currentIndex();
 	type->setFocus();
 	for (int i = 0; i < 4 && type->currentIndex() > 0; ++i)
 		QTest::keyClick(type, Qt::Key_Up);
@@ -2163,9 +2171,24 @@ GuiWalk::Kind GuiWalk::runBeyondTheModel() {
 		logAction("  the constant field is not shown");
 		return Edit;
 	}
+	// the value the project holds (the field may show a refused text, a paste of several lines)
+	const double valueBefore = m_window->project()->m_userLoads.m_equipmentLoad.m_constantValue;
+	const QString constantBefore = QtExt::formatUserNumber(valueBefore, 'g', 17);
 	m_typedInto = constant;
 	GuiTest::typeAndReturn(constant, "10000");
-	return runShort();
+	const Kind kind = runShort();
+	// the load of no room stays out of the project: every later run would fail on it
+	logAction(QString("  equipment back to '%1', schedule type %2").arg(constantBefore).arg(typeBefore));
+	const int tab = m_window->inputTabs()->indexOf(m_window->inputPage(RoomModelDialog::TabEquipment));
+	if (!showInputTab(tab) || !constant->isVisible() || !constant->isEnabled()) {
+		logAction("  the constant field is not shown after the run");
+		return kind;
+	}
+	GuiTest::typeAndReturn(constant, constantBefore);
+	type->setFocus();
+	for (int i = 0; i < 4 && type->currentIndex() < typeBefore; ++i)
+		QTest::keyClick(type, Qt::Key_Down);
+	return kind;
 }
 
 
@@ -2404,7 +2427,7 @@ void GuiWalk::noteLeftOutSurfaceDialog(QWidget * w) {
 		for (QLabel * label : w->findChildren<QLabel *>())
 			text += label->text() + "\n";
 	// the name the window gives the surface where Save leaves it out, or its Id as the table shows it
-	const QString name = QCoreApplication::translate("RoomModelDialog", "Surface %1").arg(m_leftOutRun.m_surface);
+	const QString name = RM::RoomConstruction::surfaceName(unsigned(m_leftOutRun.m_surface), true);
 	const QRegularExpression named(QString("(?:%1|\\bId\\s*%2)(?![\\d.,])").arg(QRegularExpression::escape(name))
 								   .arg(m_leftOutRun.m_surface), QRegularExpression::CaseInsensitiveOption);
 	if (m_leftOutRun.m_started || !text.contains(named))

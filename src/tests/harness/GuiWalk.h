@@ -70,6 +70,9 @@ public:
 		QString			m_logFile;
 		/*! A seed was given on the command line. */
 		bool			m_replay = false;
+		/*! The name of the only action to draw (a function of the catalogue, e.g.
+			"runBeyondTheModel"); empty: every action. */
+		QString			m_only;
 	};
 
 	/*! Takes "--seed S", "--actions N", and "--log FILE" out of the arguments. */
@@ -88,6 +91,8 @@ public:
 	QString failure() const { return m_failure; }
 	/*! Actions played. */
 	int actionsPlayed() const { return m_actionIndex; }
+	/*! The walk's main window (null after an action closed it). */
+	RoomModelDialog * window() const { return m_window.get(); }
 
 	/*! Called from the message handler for every Qt message. */
 	void onQtMessage(const QString & category, const QString & text);
@@ -231,7 +236,8 @@ private:
 	Kind closeWindow();
 	Kind runShort();
 	/*! The equipment's schedule typed to a constant 10000 W/m2 (which heats the room air
-		beyond the model's range), then a run: it fails. */
+		beyond the model's range), then a run: it fails. The schedule's type and constant
+		are typed back afterwards, so that later runs of the walk can succeed. */
 	Kind runBeyondTheModel();
 	Kind reportPreview();
 	Kind openDialogThenEscape();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtExt_LanguageHandler.h>
 #include <QtExt_Table.h>
 #include <Sci_AbstractCartesianChartModel.h>
 #include <Sci_Chart.h>
@@ -676,6 +677,69 @@ TEST_F(ReportComponentFramesTest, SunProtectionOfEachWindowIsWhatTheRunApplies) 
 }
 
 
+// The printed report in either language: the hours above 100 % relative humidity in the words
+// of the window's notice below the results, the rule of the automated shading with its
+// thresholds and boundary, and the legend of the window table.
+TEST_F(ReportComponentFramesTest, PdfTellsHumidityAboveSaturationAndShadingRules) {
+	setYear();
+	din().m_active = true;
+	din().m_residential = true;
+	din().m_shadingControlType = 2;
+	outputs().m_overTemperatureHours = 900;
+	outputs().m_din4108_2VerificationPassed = true;
+	outputs().m_supersaturatedHours = 739;
+	outputs().m_highestRelativeHumidity = 112.34;
+	// words as pdftotext puts them: any white space between them, none before a superscript
+	auto pattern = [](const QString & text) {
+		QString re = QRegularExpression::escape(text);
+		re.replace("\\ ", "\\s+");
+		return QRegularExpression(re);
+	};
+	struct Lang {
+		const char *	m_lang;
+		QStringList		m_texts;
+	};
+	const Lang langs[] = {
+		{ "en", { "The relative humidity of the room air rose above 100 % for 739 h, up to 112.3 %. The model has no "
+				  "condensation: the vapour beyond saturation stays in the air. The results of these hours are not reliable.",
+				  QString::fromUtf8("For orientation N, NE and NW, inclination 45° and steeper"),
+				  QString::fromUtf8("For all other orientations and for surfaces flatter than 45°"),
+				  "Wall-ID - ID of the outer wall the window is in" } },
+		{ "de", { QString::fromUtf8("Die relative Feuchte der Raumluft stieg während 739 h über 100 %, bis auf 112,3 %. Das "
+				  "Modell kennt keine Kondensation: der Wasserdampf über der Sättigung bleibt in der Luft. Die Ergebnisse "
+				  "dieser Stunden sind nicht verlässlich."),
+				  QString::fromUtf8("Für die Orientierungen N, NO und NW, Neigung 45° und steiler"),
+				  QString::fromUtf8("Für alle anderen Orientierungen und für Flächen flacher als 45°"),
+				  QString::fromUtf8("Wand-ID - ID der Außenwand, in der das Fenster liegt") } },
+	};
+	QTemporaryDir dir;
+	for (const Lang & l : langs) {
+		SCOPED_TRACE(l.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(l.m_lang);
+		const QString pdf = dir.filePath(QString("report-%1.pdf").arg(l.m_lang));
+		{
+			ReportPreview preview(m_model.get(), &m_db);
+			ASSERT_TRUE(preview.writePdf(pdf));
+		}
+		const QString text = ReportTest::pdfText(pdf);
+		for (const QString & t : l.m_texts)
+			EXPECT_TRUE(text.contains(pattern(t))) << t.toStdString() << "\n" << text.toStdString();
+		EXPECT_FALSE(text.contains("ther outer"));
+		EXPECT_FALSE(text.contains("N. NO"));
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+
+	// without such hours nothing is said
+	outputs().m_supersaturatedHours = 0;
+	const QString pdf = dir.filePath("report-dry.pdf");
+	{
+		ReportPreview preview(m_model.get(), &m_db);
+		ASSERT_TRUE(preview.writePdf(pdf));
+	}
+	EXPECT_FALSE(ReportTest::pdfText(pdf).contains("rose above 100"));
+}
+
+
 TEST_F(ReportComponentFramesTest, ItemsRemovedAfterTheRunPrintDashesAndBareIds) {
 	m_model->m_constructions = { room().m_constructions[1], room().m_constructions[2] };
 	{
@@ -782,7 +846,7 @@ TEST_F(ReportFramesTest, InnerLoadsHeatingAndShading) {
 	}
 
 	din().m_shadingControlExplanation = "Blinds <outside>";
-	const QString north = QString::fromUtf8("For orientation N. NO and NW, inclination 45° and steeper");
+	const QString north = QString::fromUtf8("For orientation N, NE and NW, inclination 45° and steeper");
 	const QString others = QString::fromUtf8("For all other orientations and for surfaces flatter than 45°");
 	struct Case {
 		int				m_type;
