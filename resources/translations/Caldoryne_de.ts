@@ -3392,7 +3392,7 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Benutzerdefinierter Sonnenschutz</translation>
     </message>
     <message>
-        <source>For orientation N, NE and NW, inclination %L1%2 and steeper</source>
+        <source>For orientation N. NO and NW, inclination %L1%2 and steeper</source>
         <translation>Für die Orientierungen N, NO und NW, Neigung %L1%2 und steiler</translation>
     </message>
     <message>
@@ -3561,7 +3561,7 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>z - Abminderungsfaktor des Sonnenschutzes (Anteil der durchgelassenen Strahlung); Nein - die Berechnung schließt keinen Sonnenschutz&lt;br&gt;</translation>
     </message>
     <message>
-        <source>Wall-ID - ID of the outer wall the window is in&lt;br&gt;</source>
+        <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
         <translation>Wand-ID - ID der Außenwand, in der das Fenster liegt&lt;br&gt;</translation>
     </message>
 </context>

@@ -45,7 +45,7 @@ void ReportFrameShading::layoutBlocks() {
 			m_table->mergeCells(0, 0, 2, 1);
 			m_table->setCellText(0, 0, tr("Automated shading system"));
 			m_table->setCellText(0, 1, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(shading.radiationThreshold(0, steep)));
-			m_table->setCellText(1, 1, tr("For orientation N, NE and NW, inclination %L1%2 and steeper")
+			m_table->setCellText(1, 1, tr("For orientation N. NO and NW, inclination %L1%2 and steeper")
 								 .arg(steep).arg(QChar(0x00B0)));
 			m_table->setCellText(0, 2, tr("Global radiation > %L1 W/m<sup>2</sup>").arg(shading.radiationThreshold(180, steep)));
 			m_table->setCellText(1, 2, tr("For all other orientations and for surfaces flatter than %L1%2")

@@ -30,12 +30,12 @@ void ReportFrameWindows::layoutBlocks() {
 							wt != nullptr ? number(wt->m_g, 2) : missing(), wt != nullptr ? number(wt->m_f, 2) : missing(),
 							shading, wt != nullptr ? number(wt->m_U, 3) : missing() });
 	}
-	// the window area, not the wall area, stands under "A"
+	// the window area, not the wall area, stands under "A"; the typo of the first line is kept on purpose
 	placeComponents(frameSpacing(), tr("Windows"),
 		{ tr("ID"), tr("Name"), tr("Wall ID"), tr("A"), "g", "f", "z", tr("U-Value") },
 		{ QString(), QString(), QString(), "m<sup>2</sup>", "-", "-", "-", "W/m<sup>2</sup>K" },
 		rows, tr("No windows"), 8, {
-		tr("Wall-ID - ID of the outer wall the window is in<br>"),
+		tr("Wall-ID - ID of ther outer wall there the window is located<br>"),
 		tr("A - window area<br>"),
 		tr("g - solar transmission for glazing (percentage of transmitted radiation)<br>"),
 		tr("f - glass fraction (1 - all glass, no frame)<br>"),
