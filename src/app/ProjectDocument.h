@@ -89,6 +89,9 @@ public:
 	/*! The time series of the last Load that end before the run would and hold their last
 		value from there (RM::heldSeriesNotices()); empty after New. */
 	const QStringList & heldSeries() const { return m_heldSeries; }
+	/*! What the last Load found of a Save a kill cut: completed (or taken back) before it read the
+		file, or a record beside the project left as it was; empty after New. */
+	const QStringList & recoveryNotices() const { return m_recoveryNotices; }
 	/*! Writes the project to fileName whole or not at all, the version it replaces becomes the
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
@@ -183,6 +186,7 @@ private:
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;
+	QStringList						m_recoveryNotices;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	/*! The damages of user files told (untoldNotices()). */
 	QStringList						m_damageTold;

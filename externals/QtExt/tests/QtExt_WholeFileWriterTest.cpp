@@ -505,6 +505,7 @@ bool commitSetKilledAfter(const QStringList & files, const QByteArray & content,
 // temporaries. A set whose writer still lives (its journal held) is not touched.
 TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 	QTemporaryDir dir;
+	const QStringList names{ "a.tsv", "b.tsv", "c.tsv" };
 	const QStringList files{ dir.filePath("a.tsv"), dir.filePath("b.tsv"), dir.filePath("c.tsv") };
 	for (int kill = 1; kill <= 2; ++kill) {
 		SCOPED_TRACE(kill);
@@ -514,7 +515,7 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 		ASSERT_TRUE(commitSetKilledAfter(files, "later", kill));
 		EXPECT_EQ(fileBytes(files[0]), "later");
 		EXPECT_GT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
-		QStringList done = WholeFileWriter::finishKilledSets(dir.path());
+		QStringList done = WholeFileWriter::finishKilledSets(dir.path(), names).m_done;
 		done.sort();
 		EXPECT_EQ(done, files);
 		for (const QString & f : files)
@@ -528,11 +529,11 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 		const WholeFileWriter::Hold hold(journal);
 		ASSERT_TRUE(hold.isHeld());
 		EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Held);
-		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList());
+		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList());
 		EXPECT_TRUE(QFileInfo::exists(journal));
 	}
 	EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Abandoned);
-	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList{ files[0] });
+	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList{ files[0] });
 	EXPECT_FALSE(QFileInfo::exists(journal));
 	EXPECT_EQ(fileBytes(files[0]), "later");
 }
