@@ -712,14 +712,16 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 }
 
 
-int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames) {
+int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix) {
 	const QFileInfo target(fileName);
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir folder(target.absolutePath());
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// the writer's own marked files only: a link of such a name is no file of a writer
-		if (f.isSymLink() || !isLeftoverOf(f.fileName(), target.fileName()))
+		const bool leftover = suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
+											   : isTemporaryOf(f.fileName(), target.fileName(), suffix);
+		if (f.isSymLink() || !leftover)
 			continue;
 		const Hold::State state = Hold::stateOf(folder.filePath(f.fileName()));
 		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))

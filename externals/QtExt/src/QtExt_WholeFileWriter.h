@@ -106,8 +106,10 @@ public:
 	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that no living writer holds
 		(every writer holds its temporary file from its open() until it is put in place); call
 		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
-		modified for twelve hours. Links are left. The number removed; their names in removedNames. */
-	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr);
+		modified for twelve hours. Links are left. The number removed; their names in removedNames.
+		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead. */
+	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
+											const QString & suffix = QString());
 
 	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
 		program ends, killed or not: a clean-up leaves alone what a living writer holds. */
