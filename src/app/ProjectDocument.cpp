@@ -82,8 +82,7 @@ ProjectDocument::~ProjectDocument() = default;
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
 	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
 	// a Save a kill cut is made whole first: what is read is what is on the disk from now on
-	QStringList refused;
-	const QStringList completed = finishKilledSave(fileName, refused);
+	finishKilledSaveOf(fileName);
 	// opened once, without waiting for a pipe: a pipe or device is refused with its reason
 	QByteArray bytes;
 	try {
@@ -145,16 +144,22 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_runInputsKnown = false;
 	setClean();
 	removeStraySaveFiles(fileName);
+	emit fileChanged();
+	return Read;
+}
+
+
+void ProjectDocument::finishKilledSaveOf(const QString & fileName) {
+	QStringList refused;
+	const QStringList completed = finishKilledSave(fileName, refused);
 	m_recoveryNotices.clear();
 	if (!completed.isEmpty())
 		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written; it was "
-								"completed before the project was read, and this is what the disk holds: %1.")
+								"made whole before the project was read, which shows what the disk holds now: %1.")
 							 .arg(completed.join(", "));
 	for (const QString & r : refused)
 		m_recoveryNotices << tr("A record of a write found beside the project names files that are not its writer's "
-								"or that changed; nothing was done after it: %1").arg(r);
-	emit fileChanged();
-	return Read;
+								"or that changed since; nothing was done after it: %1").arg(r);
 }
 
 
@@ -259,8 +264,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 													bool withoutLock, bool newFile)
 {
 	// a Save a kill cut there is made whole before this one looks at the file
-	QStringList refused;
-	finishKilledSave(fileName, refused);
+	finishKilledSaveOf(fileName);
 	const QtExt::FileStamp expected = overwriteChanges ? QtExt::FileStamp()
 									  : newFile ? QtExt::FileStamp::ofNoFile()
 									  : isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();

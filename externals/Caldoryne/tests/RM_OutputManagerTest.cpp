@@ -19,7 +19,10 @@
 #include <RM_OutputManager.h>
 #include <RM_WindowType.h>
 
+#include <QtExt_WholeFileWriter.h>
+
 #include "QtExt_FileSizeLimit.h"
+#include "QtExt_HostileSetRecords.h"
 #include "RM_TestSupport.h"
 
 using RM::OutputManager;
@@ -721,6 +724,85 @@ TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTo
 				EXPECT_EQ(bytesOf(dir + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
 			// the files made whole count as written by an export: no question about them
 			EXPECT_EQ(later.filesNotWrittenByAnExport(dir), QStringList());
+		}
+	}
+}
+
+
+/*! Copies the files of folder from (hidden ones too, no hard link kept) into the new folder to. */
+void copyFolder(const QString & from, const QString & to) {
+	ASSERT_TRUE(QDir().mkpath(to));
+	for (const QString & name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
+		ASSERT_TRUE(QtExt::writeFileDirectly(to + "/" + name, bytesOf(from + "/" + name)));
+}
+
+
+// A run killed inside its renames whose folder the user copies (and moves) before the next run:
+// the run in the copy completes the copy with the copy's own files, the original stays as the
+// kill left it, and the moved folder completes itself alike.
+TEST(OutputManagerTest, WriteKilledInAFolderCopiedOrMovedCompletesEachCopyAndLeavesTheOriginal) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	OutputManager earlier;
+	runHourlyYear(earlier, 1, false);
+	OutputManager later;
+	runHourlyYear(later, 2, true);
+	const QString ref = tmp.path() + "/ref";
+	ASSERT_TRUE(later.writeOutputs(ref));
+	const QStringList names = OutputManager::resultFileNames(true);
+	for (int kill : { 1, 4 }) {
+		SCOPED_TRACE(kill);
+		const QString original = tmp.path() + QString("/original-%1").arg(kill);
+		ASSERT_TRUE(earlier.writeOutputs(original));
+		ASSERT_TRUE(writeKilledAfter(later, original, OutputManager::RemoveEarlier, kill));
+		const QMap<QString, QByteArray> killed = QtExt::HostileSetRecords::snapshot(original);
+		const QString copy = tmp.path() + QString("/copy-%1").arg(kill);
+		copyFolder(original, copy);
+		RMTest::MessageCapture capture;
+		EXPECT_EQ(OutputManager::finishKilledWrites(copy).size(), names.size());
+		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "its set was made whole"), 1u);
+		for (const QString & name : names)
+			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
+		const QMap<QString, QByteArray> afterCopy = QtExt::HostileSetRecords::snapshot(original);
+		EXPECT_EQ(afterCopy, killed) << QtExt::HostileSetRecords::differences(killed, afterCopy);
+
+		const QString moved = tmp.path() + QString("/moved-%1").arg(kill);
+		ASSERT_TRUE(QDir().rename(original, moved));
+		EXPECT_EQ(OutputManager::finishKilledWrites(moved).size(), names.size());
+		for (const QString & name : names)
+			EXPECT_EQ(bytesOf(moved + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
+	}
+}
+
+
+// A journal a results folder brings along (from an archive, a shared drive) is not carried out by
+// a run or an export into the folder: only the writer's own files there change, nothing beside
+// or outside the folder, the journal stays, and the log names it.
+TEST(OutputManagerTest, JournalsNamingOtherFilesAreToldAndNeverCarriedOutByARunOrAnExport) {
+	OutputManager om;
+	runHourlyYear(om, 1, false);
+	const QStringList names = OutputManager::resultFileNames(true);
+	const auto writers = QtExt::HostileSetRecords::writersEntries([&names](const QString & name) {
+		for (const QString & n : names)
+			if (name == n || QtExt::WholeFileWriter::isLeftoverOf(name, n))
+				return true;
+		return name == OutputManager::WRITTEN_FILES_RECORD;
+	});
+	for (const QtExt::HostileSetRecords::Case & c : QtExt::HostileSetRecords::cases()) {
+		for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
+			SCOPED_TRACE(std::string(c.m_name) + (mode == OutputManager::RemoveEarlier ? ", run" : ", export"));
+			QTemporaryDir root;
+			const QtExt::HostileSetRecords::Place place = QtExt::HostileSetRecords::makePlace(
+						root.path(), "states.tsv", "fluxes.tsv", "user's states", "user's fluxes");
+			const QString journal = c.m_plant(place);
+			const QMap<QString, QByteArray> before = QtExt::HostileSetRecords::snapshot(root.path());
+			RMTest::MessageCapture capture;
+			EXPECT_TRUE(om.writeOutputs(place.m_folder, nullptr, mode));
+			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was not carried out: '" + journal.toStdString() + "'"), 1u);
+			const QMap<QString, QByteArray> after = QtExt::HostileSetRecords::snapshot(root.path());
+			EXPECT_EQ(QtExt::HostileSetRecords::differences(before, after, writers), "");
+			const QString journalName = journal.mid(root.path().size());
+			EXPECT_EQ(after.value(journalName), before.value(journalName));
 		}
 	}
 }

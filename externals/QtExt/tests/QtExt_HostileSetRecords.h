@@ -195,16 +195,27 @@ inline QMap<QString, QByteArray> snapshot(const QString & root) {
 	return entries;
 }
 
-/*! The names of a snapshot's differences from another, for a failure message. */
-inline std::string differences(const QMap<QString, QByteArray> & before, const QMap<QString, QByteArray> & after) {
+/*! The names of a snapshot's differences from another but those mayChange allows (by the name
+	relative to the snapshot's root, "/project/states.tsv"), for a failure message; empty for none. */
+inline std::string differences(const QMap<QString, QByteArray> & before, const QMap<QString, QByteArray> & after,
+							   const std::function<bool(const QString &)> & mayChange = nullptr) {
 	std::string out;
 	for (auto it = before.begin(); it != before.end(); ++it)
-		if (after.value(it.key(), "<gone>") != it.value())
+		if (after.value(it.key(), "<gone>") != it.value() && !(mayChange && mayChange(it.key())))
 			out += " changed: " + it.key().toStdString();
 	for (auto it = after.begin(); it != after.end(); ++it)
-		if (!before.contains(it.key()))
+		if (!before.contains(it.key()) && !(mayChange && mayChange(it.key())))
 			out += " new: " + it.key().toStdString();
 	return out;
+}
+
+/*! A name of the snapshot that is an entry of the folder itself (not of a sub-folder) for which
+	isWriters holds: the files a writer of the folder itself writes and removes. */
+inline std::function<bool(const QString &)> writersEntries(const std::function<bool(const QString &)> & isWriters) {
+	return [isWriters](const QString & name) {
+		const QString prefix = "/project/";
+		return name.startsWith(prefix) && !name.mid(prefix.size()).contains('/') && isWriters(name.mid(prefix.size()));
+	};
 }
 
 } } // namespace QtExt::HostileSetRecords
