@@ -676,6 +676,23 @@ bool writeKilledAfter(const OutputManager & om, const QString & dir, OutputManag
 	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+/*! Two runs whose result files differ in every file: the earlier one dry, the later one with
+	the moisture balance, another wall count and warmer; the later one's files written into ref. */
+struct TwoRuns {
+	TwoRuns() {
+		runHourlyYear(m_earlier, 1, false);
+		runHourlyYear(m_later, 2, true);
+		for (double & t : m_later.m_roomStateSeries[OutputManager::RS_RoomAirTemperature])
+			t += 1;
+		m_ok = m_tmp.isValid() && m_later.writeOutputs(m_ref);
+	}
+	QTemporaryDir	m_tmp;
+	OutputManager	m_earlier;
+	OutputManager	m_later;
+	const QString	m_ref = m_tmp.path() + "/ref";
+	bool			m_ok = false;
+};
+
 QByteArray bytesOf(const QString & fileName) {
 	QFile f(fileName);
 	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
@@ -689,16 +706,12 @@ QByteArray bytesOf(const QString & fileName) {
 // makes the set whole (the files the killed write had written take their place), tells it, and
 // leaves nothing of the killed writer behind.
 TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTold) {
-	QTemporaryDir tmp;
-	ASSERT_TRUE(tmp.isValid());
-	OutputManager earlier;
-	runHourlyYear(earlier, 1, false);
-	OutputManager later;
-	runHourlyYear(later, 2, true);
-	for (double & t : later.m_roomStateSeries[OutputManager::RS_RoomAirTemperature])
-		t += 1;
-	const QString ref = tmp.path() + "/ref";
-	ASSERT_TRUE(later.writeOutputs(ref));
+	const TwoRuns runs;
+	ASSERT_TRUE(runs.m_ok);
+	const QTemporaryDir & tmp = runs.m_tmp;
+	const OutputManager & earlier = runs.m_earlier;
+	const OutputManager & later = runs.m_later;
+	const QString & ref = runs.m_ref;
 	const QStringList names = OutputManager::resultFileNames(true);
 	ASSERT_EQ(names.size(), 8);
 	for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
@@ -729,48 +742,34 @@ TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTo
 }
 
 
-/*! Copies the files of folder from (hidden ones too, no hard link kept) into the new folder to. */
-void copyFolder(const QString & from, const QString & to) {
-	ASSERT_TRUE(QDir().mkpath(to));
-	for (const QString & name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
-		ASSERT_TRUE(QtExt::writeFileDirectly(to + "/" + name, bytesOf(from + "/" + name)));
-}
-
-
 // A run killed inside its renames whose folder the user copies (and moves) before the next run:
 // the run in the copy completes the copy with the copy's own files, the original stays as the
 // kill left it, and the moved folder completes itself alike.
 TEST(OutputManagerTest, WriteKilledInAFolderCopiedOrMovedCompletesEachCopyAndLeavesTheOriginal) {
-	QTemporaryDir tmp;
-	ASSERT_TRUE(tmp.isValid());
-	OutputManager earlier;
-	runHourlyYear(earlier, 1, false);
-	OutputManager later;
-	runHourlyYear(later, 2, true);
-	const QString ref = tmp.path() + "/ref";
-	ASSERT_TRUE(later.writeOutputs(ref));
+	const TwoRuns runs;
+	ASSERT_TRUE(runs.m_ok);
 	const QStringList names = OutputManager::resultFileNames(true);
 	for (int kill : { 1, 4 }) {
 		SCOPED_TRACE(kill);
-		const QString original = tmp.path() + QString("/original-%1").arg(kill);
-		ASSERT_TRUE(earlier.writeOutputs(original));
-		ASSERT_TRUE(writeKilledAfter(later, original, OutputManager::RemoveEarlier, kill));
+		const QString original = runs.m_tmp.path() + QString("/original-%1").arg(kill);
+		ASSERT_TRUE(runs.m_earlier.writeOutputs(original));
+		ASSERT_TRUE(writeKilledAfter(runs.m_later, original, OutputManager::RemoveEarlier, kill));
 		const QMap<QString, QByteArray> killed = QtExt::HostileSetRecords::snapshot(original);
-		const QString copy = tmp.path() + QString("/copy-%1").arg(kill);
-		copyFolder(original, copy);
+		const QString copy = runs.m_tmp.path() + QString("/copy-%1").arg(kill);
+		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
 		RMTest::MessageCapture capture;
 		EXPECT_EQ(OutputManager::finishKilledWrites(copy).size(), names.size());
 		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "its set was made whole"), 1u);
 		for (const QString & name : names)
-			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
+			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
 		const QMap<QString, QByteArray> afterCopy = QtExt::HostileSetRecords::snapshot(original);
 		EXPECT_EQ(afterCopy, killed) << QtExt::HostileSetRecords::differences(killed, afterCopy);
 
-		const QString moved = tmp.path() + QString("/moved-%1").arg(kill);
+		const QString moved = runs.m_tmp.path() + QString("/moved-%1").arg(kill);
 		ASSERT_TRUE(QDir().rename(original, moved));
 		EXPECT_EQ(OutputManager::finishKilledWrites(moved).size(), names.size());
 		for (const QString & name : names)
-			EXPECT_EQ(bytesOf(moved + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
+			EXPECT_EQ(bytesOf(moved + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
 	}
 }
 

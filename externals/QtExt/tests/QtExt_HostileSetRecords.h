@@ -177,6 +177,17 @@ inline Place makePlace(const QString & root, const QString & t1, const QString &
 	return p;
 }
 
+/*! Copies the files of folder from (hidden ones too, no hard link kept) into the new folder to,
+	as a user copies a project folder; false when one could not be copied. */
+inline bool copyFolder(const QString & from, const QString & to) {
+	if (!QDir().mkpath(to))
+		return false;
+	for (const QString & name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
+		if (!writeFileDirectly(to + "/" + name, fileBytes(from + "/" + name)))
+			return false;
+	return true;
+}
+
 /*! Every entry below root: a file's bytes, a link's target, a folder. */
 inline QMap<QString, QByteArray> snapshot(const QString & root) {
 	QMap<QString, QByteArray> entries;

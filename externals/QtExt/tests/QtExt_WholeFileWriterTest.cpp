@@ -540,14 +540,6 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 }
 
 
-/*! Copies the files of folder from (hidden ones too, no hard link kept) into the new folder to. */
-void copyFolder(const QString & from, const QString & to) {
-	ASSERT_TRUE(QDir().mkpath(to));
-	for (const QString & name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
-		ASSERT_TRUE(QtExt::writeFileDirectly(to + "/" + name, fileBytes(from + "/" + name)));
-}
-
-
 // A set killed between its renames whose folder is copied (as a user copies a project) or moved
 // before the next start: each copy completes itself from its own files, and the folder it was
 // copied from stays as it is.
@@ -568,7 +560,7 @@ TEST(WholeFileWriter, setKilledInAFolderCopiedOrMovedCompletesTheCopyAndLeavesTh
 		ASSERT_GT(killed.size(), names.size());
 
 		const QString copy = root.filePath(QString("copy%1").arg(kill));
-		copyFolder(original, copy);
+		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
 		QStringList done = WholeFileWriter::finishKilledSets(copy, names).m_done;
 		done.sort();
 		EXPECT_EQ(done, (QStringList{ copy + "/a.tsv", copy + "/b.tsv", copy + "/c.tsv" }));

@@ -56,12 +56,6 @@ bool saveKilledBetweenItsRenames(const QString & project, const QByteArray & con
 	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-void copyFolder(const QString & from, const QString & to) {
-	ASSERT_TRUE(QDir().mkpath(to));
-	for (const QString & name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
-		ASSERT_TRUE(QtExt::writeFileDirectly(to + "/" + name, QtExt::fileBytes(from + "/" + name)));
-}
-
 class KilledSaveRecoveryTest : public GuiTest::MainWindowTest {};
 
 using Driver = GuiTest::ModalDialogDriver;
@@ -81,7 +75,7 @@ TEST_F(KilledSaveRecoveryTest, SaveKilledBetweenItsRenamesIsMadeWholeBeforeTheLo
 	ASSERT_EQ(killed.value("/p.rmxml"), projectOfHeight(2.5));
 
 	const QString copy = m_dir + "/copy";
-	copyFolder(original, copy);
+	ASSERT_TRUE(Hostile::copyFolder(original, copy));
 	ASSERT_TRUE(m_window->loadProject(copy + "/p.rmxml", false));
 	EXPECT_EQ(m_window->project()->m_height, 4.25);
 	EXPECT_EQ(QtExt::fileBytes(copy + "/p.rmxml"), projectOfHeight(4.25));
