@@ -57,7 +57,24 @@ foreach(command run check)
     endif()
   endforeach()
 endforeach()
-foreach(j house/results/.states.tsv.k3j2q.caldoryne-set house/results/.fluxes.tsv.k3j2q.caldoryne-set
+# the zone export into a folder holding such journals: it carries out no journal either
+file(MAKE_DIRECTORY "${WORKDIR}/zone")
+file(WRITE "${WORKDIR}/zone/.house.xml.k3j2q.caldoryne-set"
+  "caldoryne-set 1\nfile\t${docs}/notes.txt\t\t${docs}/.notes.txt.x1.caldoryne-tmp\nrollback\n")
+execute_process(COMMAND "${TOOL}" --user-db=${WORKDIR}/userdb export-zone "${WORKDIR}/house.rmxml" "${WORKDIR}/zone"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${WORKDIR}/zone/house.xml")
+  message("export-zone: exit ${rc}\n${out}${err}")
+  set(failed TRUE)
+endif()
+foreach(f ${users})
+  if(NOT EXISTS "${docs}/${f}")
+    message("export-zone removed ${docs}/${f}")
+    set(failed TRUE)
+  endif()
+endforeach()
+
+foreach(j zone/.house.xml.k3j2q.caldoryne-set house/results/.states.tsv.k3j2q.caldoryne-set house/results/.fluxes.tsv.k3j2q.caldoryne-set
           .house.rmxml.k3j2q.caldoryne-set userdb/.db_materials.xml.k3j2q.caldoryne-set)
   if(NOT EXISTS "${WORKDIR}/${j}")
     message("the journal ${j} was removed")
