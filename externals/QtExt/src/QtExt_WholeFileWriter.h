@@ -80,8 +80,10 @@ public:
 		name that version is kept under (empty but for a second failure of the system); such a
 		kept version stays: no clean-up of temporaries removes it.
 		While the renames go on, a journal of the set (".NAME.<random>.caldoryne-set" beside the
-		first file, held by the writer) tells finishKilledSets() how to make a set whole that a
-		kill cut. afterRename (if given) is called with the name of each file put in place. */
+		first file, held by the writer: SetRecord, entry names of its folder and the digests of the
+		written files) tells finishKilledSets() how to make a set whole that a kill cut; a set
+		whose files lie in more than one folder goes without. afterRename (if given) is called
+		with the name of each file put in place. */
 	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
 						  const std::function<void(const QString &)> & afterRename = nullptr);
 
