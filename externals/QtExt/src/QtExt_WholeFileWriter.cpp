@@ -86,8 +86,8 @@ int WholeFileWriter::removeTemporariesOf(const QString & fileName, int olderThan
 	QDir folder(target.absolutePath());
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-		// remove() takes away the entry itself; a link's target is never touched
-		if (!isLeftoverOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
+		// the writer's own marked files only: a link of such a name is no file of a writer
+		if (f.isSymLink() || !isLeftoverOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
 			continue;
 		if (folder.remove(f.fileName()))
 			++removed;

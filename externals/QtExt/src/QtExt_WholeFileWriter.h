@@ -153,8 +153,8 @@ public:
 		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. suffix is
 		appended after the mark, for a program that needs its input's suffix. */
 	static QString temporaryNameOf(const QString & fileName, const QString & suffix = QString());
-	/*! Removes the marked temporaries of fileName (isTemporaryOf()) a killed program left beside
-		it, those not modified for olderThanSeconds; no other file. The number removed. */
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) a killed program left beside
+		it, those not modified for olderThanSeconds; no other file, and no link. The number removed. */
 	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);
 
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */

@@ -594,6 +594,8 @@ TEST(WholeFileWriter, cleanUpTakesAnAbandonedJournalTemporaryAndLeavesLinks) {
 	QStringList removed;
 	EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(target, &removed), 1);
 	EXPECT_EQ(removed, QStringList{ journalTemp });
+	// the clean-up by age alike
+	EXPECT_EQ(WholeFileWriter::removeTemporariesOf(target, 0), 0);
 	EXPECT_TRUE(QFileInfo(link).isSymLink());
 	EXPECT_TRUE(QFileInfo::exists(other));
 	EXPECT_EQ(fileBytes(dir.filePath("victim")), "user's");
