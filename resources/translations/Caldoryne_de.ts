@@ -1943,6 +1943,14 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <translation>Die Benutzerdatenbank konnte nicht auf den Stand dessen gebracht werden, was andere Fenster inzwischen geschrieben haben; daher wurde das Projekt nicht geladen, die Datenbank dieses Fensters ist wie zuvor.
 %1</translation>
     </message>
+    <message>
+        <source>A Save that was stopped before it finished left the project half written; it was made whole before the project was read, which shows what the disk holds now: %1.</source>
+        <translation>Ein Speichern, das vor seinem Ende abgebrochen wurde, hat das Projekt halb geschrieben hinterlassen; es wurde vervollständigt, bevor das Projekt gelesen wurde, das nun zeigt, was auf der Festplatte steht: %1.</translation>
+    </message>
+    <message>
+        <source>A record of a write found beside the project names files that are not its writer&apos;s or that changed since; nothing was done after it: %1</source>
+        <translation>Ein Protokoll eines Schreibvorgangs neben dem Projekt nennt Dateien, die nicht die seines Schreibers sind oder sich inzwischen geändert haben; danach wurde nichts ausgeführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtExt::AutoUpdateDialog</name>

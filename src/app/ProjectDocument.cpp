@@ -19,23 +19,39 @@
 
 namespace {
 
+/*! Completes a Save of fileName a kill cut between its renames (its project and backup, and
+	only those: a journal naming other files stays as it is). The files completed or taken back,
+	and the journals left, for the log and the window. */
+QStringList finishKilledSave(const QString & fileName, QStringList & refused) {
+	const QFileInfo project(fileName);
+	const QString name = project.fileName();
+	QDir folder(project.absolutePath());
+	const QtExt::WholeFileWriter::KilledSets sets =
+			QtExt::WholeFileWriter::finishKilledSets(folder.path(), QStringList{ name, name + ".bak" });
+	for (const QString & f : sets.m_done)
+		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a Save that did not finish.")
+						 .arg(f.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+	for (const QString & r : sets.m_refused)
+		BVX::BVX_Message(BVX::FormatText("A record of a write found beside the project was not carried out: %1.")
+						 .arg(r.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+	refused = sets.m_refused;
+	return sets.m_done;
+}
+
+
 /*! Removes the temporary files a Save killed before its renames left beside the project file:
 	those the writer marks as its own, of this file and of its backup. Only when older than any
 	Save can take: a Save of another window in progress keeps its files. Copies the user made
-	("p.rmxml.old123", "p.rmxml.backup") are never touched. */
+	("p.rmxml.old123", "p.rmxml.backup") and links are never touched. */
 void removeStraySaveFiles(const QString & fileName) {
 	const QFileInfo project(fileName);
 	const QString name = project.fileName();
 	QDir folder(project.absolutePath());
-	// a Save killed between its renames: its project and backup are completed, its kept versions go
-	for (const QString & f : QtExt::WholeFileWriter::finishKilledSets(folder.path()))
-		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a Save that did not finish.")
-						 .arg(f.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-		const bool stray = QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name)
-				|| QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), name + ".bak");
-		if (!stray || f.lastModified() > before)
+		const bool stray = QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name)
+				|| QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name + ".bak");
+		if (!stray || f.isSymLink() || f.lastModified() > before)
 			continue;
 		if (folder.remove(f.fileName()))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
@@ -65,6 +81,8 @@ ProjectDocument::~ProjectDocument() = default;
 
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
 	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
+	// a Save a kill cut is made whole first: what is read is what is on the disk from now on
+	finishKilledSaveOf(fileName);
 	// opened once, without waiting for a pipe: a pipe or device is refused with its reason
 	QByteArray bytes;
 	try {
@@ -131,6 +149,20 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 }
 
 
+void ProjectDocument::finishKilledSaveOf(const QString & fileName) {
+	QStringList refused;
+	const QStringList completed = finishKilledSave(fileName, refused);
+	m_recoveryNotices.clear();
+	if (!completed.isEmpty())
+		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written; it was "
+								"made whole before the project was read, which shows what the disk holds now: %1.")
+							 .arg(completed.join(", "));
+	for (const QString & r : refused)
+		m_recoveryNotices << tr("A record of a write found beside the project names files that are not its writer's "
+								"or that changed since; nothing was done after it: %1").arg(r);
+}
+
+
 RM::UserDatabaseFiles::Outcome ProjectDocument::readUserDatabases() {
 	return userFiles().read();
 }
@@ -179,6 +211,7 @@ void ProjectDocument::reset() {
 	m_addedCopies.clear();
 	m_readCorrections.clear();
 	m_heldSeries.clear();
+	m_recoveryNotices.clear();
 	m_runInputs.clear();
 	m_runInputsKnown = false;
 	setClean();
@@ -230,6 +263,8 @@ bool ProjectDocument::isProjectFile(const QString & fileName) const {
 ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QString & reason, bool overwriteChanges,
 													bool withoutLock, bool newFile)
 {
+	// a Save a kill cut there is made whole before this one looks at the file
+	finishKilledSaveOf(fileName);
 	const QtExt::FileStamp expected = overwriteChanges ? QtExt::FileStamp()
 									  : newFile ? QtExt::FileStamp::ofNoFile()
 									  : isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();

@@ -89,6 +89,10 @@ public:
 	/*! The time series of the last Load that end before the run would and hold their last
 		value from there (RM::heldSeriesNotices()); empty after New. */
 	const QStringList & heldSeries() const { return m_heldSeries; }
+	/*! What the last Load or Save found of a Save a kill cut: completed (or taken back) before the
+		file was read or replaced, or a record beside the project left as it was (also when the file
+		then could not be read); empty after New. */
+	const QStringList & recoveryNotices() const { return m_recoveryNotices; }
 	/*! Writes the project to fileName whole or not at all, the version it replaces becomes the
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
@@ -163,6 +167,9 @@ private:
 
 	/*! The owner of the user files for this window's database, with the lock wait observer. */
 	RM::UserDatabaseFiles userFiles();
+	/*! Makes whole a Save of fileName a kill cut (its project and backup only) and keeps what it
+		found as recoveryNotices(). */
+	void finishKilledSaveOf(const QString & fileName);
 
 	std::unique_ptr<RM::Database>	m_db;
 	std::unique_ptr<RM::Climate>	m_climate;
@@ -183,6 +190,7 @@ private:
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;
+	QStringList						m_recoveryNotices;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	/*! The damages of user files told (untoldNotices()). */
 	QStringList						m_damageTold;

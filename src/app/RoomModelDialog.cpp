@@ -365,6 +365,11 @@ void RoomModelDialog::createPageStack() {
 	m_heldSeriesLabel->setWordWrap(true);
 	m_heldSeriesLabel->setVisible(false);
 	inputLayout->addWidget(m_heldSeriesLabel);
+	m_recoveryLabel = new QLabel(this);
+	m_recoveryLabel->setObjectName("recoveryLabel");
+	m_recoveryLabel->setWordWrap(true);
+	m_recoveryLabel->setVisible(false);
+	inputLayout->addWidget(m_recoveryLabel);
 	inputLayout->addWidget(m_inputTabs);
 
 	QWidget * resultsContainer = new QWidget(this);
@@ -620,6 +625,10 @@ void RoomModelDialog::tellReadCorrections() {
 	m_heldSeriesLabel->setVisible(!held.isEmpty());
 	for (const QString & h : held)
 		BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
+	// a Save a kill cut, made whole before the file was read, or a record left as it was
+	const QStringList & recovery = m_document->recoveryNotices();
+	m_recoveryLabel->setText(recovery.join("\n"));
+	m_recoveryLabel->setVisible(!recovery.isEmpty());
 }
 
 

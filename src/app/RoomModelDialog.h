@@ -301,6 +301,7 @@ private:
 	QLabel *									m_copiesLabel = nullptr;
 	/*! Above the tabs after a Load that corrected values of the file. */
 	QLabel *									m_correctionsLabel = nullptr;
+	QLabel *									m_recoveryLabel = nullptr;
 	QLabel *									m_heldSeriesLabel = nullptr;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */

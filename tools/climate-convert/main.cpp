@@ -232,12 +232,16 @@ int main(int argc, char * argv[]) {
 		const QByteArray content = c6bContent(c);
 		const QString output = QString::fromStdString(opts.m_output);
 		const std::string suffix = BVX::Path(opts.m_output).extension();
-		const QString staged = QtExt::WholeFileWriter::temporaryNameOf(
-					output, suffix.empty() ? QString() : QString::fromStdString("." + suffix));
+		const QString stagedSuffix = suffix.empty() ? QString() : QString::fromStdString("." + suffix);
+		// staged copies a killed conversion left (no living one holds them) go first
+		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output, nullptr, stagedSuffix);
+		const QString staged = QtExt::WholeFileWriter::temporaryNameOf(output, stagedSuffix);
 		QtExt::WholeFileWriter stagedWriter(staged, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
 		if (!(stagedWriter.open() && stagedWriter.write(content) && stagedWriter.commitNew()))
 			throw BVX::Exception("Error writing output file '" + opts.m_output + "': "
 								 + stagedWriter.errorString().toStdString() + ".", "[climate-convert]");
+		// held while it is verified: another conversion's clean-up leaves it
+		const QtExt::WholeFileWriter::Hold holdStaged(staged);
 		// the staged copy goes however the conversion ends from here
 		struct RemoveStaged {
 			const QString & m_staged;

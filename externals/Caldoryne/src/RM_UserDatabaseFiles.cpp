@@ -255,18 +255,27 @@ std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Databa
 	a file belongs to no living writer. */
 void removeStrayFiles(const QString & dir) {
 	static const char * const NAMES[] = { "db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml" };
-	// a write killed between its renames: the set it had written whole is completed
-	for (const QString & f : QtExt::WholeFileWriter::finishKilledSets(dir))
+	QStringList names;
+	for (const char * target : NAMES)
+		names << QLatin1String(target);
+	// a write killed between its renames: the set it had written whole is completed; a journal that
+	// names other files stays as it is
+	const QtExt::WholeFileWriter::KilledSets sets = QtExt::WholeFileWriter::finishKilledSets(dir, names);
+	for (const QString & f : sets.m_done)
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a write of the user database that did not finish.")
 						 .arg(f.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+	for (const QString & refused : sets.m_refused)
+		BVX::BVX_Message(BVX::FormatText("A record of a write found in the user database folder was not carried out: %1.")
+						 .arg(refused.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	QDir folder(dir);
-	for (const QString & name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-		// only the writer's own marked files: copies the user keeps beside the set stay
+	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+		const QString name = f.fileName();
+		// only the writer's own marked files: copies the user keeps beside the set stay, and so does a link
 		bool stray = isCopyTemporary(name);
-		for (const char * target : NAMES)
-			stray = stray || QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target))
-					|| QtExt::WholeFileWriter::isTemporaryOf(name, QLatin1String(target) + ".bak");
-		if (!stray)
+		for (const QString & target : names)
+			stray = stray || QtExt::WholeFileWriter::isLeftoverOf(name, target)
+					|| QtExt::WholeFileWriter::isTemporaryOf(name, target + ".bak");
+		if (!stray || f.isSymLink())
 			continue;
 		if (folder.remove(name))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")

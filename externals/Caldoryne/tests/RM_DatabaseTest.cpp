@@ -22,6 +22,7 @@
 #include <RM_RoomConstruction.h>
 #include <RM_UserDatabaseFiles.h>
 
+#include "QtExt_HostileSetRecords.h"
 #include "RM_TestSupport.h"
 
 #ifdef Q_OS_UNIX
@@ -2829,3 +2830,41 @@ INSTANTIATE_TEST_SUITE_P(Rows, UserDatabaseMergeProcesses, ::testing::ValuesIn(r
 #endif
 
 } // namespace
+
+
+// A journal the user database folder holds (a folder synchronised from elsewhere, an archive
+// unpacked into it) is not carried out by the start or a write of the user databases: only their
+// own files change, nothing beside them or outside the folder, the journal stays and is told.
+// (A link at a database file's name is the user's and followed; that case is the writers' own.)
+TEST(UserDatabaseJournals, journalsNamingOtherFilesAreToldAndNeverCarriedOut) {
+	const auto writers = QtExt::HostileSetRecords::writersEntries([](const QString & name) {
+		return name.startsWith("db_") || name == "db.lock"
+				|| (name.startsWith(".db_") && name.endsWith(QtExt::WholeFileWriter::TEMPORARY_MARK));
+	});
+	for (const QtExt::HostileSetRecords::Case & c : QtExt::HostileSetRecords::cases()) {
+		if (std::string(c.m_name) == "linkAtTheTarget")
+			continue;
+		SCOPED_TRACE(c.m_name);
+		QTemporaryDir root;
+		const QtExt::HostileSetRecords::Place place = QtExt::HostileSetRecords::makePlace(
+					root.path(), "db_materials.xml", "db_constructions.xml",
+					"<?xml version=\"1.0\"?>\n<MaterialList>" + material(10001, "Brick").toUtf8() + "</MaterialList>\n",
+					"<?xml version=\"1.0\"?>\n<ConstructionTypeList/>\n");
+		const QString journal = c.m_plant(place);
+		const QString builtin = root.path() + "/builtin";
+		ASSERT_TRUE(QDir().mkpath(builtin));
+		const QMap<QString, QByteArray> before = QtExt::HostileSetRecords::snapshot(root.path());
+		RMTest::MessageCapture capture;
+		RM::Database db;
+		db.setDirectories(builtin, place.m_folder);
+		RM::UserDatabaseFiles(db).read();
+		addMaterial(db, "Clay");
+		EXPECT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
+		EXPECT_GE(capture.count(BVX::MSG_WARNING, "was not carried out: '" + journal.toStdString() + "'"), 1u);
+		const QMap<QString, QByteArray> after = QtExt::HostileSetRecords::snapshot(root.path());
+		EXPECT_EQ(QtExt::HostileSetRecords::differences(before, after, writers), "");
+		const QString journalName = journal.mid(root.path().size());
+		EXPECT_EQ(after.value(journalName), before.value(journalName));
+	}
+}
+

@@ -19,7 +19,10 @@
 #include <RM_OutputManager.h>
 #include <RM_WindowType.h>
 
+#include <QtExt_WholeFileWriter.h>
+
 #include "QtExt_FileSizeLimit.h"
+#include "QtExt_HostileSetRecords.h"
 #include "RM_TestSupport.h"
 
 using RM::OutputManager;
@@ -673,6 +676,23 @@ bool writeKilledAfter(const OutputManager & om, const QString & dir, OutputManag
 	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+/*! Two runs whose result files differ in every file: the earlier one dry, the later one with
+	the moisture balance, another wall count and warmer; the later one's files written into ref. */
+struct TwoRuns {
+	TwoRuns() {
+		runHourlyYear(m_earlier, 1, false);
+		runHourlyYear(m_later, 2, true);
+		for (double & t : m_later.m_roomStateSeries[OutputManager::RS_RoomAirTemperature])
+			t += 1;
+		m_ok = m_tmp.isValid() && m_later.writeOutputs(m_ref);
+	}
+	QTemporaryDir	m_tmp;
+	OutputManager	m_earlier;
+	OutputManager	m_later;
+	const QString	m_ref = m_tmp.path() + "/ref";
+	bool			m_ok = false;
+};
+
 QByteArray bytesOf(const QString & fileName) {
 	QFile f(fileName);
 	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
@@ -686,16 +706,12 @@ QByteArray bytesOf(const QString & fileName) {
 // makes the set whole (the files the killed write had written take their place), tells it, and
 // leaves nothing of the killed writer behind.
 TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTold) {
-	QTemporaryDir tmp;
-	ASSERT_TRUE(tmp.isValid());
-	OutputManager earlier;
-	runHourlyYear(earlier, 1, false);
-	OutputManager later;
-	runHourlyYear(later, 2, true);
-	for (double & t : later.m_roomStateSeries[OutputManager::RS_RoomAirTemperature])
-		t += 1;
-	const QString ref = tmp.path() + "/ref";
-	ASSERT_TRUE(later.writeOutputs(ref));
+	const TwoRuns runs;
+	ASSERT_TRUE(runs.m_ok);
+	const QTemporaryDir & tmp = runs.m_tmp;
+	const OutputManager & earlier = runs.m_earlier;
+	const OutputManager & later = runs.m_later;
+	const QString & ref = runs.m_ref;
 	const QStringList names = OutputManager::resultFileNames(true);
 	ASSERT_EQ(names.size(), 8);
 	for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
@@ -721,6 +737,71 @@ TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTo
 				EXPECT_EQ(bytesOf(dir + "/" + name), bytesOf(ref + "/" + name)) << name.toStdString();
 			// the files made whole count as written by an export: no question about them
 			EXPECT_EQ(later.filesNotWrittenByAnExport(dir), QStringList());
+		}
+	}
+}
+
+
+// A run killed inside its renames whose folder the user copies (and moves) before the next run:
+// the run in the copy completes the copy with the copy's own files, the original stays as the
+// kill left it, and the moved folder completes itself alike.
+TEST(OutputManagerTest, WriteKilledInAFolderCopiedOrMovedCompletesEachCopyAndLeavesTheOriginal) {
+	const TwoRuns runs;
+	ASSERT_TRUE(runs.m_ok);
+	const QStringList names = OutputManager::resultFileNames(true);
+	for (int kill : { 1, 4 }) {
+		SCOPED_TRACE(kill);
+		const QString original = runs.m_tmp.path() + QString("/original-%1").arg(kill);
+		ASSERT_TRUE(runs.m_earlier.writeOutputs(original));
+		ASSERT_TRUE(writeKilledAfter(runs.m_later, original, OutputManager::RemoveEarlier, kill));
+		const QMap<QString, QByteArray> killed = QtExt::HostileSetRecords::snapshot(original);
+		const QString copy = runs.m_tmp.path() + QString("/copy-%1").arg(kill);
+		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
+		RMTest::MessageCapture capture;
+		EXPECT_EQ(OutputManager::finishKilledWrites(copy).size(), names.size());
+		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "its set was made whole"), 1u);
+		for (const QString & name : names)
+			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
+		const QMap<QString, QByteArray> afterCopy = QtExt::HostileSetRecords::snapshot(original);
+		EXPECT_EQ(afterCopy, killed) << QtExt::HostileSetRecords::differences(killed, afterCopy);
+
+		const QString moved = runs.m_tmp.path() + QString("/moved-%1").arg(kill);
+		ASSERT_TRUE(QDir().rename(original, moved));
+		EXPECT_EQ(OutputManager::finishKilledWrites(moved).size(), names.size());
+		for (const QString & name : names)
+			EXPECT_EQ(bytesOf(moved + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
+	}
+}
+
+
+// A journal a results folder brings along (from an archive, a shared drive) is not carried out by
+// a run or an export into the folder: only the writer's own files there change, nothing beside
+// or outside the folder, the journal stays, and the log names it.
+TEST(OutputManagerTest, JournalsNamingOtherFilesAreToldAndNeverCarriedOutByARunOrAnExport) {
+	OutputManager om;
+	runHourlyYear(om, 1, false);
+	const QStringList names = OutputManager::resultFileNames(true);
+	const auto writers = QtExt::HostileSetRecords::writersEntries([&names](const QString & name) {
+		for (const QString & n : names)
+			if (name == n || QtExt::WholeFileWriter::isLeftoverOf(name, n))
+				return true;
+		return name == OutputManager::WRITTEN_FILES_RECORD;
+	});
+	for (const QtExt::HostileSetRecords::Case & c : QtExt::HostileSetRecords::cases()) {
+		for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
+			SCOPED_TRACE(std::string(c.m_name) + (mode == OutputManager::RemoveEarlier ? ", run" : ", export"));
+			QTemporaryDir root;
+			const QtExt::HostileSetRecords::Place place = QtExt::HostileSetRecords::makePlace(
+						root.path(), "states.tsv", "fluxes.tsv", "user's states", "user's fluxes");
+			const QString journal = c.m_plant(place);
+			const QMap<QString, QByteArray> before = QtExt::HostileSetRecords::snapshot(root.path());
+			RMTest::MessageCapture capture;
+			EXPECT_TRUE(om.writeOutputs(place.m_folder, nullptr, mode));
+			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was not carried out: '" + journal.toStdString() + "'"), 1u);
+			const QMap<QString, QByteArray> after = QtExt::HostileSetRecords::snapshot(root.path());
+			EXPECT_EQ(QtExt::HostileSetRecords::differences(before, after, writers), "");
+			const QString journalName = journal.mid(root.path().size());
+			EXPECT_EQ(after.value(journalName), before.value(journalName));
 		}
 	}
 }

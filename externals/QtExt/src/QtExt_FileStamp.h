@@ -37,6 +37,8 @@ public:
 	static bool sameFile(const QString & a, const QString & b);
 
 	bool isValid() const { return m_exists; }
+	/*! The SHA-256 of the stamped bytes in hex; empty for no file. */
+	QByteArray digest() const { return m_exists ? m_hash.toHex() : QByteArray(); }
 	/*! Stamped as a name where no file was (ofNoFile()). */
 	bool isNoFile() const { return m_noFile; }
 

@@ -17,6 +17,7 @@
 #include <BVX_PlatformFiles.h>
 
 #include "QtExt_FileStamp.h"
+#include "QtExt_SetRecord.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -61,15 +62,14 @@ const char * const WholeFileWriter::SET_MARK = ".caldoryne-set";
 
 
 bool WholeFileWriter::isTemporaryOf(const QString & entryName, const QString & targetName, const QString & suffix) {
-	// "." + target + "." + random part (base 36) + mark (+ suffix)
-	const QString start = "." + targetName + ".";
-	const QString mark = QLatin1String(TEMPORARY_MARK) + suffix;
-	if (!entryName.startsWith(start) || !entryName.endsWith(mark) || entryName.size() <= start.size() + mark.size())
-		return false;
-	for (const QChar c : entryName.midRef(start.size(), entryName.size() - start.size() - mark.size()))
-		if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
-			return false;
-	return true;
+	return SetRecord::isMarkedNameOf(entryName, targetName, QLatin1String(TEMPORARY_MARK) + suffix);
+}
+
+
+bool WholeFileWriter::isLeftoverOf(const QString & entryName, const QString & targetName) {
+	// a journal is written under a temporary name of its own and only then given its name
+	return isTemporaryOf(entryName, targetName)
+			|| SetRecord::isMarkedNameOf(entryName, targetName, QLatin1String(SET_MARK) + QLatin1String(TEMPORARY_MARK));
 }
 
 
@@ -86,8 +86,8 @@ int WholeFileWriter::removeTemporariesOf(const QString & fileName, int olderThan
 	QDir folder(target.absolutePath());
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-		// remove() takes away the entry itself; a link's target is never touched
-		if (!isTemporaryOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
+		// the writer's own marked files only: a link of such a name is no file of a writer
+		if (f.isSymLink() || !isLeftoverOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
 			continue;
 		if (folder.remove(f.fileName()))
 			++removed;
@@ -430,12 +430,6 @@ private:
 	QString	m_name;
 };
 
-const char * const JOURNAL_HEADER = "caldoryne-set 1";
-
-QByteArray journalField(const QString & s) {
-	return s.toUtf8().toPercentEncoding();
-}
-
 } // namespace
 #endif
 
@@ -478,17 +472,26 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 	}
 #ifdef Q_OS_UNIX
 	std::vector<QString> toKeep(set.size());
-	QByteArray content = QByteArray(JOURNAL_HEADER) + "\n";
+	// the journal names entries of its own folder, so a copy of the folder completes itself; a set
+	// across folders (a project reached through a link) goes without one
+	SetRecord record;
+	bool journalled = !set.empty();
+	const QString folder = set.empty() ? QString() : QFileInfo(targetOf(*set.front())).absolutePath();
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		const QString target = targetOf(*set[i]);
 		struct stat st;
 		if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISDIR(st.st_mode))
 			toKeep[i] = markedNameOf(target, KEPT_MARK);
-		content += "file\t" + journalField(target) + "\t" + journalField(toKeep[i]) + "\t"
-				+ journalField(set[i]->m_tempName) + "\n";
+		const QFileInfo info(target);
+		const QFileInfo temp(set[i]->m_tempName);
+		// what the next start finds at the target is known as this set's by its digest
+		const QByteArray digest = FileStamp::of(set[i]->m_tempName).digest();
+		journalled = journalled && info.absolutePath() == folder && temp.absolutePath() == folder && !digest.isEmpty();
+		record.m_entries.push_back(SetRecord::Entry{ info.fileName(), toKeep[i].isEmpty() ? QString() : QFileInfo(toKeep[i]).fileName(),
+													  temp.fileName(), digest });
 	}
-	if (!set.empty())
-		journal.start(targetOf(*set.front()), content);
+	if (journalled)
+		journal.start(targetOf(*set.front()), record.toBytes());
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		if (toKeep[i].isEmpty())
 			continue;
@@ -531,84 +534,203 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 }
 
 
-QStringList WholeFileWriter::finishKilledSets(const QString & folder) {
-	QStringList done;
+#ifdef Q_OS_UNIX
+namespace {
+
+/*! What is at an entry: nothing, a regular file, or anything else (a link, a folder, a pipe). */
+enum EntryKind { NoEntry, RegularFile, OtherEntry };
+
+EntryKind kindOf(const QString & path) {
+	struct stat st;
+	if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+		return errno == ENOENT ? NoEntry : OtherEntry;
+	return S_ISREG(st.st_mode) ? RegularFile : OtherEntry;
+}
+
+/*! Whether the regular file at path holds the bytes of digest (hex SHA-256). */
+bool holdsDigest(const QString & path, const QByteArray & digest) {
+	return !digest.isEmpty() && FileStamp::of(path).digest() == digest;
+}
+
+/*! Whether two regular files are one (a kept version is a hard link) or hold the same bytes (a copy). */
+bool sameBytes(const QString & a, const QString & b) {
+	struct stat sa, sb;
+	if (::lstat(QFile::encodeName(a).constData(), &sa) != 0 || ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
+		return false;
+	if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+		return true;
+	const QByteArray da = FileStamp::of(a).digest();
+	return sa.st_size == sb.st_size && !da.isEmpty() && da == FileStamp::of(b).digest();
+}
+
+/*! One step of making a killed set whole: from renamed over to, or from removed (to empty). */
+struct SetStep {
+	QString m_from;
+	QString m_to;
+};
+
+/*! The steps that make the set of record in dir whole, or why it is left as it is. Every file a
+	step replaces or removes is the set's: a temporary or kept version of its marks, or a target
+	that holds what the set wrote or kept. */
+QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<SetStep> & steps, QStringList & done) {
+	const QString notWritten = QStringLiteral("'%1' is no file the set wrote or kept");
+	bool anyRenamed = false;
+	for (const SetRecord::Entry & e : record.m_entries) {
+		for (const QString & n : { e.m_target, e.m_kept, e.m_temp })
+			if (!n.isEmpty() && kindOf(dir.filePath(n)) == OtherEntry)
+				return QString("'%1' is a link, a folder or no file of this program").arg(n);
+		anyRenamed = anyRenamed || kindOf(dir.filePath(e.m_temp)) == NoEntry;
+	}
+	for (const SetRecord::Entry & e : record.m_entries) {
+		const QString target = dir.filePath(e.m_target);
+		const QString temp = dir.filePath(e.m_temp);
+		const QString kept = e.m_kept.isEmpty() ? QString() : dir.filePath(e.m_kept);
+		const bool hasTemp = kindOf(temp) == RegularFile;
+		const bool hasKept = !kept.isEmpty() && kindOf(kept) == RegularFile;
+		const bool hasTarget = kindOf(target) == RegularFile;
+		if (record.m_rollback) {
+			// taken back: the kept versions return, files that were not there go
+			if (record.m_firstForm)
+				return QStringLiteral("it takes a set back without the digests that show the files it wrote");
+			if (hasTemp)
+				steps.push_back({ temp, QString() });
+			if (hasTemp && hasKept)
+				steps.push_back({ kept, QString() });
+			else if (hasKept) {
+				if (hasTarget && !holdsDigest(target, e.m_digest) && !sameBytes(target, kept))
+					return notWritten.arg(e.m_target);
+				steps.push_back({ kept, target });
+				done << target;
+			}
+			else if (!hasTemp && kept.isEmpty() && hasTarget) {
+				if (!holdsDigest(target, e.m_digest))
+					return notWritten.arg(e.m_target);
+				steps.push_back({ target, QString() });
+				done << target;
+			}
+		}
+		else if (anyRenamed) {
+			// cut between its renames: the files written whole complete it
+			if (!hasTemp) {
+				if (!hasTarget || (!record.m_firstForm && !holdsDigest(target, e.m_digest)))
+					return notWritten.arg(e.m_target);
+			}
+			else {
+				if (!record.m_firstForm && !holdsDigest(temp, e.m_digest))
+					return QString("'%1' is not the file the set wrote").arg(e.m_temp);
+				// the target is still the version the set kept, or nothing where it found none
+				if (hasTarget && (kept.isEmpty() || !hasKept || !sameBytes(target, kept)))
+					return QString("'%1' changed since the set began").arg(e.m_target);
+				steps.push_back({ temp, target });
+			}
+			if (hasKept)
+				steps.push_back({ kept, QString() });
+			done << target;
+		}
+		else {
+			// cut before its first rename: its own files go, the targets stay
+			if (hasTemp)
+				steps.push_back({ temp, QString() });
+			if (hasKept)
+				steps.push_back({ kept, QString() });
+		}
+	}
+	return QString();
+}
+
+} // namespace
+#endif
+
+
+WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & folder, const QStringList & names) {
+	KilledSets out;
 #ifdef Q_OS_UNIX
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir dir(folder);
-	for (const QFileInfo & f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+	const QString here = QDir::cleanPath(dir.absolutePath());
+	for (const QFileInfo & f : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
 		const QString name = f.fileName();
-		if (!name.startsWith('.') || !name.endsWith(QLatin1String(SET_MARK)) || f.isSymLink())
+		if (!name.startsWith('.') || !name.endsWith(QLatin1String(SET_MARK)))
 			continue;
 		const QString path = dir.filePath(name);
+		const auto refuse = [&out, &path](const QString & why) {
+			out.m_refused << QString("'%1': %2; it and the files it names are left as they are").arg(path, why);
+		};
+		if (kindOf(path) != RegularFile) {
+			refuse(QStringLiteral("it is a link, a folder or no file of this program"));
+			continue;
+		}
 		const Hold::State state = Hold::stateOf(path);
 		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
 			continue;
+		bool ofWriter = false;
+		for (const QString & n : names)
+			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
+		if (!ofWriter) {
+			refuse(QStringLiteral("it is no journal of a writer of this folder's files"));
+			continue;
+		}
 		std::string text;
-		if (!BVX::read_input_file(QFile::encodeName(path).toStdString(), 1u << 20, text).empty())
+		const std::string problem = BVX::read_input_file(QFile::encodeName(path).toStdString(), SetRecord::MAX_BYTES, text);
+		SetRecord record;
+		QString why;
+		if (!problem.empty()) {
+			refuse(QString::fromStdString(problem));
 			continue;
-		const QList<QByteArray> lines = QByteArray::fromStdString(text).split('\n');
-		if (lines.isEmpty() || lines.front() != JOURNAL_HEADER)
+		}
+		if (!record.read(QByteArray::fromStdString(text), here, why) || !record.isOfWriter(names, why)) {
+			refuse(why);
 			continue;
-		struct Entry { QByteArray target, kept, temp; };
-		std::vector<Entry> entries;
-		bool rollback = false;
-		for (const QByteArray & line : lines.mid(1)) {
-			const QList<QByteArray> fields = line.split('\t');
-			if (fields.size() == 4 && fields[0] == "file")
-				entries.push_back(Entry{ QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]))),
-										 QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[2]))),
-										 QFile::encodeName(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[3]))) });
-			else if (line == "rollback")
-				rollback = true;
 		}
-		const auto exists = [](const QByteArray & n) { struct stat st; return !n.isEmpty() && ::lstat(n.constData(), &st) == 0; };
-		bool anyRenamed = false;
-		for (const Entry & e : entries)
-			anyRenamed = anyRenamed || !exists(e.temp);
-		for (const Entry & e : entries) {
-			const QString target = QFile::decodeName(e.target);
-			if (rollback) {
-				// taken back: the kept versions return, files that were not there go
-				if (exists(e.temp))
-					::unlink(e.temp.constData());
-				else if (e.kept.isEmpty() ? ::unlink(e.target.constData()) == 0
-										  : exists(e.kept) && std::rename(e.kept.constData(), e.target.constData()) == 0)
-					done << target;
-			}
-			else if (anyRenamed) {
-				// cut between its renames: the files written whole complete it
-				if (!exists(e.temp) || std::rename(e.temp.constData(), e.target.constData()) == 0)
-					done << target;
-			}
-			else if (exists(e.temp))
-				::unlink(e.temp.constData());
-			if (exists(e.kept))
-				::unlink(e.kept.constData());
+		std::vector<SetStep> steps;
+		QStringList done;
+		why = killedSetSteps(record, dir, steps, done);
+		if (!why.isEmpty()) {
+			refuse(why);
+			continue;
 		}
-		dir.remove(name);
+		QStringList failures;
+		for (const SetStep & s : steps) {
+			const QByteArray from = QFile::encodeName(s.m_from);
+			const int res = s.m_to.isEmpty() ? ::unlink(from.constData())
+											 : std::rename(from.constData(), QFile::encodeName(s.m_to).constData());
+			if (res != 0)
+				failures << QString("'%1': %2").arg(s.m_from, QString::fromLocal8Bit(std::strerror(errno)));
+		}
+		if (!failures.isEmpty()) {
+			out.m_refused << QString("'%1': its set could not be made whole (%2); the journal stays").arg(path, failures.join(", "));
+			continue;
+		}
+		out.m_done << done;
+		::unlink(QFile::encodeName(path).constData());
 	}
 #else
 	Q_UNUSED(folder)
+	Q_UNUSED(names)
 #endif
-	return done;
+	return out;
 }
 
 
-int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName) {
+int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix) {
 	const QFileInfo target(fileName);
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir folder(target.absolutePath());
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-		if (!isTemporaryOf(f.fileName(), target.fileName()))
+		// the writer's own marked files only: a link of such a name is no file of a writer
+		const bool leftover = suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
+											   : isTemporaryOf(f.fileName(), target.fileName(), suffix);
+		if (f.isSymLink() || !leftover)
 			continue;
-		const Hold::State state = f.isSymLink() ? Hold::Abandoned : Hold::stateOf(folder.filePath(f.fileName()));
+		const Hold::State state = Hold::stateOf(folder.filePath(f.fileName()));
 		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
 			continue;
-		// the entry itself goes; a link's target is never touched
-		if (folder.remove(f.fileName()))
+		if (folder.remove(f.fileName())) {
 			++removed;
+			if (removedNames != nullptr)
+				*removedNames << folder.filePath(f.fileName());
+		}
 	}
 	return removed;
 }

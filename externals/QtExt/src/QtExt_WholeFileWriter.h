@@ -80,22 +80,38 @@ public:
 		name that version is kept under (empty but for a second failure of the system); such a
 		kept version stays: no clean-up of temporaries removes it.
 		While the renames go on, a journal of the set (".NAME.<random>.caldoryne-set" beside the
-		first file, held by the writer) tells finishKilledSets() how to make a set whole that a
-		kill cut. afterRename (if given) is called with the name of each file put in place. */
+		first file, held by the writer: SetRecord, entry names of its folder and the digests of the
+		written files) tells finishKilledSets() how to make a set whole that a kill cut; a set
+		whose files lie in more than one folder goes without. afterRename (if given) is called
+		with the name of each file put in place. */
 	static bool commitSet(const std::vector<WholeFileWriter *> & set, std::size_t & failed, QStringList & lost,
 						  const std::function<void(const QString &)> & afterRename = nullptr);
 
+	/*! What finishKilledSets() did in a folder. */
+	struct KilledSets {
+		/*! The files of the sets completed (all of each) or taken back. */
+		QStringList m_done;
+		/*! Per journal left as it was (with every file it names): its name and why. */
+		QStringList m_refused;
+	};
 	/*! Makes whole the sets a writer killed inside commitSet() left in folder (those whose
 		writer no longer holds their journal): a set cut between its renames is completed with
 		the files that writer had written whole, a set cut while it was taken back after a failure
 		is taken back; the kept versions, the journal and the written files not put in place go.
-		The names of the files of the sets completed (all of each) or taken back here. */
-	static QStringList finishKilledSets(const QString & folder);
-	/*! Removes the marked temporaries of fileName (isTemporaryOf()) that no living writer holds
+		A journal is data, never an instruction beyond its folder: it is carried out only where it
+		names entries of its own folder, its files are of names (the files its writer writes
+		there) and carry that writer's marks, none of them is a link or a folder, and each file it
+		would replace or remove is the one the set wrote or kept (its digest, or its kept version).
+		Any other journal (another writer's, a damaged or a foreign one) leaves the folder as it
+		is and is named in m_refused. */
+	static KilledSets finishKilledSets(const QString & folder, const QStringList & names);
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that no living writer holds
 		(every writer holds its temporary file from its open() until it is put in place); call
 		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
-		modified for twelve hours. The number removed. */
-	static int removeAbandonedTemporariesOf(const QString & fileName);
+		modified for twelve hours. Links are left. The number removed; their names in removedNames.
+		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead. */
+	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
+											const QString & suffix = QString());
 
 	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
 		program ends, killed or not: a clean-up leaves alone what a living writer holds. */
@@ -130,12 +146,15 @@ public:
 		suffix: what a temporaryNameOf() with that suffix appends after the mark. */
 	static bool isTemporaryOf(const QString & entryName, const QString & targetName,
 							  const QString & suffix = QString());
+	/*! Whether entryName is a file a writer of targetName leaves when it is killed: its marked
+		temporary (isTemporaryOf()) or the temporary of the journal of a set beginning with it. */
+	static bool isLeftoverOf(const QString & entryName, const QString & targetName);
 	/*! A fresh marked temporary name beside fileName (".NAME.<random>.caldoryne-tmp"), for files
 		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. suffix is
 		appended after the mark, for a program that needs its input's suffix. */
 	static QString temporaryNameOf(const QString & fileName, const QString & suffix = QString());
-	/*! Removes the marked temporaries of fileName (isTemporaryOf()) a killed program left beside
-		it, those not modified for olderThanSeconds; no other file. The number removed. */
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) a killed program left beside
+		it, those not modified for olderThanSeconds; no other file, and no link. The number removed. */
 	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);
 
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */

@@ -22,6 +22,7 @@
 #include <QtExt_WholeFileWriter.h>
 
 #include "QtExt_FileSizeLimit.h"
+#include "QtExt_HostileSetRecords.h"
 
 using QtExt::WholeFileWriter;
 
@@ -505,6 +506,7 @@ bool commitSetKilledAfter(const QStringList & files, const QByteArray & content,
 // temporaries. A set whose writer still lives (its journal held) is not touched.
 TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 	QTemporaryDir dir;
+	const QStringList names{ "a.tsv", "b.tsv", "c.tsv" };
 	const QStringList files{ dir.filePath("a.tsv"), dir.filePath("b.tsv"), dir.filePath("c.tsv") };
 	for (int kill = 1; kill <= 2; ++kill) {
 		SCOPED_TRACE(kill);
@@ -514,7 +516,7 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 		ASSERT_TRUE(commitSetKilledAfter(files, "later", kill));
 		EXPECT_EQ(fileBytes(files[0]), "later");
 		EXPECT_GT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
-		QStringList done = WholeFileWriter::finishKilledSets(dir.path());
+		QStringList done = WholeFileWriter::finishKilledSets(dir.path(), names).m_done;
 		done.sort();
 		EXPECT_EQ(done, files);
 		for (const QString & f : files)
@@ -528,13 +530,75 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 		const WholeFileWriter::Hold hold(journal);
 		ASSERT_TRUE(hold.isHeld());
 		EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Held);
-		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList());
+		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList());
 		EXPECT_TRUE(QFileInfo::exists(journal));
 	}
 	EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Abandoned);
-	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path()), QStringList{ files[0] });
+	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList{ files[0] });
 	EXPECT_FALSE(QFileInfo::exists(journal));
 	EXPECT_EQ(fileBytes(files[0]), "later");
+}
+
+
+// A set killed between its renames whose folder is copied (as a user copies a project) or moved
+// before the next start: each copy completes itself from its own files, and the folder it was
+// copied from stays as it is.
+TEST(WholeFileWriter, setKilledInAFolderCopiedOrMovedCompletesTheCopyAndLeavesTheOriginal) {
+	QTemporaryDir root;
+	const QStringList names{ "a.tsv", "b.tsv", "c.tsv" };
+	for (int kill = 1; kill <= 2; ++kill) {
+		SCOPED_TRACE(kill);
+		const QString original = root.filePath(QString("original%1").arg(kill));
+		ASSERT_TRUE(QDir().mkpath(original));
+		QStringList files;
+		for (const QString & n : names)
+			files << original + "/" + n;
+		writePlain(files[0], "earlier");
+		writePlain(files[1], "earlier");
+		ASSERT_TRUE(commitSetKilledAfter(files, "later", kill));
+		const QMap<QString, QByteArray> killed = QtExt::HostileSetRecords::snapshot(original);
+		ASSERT_GT(killed.size(), names.size());
+
+		const QString copy = root.filePath(QString("copy%1").arg(kill));
+		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
+		QStringList done = WholeFileWriter::finishKilledSets(copy, names).m_done;
+		done.sort();
+		EXPECT_EQ(done, (QStringList{ copy + "/a.tsv", copy + "/b.tsv", copy + "/c.tsv" }));
+		EXPECT_EQ(QDir(copy).entryList(QDir::Files | QDir::Hidden), names);
+		for (const QString & n : names)
+			EXPECT_EQ(fileBytes(copy + "/" + n), "later") << n.toStdString();
+		EXPECT_EQ(QtExt::HostileSetRecords::snapshot(original), killed);
+
+		const QString moved = root.filePath(QString("moved%1").arg(kill));
+		ASSERT_TRUE(QDir().rename(original, moved));
+		EXPECT_EQ(WholeFileWriter::finishKilledSets(moved, names).m_done.size(), 3);
+		EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden), names);
+		for (const QString & n : names)
+			EXPECT_EQ(fileBytes(moved + "/" + n), "later") << n.toStdString();
+	}
+}
+
+
+// The temporary a journal is written under first, left by a kill before it took its name, goes
+// with the writer's other abandoned temporaries; a link of such a name stays.
+TEST(WholeFileWriter, cleanUpTakesAnAbandonedJournalTemporaryAndLeavesLinks) {
+	QTemporaryDir dir;
+	const QString target = dir.filePath("a.tsv");
+	const QString journalTemp = dir.filePath(".a.tsv.k3j2q.caldoryne-set.caldoryne-tmp");
+	const QString link = dir.filePath(".a.tsv.zz9.caldoryne-tmp");
+	const QString other = dir.filePath(".b.tsv.k3j2q.caldoryne-set.caldoryne-tmp");
+	writePlain(journalTemp, "caldoryne-set 2\n");
+	writePlain(other, "caldoryne-set 2\n");
+	writePlain(dir.filePath("victim"), "user's");
+	ASSERT_TRUE(QFile::link(dir.filePath("victim"), link));
+	QStringList removed;
+	EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(target, &removed), 1);
+	EXPECT_EQ(removed, QStringList{ journalTemp });
+	// the clean-up by age alike
+	EXPECT_EQ(WholeFileWriter::removeTemporariesOf(target, 0), 0);
+	EXPECT_TRUE(QFileInfo(link).isSymLink());
+	EXPECT_TRUE(QFileInfo::exists(other));
+	EXPECT_EQ(fileBytes(dir.filePath("victim")), "user's");
 }
 
 } // namespace

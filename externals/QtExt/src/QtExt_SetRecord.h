@@ -1,0 +1,58 @@
+#ifndef QtExt_SetRecordH
+#define QtExt_SetRecordH
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace QtExt {
+
+/*! The journal of a set of files that WholeFileWriter::commitSet() puts in place together, as text:
+	per file the entry names of the target, of its kept earlier version (empty where there was none)
+	and of the written temporary file, and the digest of the written content; and whether the set
+	was being taken back. Names are entries of the folder the journal lies in, so a folder copied or
+	moved elsewhere completes its own files.
+
+	A journal the program finds is data: read() takes only plain entry names, and isOfWriter()
+	only names a writer writes in that folder, carrying its marks.
+*/
+class SetRecord {
+public:
+	struct Entry {
+		QString		m_target;
+		/*! Empty where the set found no file at the target. */
+		QString		m_kept;
+		QString		m_temp;
+		/*! SHA-256 of the written content; empty in journals of the first form. */
+		QByteArray	m_digest;
+	};
+
+	/*! The largest journal read: a set of a few files needs far less. */
+	static const int MAX_BYTES = 64 * 1024;
+
+	/*! The text of the journal (the form with entry names and digests). */
+	QByteArray toBytes() const;
+
+	/*! Reads the text of a journal found in folder (an absolute name); false with the reason in why.
+		Journals of the first form named absolute paths: such a name is taken only where its folder is
+		folder itself. */
+	bool read(const QByteArray & bytes, const QString & folder, QString & why);
+
+	/*! Whether every target is one of names and its temporary and kept names carry the writer's
+		marks for that target; false with the reason in why. */
+	bool isOfWriter(const QStringList & names, QString & why) const;
+
+	/*! Whether entryName is ".TARGET.<random>" followed by mark (the writer's names beside target). */
+	static bool isMarkedNameOf(const QString & entryName, const QString & target, const QString & mark);
+
+	std::vector<Entry>	m_entries;
+	bool				m_rollback = false;
+	/*! Read from the first form: absolute names, no digests. */
+	bool				m_firstForm = false;
+};
+
+} // namespace QtExt
+
+#endif // QtExt_SetRecordH

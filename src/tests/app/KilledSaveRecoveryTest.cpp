@@ -1,0 +1,139 @@
+// A Save killed between its two renames is made whole before the next Load reads the project,
+// also in a copy of its folder (which never changes the original), and the window shows what the
+// disk holds. A journal beside a project that names other files is never carried out.
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <QtExt_WholeFileWriter.h>
+#include <RM_Room.h>
+
+#include "ButtonBar.h"
+#include "GuiTestHarness.h"
+#include "MainWindowTest.h"
+#include "ProjectDocument.h"
+#include "QtExt_HostileSetRecords.h"
+
+namespace {
+
+using QtExt::WholeFileWriter;
+namespace Hostile = QtExt::HostileSetRecords;
+
+/*! The project file of a room of that height. */
+QByteArray projectOfHeight(double height) {
+	ProjectDocument doc;
+	doc.room().m_height = height;
+	return doc.content();
+}
+
+/*! The Save's set (the backup, then the project) of project in a child process killed right after
+	the backup was put in place; true when it died so. */
+bool saveKilledBetweenItsRenames(const QString & project, const QByteArray & content) {
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		const QByteArray old = QtExt::fileBytes(project);
+		WholeFileWriter bak(project + ".bak", WholeFileWriter::SyncToDisk, WholeFileWriter::ReplaceEntry);
+		WholeFileWriter file(project);
+		if (!(bak.open() && bak.write(old) && file.open() && file.write(content)))
+			::_exit(2);
+		std::size_t failed = 0;
+		QStringList lost;
+		WholeFileWriter::commitSet({ &bak, &file }, failed, lost, [](const QString &) { ::raise(SIGKILL); });
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+class KilledSaveRecoveryTest : public GuiTest::MainWindowTest {};
+
+using Driver = GuiTest::ModalDialogDriver;
+
+} // namespace
+
+
+// The kill left the new backup beside the old project. A Load of a copy of the folder completes
+// the copy before it reads it: the window shows the newer project and tells why, the next Save
+// asks nothing, and the original folder stays as the kill left it; a moved folder alike.
+TEST_F(KilledSaveRecoveryTest, SaveKilledBetweenItsRenamesIsMadeWholeBeforeTheLoadAlsoInACopy) {
+	const QString original = m_dir + "/original";
+	ASSERT_TRUE(QDir().mkpath(original));
+	ASSERT_TRUE(QtExt::writeFileDirectly(original + "/p.rmxml", projectOfHeight(2.5)));
+	ASSERT_TRUE(saveKilledBetweenItsRenames(original + "/p.rmxml", projectOfHeight(4.25)));
+	const QMap<QString, QByteArray> killed = Hostile::snapshot(original);
+	ASSERT_EQ(killed.value("/p.rmxml"), projectOfHeight(2.5));
+
+	const QString copy = m_dir + "/copy";
+	ASSERT_TRUE(Hostile::copyFolder(original, copy));
+	ASSERT_TRUE(m_window->loadProject(copy + "/p.rmxml", false));
+	EXPECT_EQ(m_window->project()->m_height, 4.25);
+	EXPECT_EQ(QtExt::fileBytes(copy + "/p.rmxml"), projectOfHeight(4.25));
+	EXPECT_EQ(QDir(copy).entryList(QDir::Files | QDir::Hidden), (QStringList{ "p.rmxml", "p.rmxml.bak" }));
+	QLabel * told = named<QLabel>("recoveryLabel");
+	ASSERT_NE(told, nullptr);
+	EXPECT_TRUE(told->isVisible());
+	EXPECT_TRUE(told->text().contains(copy + "/p.rmxml")) << told->text().toStdString();
+	const QMap<QString, QByteArray> afterCopy = Hostile::snapshot(original);
+	EXPECT_EQ(afterCopy, killed) << Hostile::differences(killed, afterCopy);
+	// the file read is the file on the disk: Save replaces it without asking about a change
+	const std::vector<Driver::Seen> seen = save({}, copy + "/p.rmxml");
+	for (const Driver::Seen & s : seen)
+		EXPECT_FALSE(s.m_text.contains("was changed by another program")) << s.m_text.toStdString();
+	EXPECT_EQ(QtExt::fileBytes(copy + "/p.rmxml"), m_window->document()->content());
+
+	const QString moved = m_dir + "/moved";
+	ASSERT_TRUE(QDir().rename(original, moved));
+	ASSERT_TRUE(m_window->loadProject(moved + "/p.rmxml", false));
+	EXPECT_EQ(m_window->project()->m_height, 4.25);
+	EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden), (QStringList{ "p.rmxml", "p.rmxml.bak" }));
+	// a project that needed nothing tells nothing
+	ASSERT_TRUE(m_window->loadProject(copy + "/p.rmxml", false));
+	EXPECT_FALSE(told->isVisible());
+}
+
+
+// A journal beside the project that names the user's files (beside it, in a home folder) is not
+// carried out by a Load nor by a Save As onto the project: only the Save's own files change,
+// the journal stays, and the document tells it.
+TEST_F(KilledSaveRecoveryTest, JournalsNamingOtherFilesAreNeverCarriedOutByALoadOrASave) {
+	const QByteArray project = projectOfHeight(2.5);
+	const auto saves = Hostile::writersEntries([](const QString & name) {
+		return name == "p.rmxml" || name == "p.rmxml.bak" || WholeFileWriter::isLeftoverOf(name, "p.rmxml")
+				|| WholeFileWriter::isLeftoverOf(name, "p.rmxml.bak");
+	});
+	for (const Hostile::Case & c : Hostile::cases()) {
+		for (const bool load : { true, false }) {
+			// the Save follows the link of the name the user chose: that case is the Save's own
+			if (!load && std::string(c.m_name) == "linkAtTheTarget")
+				continue;
+			SCOPED_TRACE(std::string(c.m_name) + (load ? ", Load" : ", Save"));
+			const QString root = m_dir + "/" + c.m_name + (load ? "-load" : "-save");
+			const Hostile::Place place = Hostile::makePlace(root, "p.rmxml", "p.rmxml.bak", project, project);
+			const QString journal = c.m_plant(place);
+			const QMap<QString, QByteArray> before = Hostile::snapshot(root);
+			ProjectDocument doc;
+			QString reason;
+			if (load)
+				doc.read(place.in("p.rmxml"), reason);
+			else
+				EXPECT_EQ(doc.write(place.in("p.rmxml"), reason, true), ProjectDocument::Written) << reason.toStdString();
+			ASSERT_EQ(doc.recoveryNotices().size(), 1);
+			EXPECT_TRUE(doc.recoveryNotices().front().contains(journal)) << doc.recoveryNotices().front().toStdString();
+			const QMap<QString, QByteArray> after = Hostile::snapshot(root);
+			EXPECT_EQ(Hostile::differences(before, after, load ? nullptr : saves), "");
+			const QString journalName = journal.mid(root.size());
+			EXPECT_EQ(after.value(journalName), before.value(journalName));
+		}
+	}
+}
