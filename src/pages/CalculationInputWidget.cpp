@@ -296,10 +296,32 @@ void CalculationInputWidget::on_lineEditAlbedo_editingFinished() {
 }
 
 
+void CalculationInputWidget::followClimateOnDisk() {
+	m_climate->refreshCatalogue();
+	updateLocationList();
+	const int index = projectLocationIndex();
+	if (index == -1) {
+		m_ui->textBrowserClimateDataInfo->clear();
+		return;
+	}
+	setLocationIndexSilently(index);
+	loadLocation(index, false);
+}
+
+
 void CalculationInputWidget::climateLocationChanged(int index) {
+	loadLocation(index, true);
+}
+
+
+void CalculationInputWidget::loadLocation(int index, bool tellFailure) {
 	const QString path = m_ui->comboBoxLocation->itemData(index == -1 ? 0 : index, Qt::UserRole).toString();
 	QString reason;
 	if (!m_climate->loadClimateData(path, &reason)) {
+		if (!tellFailure) {
+			m_ui->textBrowserClimateDataInfo->clear();
+			return;
+		}
 		// the reader's own words name the file, line and field of what it refused
 		QMessageBox::critical(this, tr("Error loading climatic data"),
 			tr("Could not load the climate data file '%1':\n%2\n\nSee the error log '%3' for details.")

@@ -42,6 +42,12 @@ public:
 	/*! Refills the location list (DIN 4108-2 mode: only the DIN files); loads nothing. */
 	void updateLocationList();
 
+	/*! The climate files as they are on the disk now: the catalogue scanned anew and the room's
+		location loaded again, so that the list and the location's data show what a run reads.
+		A location no longer there, or no longer readable, stays the room's (the run tells why
+		it cannot read it); the page then shows no data of it. */
+	void followClimateOnDisk();
+
 	/*! Shows the mode the room was switched to: its settings, the location list of the mode
 		with the room's location (in the DIN 4108-2 mode the file of its region), loaded. */
 	void showSwitchedMode();
@@ -80,6 +86,10 @@ private:
 	void refillConstructionTable();
 	void showMassRows(bool visible);
 	void showAlbedoRow(bool visible);
+	/*! Loads the climate file of the list entry (entry 0 for -1), which becomes the room's
+		location; a failure is told in a box where tellFailure is set, and leaves the room's
+		location as it was. */
+	void loadLocation(int index, bool tellFailure);
 	/*! List index of the project's location, -1 when it is not listed. */
 	int projectLocationIndex() const;
 	void setLocationIndexSilently(int index);

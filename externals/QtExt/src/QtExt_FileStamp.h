@@ -36,6 +36,10 @@ public:
 		Names of which one is missing compare as absolute paths. */
 	static bool sameFile(const QString & a, const QString & b);
 
+	/*! Size and hash as text ("<size>-<hex hash>"): equal texts, equal content. Empty for the
+		stamp of no file or of a file that could not be read. */
+	QByteArray digest() const;
+
 	bool isValid() const { return m_exists; }
 	/*! Stamped as a name where no file was (ofNoFile()). */
 	bool isNoFile() const { return m_noFile; }
