@@ -2,6 +2,7 @@
 // office run, then its equipment typed to 10000 W/m2 and run again, which fails; a run, then
 // an edit typed into a field and typed back; Load and New after a run. English and German.
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -302,6 +303,12 @@ namespace {
 	the temperatures of the unheated neighbour zone "data/zone.tsv" beside it. */
 class RunInputFilesWindowTest : public ResultsOfOtherInputsWindowTest {
 protected:
+	/*! English, whatever a test before set in this process: the checks read English texts. */
+	void beforeWindow() override {
+		QLocale::setDefault(QLocale(QLocale::English));
+		QtExt::LanguageHandler::instance().installTranslator("en");
+	}
+
 	void SetUp() override {
 		ResultsOfOtherInputsWindowTest::SetUp();
 		if (HasFatalFailure())
@@ -357,6 +364,10 @@ const SaveAsCase SAVE_AS_CASES[] = {
 	{ "sibling", "variants/b/office.rmxml", "../a/data/zone.tsv" },
 };
 
+void PrintTo(const SaveAsCase & c, std::ostream * os) {
+	*os << c.m_name;
+}
+
 class SaveAsAfterRunWindowTest : public RunInputFilesWindowTest, public ::testing::WithParamInterface<SaveAsCase> {};
 
 } // namespace
@@ -380,7 +391,7 @@ TEST_P(SaveAsAfterRunWindowTest, SaveAsIntoAnotherFolderIsNoOtherInputButAChange
 	ASSERT_EQ(m_window->project()->m_projectFilePath, target);
 	ASSERT_EQ(seen.size(), 2u);
 	EXPECT_TRUE(seen[1].m_text.contains(c.m_carried)) << seen[1].m_text.toStdString();
-	ASSERT_EQ(seriesName(), c.m_carried);
+	ASSERT_EQ(seriesName().toStdString(), c.m_carried);
 	QApplication::processEvents();
 	EXPECT_EQ(resultsPageNotice(), QString());
 	const QString saved = reportText();
@@ -412,6 +423,7 @@ namespace {
 class UserClimateWindowTest : public RunInputFilesWindowTest {
 protected:
 	void beforeWindow() override {
+		RunInputFilesWindowTest::beforeWindow();
 		m_userClimate = QtExt::Directories::userDataDir() + "/DB_climate/Test";
 		ASSERT_TRUE(QDir().mkpath(m_userClimate));
 		ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(POTSDAM)));
@@ -475,7 +487,7 @@ protected:
 TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsTheRunReadIt) {
 	const QString project = projectAt("Test/site.epw");
 	EXPECT_TRUE(load(project).empty());
-	ASSERT_EQ(m_window->project()->m_climateDataPath, "Test/site.epw");
+	ASSERT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/site.epw");
 	EXPECT_TRUE(climatePageText().contains("Potsdam")) << climatePageText().toStdString();
 	const std::vector<double> potsdam = outdoorTemperatures(POTSDAM);
 	const std::vector<double> mannheim = outdoorTemperatures(MANNHEIM);
@@ -525,11 +537,11 @@ TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOp
 	const std::vector<Driver::Seen> seen = load(project);
 	for (const Driver::Seen & s : seen)
 		ADD_FAILURE() << s.m_title.toStdString() << ": " << s.m_text.toStdString();
-	EXPECT_EQ(m_window->project()->m_climateDataPath, "Test/late.epw");
+	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
 	EXPECT_FALSE(m_window->isProjectModified());
 	QComboBox * location = named<QComboBox>("comboBoxLocation");
 	ASSERT_NE(location, nullptr);
-	EXPECT_EQ(location->currentData().toString(), "Test/late.epw");
+	EXPECT_EQ(location->currentData().toString().toStdString(), "Test/late.epw");
 	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();
 	ASSERT_EQ(run(), QString());
 	EXPECT_EQ(plottedOutdoorTemperatures(), outdoorTemperatures(STUTTGART));
