@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -134,6 +136,13 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 			this, &CalculationInputWidget::onConstructionDataChanged);
 	connect(m_ui->comboBoxLocation, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &CalculationInputWidget::climateLocationChanged);
+
+	// a file of the location changed on the disk: the page shows what a run would read
+	m_followTimer.setSingleShot(true);
+	m_followTimer.setInterval(300);
+	connect(&m_followTimer, &QTimer::timeout, this, &CalculationInputWidget::followClimateOnDisk);
+	connect(&m_climateFileWatcher, &QFileSystemWatcher::fileChanged, &m_followTimer, QOverload<>::of(&QTimer::start));
+	connect(&m_climateFileWatcher, &QFileSystemWatcher::directoryChanged, &m_followTimer, QOverload<>::of(&QTimer::start));
 
 	// the advanced rows are collapsed, their saved values one click away
 	for (QWidget * w : { static_cast<QWidget *>(m_ui->lineEditCapacity), static_cast<QWidget *>(m_ui->lineEditExtraMass) })
@@ -309,6 +318,21 @@ void CalculationInputWidget::followClimateOnDisk() {
 }
 
 
+void CalculationInputWidget::watchClimateFile(const QString & location) {
+	const QStringList watched = m_climateFileWatcher.files() + m_climateFileWatcher.directories();
+	if (!watched.isEmpty())
+		m_climateFileWatcher.removePaths(watched);
+	const QFileInfo file(m_climate->filePath(location));
+	QStringList paths;
+	if (file.exists())
+		paths << file.filePath();
+	if (file.dir().exists())
+		paths << file.dir().path();
+	if (!paths.isEmpty())
+		m_climateFileWatcher.addPaths(paths);
+}
+
+
 void CalculationInputWidget::climateLocationChanged(int index) {
 	loadLocation(index, true);
 }
@@ -340,6 +364,7 @@ void CalculationInputWidget::loadLocation(int index, bool tellFailure) {
 		m_room->m_din4108_2Assessment.m_climateRegion = std::max(0, regions.indexOf(city));
 	}
 	m_room->m_climateDataPath = path;
+	watchClimateFile(path);
 	m_ui->comboBoxLocation->setToolTip(path);
 	m_ui->textBrowserClimateDataInfo->setHtml(climateInfoHtml());
 	m_ui->groupBoxDIN4108_2Settings->updateClimateRegion();

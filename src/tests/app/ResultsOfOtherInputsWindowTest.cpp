@@ -482,8 +482,8 @@ protected:
 // The user's climate file replaced under its name while the window is open (Potsdam by
 // Mannheim): the run reads Mannheim. Before the mend the results page drew Potsdam's outdoor
 // temperatures beside the room's of Mannheim, the climate page and the report's climate row
-// named Potsdam. Replaced back after the run, the notice tells it while page and report stay
-// with the climate the run read.
+// named Potsdam. Replaced back after the run, the notice tells it and the climate page shows
+// the file, while the results page and the report stay with the climate the run read.
 TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsTheRunReadIt) {
 	const QString project = projectAt("Test/site.epw");
 	EXPECT_TRUE(load(project).empty());
@@ -496,6 +496,10 @@ TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsThe
 	EXPECT_EQ(plottedOutdoorTemperatures(), potsdam);
 
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(MANNHEIM)));
+	// the page follows the disk; without results the results page draws the location's climate
+	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Mannheim"), 5000);
+	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
+	EXPECT_FALSE(m_window->isProjectModified());
 	ASSERT_EQ(run(), QString());
 	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
 	// the run's outdoor air is Mannheim's: its first output hour against the file's
@@ -512,6 +516,7 @@ TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsThe
 	// Potsdam again under the name after the run: told, the run's climate stays on page and report
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(POTSDAM)));
 	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Potsdam"), 5000);
 	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
 	report = reportText(0);
 	EXPECT_TRUE(report.contains("Results of other inputs")) << report.toStdString();
