@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -311,6 +312,8 @@ void CalculationInputWidget::followClimateOnDisk() {
 	const int index = projectLocationIndex();
 	if (index == -1) {
 		m_ui->textBrowserClimateDataInfo->clear();
+		// the location's file may come back
+		watchClimateFile(m_room->m_climateDataPath);
 		return;
 	}
 	setLocationIndexSilently(index);
@@ -328,6 +331,16 @@ void CalculationInputWidget::watchClimateFile(const QString & location) {
 		paths << file.filePath();
 	if (file.dir().exists())
 		paths << file.dir().path();
+	// a file the user copies into the user's folder is offered without a Load
+	const QString userDir = m_climate->m_userClimateDir;
+	if (!userDir.isEmpty() && QFileInfo(userDir).isDir()) {
+		paths << userDir;
+		QDirIterator it(userDir, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden,
+						QDirIterator::Subdirectories);
+		while (it.hasNext())
+			paths << it.next();
+	}
+	paths.removeDuplicates();
 	if (!paths.isEmpty())
 		m_climateFileWatcher.addPaths(paths);
 }

@@ -48,7 +48,7 @@ public:
 		location loaded again, so that the list and the location's data show what a run reads.
 		A location no longer there, or no longer readable, stays the room's (the run tells why
 		it cannot read it); the page then shows no data of it. Also done by itself, a moment
-		after the location's file changed on the disk. */
+		after the location's file or a folder of the user's climate files changed on the disk. */
 	void followClimateOnDisk();
 
 	/*! Shows the mode the room was switched to: its settings, the location list of the mode
@@ -93,7 +93,8 @@ private:
 		location; a failure is told in a box where tellFailure is set, and leaves the room's
 		location as it was. */
 	void loadLocation(int index, bool tellFailure);
-	/*! Watches the file of the location (and its folder) in place of the one watched before. */
+	/*! Watches the file of the location, its folder and the folders of the user's climate
+		files in place of what was watched before. */
 	void watchClimateFile(const QString & location);
 	/*! List index of the project's location, -1 when it is not listed. */
 	int projectLocationIndex() const;
@@ -108,8 +109,8 @@ private:
 	RM::Climate *					m_climate;
 	RM::Room *						m_room;
 	QString							m_replacedLocation;
-	/*! The file of the location loaded last and its folder (a file replaced by a rename is
-		another file). */
+	/*! The file of the location loaded last, its folder (a file replaced by a rename is
+		another file) and the folders of the user's climate files. */
 	QFileSystemWatcher				m_climateFileWatcher;
 	/*! followClimateOnDisk() once a writer of the file paused: not in the middle of a copy. */
 	QTimer							m_followTimer;

@@ -535,7 +535,7 @@ TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsThe
 
 // A climate file copied into the user's climate folder after the window opened: before the
 // mend the Load said it "cannot be found" and replaced the project's location by the first of
-// the list. Found at the Load, run and printed.
+// the list. Found at the Load, run and printed; one copied later still is offered by the list.
 TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOpenedIsFoundAtLoad) {
 	const QString project = projectAt("Test/late.epw");
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/late.epw", climate(STUTTGART)));
@@ -552,4 +552,13 @@ TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOp
 	EXPECT_EQ(plottedOutdoorTemperatures(), outdoorTemperatures(STUTTGART));
 	const QString report = reportText(0);
 	EXPECT_TRUE(report.contains("Climate Data: Stuttgart")) << report.toStdString();
+
+	// one more, into a new folder of the user's: offered by the list without a Load, the
+	// project's location as it was
+	ASSERT_TRUE(QDir().mkpath(m_userClimate + "/later"));
+	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/later/coast.epw", climate(MANNHEIM)));
+	QTRY_VERIFY_WITH_TIMEOUT(location->findData("Test/later/coast.epw") != -1, 5000);
+	EXPECT_EQ(location->currentData().toString().toStdString(), "Test/late.epw");
+	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
+	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();
 }
