@@ -72,6 +72,9 @@ ProjectDocument::ProjectDocument(QObject * parent) :
 	m_checkTimer.setSingleShot(true);
 	m_checkTimer.setInterval(0);
 	connect(&m_checkTimer, &QTimer::timeout, this, &ProjectDocument::checkModified);
+	// a file the run read, changed on the disk, is told without waiting for an input event
+	connect(&m_runFilesWatcher, &QFileSystemWatcher::fileChanged, this, &ProjectDocument::watchRunFiles);
+	connect(&m_runFilesWatcher, &QFileSystemWatcher::directoryChanged, this, &ProjectDocument::watchRunFiles);
 	m_cleanContent = content();
 }
 
@@ -142,6 +145,10 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// results of a run belong to the project it ran
 	m_runInputs.clear();
 	m_runInputsKnown = false;
+	m_runFiles.clear();
+	watchRunFiles();
+	// the climate files as they are now: one copied into the user folder since the start is found
+	m_climate->refreshCatalogue();
 	setClean();
 	removeStraySaveFiles(fileName);
 	emit fileChanged();
@@ -214,6 +221,9 @@ void ProjectDocument::reset() {
 	m_recoveryNotices.clear();
 	m_runInputs.clear();
 	m_runInputsKnown = false;
+	m_runFiles.clear();
+	watchRunFiles();
+	m_climate->refreshCatalogue();
 	setClean();
 	emit fileChanged();
 }
@@ -348,9 +358,64 @@ void ProjectDocument::setClean() {
 }
 
 
-void ProjectDocument::setRunInputs(const QByteArray & content) {
-	m_runInputs = content;
+QByteArray ProjectDocument::runInputs(QStringList * files, bool fresh) const {
+	if (fresh)
+		m_knownStamps.clear();
+	QStringList read;
+	QByteArray inputs = m_room->runInputContent(*m_db, [this](const QString & file) { return stampOf(file); }, &read);
+	const QString climateFile = m_climate->filePath(m_room->m_climateDataPath);
+	read.append(climateFile);
+	inputs += "\n" + climateFile.toUtf8() + "\n" + stampOf(climateFile);
+	if (files != nullptr)
+		*files = read;
+	return inputs;
+}
+
+
+QByteArray ProjectDocument::stampOf(const QString & file) const {
+	const QFileInfo info(file);
+	if (!info.exists())
+		return "missing";
+	const qint64 size = info.size();
+	const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+	const qint64 changed = info.metadataChangeTime().toMSecsSinceEpoch();
+	const auto known = m_knownStamps.constFind(file);
+	if (known != m_knownStamps.constEnd() && known->m_size == size && known->m_modified == modified
+			&& known->m_changed == changed)
+		return known->m_stamp;
+	const QByteArray digest = QtExt::FileStamp::of(file).digest();
+	const QByteArray stamp = digest.isEmpty() ? QByteArray("unreadable") : "stamp-" + digest;
+	m_knownStamps.insert(file, KnownStamp{ size, modified, changed, stamp });
+	return stamp;
+}
+
+
+void ProjectDocument::watchRunFiles() {
+	// a file replaced by a rename drops out of the watch: the names are watched anew
+	const QStringList watched = m_runFilesWatcher.files() + m_runFilesWatcher.directories();
+	if (!watched.isEmpty())
+		m_runFilesWatcher.removePaths(watched);
+	QStringList paths;
+	for (const QString & file : m_runFiles) {
+		const QFileInfo info(file);
+		if (info.exists())
+			paths << file;
+		if (info.dir().exists())
+			paths << info.dir().path();
+	}
+	paths.removeDuplicates();
+	if (!paths.isEmpty())
+		m_runFilesWatcher.addPaths(paths);
+	if (m_runInputsKnown)
+		scheduleCheck();
+}
+
+
+void ProjectDocument::setRunInputs(const QByteArray & inputs, const QStringList & files) {
+	m_runInputs = inputs;
 	m_runInputsKnown = true;
+	m_runFiles = files;
+	watchRunFiles();
 	checkModified();
 }
 
@@ -358,16 +423,18 @@ void ProjectDocument::setRunInputs(const QByteArray & content) {
 void ProjectDocument::forgetRunInputs() {
 	m_runInputs.clear();
 	m_runInputsKnown = false;
+	m_runFiles.clear();
+	watchRunFiles();
 	checkModified();
 }
 
 
 void ProjectDocument::checkModified() {
 	m_checkTimer.stop();
-	// one serialisation for both comparisons: this runs after every input event
-	const QByteArray now = content();
-	const bool modified = now != m_cleanContent;
-	const bool otherInputs = m_runInputsKnown && now != m_runInputs;
+	// this runs after every input event: the files a run reads are read again only where their
+	// size or times changed
+	const bool modified = content() != m_cleanContent;
+	const bool otherInputs = m_runInputsKnown && runInputs() != m_runInputs;
 	if (modified != m_modified) {
 		m_modified = modified;
 		emit modifiedChanged(modified);

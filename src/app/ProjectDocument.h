@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -127,14 +129,22 @@ public:
 	/*! Takes the content as read or written: the project counts as unmodified. */
 	void setClean();
 
-	/*! The results shown belong to a run of these inputs (what Save would have written at its
-		start); resultsOfOtherInputs() compares the content with them. */
-	void setRunInputs(const QByteArray & content);
+	/*! What a run of the project reads now: what Save would write, with each zone temperature
+		series named by the content of the file the run reads (RM::Room::runInputContent()), and
+		the content of the climate file the catalogue resolves the location to. Equal for a Save As
+		into another folder that rewrote relative names; another for a file changed on the disk.
+		files, when given, receives the files read. fresh: every file is read again, none is
+		taken as unchanged by its size and times. */
+	QByteArray runInputs(QStringList * files = nullptr, bool fresh = false) const;
+	/*! The results shown belong to a run of these inputs (runInputs() at its start), which read
+		these files: resultsOfOtherInputs() compares with them, and a change of the files on the
+		disk is compared at once. */
+	void setRunInputs(const QByteArray & inputs, const QStringList & files);
 	/*! No results are shown (none yet, a failed run, Load, New). */
 	void forgetRunInputs();
-	/*! Results are shown and the content differs from the inputs of their run: an edit since
-		the run that is not undone again. */
-	bool resultsOfOtherInputs() const { return m_runInputsKnown && content() != m_runInputs; }
+	/*! Results are shown and what a run would read differs from what their run read: an edit
+		since the run that is not undone again, or a file it read changed on the disk. */
+	bool resultsOfOtherInputs() const { return m_runInputsKnown && runInputs() != m_runInputs; }
 
 	/*! Switches between the user-defined calculation and the DIN 4108-2 assessment and
 		signals dinModeChanged. The assessment runs without the moisture balance; back in the
@@ -165,6 +175,13 @@ private:
 	/*! fileName is the file the project was last read from or written to. */
 	bool isProjectFile(const QString & fileName) const;
 
+	/*! What a run reads of file: its size and hash, known from an earlier read while the size
+		and the times of the file are the same (checkModified() asks after every input event). */
+	QByteArray stampOf(const QString & file) const;
+	/*! Watches the files of the run shown and their folders (a file replaced by a rename is
+		another file); checks the results against them when one changes. */
+	void watchRunFiles();
+
 	/*! The owner of the user files for this window's database, with the lock wait observer. */
 	RM::UserDatabaseFiles userFiles();
 	/*! Makes whole a Save of fileName a kill cut (its project and backup only) and keeps what it
@@ -178,9 +195,20 @@ private:
 	QByteArray						m_cleanContent;
 	/*! Mark last signalled. */
 	bool							m_modified;
-	/*! Content at the start of the run whose results are shown, if any. */
+	/*! runInputs() at the start of the run whose results are shown, if any. */
 	QByteArray						m_runInputs;
 	bool							m_runInputsKnown = false;
+	/*! The files that run read. */
+	QStringList						m_runFiles;
+	QFileSystemWatcher				m_runFilesWatcher;
+	/*! A file's stamp with the size and times it had when read. */
+	struct KnownStamp {
+		qint64		m_size;
+		qint64		m_modified;
+		qint64		m_changed;
+		QByteArray	m_stamp;
+	};
+	mutable QHash<QString, KnownStamp>	m_knownStamps;
 	/*! resultsOfOtherInputs() last signalled. */
 	bool							m_resultsOfOtherInputs = false;
 	QTimer							m_checkTimer;

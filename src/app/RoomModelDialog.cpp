@@ -529,7 +529,15 @@ void RoomModelDialog::updateShadingControl(int shadingControlType) {
 
 
 void RoomModelDialog::onLoadsChanged() {
-	m_resultsWidget->updateLoads(m_climate);
+	showClimateOfResults();
+}
+
+
+void RoomModelDialog::showClimateOfResults() {
+	// beside a run's room temperatures the outdoor data that run read, also where the location
+	// or its file changed since; without results the project's location
+	const bool results = model()->m_outputManager.m_resultsPresent;
+	m_resultsWidget->updateLoads(results ? &model()->m_climate : m_climate);
 }
 
 
@@ -673,6 +681,7 @@ void RoomModelDialog::discardResults() {
 	m_runController->discard();
 	m_document->forgetRunInputs();
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
+	showClimateOfResults();
 	m_commands->setResultsPresent(false);
 }
 
@@ -858,15 +867,19 @@ void RoomModelDialog::onRun() {
 bool RoomModelDialog::runSimulation() {
 	m_buttonBar->toolButtonUpdate->setFocus(Qt::OtherFocusReason);
 	m_commands->setRunning(true);
-	// what the run copies: the results it leaves belong to these inputs
-	const QByteArray inputs = m_document->content();
+	// the climate files as they are now: the page names what the run reads
+	m_calculationInputWidget->followClimateOnDisk();
+	// what the run reads: the results it leaves belong to these inputs
+	QStringList files;
+	const QByteArray inputs = m_document->runInputs(&files, true);
 	// the former results go with the run's start, whatever it leaves
 	m_document->forgetRunInputs();
 	const bool res = m_runController->run(*m_project, *m_climate, *m_db);
 	m_resultsWidget->updateResults(model(), &model()->m_outputManager);
 	const bool results = model()->m_outputManager.m_resultsPresent;
+	showClimateOfResults();
 	if (results)
-		m_document->setRunInputs(inputs);
+		m_document->setRunInputs(inputs, files);
 	m_commands->setResultsPresent(results);
 	m_commands->setRunning(false);
 	return res;

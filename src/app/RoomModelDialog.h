@@ -253,6 +253,9 @@ private:
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
 		results page without results, result export off. */
 	void discardResults();
+	/*! The results page's outdoor data: of the climate the run shown read, or without results
+		of the project's location. */
+	void showClimateOfResults();
 	void startUpdateCheck(int interactive);
 
 	/*! Deletes the model objects and the form the window owns (destructor, failed constructor). */

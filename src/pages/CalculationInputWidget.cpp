@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -134,6 +137,13 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, RM::Database * 
 			this, &CalculationInputWidget::onConstructionDataChanged);
 	connect(m_ui->comboBoxLocation, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &CalculationInputWidget::climateLocationChanged);
+
+	// a file of the location changed on the disk: the page shows what a run would read
+	m_followTimer.setSingleShot(true);
+	m_followTimer.setInterval(300);
+	connect(&m_followTimer, &QTimer::timeout, this, &CalculationInputWidget::followClimateOnDisk);
+	connect(&m_climateFileWatcher, &QFileSystemWatcher::fileChanged, &m_followTimer, QOverload<>::of(&QTimer::start));
+	connect(&m_climateFileWatcher, &QFileSystemWatcher::directoryChanged, &m_followTimer, QOverload<>::of(&QTimer::start));
 
 	// the advanced rows are collapsed, their saved values one click away
 	for (QWidget * w : { static_cast<QWidget *>(m_ui->lineEditCapacity), static_cast<QWidget *>(m_ui->lineEditExtraMass) })
@@ -296,10 +306,59 @@ void CalculationInputWidget::on_lineEditAlbedo_editingFinished() {
 }
 
 
+void CalculationInputWidget::followClimateOnDisk() {
+	m_climate->refreshCatalogue();
+	updateLocationList();
+	const int index = projectLocationIndex();
+	if (index == -1) {
+		m_ui->textBrowserClimateDataInfo->clear();
+		// the location's file may come back
+		watchClimateFile(m_room->m_climateDataPath);
+		return;
+	}
+	setLocationIndexSilently(index);
+	loadLocation(index, false);
+}
+
+
+void CalculationInputWidget::watchClimateFile(const QString & location) {
+	const QStringList watched = m_climateFileWatcher.files() + m_climateFileWatcher.directories();
+	if (!watched.isEmpty())
+		m_climateFileWatcher.removePaths(watched);
+	const QFileInfo file(m_climate->filePath(location));
+	QStringList paths;
+	if (file.exists())
+		paths << file.filePath();
+	if (file.dir().exists())
+		paths << file.dir().path();
+	// a file the user copies into the user's folder is offered without a Load
+	const QString userDir = m_climate->m_userClimateDir;
+	if (!userDir.isEmpty() && QFileInfo(userDir).isDir()) {
+		paths << userDir;
+		QDirIterator it(userDir, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden,
+						QDirIterator::Subdirectories);
+		while (it.hasNext())
+			paths << it.next();
+	}
+	paths.removeDuplicates();
+	if (!paths.isEmpty())
+		m_climateFileWatcher.addPaths(paths);
+}
+
+
 void CalculationInputWidget::climateLocationChanged(int index) {
+	loadLocation(index, true);
+}
+
+
+void CalculationInputWidget::loadLocation(int index, bool tellFailure) {
 	const QString path = m_ui->comboBoxLocation->itemData(index == -1 ? 0 : index, Qt::UserRole).toString();
 	QString reason;
 	if (!m_climate->loadClimateData(path, &reason)) {
+		if (!tellFailure) {
+			m_ui->textBrowserClimateDataInfo->clear();
+			return;
+		}
 		// the reader's own words name the file, line and field of what it refused
 		QMessageBox::critical(this, tr("Error loading climatic data"),
 			tr("Could not load the climate data file '%1':\n%2\n\nSee the error log '%3' for details.")
@@ -318,6 +377,7 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 		m_room->m_din4108_2Assessment.m_climateRegion = std::max(0, regions.indexOf(city));
 	}
 	m_room->m_climateDataPath = path;
+	watchClimateFile(path);
 	m_ui->comboBoxLocation->setToolTip(path);
 	m_ui->textBrowserClimateDataInfo->setHtml(climateInfoHtml());
 	m_ui->groupBoxDIN4108_2Settings->updateClimateRegion();

@@ -1,7 +1,9 @@
 #ifndef CalculationInputWidgetH
 #define CalculationInputWidgetH
 
+#include <QFileSystemWatcher>
 #include <QModelIndex>
+#include <QTimer>
 #include <QWidget>
 
 namespace Ui {
@@ -42,6 +44,13 @@ public:
 	/*! Refills the location list (DIN 4108-2 mode: only the DIN files); loads nothing. */
 	void updateLocationList();
 
+	/*! The climate files as they are on the disk now: the catalogue scanned anew and the room's
+		location loaded again, so that the list and the location's data show what a run reads.
+		A location no longer there, or no longer readable, stays the room's (the run tells why
+		it cannot read it); the page then shows no data of it. Also done by itself, a moment
+		after the location's file or a folder of the user's climate files changed on the disk. */
+	void followClimateOnDisk();
+
 	/*! Shows the mode the room was switched to: its settings, the location list of the mode
 		with the room's location (in the DIN 4108-2 mode the file of its region), loaded. */
 	void showSwitchedMode();
@@ -80,6 +89,13 @@ private:
 	void refillConstructionTable();
 	void showMassRows(bool visible);
 	void showAlbedoRow(bool visible);
+	/*! Loads the climate file of the list entry (entry 0 for -1), which becomes the room's
+		location; a failure is told in a box where tellFailure is set, and leaves the room's
+		location as it was. */
+	void loadLocation(int index, bool tellFailure);
+	/*! Watches the file of the location, its folder and the folders of the user's climate
+		files in place of what was watched before. */
+	void watchClimateFile(const QString & location);
 	/*! List index of the project's location, -1 when it is not listed. */
 	int projectLocationIndex() const;
 	void setLocationIndexSilently(int index);
@@ -93,6 +109,11 @@ private:
 	RM::Climate *					m_climate;
 	RM::Room *						m_room;
 	QString							m_replacedLocation;
+	/*! The file of the location loaded last, its folder (a file replaced by a rename is
+		another file) and the folders of the user's climate files. */
+	QFileSystemWatcher				m_climateFileWatcher;
+	/*! followClimateOnDisk() once a writer of the file paused: not in the middle of a copy. */
+	QTimer							m_followTimer;
 };
 
 #endif // CalculationInputWidgetH

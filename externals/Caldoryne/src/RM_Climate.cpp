@@ -82,6 +82,14 @@ void Climate::parseClimateDataDir(const QString & baseDir, const QString & userD
 }
 
 
+void Climate::refreshCatalogue() {
+	// never parsed: an empty name would scan the working folder
+	if (m_baseClimateDir.isEmpty() && m_userClimateDir.isEmpty())
+		return;
+	parseClimateDataDir(m_baseClimateDir, m_userClimateDir);
+}
+
+
 void Climate::addDirectory(const QString & dir) {
 	QMap<QString, ClimateLocationData> found;
 	ClimateLocationData::gatherClimateLocationInfo(dir, dir, found);
@@ -159,6 +167,10 @@ bool Climate::loadClimateData(const QString & climateDataFile, QString * reason)
 		return false;
 	}
 	m_currentClimateDataFile = climateDataFile;
+	// the location is that of the data read, also where the file was replaced since the scan
+	if (m_descriptions.contains(climateDataFile))
+		m_descriptions[climateDataFile] = ClimateLocationData::ofHeader(m_solarRadiationModel.m_climateDataLoader,
+																		 climateDataFile);
 	computeRunningMean();
 	return true;
 }

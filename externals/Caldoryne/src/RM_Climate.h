@@ -29,8 +29,14 @@ public:
 		(an empty userDir is skipped). Problems are logged. */
 	void parseClimateDataDir(const QString & baseDir, const QString & userDir);
 
+	/*! The catalogue anew from the directories of the last parseClimateDataDir(): files added,
+		replaced or removed since are as they are on the disk now. Nothing without such a call. */
+	void refreshCatalogue();
+
 	/*! Reads a catalogued file completely (user directory first, then the built-in one),
-		makes it the current climate file and computes the running mean temperature.
+		makes it the current climate file and computes the running mean temperature. Its
+		catalogue record becomes that of the header read: a file replaced under its name since
+		the catalogue was made is named as what was loaded.
 		False on failure, with the error logged and the current file cleared; reason, when given,
 		then receives the reader's messages, the cause first, one a line. */
 	bool loadClimateData(const QString & climateDataFile, QString * reason = nullptr);
@@ -38,6 +44,9 @@ public:
 	/*! Absolute path of a climate file: below userDir when it exists there, else below baseDir
 		(an empty directory is skipped; with both empty the path is returned unchanged). */
 	static QString resolveClimateFile(const QString & baseDir, const QString & userDir, const QString & climateDataFile);
+
+	/*! Absolute path of a catalogue key, as loadClimateData() reads it. */
+	QString filePath(const QString & climateDataFile) const { return resolvePath(climateDataFile); }
 
 	/*! Why a climate file that is there is not in the catalogue: the reader's or the system's
 		reason ("Permission denied"). Empty when no such file exists (or it reads). */

@@ -64,7 +64,12 @@ void ClimateLocationData::gatherClimateLocationInfo(const QString & rootDir, con
 void ClimateLocationData::readLocation(const QString & rootDir, const QString & absPath, ClimateLocationData & rec) {
 	ClimateDataLoader loader;
 	loader.readClimateData(absPath.toStdString(), true);
+	rec = ofHeader(loader, QDir(rootDir).relativeFilePath(absPath));
+}
 
+
+ClimateLocationData ClimateLocationData::ofHeader(const ClimateDataLoader & loader, const QString & relPath) {
+	ClimateLocationData rec;
 	rec.m_city = QString::fromStdString(loader.m_city);
 	rec.m_country = QString::fromStdString(loader.m_country);
 	rec.m_source = QString::fromStdString(loader.m_source);
@@ -72,11 +77,9 @@ void ClimateLocationData::readLocation(const QString & rootDir, const QString & 
 	rec.m_longitude = loader.m_longitude;
 	rec.m_timeZone = loader.m_timeZone;
 
-	const QString relPath = QDir(rootDir).relativeFilePath(absPath);
 	const BVX::MultiLanguageString city(loader.m_city);
 	const BVX::MultiLanguageString country(loader.m_country);
 	const std::vector<std::string> langs = city.languages();
-	rec.m_descriptions.clear();
 	if (langs.empty()) {
 		rec.m_descriptions.push_back(std::make_pair(QString("en"),
 			QString("[%3] %1, %2").arg(rec.m_city, rec.m_country, relPath)));
@@ -88,6 +91,7 @@ void ClimateLocationData::readLocation(const QString & rootDir, const QString & 
 			rec.m_descriptions.push_back(std::make_pair(QString::fromStdString(lang), label));
 		}
 	}
+	return rec;
 }
 
 } // namespace RM

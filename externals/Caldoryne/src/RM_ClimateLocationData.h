@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+class ClimateDataLoader;
+
 namespace RM {
 
 /*! Catalogue record of one climate data file: where the location lies and how it is
@@ -25,6 +27,10 @@ public:
 	*/
 	static void gatherClimateLocationInfo(const QString & rootDir, const QString & dir,
 										  QMap<QString, ClimateLocationData> & locations);
+
+	/*! The record of a file whose header the loader read; relPath is the file's name relative
+		to the folder it was found in (the labels name it). */
+	static ClimateLocationData ofHeader(const ClimateDataLoader & loader, const QString & relPath);
 
 	/*! Pairs of (language ID, label), e.g. ("en", "[Germany/Berlin.epw] Berlin, DEU"). */
 	std::vector<std::pair<QString, QString> >	m_descriptions;

@@ -514,6 +514,26 @@ QByteArray Room::projectFileContent(const Database & db) const {
 }
 
 
+QByteArray Room::runInputContent(const Database & db, const std::function<QByteArray(const QString & file)> & stampOf,
+								 QStringList * files) const
+{
+	Room resolved(*this);
+	for (RoomConstruction & rc : resolved.m_constructions) {
+		if (!rc.m_zoneTCCD.isValid())
+			continue;
+		const QString file = QString::fromStdString(referencedFile(rc.m_zoneTCCD).str());
+		if (rc.m_type != RoomConstruction::FixedTemperature) {
+			rc.m_zoneTCCD = BVX::Path(file.toStdString());
+			continue;
+		}
+		if (files != nullptr && !files->contains(file))
+			files->append(file);
+		rc.m_zoneTCCD = BVX::Path(QString::fromLatin1(stampOf(file)).toStdString());
+	}
+	return resolved.projectFileContent(db);
+}
+
+
 void Room::checkSimulationParameters() const {
 	const char * const FUNC_ID = "[Room::checkSimulationParameters]";
 	checkOutputTimeStep(m_outputTimeSteps, FUNC_ID);

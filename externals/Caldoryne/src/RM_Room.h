@@ -1,6 +1,7 @@
 #ifndef RM_RoomH
 #define RM_RoomH
 
+#include <functional>
 #include <vector>
 
 #include <QByteArray>
@@ -133,6 +134,14 @@ public:
 		kept absolute. Returns one text "old -> new" per relative reference, telling a kept
 		absolute one. */
 	QStringList carryReferences(const QString & newProjectFile);
+
+	/*! What Save writes (projectFileContent()), with each zone temperature series named by what a
+		run reads, not by the text of its name: where a run reads the series (a fixed-temperature
+		surface) by stampOf(file), file being the one referencedFile() names, elsewhere by that
+		file. Two rooms give the same content where their runs read the same, although Save As
+		into another folder rewrote the names. files, when given, receives the files stamped. */
+	QByteArray runInputContent(const Database & db, const std::function<QByteArray(const QString & file)> & stampOf,
+							   QStringList * files = nullptr) const;
 
 	/*! Checks what a run relies on: end time and output step in range, DIN 4108-2 ventilation
 		within its limits. Throws BVX::Exception. */

@@ -137,6 +137,44 @@ TEST_F(RM_ClimateDirs, RunningMeanOfTimeStampedData) {
 	EXPECT_NEAR(293.15, rm.back(), 1e-6);
 }
 
+// A file replaced under its key after the catalogue was made (the window's catalogue lives as
+// long as the window): a load, also of a copy as a run takes it, names the location of what it
+// read; a refresh finds a file added since and forgets one removed.
+TEST_F(RM_ClimateDirs, LoadNamesTheFileReadAndRefreshFollowsTheDisk) {
+	RM::Climate cl;
+	cl.parseClimateDataDir(m_base, m_user);
+	ASSERT_EQ(QString("Beta"), cl.locationData("Europe/b.wac")->m_city);
+	RMTest::writeAnnualWac(m_base + "/Europe/b.wac", "Gamma", [](unsigned int) { return 20.0; });
+	// the catalogue alone still holds the scan
+	EXPECT_EQ(QString("Beta"), cl.locationData("Europe/b.wac")->m_city);
+
+	RM::Climate run(cl);
+	ASSERT_TRUE(run.loadClimateData("Europe/b.wac"));
+	EXPECT_DOUBLE_EQ(20.0, run.m_solarRadiationModel.m_climateDataLoader.m_data[0][100]);
+	const RM::ClimateLocationData * read = run.locationData("Europe/b.wac");
+	ASSERT_NE(nullptr, read);
+	EXPECT_EQ(QString("Gamma"), read->m_city);
+	ASSERT_FALSE(read->m_descriptions.empty());
+	EXPECT_TRUE(read->m_descriptions.front().second.contains("Gamma")) << read->m_descriptions.front().second.toStdString();
+	EXPECT_TRUE(read->m_descriptions.front().second.contains("Europe/b.wac")) << read->m_descriptions.front().second.toStdString();
+	// the copy's load leaves the window's catalogue as it was
+	EXPECT_EQ(QString("Beta"), cl.locationData("Europe/b.wac")->m_city);
+
+	addUserFiles();
+	ASSERT_TRUE(QFile::remove(m_base + "/a.epw"));
+	cl.refreshCatalogue();
+	EXPECT_EQ(QStringList() << "Europe/b.wac" << "shared.wac", cl.climateDataFiles());
+	EXPECT_EQ(QString("Gamma"), cl.locationData("Europe/b.wac")->m_city);
+	EXPECT_EQ(QString("SharedUser"), cl.locationData("shared.wac")->m_city);
+	EXPECT_EQ(QDir(m_user).absoluteFilePath("shared.wac"), cl.filePath("shared.wac"));
+
+	// a catalogue never made is not made from the working folder
+	RM::Climate none;
+	none.refreshCatalogue();
+	EXPECT_TRUE(none.climateDataFiles().isEmpty());
+}
+
+
 TEST_F(RM_ClimateDirs, FailedLoadClearsCurrentFile) {
 	RM::Climate cl;
 	cl.parseClimateDataDir(m_base, QString());

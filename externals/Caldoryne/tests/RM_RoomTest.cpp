@@ -593,6 +593,52 @@ TEST_F(ReferenceFolders, resolverNamesTheFileTheSystemOpens) {
 }
 
 
+/*! What a run reads is compared by the content of the files, not by the text of their names: a
+	move deeper, above and beside the project rewrites the names and reads the same; another
+	content of the series the run reads is another input, of a file only named (a surface that
+	is no fixed-temperature one) not. */
+TEST_F(ReferenceFolders, runInputsAreTheFilesReadNotTheirNames) {
+	const std::string folder = m_root + "/v/a";
+	std::filesystem::create_directories(folder);
+	const std::string series = RMTest::writeByName(folder, "data/zone.tsv", "12.5");
+	const std::string named = RMTest::writeByName(folder, "data/named.tsv", "named");
+	ASSERT_FALSE(series.empty());
+	ASSERT_FALSE(named.empty());
+	RM::Room room = roomNaming(folder + "/project.rmxml", "data/zone.tsv");
+	room.m_constructions.push_back(room.m_constructions[0]);
+	room.m_constructions[1].m_type = RM::RoomConstruction::Inside;
+	room.m_constructions[1].m_zoneTCCD = BVX::Path("data/named.tsv");
+	const RM::Database db;
+	QStringList stamped;
+	const auto stampOf = [&stamped](const QString & file) {
+		stamped << file;
+		return QByteArray::fromStdString(BVX::read_file_to_string(BVX::Path(file.toStdString()))).toHex();
+	};
+	QStringList files;
+	const QByteArray inputs = room.runInputContent(db, stampOf, &files);
+	ASSERT_EQ(files.size(), 1);
+	EXPECT_TRUE(sameFile(files[0].toStdString(), series)) << files[0].toStdString();
+	EXPECT_EQ(stamped, files);
+	// the room itself keeps its names
+	EXPECT_EQ(room.m_constructions[0].m_zoneTCCD.str(), "data/zone.tsv");
+
+	for (const char * target : { "/v/a/deeper/moved.rmxml", "/v/moved.rmxml", "/v/b/moved.rmxml" }) {
+		SCOPED_TRACE(target);
+		std::filesystem::create_directories(std::filesystem::path(m_root + target).parent_path());
+		RM::Room moved(room);
+		ASSERT_EQ(moved.carryReferences(QString::fromStdString(m_root + target)).size(), 2);
+		moved.m_projectFilePath = QString::fromStdString(m_root + target);
+		EXPECT_NE(moved.projectFileContent(db), room.projectFileContent(db));
+		EXPECT_EQ(moved.runInputContent(db, stampOf), inputs);
+	}
+
+	ASSERT_FALSE(RMTest::writeByName(folder, "data/named.tsv", "other").empty());
+	EXPECT_EQ(room.runInputContent(db, stampOf), inputs);
+	ASSERT_FALSE(RMTest::writeByName(folder, "data/zone.tsv", "14.5").empty());
+	EXPECT_NE(room.runInputContent(db, stampOf), inputs);
+}
+
+
 /*! A move of the project (Save As, a copy on the command line) carries each relative name so that
 	it names, from the new folder, the file the run opened before: two folders deeper, into
 	another folder tree, above the project, and from a project reached through a linked folder. */

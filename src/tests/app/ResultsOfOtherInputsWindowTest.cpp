@@ -2,6 +2,7 @@
 // office run, then its equipment typed to 10000 W/m2 and run again, which fails; a run, then
 // an edit typed into a field and typed back; Load and New after a run. English and German.
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <qwt_legend.h>
@@ -25,10 +29,14 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
 
+#include <CLM_ClimateDataLoader.h>
+
+#include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
 
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_OutputManager.h>
+#include <RM_Room.h>
 
 #include "ButtonBar.h"
 #include "EN15251Plot.h"
@@ -284,4 +292,273 @@ TEST_F(ResultsOfOtherInputsWindowTest, EditAfterARunIsToldOnResultsPageAndReport
 		EXPECT_EQ(resultsPageNotice(), QString());
 		EXPECT_EQ(itemsWithData(m_window->resultsWidget()), QStringList());
 	}
+}
+
+
+// *** What the run read: files beside the project and the climate file ***
+
+namespace {
+
+/*! A folder of its own for each variant of the office, as users keep them: the project names
+	the temperatures of the unheated neighbour zone "data/zone.tsv" beside it. */
+class RunInputFilesWindowTest : public ResultsOfOtherInputsWindowTest {
+protected:
+	/*! English, whatever a test before set in this process: the checks read English texts. */
+	void beforeWindow() override {
+		QLocale::setDefault(QLocale(QLocale::English));
+		QtExt::LanguageHandler::instance().installTranslator("en");
+	}
+
+	void SetUp() override {
+		ResultsOfOtherInputsWindowTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		m_variant = m_dir + "/variants/a/office.rmxml";
+		m_series = m_dir + "/variants/a/data/zone.tsv";
+		ASSERT_TRUE(QDir().mkpath(m_dir + "/variants/a/data"));
+		QByteArray project = GuiTest::readBytes(m_project);
+		const QByteArray inside = "<type>Inside</type>";
+		ASSERT_TRUE(project.contains(inside));
+		project.replace(project.indexOf(inside), inside.size(), "<type>FixedTemperature</type><zoneTCCD>data/zone.tsv</zoneTCCD>");
+		ASSERT_TRUE(GuiTest::writeBytes(m_variant, project));
+		ASSERT_TRUE(GuiTest::writeBytes(m_series, SERIES));
+	}
+
+	/*! Loads the file through the Load button; the boxes the Load showed. */
+	std::vector<Driver::Seen> load(const QString & file) {
+		Driver driver;
+		driver.add(Driver::chooseFile(file));
+		driver.setFallback(Driver::accept());
+		QTest::mouseClick(m_window->buttonBar()->toolButtonLoad, Qt::LeftButton);
+		activate();
+		EXPECT_EQ(m_window->project()->m_projectFilePath, file);
+		return std::vector<Driver::Seen>(driver.m_seen.begin() + 1, driver.m_seen.end());
+	}
+
+	/*! The name the project keeps for the neighbour zone's series. */
+	QString seriesName() const {
+		for (const RM::RoomConstruction & rc : m_window->project()->m_constructions)
+			if (rc.m_zoneTCCD.isValid())
+				return QString::fromStdString(rc.m_zoneTCCD.str());
+		return QString();
+	}
+
+	static const QByteArray	SERIES;
+	QString	m_variant;
+	QString	m_series;
+};
+
+const QByteArray RunInputFilesWindowTest::SERIES = "Time [h]\tZone temperature [C]\n1\t12.5\n8760\t12.5\n";
+
+struct SaveAsCase {
+	const char *	m_name;
+	/*! Where Save As puts the project, below the test's folder. */
+	const char *	m_file;
+	/*! The series' name as carried into that folder. */
+	const char *	m_carried;
+};
+
+const SaveAsCase SAVE_AS_CASES[] = {
+	{ "deeper", "variants/a/deeper/office.rmxml", "../data/zone.tsv" },
+	{ "shallower", "variants/office.rmxml", "a/data/zone.tsv" },
+	{ "sibling", "variants/b/office.rmxml", "../a/data/zone.tsv" },
+};
+
+void PrintTo(const SaveAsCase & c, std::ostream * os) {
+	*os << c.m_name;
+}
+
+class SaveAsAfterRunWindowTest : public RunInputFilesWindowTest, public ::testing::WithParamInterface<SaveAsCase> {};
+
+} // namespace
+
+
+// The office run with its neighbour zone's series, then saved into a folder of another depth
+// or beside it: Save As rewrites the relative name, which reads the same file. Before the mend
+// the text of the name differed and both the results page and the report told results of
+// other inputs. The series then changed on the disk after the run is told at once, and no
+// longer once its content is the run's again.
+TEST_P(SaveAsAfterRunWindowTest, SaveAsIntoAnotherFolderIsNoOtherInputButAChangedSeriesFileIs) {
+	const SaveAsCase & c = GetParam();
+	EXPECT_TRUE(load(m_variant).empty());
+	ASSERT_EQ(run(), QString());
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	EXPECT_EQ(resultsPageNotice(), QString());
+
+	const QString target = m_dir + "/" + c.m_file;
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+	const std::vector<Driver::Seen> seen = save({}, target);
+	ASSERT_EQ(m_window->project()->m_projectFilePath, target);
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_TRUE(seen[1].m_text.contains(c.m_carried)) << seen[1].m_text.toStdString();
+	ASSERT_EQ(seriesName().toStdString(), c.m_carried);
+	QApplication::processEvents();
+	EXPECT_EQ(resultsPageNotice(), QString());
+	const QString saved = reportText();
+	EXPECT_FALSE(saved.contains("Results of other inputs")) << saved.toStdString();
+
+	// other temperatures of the neighbour zone, of the same size: a run reads other inputs
+	QByteArray changed = SERIES;
+	changed.replace("12.5", "14.5");
+	ASSERT_TRUE(GuiTest::writeBytes(m_series, changed));
+	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+	const QString report = reportText();
+	EXPECT_TRUE(report.contains("Results of other inputs")) << report.toStdString();
+	// the content of the run again
+	ASSERT_TRUE(GuiTest::writeBytes(m_series, SERIES));
+	QTRY_COMPARE_WITH_TIMEOUT(resultsPageNotice(), QString(), 5000);
+
+	// gone from the disk: the run could not read it
+	ASSERT_TRUE(QFile::remove(m_series));
+	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SaveAsAfterRunWindowTest, ::testing::ValuesIn(SAVE_AS_CASES),
+						 [](const ::testing::TestParamInfo<SaveAsCase> & p) { return std::string(p.param.m_name); });
+
+
+namespace {
+
+/*! The office in the user-defined mode at a location of the user's climate folder. */
+class UserClimateWindowTest : public RunInputFilesWindowTest {
+protected:
+	void beforeWindow() override {
+		RunInputFilesWindowTest::beforeWindow();
+		m_userClimate = QtExt::Directories::userDataDir() + "/DB_climate/Test";
+		ASSERT_TRUE(QDir().mkpath(m_userClimate));
+		ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(POTSDAM)));
+	}
+
+	/*! The office at this location of the user's folder, written beside the office. */
+	QString projectAt(const QString & location) {
+		QByteArray project = GuiTest::readBytes(m_project);
+		project.replace("<Active>true</Active>", "<Active>false</Active>");
+		project.replace("Europe/Germany/DIN4108_2/DIN4108_2_Region_B.c6b", location.toUtf8());
+		const QString file = m_dir + "/" + QFileInfo(location).completeBaseName() + ".rmxml";
+		EXPECT_TRUE(GuiTest::writeBytes(file, project));
+		return file;
+	}
+
+	/*! The bytes of a built-in climate file. */
+	static QByteArray climate(const char * file) {
+		const QByteArray bytes = GuiTest::readBytes(QtExt::Directories::databasesDir() + "/DB_climate/" + file);
+		EXPECT_FALSE(bytes.isEmpty()) << file;
+		return bytes;
+	}
+
+	/*! The first hours of the outdoor temperature curve of the results page. */
+	std::vector<double> plottedOutdoorTemperatures() const {
+		const QwtPlotCurve * curve = m_window->resultsWidget()->m_temperaturePlot->m_ambientTemperatureCurve;
+		std::vector<double> t;
+		for (size_t i = 0; i < std::min<size_t>(curve->dataSize(), HOURS); ++i)
+			t.push_back(curve->sample(i).y());
+		return t;
+	}
+
+	/*! The first hours of the air temperatures of a built-in climate file. */
+	static std::vector<double> outdoorTemperatures(const char * file) {
+		ClimateDataLoader loader;
+		loader.readClimateData((QtExt::Directories::databasesDir() + "/DB_climate/" + file).toStdString(), false);
+		const std::vector<double> & t = loader.m_data[ClimateDataLoader::Temperature];
+		return std::vector<double>(t.begin(), t.begin() + std::min<size_t>(t.size(), HOURS));
+	}
+
+	/*! The climate page's text of the location's data. */
+	QString climatePageText() {
+		QTextBrowser * info = named<QTextBrowser>("textBrowserClimateDataInfo");
+		return info != nullptr ? info->toPlainText() : QString();
+	}
+
+	static constexpr size_t HOURS = 72;
+	static constexpr const char * POTSDAM = "Europe/Germany/TRY2035/04_BB_Potsdam_TRY2035.epw";
+	static constexpr const char * MANNHEIM = "Europe/Germany/TRY2035/12_BW_Mannheim_TRY2035.epw";
+	static constexpr const char * STUTTGART = "Europe/Germany/TMYx/DEU_BW_Stuttgart.AP.107380_TMYx.2009-2023.epw";
+	QString	m_userClimate;
+};
+
+} // namespace
+
+
+// The user's climate file replaced under its name while the window is open (Potsdam by
+// Mannheim): the run reads Mannheim. Before the mend the results page drew Potsdam's outdoor
+// temperatures beside the room's of Mannheim, the climate page and the report's climate row
+// named Potsdam. Replaced back after the run, the notice tells it and the climate page shows
+// the file, while the results page and the report stay with the climate the run read.
+TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsTheRunReadIt) {
+	const QString project = projectAt("Test/site.epw");
+	EXPECT_TRUE(load(project).empty());
+	ASSERT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/site.epw");
+	EXPECT_TRUE(climatePageText().contains("Potsdam")) << climatePageText().toStdString();
+	const std::vector<double> potsdam = outdoorTemperatures(POTSDAM);
+	const std::vector<double> mannheim = outdoorTemperatures(MANNHEIM);
+	ASSERT_EQ(mannheim.size(), HOURS);
+	ASSERT_NE(potsdam, mannheim);
+	EXPECT_EQ(plottedOutdoorTemperatures(), potsdam);
+
+	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(MANNHEIM)));
+	// the page follows the disk; without results the results page draws the location's climate
+	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Mannheim"), 5000);
+	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
+	EXPECT_FALSE(m_window->isProjectModified());
+	ASSERT_EQ(run(), QString());
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	// the run's outdoor air is Mannheim's: its first output hour against the file's
+	const std::vector<double> & ambient = m_window->model()->m_outputManager.m_roomStateSeries[RM::OutputManager::RS_AmbientTemperature];
+	ASSERT_GT(ambient.size(), 2u);
+	EXPECT_NEAR(ambient[1], mannheim[0], 1e-9);
+	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
+	EXPECT_TRUE(climatePageText().contains("Mannheim")) << climatePageText().toStdString();
+	EXPECT_EQ(resultsPageNotice(), QString());
+	QString report = reportText(0);
+	EXPECT_TRUE(report.contains("Climate Data: Mannheim")) << report.toStdString();
+	EXPECT_FALSE(report.contains("Potsdam")) << report.toStdString();
+
+	// Potsdam again under the name after the run: told, the run's climate stays on page and report
+	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(POTSDAM)));
+	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Potsdam"), 5000);
+	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
+	report = reportText(0);
+	EXPECT_TRUE(report.contains("Results of other inputs")) << report.toStdString();
+	EXPECT_TRUE(report.contains("Climate Data: Mannheim")) << report.toStdString();
+	EXPECT_FALSE(report.contains("Potsdam")) << report.toStdString();
+
+	// the next run reads Potsdam and says so everywhere
+	ASSERT_EQ(run(), QString());
+	EXPECT_EQ(resultsPageNotice(), QString());
+	EXPECT_EQ(plottedOutdoorTemperatures(), potsdam);
+	EXPECT_TRUE(climatePageText().contains("Potsdam")) << climatePageText().toStdString();
+	report = reportText(0);
+	EXPECT_TRUE(report.contains("Climate Data: Potsdam")) << report.toStdString();
+}
+
+
+// A climate file copied into the user's climate folder after the window opened: before the
+// mend the Load said it "cannot be found" and replaced the project's location by the first of
+// the list. Found at the Load, run and printed; one copied later still is offered by the list.
+TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOpenedIsFoundAtLoad) {
+	const QString project = projectAt("Test/late.epw");
+	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/late.epw", climate(STUTTGART)));
+	const std::vector<Driver::Seen> seen = load(project);
+	for (const Driver::Seen & s : seen)
+		ADD_FAILURE() << s.m_title.toStdString() << ": " << s.m_text.toStdString();
+	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
+	EXPECT_FALSE(m_window->isProjectModified());
+	QComboBox * location = named<QComboBox>("comboBoxLocation");
+	ASSERT_NE(location, nullptr);
+	EXPECT_EQ(location->currentData().toString().toStdString(), "Test/late.epw");
+	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();
+	ASSERT_EQ(run(), QString());
+	EXPECT_EQ(plottedOutdoorTemperatures(), outdoorTemperatures(STUTTGART));
+	const QString report = reportText(0);
+	EXPECT_TRUE(report.contains("Climate Data: Stuttgart")) << report.toStdString();
+
+	// one more, into a new folder of the user's: offered by the list without a Load, the
+	// project's location as it was
+	ASSERT_TRUE(QDir().mkpath(m_userClimate + "/later"));
+	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/later/coast.epw", climate(MANNHEIM)));
+	QTRY_VERIFY_WITH_TIMEOUT(location->findData("Test/later/coast.epw") != -1, 5000);
+	EXPECT_EQ(location->currentData().toString().toStdString(), "Test/late.epw");
+	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
+	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();
 }
