@@ -74,13 +74,6 @@ FileStamp FileStamp::ofNoFile() {
 }
 
 
-QByteArray FileStamp::digest() const {
-	if (!m_exists)
-		return QByteArray();
-	return QByteArray::number(m_size) + "-" + m_hash.toHex();
-}
-
-
 bool FileStamp::matches(const QString & fileName) const {
 	const QFileInfo info(fileName);
 	if (m_noFile)

@@ -36,10 +36,6 @@ public:
 		Names of which one is missing compare as absolute paths. */
 	static bool sameFile(const QString & a, const QString & b);
 
-	/*! Size and hash as text ("<size>-<hex hash>"): equal texts, equal content. Empty for the
-		stamp of no file or of a file that could not be read. */
-	QByteArray digest() const;
-
 	bool isValid() const { return m_exists; }
 	/*! The SHA-256 of the stamped bytes in hex; empty for no file. */
 	QByteArray digest() const { return m_exists ? m_hash.toHex() : QByteArray(); }
