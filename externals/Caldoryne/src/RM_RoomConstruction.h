@@ -76,7 +76,8 @@ public:
 	double				m_ad;
 	/*! Zone temperature data file; empty for a constant zone temperature. */
 	BVX::Path			m_zoneTCCD;
-	/*! Zone temperature in K over time in s, read from m_zoneTCCD at run start. */
+	/*! Zone temperature in K over time in s of the year, as read from m_zoneTCCD at run start
+		(the run takes it through SeriesCoverage::yearlyValue()). */
 	BVX::LinearSpline	m_zoneTemperatureSpline;
 	/*! Zone temperature in K. */
 	double				m_zoneT;
