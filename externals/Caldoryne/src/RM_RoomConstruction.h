@@ -46,6 +46,18 @@ public:
 	/*! True when the surface can be simulated; else false with one translated message. */
 	bool checkValidity(const Database & db, QString & message) const;
 
+	/*! The surface resistance in m2K/W between the far side and the outer surface that the
+		wall model applies: R_ue towards the outdoor climate and towards a zone of fixed
+		temperature, R_ui towards a room in the same state as this one. */
+	double outsideSurfaceResistance() const {
+		return m_type == Inside ? m_R_ui : m_R_ue;
+	}
+
+	/*! The U-value in W/m2K of the surface's construction type in db with the surface
+		resistances the wall model applies (R_ui inside, outsideSurfaceResistance() outside);
+		false when the construction type or a layer's material is missing or unusable. */
+	bool UValue(double & U, const Database & db) const;
+
 	/*! Reads the children of the "RoomConstruction" element at the reader's start element.
 		Members whose element is missing keep their values. */
 	void readXML(QXmlStreamReader & reader);
