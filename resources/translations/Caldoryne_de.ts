@@ -3027,6 +3027,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>R&lt;sub&gt;si&lt;/sub&gt; - innerer Wärmeübergangswiderstand&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Zone temperature series &apos;%1&apos;</source>
+        <translation>Zonentemperaturreihe &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>Zone temperature series &apos;%1&apos;, hours %L2 to %L3</source>
         <translation>Zonentemperaturreihe &apos;%1&apos;, Stunden %L2 bis %L3</translation>
     </message>

@@ -30,6 +30,11 @@ void ReportFrameFixedTemperatureComponents::layoutBlocks() {
 					.arg(QString::fromStdString(rc.m_zoneTCCD.str()).toHtmlEscaped())
 					.arg(series->x().front()/3600, 0, 'f', 0).arg(series->x().back()/3600, 0, 'f', 0);
 		}
+		else if (rc.m_zoneTCCD.isValid()) {
+			// before a run: the series the run will read, of which nothing is known yet
+			temperature = missing();
+			name += "<br>" + tr("Zone temperature series '%1'").arg(QString::fromStdString(rc.m_zoneTCCD.str()).toHtmlEscaped());
+		}
 		// a window area on such a surface is simulated as wall
 		rows.push_back(Row{ centred(QString::number(s.first)), text(name), number(rc.m_AW + rc.m_AF, 2), temperature,
 							number(rc.m_R_ui, 3), number(rc.outsideSurfaceResistance(), 3), uValue(rc) });

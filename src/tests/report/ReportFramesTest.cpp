@@ -543,6 +543,12 @@ TEST_F(ReportComponentFramesTest, FixedTemperatureSurfaceOfASeriesNamesIt) {
 	EXPECT_EQ(rows[2][3], "1.0 .. 22.2");
 	const QString legend = frame<ReportFrameFixedTemperatureComponents>(5, 1)->texts().back();
 	EXPECT_TRUE(legend.contains("R<sub>se</sub> - surface resistance outside")) << legend.toStdString();
+
+	// before a run the series is named, and no temperature printed in its place
+	m_model->m_constructions.clear();
+	const std::vector<QStringList> before = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
+	EXPECT_EQ(before[2][1].simplified(), "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv'");
+	EXPECT_EQ(before[2][3], "-");
 }
 
 
