@@ -326,10 +326,6 @@ std::vector<NamedSchedule> activeSchedules(const Room & room) {
 	return list;
 }
 
-} // namespace
-
-
-namespace {
 
 /*! The notices of one series: subject names it ("The time series of ..."), first and last are
 	its end values as the notice prints them; a yearly series repeats in every year of the run. */
