@@ -2863,20 +2863,44 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>%1 bei %2 Grad</translation>
     </message>
     <message>
-        <source>The time series of the %1 schedule of %2 ends at hour %3 of the year: its last value %4 is held to the end of every year of the run.</source>
-        <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3 des Jahres: ihr letzter Wert %4 gilt bis zum Ende jedes Jahres der Berechnung.</translation>
-    </message>
-    <message>
-        <source>The time series of the %1 schedule of %2 ends at hour %3, before the end of the run (hour %4): its last value %5 is held to the end.</source>
-        <translation>Die Zeitreihe des Profils %1 (%2) endet zur Stunde %3, vor dem Ende der Berechnung (Stunde %4): ihr letzter Wert %5 gilt bis zum Ende.</translation>
-    </message>
-    <message>
         <source>Zone temperature file &apos;%1&apos; cannot be read as written: its &apos;..&apos; follows a linked or missing folder, so that the name read, &apos;%2&apos;, does not name the file the system opens for &apos;%1&apos;. Write the name without that folder.</source>
         <translation>Die Zonentemperaturdatei &apos;%1&apos; kann nicht wie geschrieben gelesen werden: ihr &apos;..&apos; folgt auf einen verknüpften oder fehlenden Ordner, sodass der gelesene Name &apos;%2&apos; nicht die Datei benennt, die das System für &apos;%1&apos; öffnet. Schreiben Sie den Namen ohne diesen Ordner.</translation>
     </message>
     <message>
         <source>Zone temperature file &apos;%1&apos; does not exist (looked for &apos;%2&apos;).</source>
         <translation>Die Zonentemperaturdatei &apos;%1&apos; existiert nicht (gesucht wurde &apos;%2&apos;).</translation>
+    </message>
+    <message>
+        <source>The zone temperature series &apos;%1&apos; covers hours %2 to %3: a zone temperature series repeats every year and must lie within hours 0 to 8760 of the year.</source>
+        <translation>Die Zonentemperaturreihe &apos;%1&apos; umfasst die Stunden %2 bis %3: eine Zonentemperaturreihe wiederholt sich jedes Jahr und muss innerhalb der Stunden 0 bis 8760 des Jahres liegen.</translation>
+    </message>
+    <message>
+        <source>%1 starts at hour %2 of the year: its first value %3 is held from the start of every year of the run.</source>
+        <translation>%1 beginnt zur Stunde %2 des Jahres: ihr erster Wert %3 gilt vom Anfang jedes Jahres der Berechnung an.</translation>
+    </message>
+    <message>
+        <source>%1 starts at hour %2, after the start of the run: its first value %3 is held until then.</source>
+        <translation>%1 beginnt zur Stunde %2, nach dem Anfang der Berechnung: ihr erster Wert %3 gilt bis dahin.</translation>
+    </message>
+    <message>
+        <source>%1 has no values from hour %2 to hour %3: the values at both hours are joined by a straight line.</source>
+        <translation>%1 hat keine Werte von Stunde %2 bis Stunde %3: die Werte beider Stunden werden durch eine Gerade verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 ends at hour %2 of the year: its last value %3 is held to the end of every year of the run.</source>
+        <translation>%1 endet zur Stunde %2 des Jahres: ihr letzter Wert %3 gilt bis zum Ende jedes Jahres der Berechnung.</translation>
+    </message>
+    <message>
+        <source>%1 ends at hour %2, before the end of the run (hour %3): its last value %4 is held to the end.</source>
+        <translation>%1 endet zur Stunde %2, vor dem Ende der Berechnung (Stunde %3): ihr letzter Wert %4 gilt bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>The time series of the %1 schedule of %2</source>
+        <translation>Die Zeitreihe des Profils %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The zone temperature series &apos;%1&apos;</source>
+        <translation>Die Zonentemperaturreihe &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3078,16 +3102,28 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>A - gesamte Wandfläche&lt;br&gt;</translation>
     </message>
     <message>
-        <source>T&lt;sub&gt;other&lt;/sub&gt; - temperature of the other side of the wall if given&lt;br&gt;</source>
-        <translation>T&lt;sub&gt;other&lt;/sub&gt; - Temperatur auf der anderen Seite der Wand, falls angegeben&lt;br&gt;</translation>
-    </message>
-    <message>
         <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
         <translation>R&lt;sub&gt;si&lt;/sub&gt; - innerer Wärmeübergangswiderstand&lt;br&gt;</translation>
     </message>
     <message>
-        <source>U-value - U-value of the wall with given surface resistance on both sides</source>
-        <translation>U-Wert - U-Wert der Wand mit dem angegebenen Wärmeübergangswiderstand auf beiden Seiten</translation>
+        <source>Zone temperature series &apos;%1&apos;</source>
+        <translation>Zonentemperaturreihe &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Zone temperature series &apos;%1&apos;, hours %L2 to %L3</source>
+        <translation>Zonentemperaturreihe &apos;%1&apos;, Stunden %L2 bis %L3</translation>
+    </message>
+    <message>
+        <source>T&lt;sub&gt;other&lt;/sub&gt; - temperature of the other side of the wall, or the range of the zone temperature series named below the construction&lt;br&gt;</source>
+        <translation>T&lt;sub&gt;other&lt;/sub&gt; - Temperatur auf der anderen Seite der Wand oder der Bereich der unter der Konstruktion genannten Zonentemperaturreihe&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;se&lt;/sub&gt; - surface resistance outside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;se&lt;/sub&gt; - äußerer Wärmeübergangswiderstand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>U-value - U-value of the wall with the surface resistances R&lt;sub&gt;si&lt;/sub&gt; and R&lt;sub&gt;se&lt;/sub&gt;, as the calculation applies them</source>
+        <translation>U-Wert - U-Wert der Wand mit den Wärmeübergangswiderständen R&lt;sub&gt;si&lt;/sub&gt; und R&lt;sub&gt;se&lt;/sub&gt;, wie die Berechnung sie ansetzt</translation>
     </message>
 </context>
 <context>

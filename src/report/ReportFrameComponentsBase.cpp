@@ -98,7 +98,8 @@ void ReportFrameComponentsBase::fillTable(QtExt::Table * table, const QStringLis
 			table->cell(c, r).setMarginRight(quarter);
 		}
 	table->setColumnWidth(0, QtExt::Table::Fixed, w / 20);
-	table->setColumnWidth(1, QtExt::Table::Fixed, w * (cols == 8 ? 7 : 11) / 20);
+	// the name column takes what the number columns leave
+	table->setColumnWidth(1, QtExt::Table::Fixed, w * (23 - 2*cols) / 20);
 	for (int c = 2; c < cols; ++c)
 		table->setColumnWidth(c, QtExt::Table::Fixed, w / 10);
 	table->mergeCells(0, 0, 1, 2);
@@ -143,11 +144,25 @@ QString ReportFrameComponentsBase::constructionName(unsigned int id) const {
 
 
 ReportFrameComponentsBase::Cell ReportFrameComponentsBase::uValue(const RM::RoomConstruction & rc) const {
-	const RM::ConstructionType * ct = constructionType(rc.m_constructionId);
 	double U = 0;
-	if (ct == nullptr || !ct->UValue(U, *database(), rc.m_R_ui, rc.m_R_ui))
+	if (database() == nullptr || !rc.UValue(U, *database()))
 		return missing();
 	return number(U, 3);
+}
+
+
+const BVX::LinearSpline * ReportFrameComponentsBase::zoneSeries(unsigned int index) const {
+	// the model holds the surfaces with a construction type, in the room's order
+	const std::vector<RM::RoomConstruction> & all = room().m_constructions;
+	unsigned int k = 0;
+	for (unsigned int i = 0; i < index && i < all.size(); ++i)
+		if (all[i].m_constructionId != 0)
+			++k;
+	const std::vector<RM::RoomConstruction> & run = project()->m_constructions;
+	if (index >= all.size() || k >= run.size() || all[index].m_constructionId == 0)
+		return nullptr;
+	const BVX::LinearSpline & series = run[k].m_zoneTemperatureSpline;
+	return series.empty() ? nullptr : &series;
 }
 
 

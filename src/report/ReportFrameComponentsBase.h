@@ -8,6 +8,10 @@
 
 #include "ReportFrameSectionBase.h"
 
+namespace BVX {
+	class LinearSpline;
+}
+
 namespace RM {
 	class ConstructionType;
 	class RoomConstruction;
@@ -50,8 +54,8 @@ protected:
 	/*! Builds the table: titles and units per column (units of columns 0 and 1 unused),
 		rows of cells (the names in column 1 may break inside; every cell a quarter of a space of
 		the report's font inside its left and right rule), the none text merged over the first
-		noneColumns columns. Column 1 takes
-		seven twentieths of the width in eight-column tables, else eleven twentieths. */
+		noneColumns columns. Column 0 takes a twentieth of the width, every column from 2 on a
+		tenth, column 1 the rest: seven twentieths in eight-column tables, eleven in six-column ones. */
 	void fillTable(QtExt::Table * table, const QStringList & titles, const QStringList & units,
 				   const std::vector<Row> & rows, const QString & noneText, int noneColumns) const;
 
@@ -66,9 +70,12 @@ protected:
 	const RM::ConstructionType * constructionType(unsigned int id) const;
 	/*! "name [ID&nbsp;id]", or the bare id for a missing type. */
 	QString constructionName(unsigned int id) const;
-	/*! U-value with R_ui on both sides, 3 decimals; "-" when the type is missing or the
-		value cannot be computed. */
+	/*! The U-value the run applies (RM::RoomConstruction::UValue()), 3 decimals; "-" when
+		the type is missing or the value cannot be computed. */
 	Cell uValue(const RM::RoomConstruction & rc) const;
+	/*! The zone temperature series (K over s of the year) the run read for the surface of
+		that index in the room's list; null where it used none. */
+	const BVX::LinearSpline * zoneSeries(unsigned int index) const;
 	/*! Surfaces of one kind with their indexes in the room's list. */
 	std::vector<std::pair<unsigned int, const RM::RoomConstruction *>> surfaces(int kind) const;
 

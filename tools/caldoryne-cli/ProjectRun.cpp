@@ -19,6 +19,8 @@
 #include <BVX_Path.h>
 #include <BVX_Time.h>
 
+#include <CLM_ClimateDataLoader.h>
+
 #include <QtExt_Directories.h>
 
 #include <VUREDO_SolverControlFramework.h>
@@ -78,13 +80,66 @@ double seriesMax(const std::vector<double> & s) {
 	return s.empty() ? 0 : *std::max_element(s.begin(), s.end());
 }
 
-/*! Largest magnitude of the mean load of one output hour, from the energy integral
-	sampled every hour (J): energy of the hour / 3600 s. */
-double peakHourlyMean(const std::vector<double> & integral) {
-	double peak = 0;
-	for (size_t i = 1; i < integral.size(); ++i)
-		peak = std::max(peak, std::fabs(integral[i] - integral[i-1])/3600.0);
+/*! The hours a run of one year counts as its start from the initial temperatures: the walls
+	take days to leave them, and a peak there is no load of the climate. */
+const std::size_t START_UP_HOURS = 168;
+
+/*! The largest magnitude of the mean load of one output hour and the output that ends it. */
+struct HourlyPeak {
+	double		m_value = 0;
+	std::size_t	m_output = 0;
+};
+
+/*! The largest magnitude of the mean load of the output hours ending at outputs first .. last,
+	from the energy integral sampled every hour (J): energy of the hour / 3600 s. */
+HourlyPeak peakHourlyMean(const std::vector<double> & integral, std::size_t first, std::size_t last) {
+	HourlyPeak peak;
+	for (std::size_t i = std::max<std::size_t>(first, 1); i <= last && i < integral.size(); ++i) {
+		const double load = std::fabs(integral[i] - integral[i-1])/3600.0;
+		if (load > peak.m_value)
+			peak = HourlyPeak{ load, i };
+	}
 	return peak;
+}
+
+/*! The hour of the year that ends at the peak's output, e.g. "1 Jan 00:00-01:00"; empty
+	for no load at all. */
+std::string peakHour(const HourlyPeak & peak, const std::vector<double> & days) {
+	return peak.m_value > 0 ? ClimateDataLoader::hourText(days[peak.m_output]*86400) : std::string();
+}
+
+/*! The peak lines of the heating and cooling loads, each with its hour. A run of one year
+	starts from the initial temperatures: its first START_UP_HOURS are left out of the peaks
+	and told with their own; a two-year run's results are of its second year, without start-up. */
+std::string peakLines(const RM::OutputManager & om, bool twoYears) {
+	typedef RM::OutputManager OM;
+	const std::vector<double> & days = om.m_roomStateSeries[OM::RS_Time];
+	const std::size_t last = days.empty() ? 0 : days.size() - 1;
+	const std::size_t startUp = twoYears ? 0 : std::min(START_UP_HOURS, last);
+	// a run that ends within its start-up has no other hours to take the peaks of
+	const bool within = startUp == last && startUp > 0;
+	const std::pair<const char *, unsigned int> loads[] = { { "Peak heating load        ", OM::RF_Heating },
+															{ "Peak cooling load        ", OM::RF_Cooling } };
+	std::string lines;
+	std::string startUpPeaks;
+	for (const auto & load : loads) {
+		const std::vector<double> & integral = om.m_roomFluxIntegralSeries[load.second];
+		const HourlyPeak peak = peakHourlyMean(integral, within ? 1 : startUp + 1, last);
+		std::string hour = peakHour(peak, days);
+		if (!hour.empty() && within)
+			hour += ", in the start-up from the initial temperatures";
+		lines += BVX::FormatText("  %1 %2 W (hourly mean%3)\n").arg(load.first).arg(peak.m_value, 10, 'f', 1)
+				 .arg(hour.empty() ? hour : ", " + hour).str();
+		const HourlyPeak early = peakHourlyMean(integral, 1, startUp);
+		const std::string earlyHour = peakHour(early, days);
+		startUpPeaks += BVX::FormatText("%1 %2 up to %3 W%4").arg(startUpPeaks.empty() ? "" : ",")
+						.arg(load.second == OM::RF_Heating ? "heating" : "cooling").arg(early.m_value, 0, 'f', 1)
+						.arg(earlyHour.empty() ? earlyHour : " at " + earlyHour).str();
+	}
+	if (startUp > 0 && !within)
+		lines += BVX::FormatText("  Start-up left out of the peaks: the first %1 h of the run start from the initial "
+								 "temperatures (%2)\n").arg(startUp).arg(startUpPeaks.substr(1)).str();
+	return lines;
 }
 
 double seriesMin(const std::vector<double> & s) {
@@ -301,10 +356,7 @@ void ProjectRun::printSummary() const {
 				 .arg(m_run->model().n()).arg(om.outputCount()).arg(m_run->wallTime(), 0, 'f', 3).str();
 	out << BVX::FormatText("  Heating demand            %1 kWh\n").arg(heating, 10, 'f', 1).str();
 	out << BVX::FormatText("  Cooling demand            %1 kWh\n").arg(cooling, 10, 'f', 1).str();
-	out << BVX::FormatText("  Peak heating load         %1 W (hourly mean)\n")
-				 .arg(peakHourlyMean(om.m_roomFluxIntegralSeries[OM::RF_Heating]), 10, 'f', 1).str();
-	out << BVX::FormatText("  Peak cooling load         %1 W (hourly mean)\n")
-				 .arg(peakHourlyMean(om.m_roomFluxIntegralSeries[OM::RF_Cooling]), 10, 'f', 1).str();
+	out << peakLines(om, m_run->model().m_room.m_cyclicTwoYearSimulation);
 	out << BVX::FormatText("  Operative temperature     %1 .. %2 C\n")
 				 .arg(seriesMin(top), 0, 'f', 2).arg(seriesMax(top), 0, 'f', 2).str();
 	out << balanceLines("Energy balance residual  ", om.m_energyBalance);

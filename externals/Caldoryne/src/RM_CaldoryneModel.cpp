@@ -19,6 +19,7 @@
 
 #include "RM_Database.h"
 #include "RM_Physics.h"
+#include "RM_SeriesCoverage.h"
 #include "RM_ValueChecks.h"
 #include "RM_WindowShading.h"
 
@@ -325,6 +326,13 @@ void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const Room & r
 		BVX::BVX_Message(BVX::FormatText("Read climate data from file '%1'\n-----\n%2-----\n").arg(written).arg(header),
 						 BVX::MSG_PROGRESS, FUNC_ID, 1);
 
+	// the series repeats every year: one of more than a year, or of a later one, is refused with
+	// what it covers rather than cut or shifted unseen
+	if (!timePoints.empty() && timePoints.back() > SECONDS_PER_YEAR)
+		throw BVX::Exception(BVX::FormatText(QCoreApplication::translate("RM::ValueChecks",
+			"The zone temperature series '%1' covers hours %2 to %3: a zone temperature series repeats every "
+			"year and must lie within hours 0 to 8760 of the year.").toStdString())
+			.arg(written).arg(timePoints.front()/3600).arg(timePoints.back()/3600), FUNC_ID);
 	ClimateDataLoader::checkForValidCyclicData(timePoints);
 	BVX::UnitVector temperatures("zoneT", BVX::Unit(static_cast<unsigned int>(unitId)), values);
 	temperatures.convert(BVX::Unit("K"));
@@ -337,22 +345,11 @@ void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const Room & r
 					   BVX::FormatText(QCoreApplication::translate("RM::ValueChecks", "file '%1'").toStdString()).arg(written).str());
 	}
 
+	// kept as read: the run takes it through SeriesCoverage::yearlyValue(), which holds an end
+	// the series does not reach (told by heldSeriesNotices()), and the report names its span
 	BVX::LinearSpline & spline = con.m_zoneTemperatureSpline;
 	spline.setValues(timePoints, values);
 	std::string errorText;
-	if (!spline.makeSpline(errorText))
-		throw BVX::Exception(errorText, FUNC_ID);
-	// close the series over the year so that it repeats without a gap
-	const double v0 = ClimateDataLoader::cyclicValue(spline, 0);
-	if (timePoints.front() != 0) {
-		timePoints.insert(timePoints.begin(), 0);
-		values.insert(values.begin(), v0);
-	}
-	if (timePoints.back() != SECONDS_PER_YEAR) {
-		timePoints.push_back(SECONDS_PER_YEAR);
-		values.push_back(v0);
-	}
-	spline.setValues(timePoints, values);
 	if (!spline.makeSpline(errorText))
 		throw BVX::Exception(errorText, FUNC_ID);
 }
@@ -426,7 +423,7 @@ void CaldoryneModel::updateBoundaryConditions() {
 	const double t = BVX::timeOfYearEndInclusive(m_t);
 	for (RoomConstruction & con : m_constructions) {
 		if (con.m_type == RoomConstruction::FixedTemperature && !con.m_zoneTemperatureSpline.empty())
-			con.m_zoneT = con.m_zoneTemperatureSpline.value(t);
+			con.m_zoneT = SeriesCoverage::yearlyValue(con.m_zoneTemperatureSpline, t);
 	}
 	m_boundaryConditionsTime = m_t;
 }

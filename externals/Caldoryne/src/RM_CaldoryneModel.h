@@ -52,7 +52,8 @@ class CaldoryneModel {
 public:
 	/*! Reads the zone temperature series of a FixedTemperature construction with a series
 		file (a relative name is taken beside the project file) into its zone temperature
-		spline, closed over the year; clears the spline of any other construction. Throws
+		spline as read (its ends are held or joined over the turn of the year as
+		SeriesCoverage::yearlyValue() says); clears the spline of any other construction. Throws
 		BVX::Exception naming the file and the surface (its index among the room's surfaces)
 		for a series the run cannot take. The run and the project check read it. */
 	static void loadZoneTemperatures(RoomConstruction & con, const Room & room, unsigned int surface);

@@ -306,21 +306,22 @@ void ConstructionSolver::computeSurfaceFluxes(double insideConvectiveFlux, doubl
 	const double TsOut = outsideSurfaceTemperature();
 	const double p0 = m_moisture ? m_pv[0] : 0;
 
-	// outside boundary by the kind of the far side
+	// outside boundary by the kind of the far side, through the resistance the U-value takes too
+	const double Rse = con.outsideSurfaceResistance();
 	switch (con.m_type) {
 		case RoomConstruction::Outside :
-			m_outsideHeatFlux = (Te - TsOut)/con.m_R_ue;
+			m_outsideHeatFlux = (Te - TsOut)/Rse;
 			m_outsideSolarFlux = outsideSolarFlux;
 			m_outsideVapourFlux = (pvOutside - p0)*con.m_beta_e;
 			break;
 		case RoomConstruction::Inside :
 			// neighbour room in the same state as this room
-			m_outsideHeatFlux = (Troom - TsOut)/con.m_R_ui;
+			m_outsideHeatFlux = (Troom - TsOut)/Rse;
 			m_outsideSolarFlux = 0;
 			m_outsideVapourFlux = (pvRoom - p0)*con.m_beta_e;
 			break;
 		case RoomConstruction::FixedTemperature :
-			m_outsideHeatFlux = (con.m_zoneT - TsOut)/con.m_R_ue;
+			m_outsideHeatFlux = (con.m_zoneT - TsOut)/Rse;
 			m_outsideSolarFlux = 0;
 			m_outsideVapourFlux = (saturationVapourPressure(con.m_zoneT)*con.m_zoneRH - p0)*con.m_beta_e;
 			break;

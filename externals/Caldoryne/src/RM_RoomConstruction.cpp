@@ -8,6 +8,7 @@
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
+#include "RM_ConstructionType.h"
 #include "RM_Database.h"
 #include "RM_Physics.h"
 #include "RM_ValueChecks.h"
@@ -57,6 +58,12 @@ RoomConstruction::RoomConstruction() :
 	m_windowType(nullptr),
 	m_shadingType(nullptr)
 {
+}
+
+
+bool RoomConstruction::UValue(double & U, const Database & db) const {
+	const ConstructionType * ct = db.constructionType(m_constructionId);
+	return ct != nullptr && ct->UValue(U, db, m_R_ui, outsideSurfaceResistance());
 }
 
 

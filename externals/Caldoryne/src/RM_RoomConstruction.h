@@ -46,6 +46,18 @@ public:
 	/*! True when the surface can be simulated; else false with one translated message. */
 	bool checkValidity(const Database & db, QString & message) const;
 
+	/*! The surface resistance in m2K/W between the far side and the outer surface that the
+		wall model applies: R_ue towards the outdoor climate and towards a zone of fixed
+		temperature, R_ui towards a room in the same state as this one. */
+	double outsideSurfaceResistance() const {
+		return m_type == Inside ? m_R_ui : m_R_ue;
+	}
+
+	/*! The U-value in W/m2K of the surface's construction type in db with the surface
+		resistances the wall model applies (R_ui inside, outsideSurfaceResistance() outside);
+		false when the construction type or a layer's material is missing or unusable. */
+	bool UValue(double & U, const Database & db) const;
+
 	/*! Reads the children of the "RoomConstruction" element at the reader's start element.
 		Members whose element is missing keep their values. */
 	void readXML(QXmlStreamReader & reader);
@@ -85,7 +97,8 @@ public:
 		by text into m_zoneTCCD (empty otherwise): it may name another file than the folded one
 		(Room::unkeptReadReference). */
 	QString				m_zoneTCCDAsRead;
-	/*! Zone temperature in K over time in s, read from m_zoneTCCD at run start. */
+	/*! Zone temperature in K over time in s of the year, as read from m_zoneTCCD at run start
+		(the run takes it through SeriesCoverage::yearlyValue()). */
 	BVX::LinearSpline	m_zoneTemperatureSpline;
 	/*! Zone temperature in K. */
 	double				m_zoneT;

@@ -133,13 +133,16 @@ bool Schedule::repeatsYearly() const {
 
 
 double Schedule::heldFrom(double runEnd) const {
+	return coverage(runEnd).m_heldFrom;
+}
+
+
+SeriesCoverage Schedule::coverage(double runEnd) const {
 	if (m_type != DATLINEAR || m_datLinearSpline.empty() || !m_datLinearSpline.valid())
-		return -1;
+		return SeriesCoverage(std::vector<double>(), runEnd);
 	// a yearly series has to reach the year's end only: the next year starts it again
 	const double end = repeatsYearly() ? std::min(runEnd, BVX::SECONDS_PER_YEAR) : runEnd;
-	const double last = m_datLinearSpline.x().back();
-	// hourly data end with the last hour mark of the year, an hour before its end
-	return last < end - 3600 ? last : -1;
+	return SeriesCoverage(m_datLinearSpline.x(), end);
 }
 
 

@@ -8,6 +8,8 @@
 
 #include <BVX_LinearSpline.h>
 
+#include "RM_SeriesCoverage.h"
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -43,6 +45,11 @@ public:
 		to reach (the run's end, or the year's end for a series that repeats yearly). -1 for
 		a series that reaches it and for every other type. */
 	double heldFrom(double runEnd) const;
+
+	/*! What a time series leaves out of the time it has to cover in a run that ends at
+		runEnd (s): from 0 to the run's end, or to the year's end for a series that repeats
+		yearly. Nothing for every other type. */
+	SeriesCoverage coverage(double runEnd) const;
 
 	/*! Reads the schedule from the current start element. Throws BVX::Exception only for
 		a broken "DatLinear" spline; other irregularities are warnings. */

@@ -21,6 +21,7 @@
 #include "RM_Material.h"
 #include "RM_Physics.h"
 #include "RM_Room.h"
+#include "RM_SeriesCoverage.h"
 #include "RM_ShadingType.h"
 #include "RM_WindowType.h"
 
@@ -325,6 +326,38 @@ std::vector<NamedSchedule> activeSchedules(const Room & room) {
 	return list;
 }
 
+
+/*! The notices of one series: subject names it ("The time series of ..."), first and last are
+	its end values as the notice prints them; a yearly series repeats in every year of the run. */
+void addCoverageNotices(std::vector<std::string> & notices, const std::string & subject, const SeriesCoverage & c,
+						bool yearly, double runEnd, const std::string & first, const std::string & last)
+{
+	if (c.m_heldUntil >= 0) {
+		if (yearly)
+			notices.push_back(BVX::FormatText(ValueChecks::tr("%1 starts at hour %2 of the year: its first value %3 is "
+															  "held from the start of every year of the run."))
+							  .arg(subject).arg(valueText(c.m_heldUntil/3600)).arg(first).str());
+		else
+			notices.push_back(BVX::FormatText(ValueChecks::tr("%1 starts at hour %2, after the start of the run: its "
+															  "first value %3 is held until then."))
+							  .arg(subject).arg(valueText(c.m_heldUntil/3600)).arg(first).str());
+	}
+	for (const std::pair<double, double> & gap : c.m_gaps)
+		notices.push_back(BVX::FormatText(ValueChecks::tr("%1 has no values from hour %2 to hour %3: the values at both "
+														  "hours are joined by a straight line."))
+						  .arg(subject).arg(valueText(gap.first/3600)).arg(valueText(gap.second/3600)).str());
+	if (c.m_heldFrom < 0)
+		return;
+	if (yearly)
+		notices.push_back(BVX::FormatText(ValueChecks::tr("%1 ends at hour %2 of the year: its last value %3 is held "
+														  "to the end of every year of the run."))
+						  .arg(subject).arg(valueText(c.m_heldFrom/3600)).arg(last).str());
+	else
+		notices.push_back(BVX::FormatText(ValueChecks::tr("%1 ends at hour %2, before the end of the run (hour %3): "
+														  "its last value %4 is held to the end."))
+						  .arg(subject).arg(valueText(c.m_heldFrom/3600)).arg(valueText(runEnd/3600)).arg(last).str());
+}
+
 } // namespace
 
 
@@ -333,21 +366,35 @@ std::vector<std::string> heldSeriesNotices(const Room & room) {
 	const double runEnd = room.m_cyclicTwoYearSimulation ? 2*BVX::SECONDS_PER_YEAR : room.m_simulationEndTime;
 	for (const NamedSchedule & n : activeSchedules(room)) {
 		const Schedule & s = *n.m_schedule;
-		const double from = s.heldFrom(runEnd);
-		if (from < 0)
+		const SeriesCoverage c = s.coverage(runEnd);
+		if (c.complete())
 			continue;
-		const double last = s.m_datLinearSpline.y().back();
-		if (s.repeatsYearly())
-			notices.push_back(BVX::FormatText(ValueChecks::tr("The time series of the %1 schedule of %2 ends at hour %3 "
-															  "of the year: its last value %4 is held to the end of every "
-															  "year of the run."))
-							  .arg(n.m_field).arg(n.m_owner).arg(valueText(from/3600)).arg(valueText(last)).str());
-		else
-			notices.push_back(BVX::FormatText(ValueChecks::tr("The time series of the %1 schedule of %2 ends at hour %3, "
-															  "before the end of the run (hour %4): its last value %5 is "
-															  "held to the end."))
-							  .arg(n.m_field).arg(n.m_owner).arg(valueText(from/3600)).arg(valueText(runEnd/3600))
-							  .arg(valueText(last)).str());
+		const BVX::LinearSpline & spline = s.m_datLinearSpline;
+		addCoverageNotices(notices, BVX::FormatText(ValueChecks::tr("The time series of the %1 schedule of %2"))
+						   .arg(n.m_field).arg(n.m_owner).str(), c, s.repeatsYearly(), runEnd,
+						   valueText(spline.y().front()), valueText(spline.y().back()));
+	}
+	// the zone temperature series repeat every year; one the run cannot read is refused by the
+	// project's problems, not told here
+	for (unsigned int k = 0; k < room.m_constructions.size(); ++k) {
+		const RoomConstruction & rc = room.m_constructions[k];
+		if (rc.m_type != RoomConstruction::FixedTemperature || !rc.m_zoneTCCD.isValid())
+			continue;
+		RoomConstruction copy(rc);
+		try {
+			CaldoryneModel::loadZoneTemperatures(copy, room, k);
+		}
+		catch (BVX::Exception &) {
+			continue;
+		}
+		const BVX::LinearSpline & spline = copy.m_zoneTemperatureSpline;
+		const SeriesCoverage c(spline.x(), std::min(runEnd, BVX::SECONDS_PER_YEAR));
+		if (c.complete())
+			continue;
+		const std::string unit = " C";
+		addCoverageNotices(notices, BVX::FormatText(ValueChecks::tr("The zone temperature series '%1'"))
+						   .arg(rc.m_zoneTCCD.str()).str(), c, true, runEnd,
+						   valueText(spline.y().front() - T_KELVIN) + unit, valueText(spline.y().back() - T_KELVIN) + unit);
 	}
 	return notices;
 }

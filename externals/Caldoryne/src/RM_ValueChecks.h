@@ -103,9 +103,10 @@ void checkSchedule(const Schedule & schedule, const ValueRange & range, const st
 /*! Room geometry, initial state and the values of all load and control models. */
 void checkRoomValues(const Room & room);
 
-/*! One notice for each time series schedule of the models a run asks that ends before the
-	end it has to reach (RM::Schedule::heldFrom()) and would hold its last value from then on
-	unseen: the check, the run and the window's Load tell them. */
+/*! One notice for each time series the run takes (the schedules of the models it asks, the
+	zone temperature series) that does not cover the time it has to (RM::SeriesCoverage): a
+	late start or an early end that hold the first or last value, a gap joined by a straight
+	line. The check, the run and the window's Load tell them. */
 std::vector<std::string> heldSeriesNotices(const Room & room);
 
 /*! Orientation, areas, surface resistances and zone values of surface k. */

@@ -432,13 +432,11 @@ TEST_F(CaldoryneModelTest, ZoneTemperatureSeriesIsClosedOverTheYear) {
 	m_model.m_room.m_constructions.push_back(zone);
 	m_model.init(m_db);
 
-	const BVX::LinearSpline & spline = m_model.m_constructions[0].m_zoneTemperatureSpline;
-	ASSERT_EQ(spline.size(), 5u);
-	EXPECT_EQ(spline.x().front(), 0);
-	EXPECT_EQ(spline.x().back(), 31536000);
-	// between 12 C an hour before the year's end and 10 C an hour after its start
-	EXPECT_NEAR(spline.y().front(), 284.15, 1e-9);
-	EXPECT_NEAR(spline.y().back(), 284.15, 1e-9);
+	// kept as read; the turn of the year lies between 12 C an hour before the year's end and
+	// 10 C an hour after its start
+	EXPECT_EQ(m_model.m_constructions[0].m_zoneTemperatureSpline.size(), 3u);
+	evaluate(m_model, 31536000);
+	EXPECT_NEAR(m_model.m_constructions[0].m_zoneT, 284.15, 1e-9);
 
 	evaluate(m_model, 182*86400 + 12*3600.0);
 	EXPECT_NEAR(m_model.m_constructions[0].m_zoneT, 293.15, 1e-9);

@@ -434,3 +434,31 @@ TEST(Schedule, seriesThatEndBeforeTheRunAreNamedWithTheirModel) {
 	room.m_heatingModel.m_modelType = RM::HeatingModel::NONE;
 	EXPECT_TRUE(RM::heldSeriesNotices(room).empty());
 }
+
+
+// Schedules follow the rule of the zone temperature series: a late start holds the first value
+// until then, a gap is joined by a straight line, and both are told as the early end is.
+TEST(Schedule, seriesThatStartLateOrHaveAGapAreToldAsZoneSeriesAre) {
+	RM::Room room;
+	room.m_heatingModel.m_modelType = RM::HeatingModel::SIMPLE;
+	room.m_heatingModel.m_name = "Radiators";
+	room.m_simulationEndTime = 31536000;
+	Schedule & sp = room.m_heatingModel.m_setPoints;
+	sp.m_type = Schedule::DATLINEAR;
+	std::vector<double> x, y;
+	for (int h = 100; h <= 8760; ++h) {
+		if (h > 3000 && h < 4000)
+			continue;
+		x.push_back(h*3600.0);
+		y.push_back(h <= 3000 ? 18 : 21);
+	}
+	sp.m_datLinearSpline.setValues(x, y);
+	EXPECT_EQ(sp.value(10, 10*3600.0), 18);		// held before the first point
+	EXPECT_EQ(sp.value(3500, 3500*3600.0), 19.5);	// halfway across the gap
+	const std::vector<std::string> notices = RM::heldSeriesNotices(room);
+	ASSERT_EQ(notices.size(), 2u);
+	EXPECT_EQ(notices[0], "The time series of the Set point schedule of heating model 'Radiators' starts at hour 100 of "
+						  "the year: its first value 18 is held from the start of every year of the run.");
+	EXPECT_EQ(notices[1], "The time series of the Set point schedule of heating model 'Radiators' has no values from "
+						  "hour 3000 to hour 4000: the values at both hours are joined by a straight line.");
+}

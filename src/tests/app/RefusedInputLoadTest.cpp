@@ -261,6 +261,46 @@ TEST_F(RefusedInputLoadTest, SeriesThatEndBeforeTheRunAndOccupancyTimesAreToldAt
 }
 
 
+// A logged zone temperature series beside the project that does not cover the year is told at
+// Load as the check and the run tell it: an end held at its value, a gap joined by a line.
+TEST_F(RefusedInputLoadTest, ZoneSeriesThatDoNotCoverTheYearAreToldAtLoad) {
+	struct Case {
+		const char *	m_name;
+		int				m_first;
+		int				m_last;
+		int				m_gapFrom;		// hours after it up to m_gapTo have no value
+		int				m_gapTo;
+		const char *	m_told;			// empty: nothing to tell
+	};
+	const Case cases[] = {
+		{ "whole year", 1, 8760, 0, 0, "" },
+		{ "first half", 1, 4380, 0, 0, "The zone temperature series 'zone.tsv' ends at hour 4380 of the year: its last "
+									   "value 4.38 C is held to the end of every year of the run." },
+		{ "late start", 2000, 8760, 0, 0, "The zone temperature series 'zone.tsv' starts at hour 2000 of the year: its "
+										  "first value 2 C is held from the start of every year of the run." },
+		{ "gap", 1, 8760, 3000, 4001, "The zone temperature series 'zone.tsv' has no values from hour 3000 to hour 4001: "
+									  "the values at both hours are joined by a straight line." },
+	};
+	QLabel * held = named<QLabel>("heldSeriesLabel");
+	ASSERT_NE(held, nullptr);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		QByteArray series = "Time [h]\tZone temperature [C]\n";
+		for (int h = c.m_first; h <= c.m_last; ++h) {
+			if (h <= c.m_gapFrom || h >= c.m_gapTo)
+				series += QByteArray::number(h) + "\t" + QByteArray::number(h/1000.0, 'f', 3) + "\n";
+		}
+		ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/zone.tsv", series));
+		EXPECT_TRUE(load(office({ "<type>Inside</type>", "<type>FixedTemperature</type><zoneTCCD>zone.tsv</zoneTCCD>",
+								  "<SimulationEndTime>259200<", "<SimulationEndTime>31536000<" }), 0).empty());
+		EXPECT_EQ(held->isVisible(), *c.m_told != 0) << held->text().toStdString();
+		if (*c.m_told != 0) {
+			EXPECT_TRUE(held->text().startsWith(c.m_told)) << held->text().toStdString();
+		}
+	}
+}
+
+
 // A stored material whose latent heat lies beyond what any storage material holds (a datasheet's
 // J/kg in the kJ/kg field, stored by an earlier version) is read as stored, and the Load tells
 // it at the surface that uses it, in the words the check and the run refuse it with.

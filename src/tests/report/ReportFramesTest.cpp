@@ -512,12 +512,13 @@ TEST_F(ReportComponentFramesTest, OuterComponentsListOutsideSurfacesByRoomIndex)
 TEST_F(ReportComponentFramesTest, FixedTemperatureInnerAndWindowTables) {
 	std::vector<QStringList> rows = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
 	ASSERT_EQ(rows.size(), 3u);
-	// U = 1/(0.13 + 0.2/0.7 + 0.13)
-	EXPECT_EQ(rows[2], (QStringList{ "3", "Slab [ID 6]", "9.00", "18.0", "0.130",
-									  QString::number(1/(0.26 + 0.2/0.7), 'f', 3) }));
+	// the resistances the wall model applies: U = 1/(0.13 + 0.2/0.7 + 0.04) towards the zone
+	EXPECT_EQ(rows[2], (QStringList{ "3", "Slab [ID 6]", "9.00", "18.0", "0.130", "0.040",
+									  QString::number(1/(0.17 + 0.2/0.7), 'f', 3) }));
 	rows = table<ReportFrameInteriorComponents>(5, 0, 2);
 	ASSERT_EQ(rows.size(), 3u);
-	EXPECT_EQ(rows[2].mid(0, 3), (QStringList{ "0", "Slab [ID 6]", "12.00" }));
+	// towards a room in the same state R_ui on both sides: U = 1/(0.13 + 0.2/0.7 + 0.13)
+	EXPECT_EQ(rows[2], (QStringList{ "0", "Slab [ID 6]", "12.00", "", "0.130", QString::number(1/(0.26 + 0.2/0.7), 'f', 3) }));
 
 	rows = table<ReportFrameWindows>(5, 0, 3);
 	ASSERT_EQ(rows.size(), 4u);
@@ -526,6 +527,29 @@ TEST_F(ReportComponentFramesTest, FixedTemperatureInnerAndWindowTables) {
 	const QString legend = frame<ReportFrameWindows>(5, 3)->texts().back();
 	EXPECT_TRUE(legend.contains("A - window area<br>"));
 	EXPECT_FALSE(legend.contains("A - total wall area"));
+}
+
+
+// A surface the run computed against a zone temperature series: the table names the series and
+// prints the range of its temperatures, not the single temperature the run did not use.
+TEST_F(ReportComponentFramesTest, FixedTemperatureSurfaceOfASeriesNamesIt) {
+	RC & zone = room().m_constructions[3];
+	zone.m_zoneTCCD = BVX::Path("data/garage <1>.tsv");
+	// the model as the run built it: every surface with a construction type, in the room's order
+	m_model->m_constructions = room().m_constructions;
+	m_model->m_constructions[3].m_zoneTemperatureSpline.setValues({ 3600, 4380*3600.0 }, { 274.15, 295.35 });
+	const std::vector<QStringList> rows = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
+	ASSERT_EQ(rows.size(), 3u);
+	EXPECT_EQ(rows[2][1].simplified(), "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 1 to 4,380");
+	EXPECT_EQ(rows[2][3], "1.0 .. 22.2");
+	const QString legend = frame<ReportFrameFixedTemperatureComponents>(5, 1)->texts().back();
+	EXPECT_TRUE(legend.contains("R<sub>se</sub> - surface resistance outside")) << legend.toStdString();
+
+	// before a run the series is named, and no temperature printed in its place
+	m_model->m_constructions.clear();
+	const std::vector<QStringList> before = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
+	EXPECT_EQ(before[2][1].simplified(), "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv'");
+	EXPECT_EQ(before[2][3], "-");
 }
 
 
@@ -760,7 +784,7 @@ TEST_F(ReportComponentFramesTest, ItemsRemovedAfterTheRunPrintDashesAndBareIds) 
 	EXPECT_EQ(rows[3][1], "6");
 	rows = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
 	EXPECT_EQ(rows[2][1], "6");
-	EXPECT_EQ(rows[2][5], "-");
+	EXPECT_EQ(rows[2][6], "-");
 	rows = table<ReportFrameInteriorComponents>(5, 0, 2);
 	EXPECT_EQ(rows[2][5], "-");
 	rows = table<ReportFrameWindows>(5, 0, 3);

@@ -13,6 +13,9 @@
 #include <QtExt_LanguageHandler.h>
 
 #include <RM_CaldoryneModelInterface.h>
+#include <RM_ConstructionType.h>
+#include <RM_Database.h>
+#include <RM_Material.h>
 #include <RM_Room.h>
 
 #include "ButtonBar.h"
@@ -207,6 +210,80 @@ TEST_F(ReportOfLoadedProjectTest, RoofWindowsSunProtectionInThePdfIsWhatTheRunDi
 		EXPECT_TRUE(r.m_text.contains(pattern(l.m_roof))) << r.m_text.toStdString();
 		EXPECT_TRUE(r.m_text.contains(pattern(l.m_gable)));
 		EXPECT_TRUE(r.m_text.contains(pattern(l.m_verdict + QString(" %1 > 1200 Kh/a").arg(qRound(Kh)))));
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// The office beside a garage whose temperatures come from a logged series: the report's table of
+// fixed-temperature surfaces names the series with its hours and prints the range of its
+// temperatures, and every U-value it prints is the one the run applied: towards the garage with
+// R_si 0.13 and R_se 0.04, towards the rooms in the same state with 0.13 on both sides.
+TEST_F(ReportOfLoadedProjectTest, ZoneSeriesAndTheRunsUValuesInThePdf) {
+	QFile in(m_projectA);
+	ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+	QString xml = QString::fromUtf8(in.readAll());
+	in.close();
+	const QString inside = "<type>Inside</type>";
+	ASSERT_TRUE(xml.contains(inside));
+	xml.replace(xml.indexOf(inside), inside.size(), "<type>FixedTemperature</type><zoneTCCD>data/garage.tsv</zoneTCCD>");
+	const QString project = m_dir + "/garage.rmxml";
+	ASSERT_TRUE(GuiTest::writeBytes(project, xml.toUtf8()));
+	QByteArray series = "Time [h]\tGarage [C]\n";
+	for (int h = 1; h <= 8760; ++h)
+		series += QByteArray::number(h) + "\t" + QByteArray::number(h/1000.0, 'f', 3) + "\n";
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/data"));
+	ASSERT_TRUE(GuiTest::writeBytes(m_dir + "/data/garage.tsv", series));
+	load(project);
+	run();
+
+	// U = 1/(R_si + sum d/lambda + R_se) of each surface's layers, by hand
+	const RM::Database & db = *m_window->database();
+	auto U = [&](unsigned int constructionId, double Rsi, double Rse) {
+		const RM::ConstructionType * ct = db.constructionType(constructionId);
+		EXPECT_NE(ct, nullptr);
+		double R = Rsi + Rse;
+		for (size_t i = 0; ct != nullptr && i < ct->m_d.size(); ++i)
+			R += ct->m_d[i]/db.material(ct->m_materialIds[i])->m_lambda;
+		return 1/R;
+	};
+	const RM::Room & room = m_window->model()->m_room;
+	ASSERT_EQ(room.m_constructions[3].m_type, int(RM::RoomConstruction::FixedTemperature));
+	const double garage = U(room.m_constructions[3].m_constructionId, 0.13, 0.04);
+	const double inner1 = U(room.m_constructions[4].m_constructionId, 0.13, 0.13);
+	const double inner2 = U(room.m_constructions[5].m_constructionId, 0.13, 0.13);
+
+	struct Lang {
+		const char *	m_lang;
+		QString			m_series;
+		QString			m_range;
+		QLocale			m_locale;
+	};
+	const Lang langs[] = {
+		{ "en", "Zone temperature series 'data/garage.tsv', hours 1 to %1", "0.0 .. 8.8", QLocale(QLocale::English) },
+		{ "de", "Zonentemperaturreihe 'data/garage.tsv', Stunden 1 bis %1", "0,0 .. 8,8", QLocale(QLocale::German) },
+	};
+	for (const Lang & l : langs) {
+		SCOPED_TRACE(l.m_lang);
+		QtExt::LanguageHandler::instance().installTranslator(l.m_lang);
+		const ReportSeen r = openReport();
+		const QString text = r.m_text.simplified();
+		// a cell's words wrap in its column: in order, with other columns' words between them
+		auto inOrder = [](const QString & words) {
+			QStringList parts;
+			for (const QString & w : words.split(' '))
+				parts << QRegularExpression::escape(w);
+			return QRegularExpression(parts.join("[\\s\\S]{1,200}?"));
+		};
+		// the last hour in the number format of the report
+		EXPECT_TRUE(r.m_text.contains(inOrder(l.m_series.arg(QLocale().toString(8760))))) << r.m_text.toStdString();
+		EXPECT_TRUE(r.m_text.contains(inOrder(l.m_range)));
+		// the zone temperature the run did not use is not printed as if it had
+		EXPECT_FALSE(text.contains(l.m_locale.toString(12.0, 'f', 1) + " " + l.m_locale.toString(0.13, 'f', 3)));
+		for (double u : { garage, inner1, inner2 })
+			EXPECT_TRUE(text.contains(l.m_locale.toString(u, 'f', 3))) << u;
+		// the old print of the garage wall with R_si on both sides
+		EXPECT_FALSE(text.contains(l.m_locale.toString(U(room.m_constructions[3].m_constructionId, 0.13, 0.13), 'f', 3)));
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
 }
