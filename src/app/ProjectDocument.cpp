@@ -155,6 +155,17 @@ RM::UserDatabaseFiles::Outcome ProjectDocument::untoldNotices(const RM::UserData
 		untold.m_copiesOfDamaged.append(copy);
 		untold.m_copyFailures.append(outcome.m_copyFailures.value(i));
 	}
+	// a file removed is told once, until a read or write finds it again
+	untold.m_removedFiles.clear();
+	for (int i = m_damageTold.size() - 1; i >= 0; --i)
+		if (m_damageTold[i].endsWith("\nremoved")
+				&& !outcome.m_removedFiles.contains(m_damageTold[i].left(m_damageTold[i].size() - 8)))
+			m_damageTold.removeAt(i);
+	for (const QString & file : outcome.m_removedFiles)
+		if (!m_damageTold.contains(file + "\nremoved")) {
+			m_damageTold.append(file + "\nremoved");
+			untold.m_removedFiles.append(file);
+		}
 	return untold;
 }
 

@@ -35,19 +35,60 @@ struct FileReadResult {
 /*! Properties of one table's file. */
 struct TableFileInfo {
 	const char * m_fileName;
+	/*! The list element the writer writes around the entries. */
+	const char * m_listName;
 	const char * m_elementName;
 	const char * m_invalidIdMessage;
 	const char * m_functionID;
 };
 
-const TableFileInfo MATERIAL_FILE		= { "/db_materials.xml", "Material",
+const TableFileInfo MATERIAL_FILE		= { "/db_materials.xml", "MaterialList", "Material",
 	"Material with name '%1' has an invalid Id.", "Database::readDBMaterials()" };
-const TableFileInfo CONSTRUCTION_FILE	= { "/db_constructions.xml", "ConstructionType",
+const TableFileInfo CONSTRUCTION_FILE	= { "/db_constructions.xml", "ConstructionTypeList", "ConstructionType",
 	"ConstructionType with name '%1' has an invalid Id.", "Database::readDBConstructions()" };
-const TableFileInfo SHADING_FILE		= { "/db_shadingTypes.xml", "ShadingType",
+const TableFileInfo SHADING_FILE		= { "/db_shadingTypes.xml", "ShadingTypeList", "ShadingType",
 	"ShadingType with name '%1' has an invalid Id.", "Database::readDBShadingTypes()" };
-const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowType",
+const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowType",
 	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]" };
+
+
+/*! Tells a part of a user file the reader does not take, with its line. */
+void tellNotTaken(const QString & fileName, long long line, const QString & what, const TableFileInfo & info) {
+	BVX::BVX_Message(BVX::FormatText("Error reading database file '%1' at line %2: %3; it is not taken. The file counts as "
+									 "damaged: a copy of it is kept.")
+					 .arg(fileName.toStdString()).arg(line).arg(what.toStdString()),
+					 BVX::MSG_ERROR, info.m_functionID, 1);
+}
+
+
+void tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, const TableFileInfo & info) {
+	QString what;
+	if (reader.isCharacters())
+		what = QString("the text '%1' stands between the entries").arg(reader.text().toString().trimmed().left(40));
+	else if (reader.name() == info.m_listName)
+		what = QString("the list element '%1' has attributes").arg(info.m_listName);
+	else
+		what = QString("the element '%1' is no %2 entry").arg(reader.name().toString(), info.m_elementName);
+	tellNotTaken(fileName, reader.lineNumber(), what, info);
+}
+
+
+/*! The token the reader is at is one the writer of user files writes (the list element without
+	attributes, its entries, blanks between them), or none at all (the declaration, comments). A
+	list of another name or depth, an entry of another table or of a newer version is no such part.
+	inRoot tells whether the list element was met. */
+bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bool & inRoot) {
+	if (reader.isCharacters())
+		return reader.isWhitespace();
+	if (!reader.isStartElement())
+		return true;
+	if (reader.name() == info.m_elementName)
+		return true;
+	if (inRoot || reader.name() != info.m_listName)
+		return false;
+	inRoot = true;
+	return reader.attributes().isEmpty();
+}
 
 
 /*! Reads all entries of one file into the table. Exceptions of single items propagate for
@@ -70,10 +111,18 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 	}
 
 	QXmlStreamReader reader(bytes);
+	bool inRoot = false;
 	while (!reader.atEnd()) {
 		reader.readNext();
+		// what the writer never writes would be left out of the file at its next write: a user file
+		// that holds it counts as damaged (a copy keeps it)
+		if (userFile && !isTakenPart(reader, info, inRoot)) {
+			tellNotTaken(fileName, reader, info);
+			res.m_incomplete = true;
+		}
 		if (!reader.isStartElement() || reader.name() != info.m_elementName)
 			continue;
+		const long long line = reader.lineNumber();
 		T item;
 		if (userFile) {
 			try {
@@ -81,8 +130,8 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 			}
 			catch (BVX::Exception & ex) {
 				ex.writeMsgStackToError();
-				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' dropped.")
-								 .arg(item.m_id).arg(fileName.toStdString()), BVX::MSG_ERROR, info.m_functionID, 1);
+				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' at line %3 dropped.")
+								 .arg(item.m_id).arg(fileName.toStdString()).arg(line), BVX::MSG_ERROR, info.m_functionID, 1);
 				res.m_incomplete = true;
 				continue;
 			}
@@ -95,11 +144,15 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		if (item.m_id == 0) {
 			BVX::BVX_Message(BVX::FormatText(info.m_invalidIdMessage).arg(item.name().toStdString()),
 							 BVX::MSG_WARNING, info.m_functionID, 1);
+			if (userFile)
+				tellNotTaken(fileName, line, "an entry has no valid id", info);
 			res.m_incomplete = true;
 		}
 		else if (table.find(item.m_id) != table.end()) {
 			BVX::BVX_Message(BVX::FormatText("Definition with name '%1' already exists in database.")
 							 .arg(item.name().toStdString()), BVX::MSG_WARNING, info.m_functionID, 1);
+			if (userFile)
+				tellNotTaken(fileName, line, "the id of an entry is taken by another entry", info);
 			res.m_incomplete = true;
 		}
 		else {
