@@ -57,8 +57,8 @@ void takeTypedName(RM::AbstractDatabaseItem & item, const QString & langId, cons
 }
 
 
-void showName(QLineEdit * field, const QString & name) {
-	if (field != nullptr && field->text() != name)
+void showTakenName(QLineEdit * field, const QString & before, const QString & name) {
+	if (field != nullptr && name != before && field->text() == before)
 		field->setText(name);
 }
 

@@ -46,12 +46,13 @@ bool storableName(const QLineEdit * field, QString & name);
 /*! The storable name of a field, shown trimmed in the field; false while the name rule refuses it. */
 bool takeStorableName(QLineEdit * field, QString & name);
 
-/*! Shows an item's name in a name field, where it differs from the field's text. */
-void showName(QLineEdit * field, const QString & name);
+/*! Shows the name an item took in a name field that showed its name before: a text typed there and
+	not yet stored (or refused) stays. */
+void showTakenName(QLineEdit * field, const QString & before, const QString & name);
 
 /*! Stores the name typed into field as the langId name of item (takeTypedName()), and shows the
-	otherLangId name it then has in otherField; nothing for no item or a built-in one, or when the
-	name is the stored one. True only when that changed the name. */
+	otherLangId name it took so in otherField (showTakenName()); nothing for no item or a built-in
+	one, or when the name is the stored one. True only when that changed the name. */
 template <typename Item>
 bool storeEditedName(QLineEdit * field, const QString & langId, Item * item, QLineEdit * otherField,
 					 const QString & otherLangId)
@@ -60,8 +61,9 @@ bool storeEditedName(QLineEdit * field, const QString & langId, Item * item, QLi
 	if (!takeStorableName(field, name) || item == nullptr || item->m_builtin
 		|| name == item->nameForLanguage(langId))
 		return false;
+	const QString otherBefore = item->nameForLanguage(otherLangId);
 	takeTypedName(*item, langId, name);
-	showName(otherField, item->nameForLanguage(otherLangId));
+	showTakenName(otherField, otherBefore, item->nameForLanguage(otherLangId));
 	return true;
 }
 
