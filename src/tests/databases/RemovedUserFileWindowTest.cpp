@@ -1,0 +1,78 @@
+// A user database file removed while the window is open: its close tells it once, in the
+// program's language, and writes the file again with the entries the window holds.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <QtExt_Directories.h>
+#include <RM_Database.h>
+#include <RM_UserDatabaseFiles.h>
+
+#include "GuiTestHarness.h"
+#include "MainWindowTest.h"
+#include "RoomModelDialog.h"
+
+namespace {
+
+using Driver = GuiTest::ModalDialogDriver;
+
+struct Language {
+	const char *		m_lang;
+	QLocale::Language	m_locale;
+	const char *		m_told;
+};
+
+class RemovedUserFileWindowTest : public GuiTest::MainWindowTestWithParam<Language> {
+protected:
+	void beforeWindow() override {
+		m_userDir = QtExt::Directories::userDataDir();
+		QDir(m_userDir).removeRecursively();
+		RM::Database seed;
+		RM::UserDatabaseFiles(seed).read();
+		RM::Material mat = seed.m_materials.begin()->second;
+		mat.m_builtin = false;
+		mat.setEncodedName("en:Own plaster");
+		m_materialId = seed.addMaterial(mat, 0);
+		ASSERT_TRUE(seed.writeDatabase());
+	}
+
+	QString			m_userDir;
+	unsigned int	m_materialId = 0;
+};
+
+std::string languageName(const ::testing::TestParamInfo<Language> & info) {
+	return info.param.m_lang;
+}
+
+} // namespace
+
+
+TEST_P(RemovedUserFileWindowTest, TheCloseTellsItOnceAndWritesTheFileAgain) {
+	if (QString(GetParam().m_lang) != "en")
+		useLanguage(GetParam().m_lang, GetParam().m_locale);
+	const QString file = m_userDir + "/db_materials.xml";
+	ASSERT_TRUE(QFile::remove(file));
+
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	QCloseEvent close;
+	QCoreApplication::sendEvent(m_window.get(), &close);
+	EXPECT_TRUE(close.isAccepted());
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains(GetParam().m_told)) << driver.m_seen[0].m_text.toStdString();
+	EXPECT_TRUE(driver.m_seen[0].m_text.contains(QDir::toNativeSeparators(file))) << driver.m_seen[0].m_text.toStdString();
+
+	ASSERT_TRUE(QFile::exists(file));
+	RM::Database fresh;
+	const RM::UserDatabaseFiles::Outcome read = RM::UserDatabaseFiles(fresh).read();
+	EXPECT_FALSE(read.hasNotices());
+	ASSERT_NE(fresh.material(m_materialId), nullptr);
+	EXPECT_EQ(fresh.material(m_materialId)->nameForLanguage("en"), QString("Own plaster"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RemovedUserFileWindowTest, ::testing::Values(
+	Language{ "en", QLocale::English, "was removed while this window was open" },
+	Language{ "de", QLocale::German, "wurde entfernt" }), languageName);
