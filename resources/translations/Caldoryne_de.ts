@@ -5174,6 +5174,10 @@ Die unter &quot;Not put back&quot; genannten Dateien haben neuen Inhalt; ihr alt
         <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter &apos;%2&apos;; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
     </message>
     <message>
+        <source>First part not read: %1.</source>
+        <translation>Erster nicht gelesener Teil: %1.</translation>
+    </message>
+    <message>
         <source>The user database file &apos;%1&apos; was removed while this window was open. The entries this window holds of it were kept and are written to it again.</source>
         <translation>Die Benutzerdatenbankdatei &apos;%1&apos; wurde entfernt, während dieses Fenster offen war. Die Einträge, die dieses Fenster von ihr enthält, wurden behalten und werden wieder in sie geschrieben.</translation>
     </message>

@@ -30,6 +30,14 @@ namespace {
 struct FileReadResult {
 	/*! The file ended early or entries were dropped: its content is not fully in the tables. */
 	bool	m_incomplete = false;
+	/*! Where and what the first part was that the reader could not take. */
+	QString	m_firstProblem;
+
+	void notTaken(const QString & problem) {
+		if (!m_incomplete)
+			m_firstProblem = problem;
+		m_incomplete = true;
+	}
 };
 
 /*! Properties of one table's file. */
@@ -52,16 +60,17 @@ const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowTy
 	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]" };
 
 
-/*! Tells a part of a user file the reader does not take, with its line. */
-void tellNotTaken(const QString & fileName, long long line, const QString & what, const TableFileInfo & info) {
+/*! Tells a part of a user file the reader does not take, with its line; returns the line and the part. */
+QString tellNotTaken(const QString & fileName, long long line, const QString & what, const TableFileInfo & info) {
 	BVX::BVX_Message(BVX::FormatText("Error reading database file '%1' at line %2: %3; it is not taken. The file counts as "
 									 "damaged: a copy of it is kept.")
 					 .arg(fileName.toStdString()).arg(line).arg(what.toStdString()),
 					 BVX::MSG_ERROR, info.m_functionID, 1);
+	return QString("line %1: %2").arg(line).arg(what);
 }
 
 
-void tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, const TableFileInfo & info) {
+QString tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, const TableFileInfo & info) {
 	QString what;
 	if (reader.isCharacters())
 		what = QString("the text '%1' stands between the entries").arg(reader.text().toString().trimmed().left(40));
@@ -69,7 +78,7 @@ void tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, con
 		what = QString("the list element '%1' has attributes").arg(info.m_listName);
 	else
 		what = QString("the element '%1' is no %2 entry").arg(reader.name().toString(), info.m_elementName);
-	tellNotTaken(fileName, reader.lineNumber(), what, info);
+	return tellNotTaken(fileName, reader.lineNumber(), what, info);
 }
 
 
@@ -106,7 +115,7 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 			return res;
 		BVX::BVX_Message(BVX::FormatText("Cannot open database file '%1': %2").arg(fileName.toStdString())
 						 .arg(reason.toStdString()), BVX::MSG_ERROR, info.m_functionID, 1);
-		res.m_incomplete = true;
+		res.notTaken(reason);
 		return res;
 	}
 
@@ -116,10 +125,8 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		reader.readNext();
 		// what the writer never writes would be left out of the file at its next write: a user file
 		// that holds it counts as damaged (a copy keeps it)
-		if (userFile && !isTakenPart(reader, info, inRoot)) {
-			tellNotTaken(fileName, reader, info);
-			res.m_incomplete = true;
-		}
+		if (userFile && !isTakenPart(reader, info, inRoot))
+			res.notTaken(tellNotTaken(fileName, reader, info));
 		if (!reader.isStartElement() || reader.name() != info.m_elementName)
 			continue;
 		const long long line = reader.lineNumber();
@@ -132,7 +139,7 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 				ex.writeMsgStackToError();
 				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' at line %3 dropped.")
 								 .arg(item.m_id).arg(fileName.toStdString()).arg(line), BVX::MSG_ERROR, info.m_functionID, 1);
-				res.m_incomplete = true;
+				res.notTaken(QString("line %1: the entry with id %2 cannot be read").arg(line).arg(item.m_id));
 				continue;
 			}
 		}
@@ -144,16 +151,13 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		if (item.m_id == 0) {
 			BVX::BVX_Message(BVX::FormatText(info.m_invalidIdMessage).arg(item.name().toStdString()),
 							 BVX::MSG_WARNING, info.m_functionID, 1);
-			if (userFile)
-				tellNotTaken(fileName, line, "an entry has no valid id", info);
-			res.m_incomplete = true;
+			res.notTaken(userFile ? tellNotTaken(fileName, line, "an entry has no valid id", info) : QString());
 		}
 		else if (table.find(item.m_id) != table.end()) {
 			BVX::BVX_Message(BVX::FormatText("Definition with name '%1' already exists in database.")
 							 .arg(item.name().toStdString()), BVX::MSG_WARNING, info.m_functionID, 1);
-			if (userFile)
-				tellNotTaken(fileName, line, "the id of an entry is taken by another entry", info);
-			res.m_incomplete = true;
+			res.notTaken(userFile ? tellNotTaken(fileName, line, "the id of an entry is taken by another entry", info)
+								  : QString());
 		}
 		else {
 			item.m_builtin = false;
@@ -171,7 +175,7 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 										 "this file are skipped.")
 						 .arg(fileName.toStdString()).arg((long long)reader.lineNumber()).arg(err),
 						 BVX::MSG_ERROR, info.m_functionID, 1);
-		res.m_incomplete = true;
+		res.notTaken(QString("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
 	}
 	return res;
 }
@@ -245,14 +249,15 @@ const T * findItem(const std::map<unsigned int, T> & table, unsigned int id) {
 /*! The user entries of a file as it is now; those under a built-in id of the table are dropped. */
 template <typename T>
 bool readUserItems(const QString & fileName, const TableFileInfo & info, const std::map<unsigned int, T> & table,
-				   std::map<unsigned int, T> & items)
+				   std::map<unsigned int, T> & items, QString & problem)
 {
 	items.clear();
-	const bool complete = !readItemFile(fileName, info, items, true).m_incomplete;
+	const FileReadResult res = readItemFile(fileName, info, items, true);
+	problem = res.m_firstProblem;
 	for (const auto & e : table)
 		if (e.second.m_builtin)
 			items.erase(e.first);
-	return complete;
+	return !res.m_incomplete;
 }
 
 } // namespace
@@ -284,6 +289,7 @@ void Database::clear() {
 	m_damagedAtRead.clear();
 	m_copiesAtRead.clear();
 	m_copyFailuresAtRead.clear();
+	m_damageAtRead.clear();
 	m_materialsInCopies.clear();
 	m_materialIdsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
@@ -337,6 +343,7 @@ void Database::readDirectory(const QString & dir, bool userFiles) {
 		if (s.m_result.m_incomplete) {
 			QString reason;
 			m_damagedAtRead.append(dir + s.m_info.m_fileName);
+			m_damageAtRead.append(s.m_result.m_firstProblem);
 			m_copiesAtRead.append(UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName, &reason));
 			m_copyFailuresAtRead.append(reason);
 		}
@@ -392,23 +399,23 @@ QString Database::fileName(Table t) {
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, Material> & items) const {
-	return readUserItems(fileName, MATERIAL_FILE, m_materials, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, Material> & items, QString & problem) const {
+	return readUserItems(fileName, MATERIAL_FILE, m_materials, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items) const {
-	return readUserItems(fileName, CONSTRUCTION_FILE, m_constructions, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items, QString & problem) const {
+	return readUserItems(fileName, CONSTRUCTION_FILE, m_constructions, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items) const {
-	return readUserItems(fileName, WINDOW_FILE, m_windows, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items, QString & problem) const {
+	return readUserItems(fileName, WINDOW_FILE, m_windows, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items) const {
-	return readUserItems(fileName, SHADING_FILE, m_shadingTypes, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items, QString & problem) const {
+	return readUserItems(fileName, SHADING_FILE, m_shadingTypes, items, problem);
 }
 
 

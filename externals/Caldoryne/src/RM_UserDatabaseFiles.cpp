@@ -797,11 +797,13 @@ std::map<unsigned int, QByteArray> syncedAfterLoad(const MergedTable<T> & table,
 	emptied one does: no writer of the set removes a file, so its absence is no removal of the
 	entries. It is named in the outcome, without copy. */
 template <typename T>
-void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
+void readTable(const Database & db,
+			   bool (Database::*read)(const QString &, std::map<unsigned int, T> &, QString &) const,
 			   const QString & fileName, const std::map<unsigned int, QByteArray> & synced, MergedTable<T> & table,
 			   UserDatabaseFiles::Outcome & out)
 {
-	table.m_complete = (db.*read)(fileName, table.m_inFile);
+	QString problem;
+	table.m_complete = (db.*read)(fileName, table.m_inFile, problem);
 	if (table.m_complete && table.m_inFile.empty() && !synced.empty() && !QFileInfo::exists(fileName)
 			&& !QFileInfo(fileName).isSymLink())
 	{
@@ -817,6 +819,7 @@ void readTable(const Database & db, bool (Database::*read)(const QString &, std:
 		return;
 	QString reason;
 	out.m_damagedFiles.append(fileName);
+	out.m_damage.append(problem);
 	out.m_copiesOfDamaged.append(UserDatabaseFiles::keepCopyOfDamagedFile(fileName, &reason));
 	out.m_copyFailures.append(reason);
 }
@@ -1281,6 +1284,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
+	out.m_damage = m_db.m_damageAtRead;
 	const int copies = copiesOfDamaged(dir).size();
 	if (copies > MANY_COPIES) {
 		out.m_copiesFolder = dir;
@@ -1491,6 +1495,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		m_db.m_damagedAtRead.clear();
 		m_db.m_copiesAtRead.clear();
 		m_db.m_copyFailuresAtRead.clear();
+		m_db.m_damageAtRead.clear();
 		return out;
 	}
 	// a file found damaged at a Load is made whole at the close, as one found at the start
@@ -1499,6 +1504,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 			m_db.m_damagedAtRead.append(out.m_damagedFiles[i]);
 			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
 			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
+			m_db.m_damageAtRead.append(out.m_damage.value(i));
 		}
 	// a file not read completely still hides what it held when read whole: its copies count as made since
 	const bool complete[Database::NUM_T] = { materials.m_complete, constructions.m_complete, windows.m_complete,

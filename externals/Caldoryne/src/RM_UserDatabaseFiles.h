@@ -42,6 +42,9 @@ public:
 		QStringList		m_copiesOfDamaged;
 		/*! Beside each damaged file without copy, why none could be made. */
 		QStringList		m_copyFailures;
+		/*! Beside each damaged file, the line and the first part the reader could not take
+			("line 4: the element 'Materal' is no Material entry"), or why it could not be read. */
+		QStringList		m_damage;
 		/*! Files that held entries when this window read or wrote them and were removed since: the
 			entries this window holds stay (as for an emptied file), and the close writes the file again. */
 		QStringList		m_removedFiles;

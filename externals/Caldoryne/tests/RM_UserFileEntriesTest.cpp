@@ -115,6 +115,7 @@ protected:
 		const std::string told = QString("Error reading database file '%1' at line %2: %3").arg(path).arg(e.m_line)
 								 .arg(e.m_told).toStdString();
 		EXPECT_EQ(capture.count(BVX::MSG_ERROR, told), 1u) << told;
+		EXPECT_EQ(out.m_damage, QStringList{ QString("line %1: %2").arg(e.m_line).arg(e.m_told) });
 		EXPECT_EQ(readBytes(path + ".bak"), e.m_content);
 
 		ASSERT_TRUE(RM::UserDatabaseFiles(db).write().m_ok);
@@ -171,6 +172,7 @@ TEST_P(HandEditedUserFile, isToldWithItsLineCopiedAndKeptAtTheClose) {
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, told), 1u) << told;
 	EXPECT_EQ(out.m_damagedFiles, QStringList{ file(e.m_file) });
 	EXPECT_EQ(out.m_copiesOfDamaged, QStringList{ file(e.m_file) + ".bak" });
+	EXPECT_EQ(out.m_damage, QStringList{ QString("line %1: %2").arg(e.m_line).arg(e.m_told) });
 }
 
 std::string editName(const ::testing::TestParamInfo<HandEdit> & edit) {

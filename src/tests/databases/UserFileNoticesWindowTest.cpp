@@ -1,5 +1,6 @@
-// A user database file removed while the window is open: its close tells it once, in the
-// program's language, and writes the file again with the entries the window holds.
+// What the window tells of the user database files: a file removed while it is open (told once at
+// the close, in the program's language, and written again with the entries the window holds), and
+// a file edited by hand with an entry the reader does not take (told at the start with its line).
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ struct Language {
 	const char *		m_told;
 };
 
-class RemovedUserFileWindowTest : public GuiTest::MainWindowTestWithParam<Language> {
+class UserFileNoticesWindowTest : public GuiTest::MainWindowTestWithParam<Language> {
 protected:
 	void beforeWindow() override {
 		m_userDir = QtExt::Directories::userDataDir();
@@ -50,7 +51,7 @@ std::string languageName(const ::testing::TestParamInfo<Language> & info) {
 } // namespace
 
 
-TEST_P(RemovedUserFileWindowTest, TheCloseTellsItOnceAndWritesTheFileAgain) {
+TEST_P(UserFileNoticesWindowTest, AFileRemovedWhileOpenIsToldOnceAndWrittenAgain) {
 	if (QString(GetParam().m_lang) != "en")
 		useLanguage(GetParam().m_lang, GetParam().m_locale);
 	const QString file = m_userDir + "/db_materials.xml";
@@ -73,6 +74,41 @@ TEST_P(RemovedUserFileWindowTest, TheCloseTellsItOnceAndWritesTheFileAgain) {
 	EXPECT_EQ(fresh.material(m_materialId)->nameForLanguage("en"), QString("Own plaster"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RemovedUserFileWindowTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Languages, UserFileNoticesWindowTest, ::testing::Values(
 	Language{ "en", QLocale::English, "was removed while this window was open" },
 	Language{ "de", QLocale::German, "wurde entfernt" }), languageName);
+
+
+/*! An entry the reader does not take, found at the start: the box names the file, its copy and the
+	line; the close keeps the entry in the copy and writes the file whole. */
+TEST_P(UserFileNoticesWindowTest, AnEntryNotTakenIsToldWithItsLineAtTheStart) {
+	const QString file = m_userDir + "/db_materials.xml";
+	QByteArray bytes = GuiTest::readBytes(file);
+	const int end = bytes.lastIndexOf("</MaterialList>");
+	ASSERT_GT(end, 0);
+	const int line = bytes.left(end).count('\n') + 1;
+	bytes.insert(end, "<Materal id=\"10077\" name=\"Typo\" lambda=\"0.5\" rho=\"1000\" cT=\"900\"/>\n");
+	ASSERT_TRUE(GuiTest::writeBytes(file, bytes));
+
+	Driver driver;
+	driver.add(Driver::press(QDialogButtonBox::Ok));
+	if (QString(GetParam().m_lang) != "en")
+		useLanguage(GetParam().m_lang, GetParam().m_locale);
+	else
+		createWindow();
+	ASSERT_EQ(driver.m_seen.size(), 1u);
+	const QString text = driver.m_seen[0].m_text;
+	EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file + ".bak"))) << text.toStdString();
+	EXPECT_TRUE(text.contains(QString("line %1: the element 'Materal' is no Material entry").arg(line)))
+			<< text.toStdString();
+
+	Driver closing;
+	QCloseEvent close;
+	QCoreApplication::sendEvent(m_window.get(), &close);
+	EXPECT_TRUE(close.isAccepted());
+	EXPECT_TRUE(GuiTest::readBytes(file + ".bak").contains("name=\"Typo\""));
+	EXPECT_FALSE(GuiTest::readBytes(file).contains("Typo"));
+	RM::Database fresh;
+	EXPECT_FALSE(RM::UserDatabaseFiles(fresh).read().hasNotices());
+	EXPECT_NE(fresh.material(m_materialId), nullptr);
+}
