@@ -928,6 +928,34 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <source>No Shading</source>
         <translation>Keine Verschattung</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the text &apos;%1&apos; stands between the entries</source>
+        <translation>der Text &apos;%1&apos; steht zwischen den Einträgen</translation>
+    </message>
+    <message>
+        <source>the list element &apos;%1&apos; has attributes</source>
+        <translation>das Listenelement &apos;%1&apos; hat Attribute</translation>
+    </message>
+    <message>
+        <source>the element &apos;%1&apos; is no %2 entry</source>
+        <translation>das Element &apos;%1&apos; ist kein %2-Eintrag</translation>
+    </message>
+    <message>
+        <source>the entry with id %1 cannot be read</source>
+        <translation>der Eintrag mit der Id %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an entry has no valid id</source>
+        <translation>ein Eintrag hat keine gültige Id</translation>
+    </message>
+    <message>
+        <source>the id of an entry is taken by another entry</source>
+        <translation>die Id eines Eintrags hat schon ein anderer Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>EN15251Plot</name>

@@ -60,25 +60,48 @@ const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowTy
 	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]" };
 
 
-/*! Tells a part of a user file the reader does not take, with its line; returns the line and the part. */
-QString tellNotTaken(const QString & fileName, long long line, const QString & what, const TableFileInfo & info) {
+/*! A part of a user file the reader does not take: its text (in the context "Database") and the
+	arguments of its %1, %2. */
+struct NotTaken {
+	const char *	m_text;
+	QStringList		m_args;
+
+	/*! In English (the log's) or in the user's language. */
+	QString text(bool translated) const {
+		QString t = translated ? QCoreApplication::translate("Database", m_text) : QString(m_text);
+		for (const QString & a : m_args)
+			t = t.arg(a);
+		return t;
+	}
+};
+
+
+const NotTaken NO_ID = { QT_TRANSLATE_NOOP("Database", "an entry has no valid id"), {} };
+const NotTaken ID_TAKEN = { QT_TRANSLATE_NOOP("Database", "the id of an entry is taken by another entry"), {} };
+
+
+/*! Tells a part of a user file the reader does not take, with its line; returns the line and the
+	part in the user's language. */
+QString tellNotTaken(const QString & fileName, long long line, const NotTaken & part, const TableFileInfo & info) {
 	BVX::BVX_Message(BVX::FormatText("Error reading database file '%1' at line %2: %3; it is not taken. The file counts as "
 									 "damaged: a copy of it is kept.")
-					 .arg(fileName.toStdString()).arg(line).arg(what.toStdString()),
+					 .arg(fileName.toStdString()).arg(line).arg(part.text(false).toStdString()),
 					 BVX::MSG_ERROR, info.m_functionID, 1);
-	return QString("line %1: %2").arg(line).arg(what);
+	return QCoreApplication::translate("Database", "line %1: %2").arg(line).arg(part.text(true));
 }
 
 
 QString tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, const TableFileInfo & info) {
-	QString what;
+	NotTaken part;
 	if (reader.isCharacters())
-		what = QString("the text '%1' stands between the entries").arg(reader.text().toString().trimmed().left(40));
+		part = { QT_TRANSLATE_NOOP("Database", "the text '%1' stands between the entries"),
+				 { reader.text().toString().trimmed().left(40) } };
 	else if (reader.name() == info.m_listName)
-		what = QString("the list element '%1' has attributes").arg(info.m_listName);
+		part = { QT_TRANSLATE_NOOP("Database", "the list element '%1' has attributes"), { info.m_listName } };
 	else
-		what = QString("the element '%1' is no %2 entry").arg(reader.name().toString(), info.m_elementName);
-	return tellNotTaken(fileName, reader.lineNumber(), what, info);
+		part = { QT_TRANSLATE_NOOP("Database", "the element '%1' is no %2 entry"),
+				 { reader.name().toString(), info.m_elementName } };
+	return tellNotTaken(fileName, reader.lineNumber(), part, info);
 }
 
 
@@ -139,7 +162,9 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 				ex.writeMsgStackToError();
 				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' at line %3 dropped.")
 								 .arg(item.m_id).arg(fileName.toStdString()).arg(line), BVX::MSG_ERROR, info.m_functionID, 1);
-				res.notTaken(QString("line %1: the entry with id %2 cannot be read").arg(line).arg(item.m_id));
+				res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(line)
+							 .arg(QCoreApplication::translate("Database", "the entry with id %1 cannot be read")
+								  .arg(item.m_id)));
 				continue;
 			}
 		}
@@ -151,13 +176,12 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		if (item.m_id == 0) {
 			BVX::BVX_Message(BVX::FormatText(info.m_invalidIdMessage).arg(item.name().toStdString()),
 							 BVX::MSG_WARNING, info.m_functionID, 1);
-			res.notTaken(userFile ? tellNotTaken(fileName, line, "an entry has no valid id", info) : QString());
+			res.notTaken(userFile ? tellNotTaken(fileName, line, NO_ID, info) : QString());
 		}
 		else if (table.find(item.m_id) != table.end()) {
 			BVX::BVX_Message(BVX::FormatText("Definition with name '%1' already exists in database.")
 							 .arg(item.name().toStdString()), BVX::MSG_WARNING, info.m_functionID, 1);
-			res.notTaken(userFile ? tellNotTaken(fileName, line, "the id of an entry is taken by another entry", info)
-								  : QString());
+			res.notTaken(userFile ? tellNotTaken(fileName, line, ID_TAKEN, info) : QString());
 		}
 		else {
 			item.m_builtin = false;
@@ -175,7 +199,8 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 										 "this file are skipped.")
 						 .arg(fileName.toStdString()).arg((long long)reader.lineNumber()).arg(err),
 						 BVX::MSG_ERROR, info.m_functionID, 1);
-		res.notTaken(QString("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+		res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(reader.lineNumber())
+					 .arg(reader.errorString()));
 	}
 	return res;
 }

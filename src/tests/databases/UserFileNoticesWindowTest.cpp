@@ -24,6 +24,8 @@ struct Language {
 	const char *		m_lang;
 	QLocale::Language	m_locale;
 	const char *		m_told;
+	/*! The line and the part not taken, as the box names them. */
+	const char *		m_notTaken;
 };
 
 class UserFileNoticesWindowTest : public GuiTest::MainWindowTestWithParam<Language> {
@@ -75,8 +77,10 @@ TEST_P(UserFileNoticesWindowTest, AFileRemovedWhileOpenIsToldOnceAndWrittenAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UserFileNoticesWindowTest, ::testing::Values(
-	Language{ "en", QLocale::English, "was removed while this window was open" },
-	Language{ "de", QLocale::German, "wurde entfernt" }), languageName);
+	Language{ "en", QLocale::English, "was removed while this window was open",
+			  "line %1: the element 'Materal' is no Material entry" },
+	Language{ "de", QLocale::German, "wurde entfernt", "Zeile %1: das Element 'Materal' ist kein Material-Eintrag" }),
+	languageName);
 
 
 /*! An entry the reader does not take, found at the start: the box names the file, its copy and the
@@ -99,7 +103,7 @@ TEST_P(UserFileNoticesWindowTest, AnEntryNotTakenIsToldWithItsLineAtTheStart) {
 	ASSERT_EQ(driver.m_seen.size(), 1u);
 	const QString text = driver.m_seen[0].m_text;
 	EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file + ".bak"))) << text.toStdString();
-	EXPECT_TRUE(text.contains(QString("line %1: the element 'Materal' is no Material entry").arg(line)))
+	EXPECT_TRUE(text.contains(QString(GetParam().m_notTaken).arg(line)))
 			<< text.toStdString();
 
 	Driver closing;
