@@ -825,7 +825,8 @@ void dialogShots(Screenshots & shots) {
 		told.m_damagedFiles << dir + "/db_materials.xml";
 		told.m_copiesOfDamaged << dir + "/db_materials.xml.2.bak";
 		told.m_copyFailures << QString();
-		told.m_damage << "line 4: the element 'Materal' is no Material entry";
+		told.m_damage << QCoreApplication::translate("Database", "line %1: %2").arg(4)
+						 .arg(QCoreApplication::translate("Database", "the element '%1' is no %2 entry").arg("Materal", "Material"));
 		told.m_removedFiles << dir + "/db_windows.xml";
 		told.m_missingMaterials << "'Outer wall' (#10004): #10009";
 		told.m_setAside << "Brick (2)" << "Outer wall (2)";
