@@ -921,6 +921,34 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <source>No Shading</source>
         <translation>Keine Verschattung</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the text &apos;%1&apos; stands between the entries</source>
+        <translation>der Text &apos;%1&apos; steht zwischen den Einträgen</translation>
+    </message>
+    <message>
+        <source>the list element &apos;%1&apos; has attributes</source>
+        <translation>das Listenelement &apos;%1&apos; hat Attribute</translation>
+    </message>
+    <message>
+        <source>the element &apos;%1&apos; is no %2 entry</source>
+        <translation>das Element &apos;%1&apos; ist kein %2-Eintrag</translation>
+    </message>
+    <message>
+        <source>the entry with id %1 cannot be read</source>
+        <translation>der Eintrag mit der Id %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an entry has no valid id</source>
+        <translation>ein Eintrag hat keine gültige Id</translation>
+    </message>
+    <message>
+        <source>the id of an entry is taken by another entry</source>
+        <translation>die Id eines Eintrags hat schon ein anderer Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>EN15251Plot</name>
@@ -5279,6 +5307,14 @@ Die unter &quot;Not put back&quot; genannten Dateien haben neuen Inhalt; ihr alt
     <message>
         <source>The user database file &apos;%1&apos; could not be read completely. A copy of it is kept as &apos;%2&apos;; the entries this window holds were kept.</source>
         <translation>Die Benutzerdatenbankdatei &apos;%1&apos; konnte nicht vollständig gelesen werden. Eine Kopie von ihr liegt unter &apos;%2&apos;; die Einträge, die dieses Fenster enthält, wurden behalten.</translation>
+    </message>
+    <message>
+        <source>First part not read: %1.</source>
+        <translation>Erster nicht gelesener Teil: %1.</translation>
+    </message>
+    <message>
+        <source>The user database file &apos;%1&apos; was removed while this window was open. The entries this window holds of it were kept and are written to it again.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; wurde entfernt, während dieses Fenster offen war. Die Einträge, die dieses Fenster von ihr enthält, wurden behalten und werden wieder in sie geschrieben.</translation>
     </message>
     <message>
         <source>Another window added or changed database items of the same name or number as this window. One of each is kept under another name: %1</source>

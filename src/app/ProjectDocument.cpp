@@ -180,6 +180,7 @@ RM::UserDatabaseFiles::Outcome ProjectDocument::untoldNotices(const RM::UserData
 	untold.m_damagedFiles.clear();
 	untold.m_copiesOfDamaged.clear();
 	untold.m_copyFailures.clear();
+	untold.m_damage.clear();
 	for (int i = 0; i < outcome.m_damagedFiles.size(); ++i) {
 		const QString & file = outcome.m_damagedFiles[i];
 		const QString copy = outcome.m_copiesOfDamaged.value(i);
@@ -193,7 +194,19 @@ RM::UserDatabaseFiles::Outcome ProjectDocument::untoldNotices(const RM::UserData
 		untold.m_damagedFiles.append(file);
 		untold.m_copiesOfDamaged.append(copy);
 		untold.m_copyFailures.append(outcome.m_copyFailures.value(i));
+		untold.m_damage.append(outcome.m_damage.value(i));
 	}
+	// a file removed is told once, until a read or write finds it again
+	untold.m_removedFiles.clear();
+	for (int i = m_damageTold.size() - 1; i >= 0; --i)
+		if (m_damageTold[i].endsWith("\nremoved")
+				&& !outcome.m_removedFiles.contains(m_damageTold[i].left(m_damageTold[i].size() - 8)))
+			m_damageTold.removeAt(i);
+	for (const QString & file : outcome.m_removedFiles)
+		if (!m_damageTold.contains(file + "\nremoved")) {
+			m_damageTold.append(file + "\nremoved");
+			untold.m_removedFiles.append(file);
+		}
 	return untold;
 }
 

@@ -15,7 +15,14 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 				 "The entries this window holds were kept.").arg(outcome.m_damagedFiles[i])
 			: tr("The user database file '%1' could not be read completely. A copy of it is kept as '%2'; "
 				 "the entries this window holds were kept.").arg(outcome.m_damagedFiles[i], copy));
+		// where: a line of a hand edit the user can look up in the copy
+		const QString damage = outcome.m_damage.value(i);
+		if (!damage.isEmpty())
+			parts.last() += " " + tr("First part not read: %1.").arg(damage);
 	}
+	for (const QString & removed : outcome.m_removedFiles)
+		parts << tr("The user database file '%1' was removed while this window was open. The entries this window "
+					"holds of it were kept and are written to it again.").arg(removed);
 	if (!outcome.m_missingMaterials.isEmpty())
 		parts << tr("These construction types name a material that is in no database file: %1. Their layers "
 					"cannot be computed; choose another material for them in the construction types' editor.")

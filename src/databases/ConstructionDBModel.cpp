@@ -1,4 +1,5 @@
 #include "ConstructionDBModel.h"
+#include "DBEditFieldHelpers.h"
 
 #include <RM_Database.h>
 #include <RM_ValueChecks.h>
@@ -58,7 +59,7 @@ QString ConstructionDBModel::headerText(int column) const {
 
 unsigned int ConstructionDBModel::createItem() {
 	RM::ConstructionType con;
-	con.setEncodedName("en:<new construction type>");
+	con.setEncodedName(NEW_CONSTRUCTION_TYPE_NAME);
 	return m_db->addConstructionType(con, 0);
 }
 

@@ -222,13 +222,13 @@ unsigned int ConstructionEditWidget::defaultMaterialId() const {
 
 
 void ConstructionEditWidget::on_lineEditNameEn_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameEn, "en", editable()))
+	if (storeEditedName(m_ui->lineEditNameEn, "en", editable(), m_ui->lineEditNameDe, "de"))
 		commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 
 
 void ConstructionEditWidget::on_lineEditNameDe_editingFinished() {
-	if (storeEditedName(m_ui->lineEditNameDe, "de", editable()))
+	if (storeEditedName(m_ui->lineEditNameDe, "de", editable(), m_ui->lineEditNameEn, "en"))
 		commitItemEdit(m_db, m_dbModel, m_current->m_id);
 }
 

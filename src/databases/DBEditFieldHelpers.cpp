@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTableView>
 #include <QVariant>
 #include <QWidget>
@@ -15,10 +16,52 @@
 #include <QtExt_ValidatingLineEdit.h>
 
 #include <RM_AbstractDatabaseItem.h>
+#include <RM_ConstructionType.h>
 #include <RM_Database.h>
+#include <RM_Material.h>
+#include <RM_ShadingType.h>
+#include <RM_WindowType.h>
 
 #include "DBTableModel.h"
 #include <QtExt_RefusedInput.h>
+
+const char * const NEW_MATERIAL_NAME = "en:<new material>";
+const char * const NEW_CONSTRUCTION_TYPE_NAME = "en:<new construction type>";
+
+
+bool isNewItemName(const QString & name) {
+	static const QStringList NAMES = [] {
+		QStringList names;
+		for (const char * encoded : { NEW_MATERIAL_NAME, NEW_CONSTRUCTION_TYPE_NAME }) {
+			RM::Material named;
+			named.setEncodedName(encoded);
+			names += named.m_names.values();
+		}
+		// the items' own (a window type's, a shading type's; "unnamed" of one read without name), and
+		// the shading page's in both languages (its German one is its translation)
+		names += RM::WindowType().m_names.values();
+		names += RM::ShadingType().m_names.values();
+		names += RM::ConstructionType().m_names.values();
+		names << "<new shading type>" << "<neuer Verschattungstyp>";
+		return names;
+	}();
+	return NAMES.contains(name);
+}
+
+
+void takeTypedName(RM::AbstractDatabaseItem & item, const QString & langId, const QString & name) {
+	for (auto it = item.m_names.begin(); it != item.m_names.end(); ++it)
+		if (it.key() != langId && isNewItemName(it.value()))
+			it.value() = name;
+	item.setName(langId, name);
+}
+
+
+void showTakenName(QLineEdit * field, const QString & before, const QString & name) {
+	if (field != nullptr && name != before && field->text() == before)
+		field->setText(name);
+}
+
 
 void watchNameField(QLineEdit * field, const QString & langId) {
 	const QString label = langId == "de" ? QCoreApplication::translate("DBEditFieldHelpers", "Name (German)")

@@ -1,4 +1,5 @@
 #include "MaterialDBModel.h"
+#include "DBEditFieldHelpers.h"
 
 #include <RM_Database.h>
 #include <RM_ValueChecks.h>
@@ -72,7 +73,7 @@ QString MaterialDBModel::headerText(int column) const {
 
 unsigned int MaterialDBModel::createItem() {
 	RM::Material mat;
-	mat.setEncodedName("en:<new material>");
+	mat.setEncodedName(NEW_MATERIAL_NAME);
 	return m_db->addMaterial(mat, 0);
 }
 

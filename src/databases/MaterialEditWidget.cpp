@@ -97,7 +97,7 @@ void MaterialEditWidget::updateInput(const QModelIndex & index) {
 
 
 void MaterialEditWidget::on_lineEditNameEn_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current, m_ui->lineEditNameDe, "de"))
 		return;
 	nameItemInFields(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
@@ -105,7 +105,7 @@ void MaterialEditWidget::on_lineEditNameEn_editingFinished() {
 
 
 void MaterialEditWidget::on_lineEditNameDe_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current, m_ui->lineEditNameEn, "en"))
 		return;
 	nameItemInFields(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);

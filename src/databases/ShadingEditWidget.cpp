@@ -64,7 +64,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 
 
 void ShadingEditWidget::on_lineEditNameEn_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current, m_ui->lineEditNameDe, "de"))
 		return;
 	nameItemInField(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
@@ -72,7 +72,7 @@ void ShadingEditWidget::on_lineEditNameEn_editingFinished() {
 
 
 void ShadingEditWidget::on_lineEditNameDe_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current, m_ui->lineEditNameEn, "en"))
 		return;
 	nameItemInField(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);

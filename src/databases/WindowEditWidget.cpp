@@ -219,7 +219,7 @@ void WindowEditWidget::updateSHGCTable(const RM::WindowType & win) {
 
 
 void WindowEditWidget::on_lineEditNameEn_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current))
+	if (!storeEditedName(m_ui->lineEditNameEn, "en", m_current, m_ui->lineEditNameDe, "de"))
 		return;
 	nameItemInFields(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);
@@ -227,7 +227,7 @@ void WindowEditWidget::on_lineEditNameEn_editingFinished() {
 
 
 void WindowEditWidget::on_lineEditNameDe_editingFinished() {
-	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current))
+	if (!storeEditedName(m_ui->lineEditNameDe, "de", m_current, m_ui->lineEditNameEn, "en"))
 		return;
 	nameItemInFields(m_current);
 	commitItemEdit(m_db, m_dbModel, m_current->m_id);

@@ -823,14 +823,17 @@ void dialogShots(Screenshots & shots) {
 								 .arg(QDir::homePath() + "/.local/share/Caldoryne"),
 								 QString::fromLocal8Bit(std::strerror(ENOLCK)), true);
 	});
-	// what a start, Load or close tells of the user files: a damaged file's copy, a lost material, names set aside,
-	// copies piled up
+	// what a start, Load or close tells of the user files: a damaged file's copy, a file removed, a lost material,
+	// names set aside, copies piled up
 	shots.saveModal("user-database-notice", [&]() {
 		const QString dir = QDir::homePath() + "/.local/share/Caldoryne";
 		RM::UserDatabaseFiles::Outcome told;
 		told.m_damagedFiles << dir + "/db_materials.xml";
 		told.m_copiesOfDamaged << dir + "/db_materials.xml.2.bak";
 		told.m_copyFailures << QString();
+		told.m_damage << QCoreApplication::translate("Database", "line %1: %2").arg(4)
+						 .arg(QCoreApplication::translate("Database", "the element '%1' is no %2 entry").arg("Materal", "Material"));
+		told.m_removedFiles << dir + "/db_windows.xml";
 		told.m_missingMaterials << "'Outer wall' (#10004): #10009";
 		told.m_setAside << "Brick (2)" << "Outer wall (2)";
 		told.m_copiesFolder = dir;

@@ -30,24 +30,100 @@ namespace {
 struct FileReadResult {
 	/*! The file ended early or entries were dropped: its content is not fully in the tables. */
 	bool	m_incomplete = false;
+	/*! Where and what the first part was that the reader could not take. */
+	QString	m_firstProblem;
+
+	void notTaken(const QString & problem) {
+		if (!m_incomplete)
+			m_firstProblem = problem;
+		m_incomplete = true;
+	}
 };
 
 /*! Properties of one table's file. */
 struct TableFileInfo {
 	const char * m_fileName;
+	/*! The list element the writer writes around the entries. */
+	const char * m_listName;
 	const char * m_elementName;
 	const char * m_invalidIdMessage;
 	const char * m_functionID;
 };
 
-const TableFileInfo MATERIAL_FILE		= { "/db_materials.xml", "Material",
+const TableFileInfo MATERIAL_FILE		= { "/db_materials.xml", "MaterialList", "Material",
 	"Material with name '%1' has an invalid Id.", "Database::readDBMaterials()" };
-const TableFileInfo CONSTRUCTION_FILE	= { "/db_constructions.xml", "ConstructionType",
+const TableFileInfo CONSTRUCTION_FILE	= { "/db_constructions.xml", "ConstructionTypeList", "ConstructionType",
 	"ConstructionType with name '%1' has an invalid Id.", "Database::readDBConstructions()" };
-const TableFileInfo SHADING_FILE		= { "/db_shadingTypes.xml", "ShadingType",
+const TableFileInfo SHADING_FILE		= { "/db_shadingTypes.xml", "ShadingTypeList", "ShadingType",
 	"ShadingType with name '%1' has an invalid Id.", "Database::readDBShadingTypes()" };
-const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowType",
+const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowType",
 	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]" };
+
+
+/*! A part of a user file the reader does not take: its text (in the context "Database") and the
+	arguments of its %1, %2. */
+struct NotTaken {
+	const char *	m_text;
+	QStringList		m_args;
+
+	/*! In English (the log's) or in the user's language. */
+	QString text(bool translated) const {
+		QString t = translated ? QCoreApplication::translate("Database", m_text) : QString(m_text);
+		for (const QString & a : m_args)
+			t = t.arg(a);
+		return t;
+	}
+};
+
+
+const NotTaken NO_ID = { QT_TRANSLATE_NOOP("Database", "an entry has no valid id"), {} };
+const NotTaken ID_TAKEN = { QT_TRANSLATE_NOOP("Database", "the id of an entry is taken by another entry"), {} };
+
+
+/*! Tells a part of a user file the reader does not take, with its line; returns the line and the
+	part in the user's language. */
+QString tellNotTaken(const QString & fileName, long long line, const NotTaken & part, const TableFileInfo & info) {
+	BVX::BVX_Message(BVX::FormatText("Error reading database file '%1' at line %2: %3; it is not taken. The file counts as "
+									 "damaged: a copy of it is kept.")
+					 .arg(fileName.toStdString()).arg(line).arg(part.text(false).toStdString()),
+					 BVX::MSG_ERROR, info.m_functionID, 1);
+	return QCoreApplication::translate("Database", "line %1: %2").arg(line).arg(part.text(true));
+}
+
+
+QString tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, const TableFileInfo & info) {
+	NotTaken part;
+	if (reader.isCharacters())
+		part = { QT_TRANSLATE_NOOP("Database", "the text '%1' stands between the entries"),
+				 { reader.text().toString().trimmed().left(40) } };
+	else if (reader.name() == info.m_listName)
+		part = { QT_TRANSLATE_NOOP("Database", "the list element '%1' has attributes"), { info.m_listName } };
+	else
+		part = { QT_TRANSLATE_NOOP("Database", "the element '%1' is no %2 entry"),
+				 { reader.name().toString(), info.m_elementName } };
+	return tellNotTaken(fileName, reader.lineNumber(), part, info);
+}
+
+
+/*! The token the reader is at is one the writer of user files writes (the list element with no
+	attribute but the record of the ids given, its entries, blanks between them), or none at all (the declaration, comments). A
+	list of another name or depth, an entry of another table or of a newer version is no such part.
+	inRoot tells whether the list element was met. */
+bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bool & inRoot) {
+	if (reader.isCharacters())
+		return reader.isWhitespace();
+	if (!reader.isStartElement())
+		return true;
+	if (reader.name() == info.m_elementName)
+		return true;
+	if (inRoot || reader.name() != info.m_listName)
+		return false;
+	inRoot = true;
+	for (const QXmlStreamAttribute & a : reader.attributes())
+		if (a.name() != QLatin1String(UserDatabaseFiles::IDS_GIVEN))
+			return false;
+	return true;
+}
 
 
 /*! Reads all entries of one file into the table. Exceptions of single items propagate for
@@ -65,15 +141,21 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 			return res;
 		BVX::BVX_Message(BVX::FormatText("Cannot open database file '%1': %2").arg(fileName.toStdString())
 						 .arg(reason.toStdString()), BVX::MSG_ERROR, info.m_functionID, 1);
-		res.m_incomplete = true;
+		res.notTaken(reason);
 		return res;
 	}
 
 	QXmlStreamReader reader(bytes);
+	bool inRoot = false;
 	while (!reader.atEnd()) {
 		reader.readNext();
+		// what the writer never writes would be left out of the file at its next write: a user file
+		// that holds it counts as damaged (a copy keeps it)
+		if (userFile && !isTakenPart(reader, info, inRoot))
+			res.notTaken(tellNotTaken(fileName, reader, info));
 		if (!reader.isStartElement() || reader.name() != info.m_elementName)
 			continue;
+		const long long line = reader.lineNumber();
 		T item;
 		if (userFile) {
 			try {
@@ -81,9 +163,11 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 			}
 			catch (BVX::Exception & ex) {
 				ex.writeMsgStackToError();
-				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' dropped.")
-								 .arg(item.m_id).arg(fileName.toStdString()), BVX::MSG_ERROR, info.m_functionID, 1);
-				res.m_incomplete = true;
+				BVX::BVX_Message(BVX::FormatText("Entry with id %1 in database file '%2' at line %3 dropped.")
+								 .arg(item.m_id).arg(fileName.toStdString()).arg(line), BVX::MSG_ERROR, info.m_functionID, 1);
+				res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(line)
+							 .arg(QCoreApplication::translate("Database", "the entry with id %1 cannot be read")
+								  .arg(item.m_id)));
 				continue;
 			}
 		}
@@ -95,12 +179,12 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		if (item.m_id == 0) {
 			BVX::BVX_Message(BVX::FormatText(info.m_invalidIdMessage).arg(item.name().toStdString()),
 							 BVX::MSG_WARNING, info.m_functionID, 1);
-			res.m_incomplete = true;
+			res.notTaken(userFile ? tellNotTaken(fileName, line, NO_ID, info) : QString());
 		}
 		else if (table.find(item.m_id) != table.end()) {
 			BVX::BVX_Message(BVX::FormatText("Definition with name '%1' already exists in database.")
 							 .arg(item.name().toStdString()), BVX::MSG_WARNING, info.m_functionID, 1);
-			res.m_incomplete = true;
+			res.notTaken(userFile ? tellNotTaken(fileName, line, ID_TAKEN, info) : QString());
 		}
 		else {
 			item.m_builtin = false;
@@ -118,7 +202,8 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 										 "this file are skipped.")
 						 .arg(fileName.toStdString()).arg((long long)reader.lineNumber()).arg(err),
 						 BVX::MSG_ERROR, info.m_functionID, 1);
-		res.m_incomplete = true;
+		res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(reader.lineNumber())
+					 .arg(reader.errorString()));
 	}
 	return res;
 }
@@ -194,14 +279,15 @@ const T * findItem(const std::map<unsigned int, T> & table, unsigned int id) {
 /*! The user entries of a file as it is now; those under a built-in id of the table are dropped. */
 template <typename T>
 bool readUserItems(const QString & fileName, const TableFileInfo & info, const std::map<unsigned int, T> & table,
-				   std::map<unsigned int, T> & items)
+				   std::map<unsigned int, T> & items, QString & problem)
 {
 	items.clear();
-	const bool complete = !readItemFile(fileName, info, items, true).m_incomplete;
+	const FileReadResult res = readItemFile(fileName, info, items, true);
+	problem = res.m_firstProblem;
 	for (const auto & e : table)
 		if (e.second.m_builtin)
 			items.erase(e.first);
-	return complete;
+	return !res.m_incomplete;
 }
 
 } // namespace
@@ -236,6 +322,7 @@ void Database::clear() {
 	m_damagedAtRead.clear();
 	m_copiesAtRead.clear();
 	m_copyFailuresAtRead.clear();
+	m_damageAtRead.clear();
 	m_materialsInCopies.clear();
 	m_materialIdsInCopies.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
@@ -290,6 +377,7 @@ void Database::readDirectory(const QString & dir, bool userFiles) {
 		if (s.m_result.m_incomplete) {
 			QString reason;
 			m_damagedAtRead.append(dir + s.m_info.m_fileName);
+			m_damageAtRead.append(s.m_result.m_firstProblem);
 			m_copiesAtRead.append(UserDatabaseFiles::keepCopyOfDamagedFile(dir + s.m_info.m_fileName, &reason));
 			m_copyFailuresAtRead.append(reason);
 		}
@@ -345,23 +433,23 @@ QString Database::fileName(Table t) {
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, Material> & items) const {
-	return readUserItems(fileName, MATERIAL_FILE, m_materials, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, Material> & items, QString & problem) const {
+	return readUserItems(fileName, MATERIAL_FILE, m_materials, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items) const {
-	return readUserItems(fileName, CONSTRUCTION_FILE, m_constructions, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items, QString & problem) const {
+	return readUserItems(fileName, CONSTRUCTION_FILE, m_constructions, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items) const {
-	return readUserItems(fileName, WINDOW_FILE, m_windows, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items, QString & problem) const {
+	return readUserItems(fileName, WINDOW_FILE, m_windows, items, problem);
 }
 
 
-bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items) const {
-	return readUserItems(fileName, SHADING_FILE, m_shadingTypes, items);
+bool Database::readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items, QString & problem) const {
+	return readUserItems(fileName, SHADING_FILE, m_shadingTypes, items, problem);
 }
 
 

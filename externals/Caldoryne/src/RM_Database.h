@@ -157,11 +157,13 @@ private:
 	void readDatabase();
 
 	/*! Reads the user entries of a table's file as it is now (those under a built-in id of this
-		database are dropped); false when the file could not be read completely. */
-	bool readUserFile(const QString & fileName, std::map<unsigned int, Material> & items) const;
-	bool readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items) const;
-	bool readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items) const;
-	bool readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items) const;
+		database are dropped); false when the file could not be read completely, with the line and
+		the first part the reader could not take in problem. */
+	bool readUserFile(const QString & fileName, std::map<unsigned int, Material> & items, QString & problem) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, ConstructionType> & items,
+					  QString & problem) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, WindowType> & items, QString & problem) const;
+	bool readUserFile(const QString & fileName, std::map<unsigned int, ShadingType> & items, QString & problem) const;
 
 	/*! Reads the four files of one directory. */
 	void readDirectory(const QString & dir, bool userFiles);
@@ -181,6 +183,8 @@ private:
 	QStringList							m_damagedAtRead;
 	QStringList							m_copiesAtRead;
 	QStringList							m_copyFailuresAtRead;
+	/*! Beside each file of m_damagedAtRead, the line and the first part the reader could not take. */
+	QStringList							m_damageAtRead;
 	/*! The materials the copies kept of damaged files hold, by id (the first copy's where several do). */
 	std::map<unsigned int, Material>	m_materialsInCopies;
 	/*! Every material id the copies of damaged files hold, read from their text (also behind an error). */

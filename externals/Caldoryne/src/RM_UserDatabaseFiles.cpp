@@ -40,6 +40,7 @@
 namespace RM {
 
 const char * const UserDatabaseFiles::LOCK_FILE = "db.lock";
+const char * const UserDatabaseFiles::IDS_GIVEN = "highestIdGiven";
 int UserDatabaseFiles::s_lockWaitMs = 30000;
 std::function<void(const QString &)> UserDatabaseFiles::s_afterRename;
 
@@ -359,9 +360,7 @@ std::map<unsigned int, QByteArray> itemsBytes(const std::map<unsigned int, T> & 
 }
 
 
-/*! The attribute of a user file's root that records the highest id ever given to an entry of the
-	table: an id once given names that entry for good, also after its removal. */
-const char * const IDS_GIVEN = "highestIdGiven";
+const char * const IDS_GIVEN = UserDatabaseFiles::IDS_GIVEN;
 
 
 /*! The highest id the user file records as given; Database::USER_ID_START where it records none (a
@@ -426,6 +425,8 @@ struct MergedTable {
 	std::set<unsigned int>		m_ours;
 	/*! Entries of the file removed because this window removed them. */
 	std::map<unsigned int, T>	m_removed;
+	/*! The file held entries when this window read or wrote it and is gone now. */
+	bool						m_fileRemoved = false;
 	/*! Per copy of a damaged version of the file made since this window read it whole, the ids it
 		names (idsOfCopiesSince()). */
 	std::vector<std::set<unsigned int>>	m_copiesSince;
@@ -842,17 +843,35 @@ std::map<unsigned int, QByteArray> syncedAfterLoad(const MergedTable<T> & table,
 }
 
 
-/*! Reads a table's file; a file not read completely is copied and named in the outcome. */
+/*! Reads a table's file; a file not read completely is copied and named in the outcome. A file gone
+	that held entries when this window read or wrote it (synced) counts as not read completely, as an
+	emptied one does: no writer of the set removes a file, so its absence is no removal of the
+	entries. It is named in the outcome, without copy. */
 template <typename T>
-void readTable(const Database & db, bool (Database::*read)(const QString &, std::map<unsigned int, T> &) const,
-			   const QString & fileName, MergedTable<T> & table, UserDatabaseFiles::Outcome & out)
+void readTable(const Database & db,
+			   bool (Database::*read)(const QString &, std::map<unsigned int, T> &, QString &) const,
+			   const QString & fileName, const std::map<unsigned int, QByteArray> & synced, MergedTable<T> & table,
+			   UserDatabaseFiles::Outcome & out)
 {
 	// a damaged file: row H1 (its copy kept and named)
-	table.m_complete = (db.*read)(fileName, table.m_inFile);
+	QString problem;
+	table.m_complete = (db.*read)(fileName, table.m_inFile, problem);
+	if (table.m_complete && table.m_inFile.empty() && !synced.empty() && !QFileInfo::exists(fileName)
+			&& !QFileInfo(fileName).isSymLink())
+	{
+		table.m_complete = false;
+		table.m_fileRemoved = true;
+		out.m_removedFiles.append(fileName);
+		BVX::BVX_Message(BVX::FormatText("Database file '%1' was removed while this window was open; the entries this "
+										 "window holds of it are kept.").arg(fileName.toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
+		return;
+	}
 	if (table.m_complete)
 		return;
 	QString reason;
 	out.m_damagedFiles.append(fileName);
+	out.m_damage.append(problem);
 	out.m_copiesOfDamaged.append(UserDatabaseFiles::keepCopyOfDamagedFile(fileName, &reason));
 	out.m_copyFailures.append(reason);
 }
@@ -1185,9 +1204,9 @@ bool takeItems(std::map<unsigned int, T> & table, const std::map<unsigned int, T
 
 
 /*! The file is as it was when stamped: also a file that did not exist then and does not now
-	(a stamp of no file matches every file). */
+	(a stamp of no file matches every file). A file stamped that is gone now is changed. */
 bool unchangedSince(const QtExt::FileStamp & stamp, const QString & fileName) {
-	return stamp.isValid() ? stamp.matches(fileName) : !QFileInfo::exists(fileName);
+	return stamp.isValid() ? QFileInfo::exists(fileName) && stamp.matches(fileName) : !QFileInfo::exists(fileName);
 }
 
 
@@ -1395,6 +1414,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
 	out.m_copyFailures = m_db.m_copyFailuresAtRead;
+	out.m_damage = m_db.m_damageAtRead;
 	const int copies = copiesOfDamaged(dir).size();
 	if (copies > MANY_COPIES) {
 		out.m_copiesFolder = dir;
@@ -1509,10 +1529,10 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	MergedTable<ConstructionType> constructions;
 	MergedTable<WindowType> windows;
 	MergedTable<ShadingType> shadingTypes;
-	readTable(m_db, &Database::readUserFile, files[Database::T_Materials], materials, out);
-	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], constructions, out);
-	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], windows, out);
-	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], shadingTypes, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_Materials], m_db.m_synced[Database::T_Materials], materials, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_Constructions], m_db.m_synced[Database::T_Constructions], constructions, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_Windows], m_db.m_synced[Database::T_Windows], windows, out);
+	readTable(m_db, &Database::readUserFile, files[Database::T_ShadingTypes], m_db.m_synced[Database::T_ShadingTypes], shadingTypes, out);
 	materials.m_copiesSince = idsOfCopiesSince(dir, Database::T_Materials, m_db.m_copiesSeen[Database::T_Materials]);
 	constructions.m_copiesSince = idsOfCopiesSince(dir, Database::T_Constructions,
 												   m_db.m_copiesSeen[Database::T_Constructions]);
@@ -1628,6 +1648,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		m_db.m_damagedAtRead.clear();
 		m_db.m_copiesAtRead.clear();
 		m_db.m_copyFailuresAtRead.clear();
+		m_db.m_damageAtRead.clear();
 		return out;
 	}
 	// a file found damaged at a Load is made whole at the close, as one found at the start
@@ -1636,14 +1657,19 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 			m_db.m_damagedAtRead.append(out.m_damagedFiles[i]);
 			m_db.m_copiesAtRead.append(out.m_copiesOfDamaged.value(i));
 			m_db.m_copyFailuresAtRead.append(out.m_copyFailures.value(i));
+			m_db.m_damageAtRead.append(out.m_damage.value(i));
 		}
 	// a file not read completely still hides what it held when read whole: its copies count as made since
 	const bool complete[Database::NUM_T] = { materials.m_complete, constructions.m_complete, windows.m_complete,
 											 shadingTypes.m_complete };
+	const bool removed[Database::NUM_T] = { materials.m_fileRemoved, constructions.m_fileRemoved,
+											windows.m_fileRemoved, shadingTypes.m_fileRemoved };
 	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
 		m_db.m_synced[t].swap(syncedAtLoad[t]);
-		m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+		// a file removed keeps the stamp of the one read: the close writes it again
+		if (!removed[t])
+			m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
 		if (complete[t])
 			m_db.m_copiesSeen[t] = copiesOfTable(dir, Database::Table(t));
 	}

@@ -20,10 +20,11 @@ class Database;
 	other writer. A write reads the files again, merges them by id with the changes made in
 	this window since it read or wrote them, and replaces the files in an order in which every
 	state between two renames is a consistent set: no construction type names a material
-	that is in no file. A file that cannot be read completely is no evidence that another
-	window removed its entries: a copy of it is kept and the entries this window holds stay; so
-	do those it holds unchanged where the file was damaged since this window read it whole (a
-	window started on the damaged file never saw them).
+	that is in no file. A file that cannot be read completely (also one holding an entry the
+	reader does not take) is no evidence that another window removed its entries: a copy of it
+	is kept and the entries this window holds stay; so do those it holds unchanged where the
+	file was damaged since this window read it whole (a window started on the damaged file never
+	saw them). Nor is a file that was removed: no writer of the set removes one.
 */
 class UserDatabaseFiles {
 public:
@@ -41,6 +42,12 @@ public:
 		QStringList		m_copiesOfDamaged;
 		/*! Beside each damaged file without copy, why none could be made. */
 		QStringList		m_copyFailures;
+		/*! Beside each damaged file, the line and the first part the reader could not take
+			("line 4: the element 'Materal' is no Material entry"), or why it could not be read. */
+		QStringList		m_damage;
+		/*! Files that held entries when this window read or wrote them and were removed since: the
+			entries this window holds stay (as for an emptied file), and the close writes the file again. */
+		QStringList		m_removedFiles;
 		/*! Names under which one version is kept, where this window and another changed the
 			same entry (this window's material, the other window's entry of the other tables). */
 		QStringList		m_setAside;
@@ -65,7 +72,8 @@ public:
 
 		/*! Something the user is to be told. */
 		bool hasNotices() const {
-			return !m_damagedFiles.isEmpty() || !m_setAside.isEmpty() || !m_missingMaterials.isEmpty()
+			return !m_damagedFiles.isEmpty() || !m_removedFiles.isEmpty() || !m_setAside.isEmpty()
+					|| !m_missingMaterials.isEmpty()
 					|| m_copiesKept > MANY_COPIES;
 		}
 	};
@@ -100,6 +108,9 @@ public:
 
 	/*! Name of the lock file in the user folder. */
 	static const char * const LOCK_FILE;
+	/*! The attribute of a user file's root that records the highest id ever given to an entry of the
+		table: an id once given names that entry for good, also after its removal. */
+	static const char * const IDS_GIVEN;
 	/*! Longest wait for the lock another window holds, in milliseconds. The lock is taken through
 		QtExt::WholeFileWriter::lockCall, the one lock call of the program's file writers (a test
 		replaces it to play a file system that refuses locks). */

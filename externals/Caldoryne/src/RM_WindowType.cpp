@@ -46,7 +46,7 @@ bool WindowType::operator==(const WindowType & other) const {
 	return encodedName() == other.encodedName()
 		&& sameAsStored(m_f, other.m_f) && sameAsStored(m_g, other.m_g) && sameAsStored(m_U, other.m_U)
 		&& sameAsStored(m_relativeSHGC.x(), other.m_relativeSHGC.x())
-		&& sameAsStored(m_relativeSHGC.y(), other.m_relativeSHGC.y());
+		&& sameAsStored(m_relativeSHGC.y(), other.m_relativeSHGC.y(), BVX::Unit("---"), BVX::Unit("%"));
 }
 
 

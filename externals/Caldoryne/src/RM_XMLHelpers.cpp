@@ -387,8 +387,9 @@ QString convertedNumberText(double value, const std::function<double(double)> & 
 
 
 bool sameAsStored(double a, double b) {
-	// the six digits earlier versions wrote: their stored copies still match
-	return a == b || generalNotation(a, 6) == generalNotation(b, 6);
+	// doubleToString() writes every digit that tells a value from its neighbours: each value has a
+	// text of its own, a NaN the one text "nan"
+	return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 
@@ -397,6 +398,19 @@ bool sameAsStored(const std::vector<double> & a, const std::vector<double> & b) 
 		return false;
 	for (std::size_t i = 0; i < a.size(); ++i)
 		if (!sameAsStored(a[i], b[i]))
+			return false;
+	return true;
+}
+
+
+bool sameAsStored(const std::vector<double> & a, const std::vector<double> & b, const BVX::Unit & held,
+				  const BVX::Unit & written)
+{
+	if (a.size() != b.size())
+		return false;
+	// a value that no number of the file's unit converts to is written as the nearest one that does
+	for (std::size_t i = 0; i < a.size(); ++i)
+		if (!sameAsStored(a[i], b[i]) && doubleToString(a[i], held, written) != doubleToString(b[i], held, written))
 			return false;
 	return true;
 }

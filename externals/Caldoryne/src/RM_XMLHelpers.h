@@ -139,10 +139,13 @@ QString doubleToString(double value, const BVX::Unit & held, const BVX::Unit & w
 QString convertedNumberText(double value, const std::function<double(double)> & toFile,
 							const std::function<double(double)> & fromFile);
 
-/*! True when both values agree in the six significant digits that files of earlier versions
-	kept, so an item compares equal to its own stored copy, also one such a file holds. */
+/*! True when a file holds the same text for both values (doubleToString()): an item compares
+	equal to its own stored copy, and two values a file tells apart are two values. */
 bool sameAsStored(double a, double b);
 bool sameAsStored(const std::vector<double> & a, const std::vector<double> & b);
+/*! As sameAsStored(), for values held in the unit held that a file holds in the unit written. */
+bool sameAsStored(const std::vector<double> & a, const std::vector<double> & b, const BVX::Unit & held,
+				  const BVX::Unit & written);
 
 /*! Finds the first byte of bytes that is not part of a valid UTF-8 sequence (overlong forms,
 	surrogates and code points above U+10FFFF included). True when there is one, with its line

@@ -438,25 +438,10 @@ TEST_F(SharedUserFiles, itemsBothAddedUnderOneIdKeepTheirMaterials) {
 
 namespace {
 
-QByteArray readBytes(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using RMTest::readBytes;
+using RMTest::writeBytes;
 
-void writeBytes(const QString & path, const QByteArray & bytes) {
-	QFile f(path);
-	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-	f.write(bytes);
-}
-
-template <typename T>
-std::set<QString> userNames(const std::map<unsigned int, T> & table) {
-	std::set<QString> names;
-	for (const auto & e : table)
-		if (!e.second.m_builtin)
-			names.insert(e.second.name());
-	return names;
-}
+using RMTest::userNames;
 
 /*! Construction type name -> name of the material of its first layer ("none" where no material has its id). */
 std::map<QString, QString> firstLayerMaterials(const RM::Database & db) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -322,32 +324,50 @@ TEST(EmbeddedDatabase, windowIdsAreRemappedOncePerSurface) {
 }
 
 
-// Files keep six significant digits: the stored copy of a user item must still match the item
-// in memory, or every save and reload on the same machine would add another copy.
-TEST(EmbeddedDatabase, storedCopyWithRoundedValuesIsReused) {
-	RM::Database db = localDatabase();
-	db.m_materials[10001].m_lambda = 0.0351234567;
-	db.m_constructions[10001].m_d = { 0.123456789 };
-	db.m_windows[1].m_builtin = false;
-	RM::EmbeddedDatabase e;
-	RM::Material stored = db.m_materials[10001];
-	stored.m_lambda = 0.0351235;
-	RM::ConstructionType storedType = db.m_constructions[10001];
-	storedType.m_d = { 0.123457 };
-	e.m_materials = { stored };
-	e.m_constructionTypes = { storedType };
-	std::vector<RM::RoomConstruction> surfaces = { surface(10001) };
+// The files write every digit a value needs: the stored copy of a user item is the item in
+// memory, or every save and reload on the same machine would add another copy. A copy that
+// differs beyond the sixth digit is another item, whose project keeps its own values.
+TEST(EmbeddedDatabase, storedCopyIsReusedAndOneOfOtherDigitsIsAnotherItem) {
+	for (bool rounded : { false, true }) {
+		SCOPED_TRACE(rounded ? "copy rounded to six digits" : "copy as written");
+		RM::Database db = localDatabase();
+		db.m_materials[10001].m_lambda = 0.0351234567;
+		db.m_constructions[10001].m_d = { 0.123456789 };
+		db.m_windows[1].m_builtin = false;
+		RM::EmbeddedDatabase e;
+		RM::Material stored = db.m_materials[10001];
+		RM::ConstructionType storedType = db.m_constructions[10001];
+		// the copy a project file holds: the text written, read back
+		ASSERT_TRUE(RM::parseNumber(RM::doubleToString(stored.m_lambda), stored.m_lambda));
+		ASSERT_TRUE(RM::parseNumber(RM::doubleToString(storedType.m_d[0]), storedType.m_d[0]));
+		if (rounded) {
+			stored.m_lambda = 0.0351235;
+			storedType.m_d = { 0.123457 };
+		}
+		e.m_materials = { stored };
+		e.m_constructionTypes = { storedType };
+		std::vector<RM::RoomConstruction> surfaces = { surface(10001) };
 
-	RMTest::MessageCapture capture;
-	e.merge(db, surfaces);
-	EXPECT_EQ(db.m_materials.size(), 3u);
-	EXPECT_EQ(db.m_constructions.size(), 2u);
-	EXPECT_EQ(surfaces[0].m_constructionId, 10001u);
-	EXPECT_FALSE(db.isModified());
+		RMTest::MessageCapture capture;
+		e.merge(db, surfaces);
+		EXPECT_EQ(db.m_materials.size(), rounded ? 4u : 3u);
+		EXPECT_EQ(db.m_constructions.size(), rounded ? 3u : 2u);
+		EXPECT_EQ(surfaces[0].m_constructionId == 10001u, !rounded);
+		EXPECT_EQ(db.isModified(), rounded);
+		// the surface's construction type is made of the values the project holds
+		const RM::ConstructionType * ct = db.constructionType(surfaces[0].m_constructionId);
+		ASSERT_NE(ct, nullptr);
+		EXPECT_EQ(ct->m_d, storedType.m_d);
+		ASSERT_NE(db.material(ct->m_materialIds[0]), nullptr);
+		EXPECT_EQ(db.material(ct->m_materialIds[0])->m_lambda, stored.m_lambda);
+	}
 
-	// a real difference in the sixth digit is still a different item
+	// a difference in any digit is a different value; a value is itself, a NaN the one "nan"
 	EXPECT_FALSE(RM::sameAsStored(0.0351234, 0.0351235));
-	EXPECT_TRUE(RM::sameAsStored(0.0351234567, 0.0351235));
+	EXPECT_FALSE(RM::sameAsStored(0.0351234567, 0.0351235));
+	EXPECT_FALSE(RM::sameAsStored(0.5, 0.5000004));
+	EXPECT_TRUE(RM::sameAsStored(0.5, 0.5));
+	EXPECT_TRUE(RM::sameAsStored(std::nan(""), std::nan("")));
 }
 
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +18,19 @@
 #include <QtExt_LanguageHandler.h>
 
 namespace RMTest {
+
+QByteArray readBytes(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+
+void writeBytes(const QString & path, const QByteArray & bytes) {
+	QFile f(path);
+	if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+		ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
 
 const char * const SETTINGS_ORG = "BVXTest";
 const char * const SETTINGS_PROGRAM = "CaldoryneTest";

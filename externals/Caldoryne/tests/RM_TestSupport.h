@@ -1,10 +1,13 @@
 #ifndef RM_TestSupportH
 #define RM_TestSupportH
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include <BVX_MessageHandler.h>
@@ -38,6 +41,22 @@ public:
 private:
 	BVX::MessageHandler *	m_previous;
 };
+
+/*! The bytes of a file; empty when it cannot be read. */
+QByteArray readBytes(const QString & path);
+/*! Replaces the content of a file by bytes, as a hand edit or another program does (a test failure
+	where it cannot). */
+void writeBytes(const QString & path, const QByteArray & bytes);
+
+/*! The names (in the current language) of the user entries of a database table. */
+template <typename T>
+std::set<QString> userNames(const std::map<unsigned int, T> & table) {
+	std::set<QString> names;
+	for (const auto & e : table)
+		if (!e.second.m_builtin)
+			names.insert(e.second.name());
+	return names;
+}
 
 /*! Positions the reader on the first start element of the text. */
 void startReader(QXmlStreamReader & reader, const QString & xml);
