@@ -125,6 +125,10 @@ void TextFrame::setDocumentHtml(const QString & html) const {
 
 
 void TextFrame::fitDocument(QTextDocument * doc) {
+	// Qt lays a long text out in steps: an edit before the last step leaves the blocks below
+	// it without lines (a paragraph after a preformatted row was neither measured nor printed),
+	// so the layout is finished before the first edit
+	doc->documentLayout()->documentSize();
 	QPaintDevice * device = doc->documentLayout()->paintDevice();
 	// the layout paints a list's marker a space left of the item's text, which stands at
 	// the indent (indent steps of indentWidth pixels at 96 dpi, scaled to the device)
@@ -184,13 +188,16 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 	const double width = doc->textWidth();
 	if (width <= 0)
 		return;
-	// preformatted lines (a row of readings) wrap like any other line
+	// preformatted lines (a row of readings) wrap like any other line: one edit, laid out once
+	QTextCursor edit(doc);
+	edit.beginEditBlock();
 	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
 		if (b.blockFormat().nonBreakableLines()) {
 			QTextBlockFormat format = b.blockFormat();
 			format.setNonBreakableLines(false);
 			QTextCursor(b).setBlockFormat(format);
 		}
+	edit.endEditBlock();
 	std::vector<QTextTable *> tables;
 	collectTables(doc->rootFrame(), tables);
 	QAbstractTextDocumentLayout * layout = doc->documentLayout();
