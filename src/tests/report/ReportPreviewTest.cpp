@@ -1,3 +1,5 @@
+#include <map>
+#include <memory>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QDateTime>
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -762,4 +766,73 @@ TEST_F(ReportPreviewTest, PageSetupRefusesMarginsThatLeaveNoRoom) {
 		EXPECT_TRUE(preview.pageRefusal().isEmpty()) << preview.pageRefusal().toStdString();
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// A report of results of other inputs says so on every page, in the header above its rule: the
+// whole PDF and each page exported alone, in English and German, also at a size whose words
+// are wider than a line of the header (the notice breaks, it is never cut off).
+TEST_F(ReportPreviewTest, ResultsOfOtherInputsToldOnEveryPage) {
+	const std::map<QString, QString> notice = { { "en", "Results of other inputs" }, { "de", "Ergebnisse anderer Eingaben" } };
+	for (const auto & lang : notice) {
+		SCOPED_TRACE(lang.first.toStdString());
+		QtExt::LanguageHandler::instance().installTranslator(lang.first);
+		ReportPreview preview(m_model.get(), &m_db);
+		preview.setResultsOfOtherInputs(true);
+		preview.updatePreview();
+		const int pages = preview.pageCount();
+		ASSERT_GT(pages, 2);
+		const QString whole = file("whole-" + lang.first + ".pdf");
+		ASSERT_TRUE(preview.writePdf(whole));
+		ASSERT_EQ(ReportTest::pdfPages(whole), pages);
+		for (int page = 1; page <= pages; ++page) {
+			EXPECT_TRUE(ReportTest::pdfText(whole, page).simplified().contains(lang.second)) << "page " << page;
+			preview.previewWidget()->setCurrentPage(page);
+			const QString alone = file(QString("page-%1-%2.pdf").arg(lang.first).arg(page));
+			ASSERT_TRUE(preview.exportPage(alone));
+			EXPECT_TRUE(ReportTest::pdfText(alone, 1).simplified().contains(lang.second)) << "page " << page << " alone";
+		}
+		// in the header: between the program's name and the rule, above every frame
+		QtExt::Report & report = *preview.report();
+		EXPECT_FALSE(report.headerFrame().m_notice.isEmpty());
+		for (size_t i = 0; i < report.frameCount(); ++i)
+			for (const QtExt::Report::FramePart & part : report.frameParts(i))
+				EXPECT_GE(part.m_rect.top(), report.headerRect().bottom());
+		// without: no notice, a lower header
+		const int header = report.headerRect().height();
+		preview.setResultsOfOtherInputs(false);
+		const QString plain = file("plain-" + lang.first + ".pdf");
+		ASSERT_TRUE(preview.writePdf(plain));
+		EXPECT_FALSE(ReportTest::pdfText(plain).simplified().contains(lang.second));
+		EXPECT_LT(report.headerRect().height(), header);
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// The notice of results of other inputs breaks inside a word wider than the page: each of its
+// letters stands in the header, none past the page's right edge.
+TEST(ReportHeaderNotice, WordWiderThanThePageBreaks) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	QTextDocument doc;
+	QFont font("DejaVu Sans");
+	font.setPointSize(72);
+	doc.setDefaultFont(font);
+	QtExt::ReportHeaderFrame header(nullptr, &doc);
+	header.update(&printer, 3000);
+	const double plain = header.frameRect().height();
+	header.m_notice = "Ergebnisse anderer Eingaben";
+	header.update(&printer, 3000);
+	const std::unique_ptr<QTextLayout> notice = header.noticeLayout(&printer, 3000);
+	ASSERT_NE(notice, nullptr);
+	// a line or more per word
+	EXPECT_GE(notice->lineCount(), 3);
+	int letters = 0;
+	for (int i = 0; i < notice->lineCount(); ++i) {
+		EXPECT_LE(notice->lineAt(i).naturalTextWidth(), 3000.5) << i;
+		letters += notice->lineAt(i).textLength();
+	}
+	EXPECT_EQ(letters, header.m_notice.size());
+	EXPECT_NEAR(header.frameRect().height(), plain + notice->boundingRect().height(), 0.5);
 }
