@@ -79,9 +79,11 @@ const TextFrame::Measures & TextFrame::measures(QPaintDevice * device, double wi
 	const QString key = layoutKey(device, width);
 	if (m_measures.m_valid && m_measures.m_key == key)
 		return m_measures;
-	m_textDocument->documentLayout()->setPaintDevice(device);
 	Measures m;
-	m.m_rect = measureText(m_text, width);
+	m.m_tooTall = estimateTooTall(device, width);
+	m_textDocument->documentLayout()->setPaintDevice(device);
+	if (!m.m_tooTall)
+		m.m_rect = measureText(m_text, width);
 	if (!m.m_rect.isNull()) {
 		m.m_lineBreaks = laidOutLineBreaks(device);
 		m.m_rowLineBreaks = laidOutRowLineBreaks();
@@ -105,7 +107,110 @@ QRectF TextFrame::measureText(const QString & html, double width) const {
 }
 
 
-void TextFrame::prepareDrawing(QPainter * painter, double width) {
+bool TextFrame::tooTall(QPaintDevice * device, double width) {
+	return device != nullptr && measures(device, width).m_tooTall;
+}
+
+
+void TextFrame::copySettings(QTextDocument & doc) const {
+	doc.setDefaultFont(m_textDocument->defaultFont());
+	doc.setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
+	doc.setIndentWidth(m_textDocument->indentWidth());
+	doc.setUseDesignMetrics(m_textDocument->useDesignMetrics());
+	doc.setDefaultTextOption(m_textDocument->defaultTextOption());
+	doc.setDocumentMargin(0);
+}
+
+
+namespace {
+
+/*! Lowest resolution (dpi) a text's height is estimated at: a text that needs a lower one
+	is taller than any layout anyway. */
+const double LEAST_ESTIMATE_DPI = 2;
+
+/*! Tables (cells' text frames) around a block, innermost first. */
+std::vector<QTextTable *> tablesAround(const QTextBlock & b) {
+	std::vector<QTextTable *> tables;
+	for (QTextFrame * f = QTextCursor(b).currentFrame(); f != nullptr; f = f->parentFrame())
+		if (QTextTable * t = qobject_cast<QTextTable *>(f))
+			tables.push_back(t);
+	return tables;
+}
+
+} // namespace
+
+
+double TextFrame::heightBound(QTextDocument & doc, QPaintDevice * device) {
+	const double unit = device->logicalDpiY() / 96.0;
+	std::map<int, double> lineOfFormat;
+	double bound = 0;
+	for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+		double line = QFontMetricsF(QFont(b.charFormat().font(), device)).lineSpacing();
+		double images = 0;
+		for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+			const QTextFragment fragment = it.fragment();
+			const QTextCharFormat cf = fragment.charFormat();
+			auto known = lineOfFormat.find(fragment.charFormatIndex());
+			if (known == lineOfFormat.end())
+				known = lineOfFormat.emplace(fragment.charFormatIndex(), QFontMetricsF(QFont(cf.font(), device)).lineSpacing()).first;
+			line = std::max(line, known->second);
+			if (cf.isImageFormat()) {
+				const QTextImageFormat image = cf.toImageFormat();
+				double h = image.height();
+				if (h <= 0)
+					h = doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>().height();
+				images += std::max(0.0, h) * unit * fragment.length();
+			}
+		}
+		const QTextBlockFormat bf = b.blockFormat();
+		if (bf.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+			line *= std::max(1.0, bf.lineHeight() / 100);
+		else if (bf.lineHeightType() != QTextBlockFormat::SingleHeight)
+			line += std::max(0.0, bf.lineHeight()) * unit;
+		double around = std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
+		for (const QTextTable * t : tablesAround(b)) {
+			const QTextTableFormat tf = t->format();
+			around += 2 * (std::max(0.0, tf.cellPadding()) + std::max(0.0, tf.cellSpacing()) + std::max(0.0, tf.border())
+						   + std::max(0.0, tf.margin()) + std::max(0.0, tf.padding()));
+		}
+		// (each letter on a line: a letter wider than the line breaks off on its own)
+		bound += (b.length() + 1) * line + images + around * unit;
+	}
+	// twice that: round-off, and what the estimate leaves out
+	return 2 * bound;
+}
+
+
+bool TextFrame::estimateTooTall(QPaintDevice * device, double width) const {
+	if (m_text.isEmpty())
+		return false;
+	// read without a layout (it would lay the html out at once)
+	QTextDocument probe;
+	copySettings(probe);
+	probe.setHtml(m_text);
+	const double bound = heightBound(probe, device);
+	if (bound <= MOST_HEIGHT)
+		return false;
+	// at this resolution the text is at most half as tall as the layout takes
+	const double scale = MOST_HEIGHT / 2 / bound;
+	const double dpiX = device->logicalDpiX() * scale;
+	const double dpiY = device->logicalDpiY() * scale;
+	if (std::min(dpiX, dpiY) < LEAST_ESTIMATE_DPI)
+		return true;
+	QImage lowResolution(1, 1, QImage::Format_Mono);
+	lowResolution.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
+	lowResolution.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
+	probe.documentLayout()->setPaintDevice(&lowResolution);
+	TextFrameInformations::useReportWrap(&probe);
+	probe.setTextWidth(std::max(1.0, width * dpiX / device->logicalDpiX()));
+	fitDocument(&probe);
+	return probe.documentLayout()->documentSize().height() * device->logicalDpiY() / dpiY > MOST_HEIGHT;
+}
+
+
+bool TextFrame::prepareDrawing(QPainter * painter, double width) {
+	if (tooTall(painter->device(), width))
+		return false;
 	m_textDocument->documentLayout()->setPaintDevice(painter->device());
 	m_textDocument->setTextWidth(width);
 	m_textDocument->setDocumentMargin(0);
@@ -115,6 +220,7 @@ void TextFrame::prepareDrawing(QPainter * painter, double width) {
 	// would paint over the descenders of the line above wherever a line reaches higher
 	painter->setBackgroundMode(Qt::TransparentMode);
 	painter->setPen(m_textColor);
+	return true;
 }
 
 
@@ -271,7 +377,10 @@ void TextFrame::drawFrame(QPainter * painter, const QPointF & pos, double width)
 	if (painter == nullptr || painter->device() == nullptr)
 		return;
 	painter->save();
-	prepareDrawing(painter, width);
+	if (!prepareDrawing(painter, width)) {
+		painter->restore();
+		return;
+	}
 	painter->translate(pos);
 	fillBackground(painter, QRectF(QPointF(0, 0), m_textDocument->size()));
 	m_textDocument->drawContents(painter);
@@ -409,12 +518,7 @@ double TextFrame::leastBrokenWidth(QPaintDevice * device) {
 	// letters once in each format has the lines of the same widths. Laid out on a document of
 	// its own, with the shared one's settings.
 	QTextDocument doc;
-	doc.setDefaultFont(m_textDocument->defaultFont());
-	doc.setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
-	doc.setIndentWidth(m_textDocument->indentWidth());
-	doc.setUseDesignMetrics(m_textDocument->useDesignMetrics());
-	doc.setDefaultTextOption(m_textDocument->defaultTextOption());
-	doc.setDocumentMargin(0);
+	copySettings(doc);
 	// (unwrapped while the letters are dropped: one line a block)
 	doc.setTextWidth(-1);
 	doc.setHtml(m_text);
@@ -529,7 +633,10 @@ void TextFrame::drawPart(QPainter * painter, const QPointF & pos, double width, 
 	if (painter == nullptr || painter->device() == nullptr || to <= from)
 		return;
 	painter->save();
-	prepareDrawing(painter, width);
+	if (!prepareDrawing(painter, width)) {
+		painter->restore();
+		return;
+	}
 	const QSizeF size = m_textDocument->size();
 	const double bottom = std::min(to, size.height());
 	const QRectF part(0, from, size.width(), std::max(0.0, bottom - from));
