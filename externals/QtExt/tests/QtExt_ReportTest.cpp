@@ -665,3 +665,47 @@ TEST(Report, pageNarrowerThanATableOrAWordIsRefused) {
 	EXPECT_LE(report.neededBodyWidth(), QFontMetricsF(font, &narrow).horizontalAdvance("m") + 1);
 }
 
+
+
+// A user's text laid out taller than the text layout can place lines (it ran without end there:
+// paragraphs of 2,000-letter words at 72 pt on A6) is not laid out: the page is refused for
+// it, the frame named, at once; the same text at 12 pt, or three of its paragraphs at 72 pt,
+// is laid out on pages.
+TEST(Report, textTooTallToLayOutRefusesThePage) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+									  QPageLayout::Millimeter));
+	auto paragraphs = [](int n) {
+		QString html;
+		for (int i = 0; i < n; ++i)
+			html += "<p>" + QString(2000, QChar('a' + i)) + "</p>";
+		return html;
+	};
+	QFont large("DejaVu Sans");
+	large.setPointSize(72);
+	QFont body("DejaVu Sans");
+	body.setPointSize(12);
+	struct Case { int paragraphs; QFont font; bool fits; };
+	for (const Case & c : { Case{ 16, large, false }, Case{ 3, large, true }, Case{ 16, body, true } }) {
+		SCOPED_TRACE(QString("%1 paragraphs at %2 pt").arg(c.paragraphs).arg(c.font.pointSize()).toStdString());
+		Report report;
+		report.headerFrame().setHidden(true);
+		report.footerFrame().setHidden(true);
+		report.addFrame(new TextsFrame(&report, { paragraphs(c.paragraphs) }, QtExt::ReportBlockFrame::BreakableWords));
+		EXPECT_EQ(report.layOut(&printer, c.font), c.fits);
+		EXPECT_EQ(report.fitsLength(), c.fits);
+		// (its letters fit the line)
+		EXPECT_TRUE(report.fitsWidth());
+		EXPECT_TRUE(report.fitsHeight());
+		EXPECT_EQ(report.frame(0)->textTooTall(), !c.fits);
+		EXPECT_EQ(report.framesTooLarge(), c.fits ? std::vector<size_t>() : std::vector<size_t>{ 0 });
+		EXPECT_EQ(report.pageCount() > 1, c.fits);
+		// the text frame itself: nothing laid out, no breaks, nothing painted
+		QtExt::TextFrame & text = *static_cast<TextsFrame *>(report.frame(0))->m_texts.front();
+		text.setDefaultFont(c.font);
+		EXPECT_EQ(text.tooTall(&printer, printer.width()), !c.fits);
+		EXPECT_EQ(text.frameRect(&printer, printer.width()).isNull(), !c.fits);
+		EXPECT_EQ(text.lineBreaks(&printer, printer.width()).empty(), !c.fits);
+	}
+}
