@@ -331,6 +331,8 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 	// an image wider than the text: scaled down until its line fits
 	for (int step = 0; step < IMAGE_FIT_STEPS && doc->idealWidth() > width + 0.5; ++step) {
 		bool scaled = false;
+		// (the widths of the lines before the step; laid out again once, at its end)
+		edit.beginEditBlock();
 		for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 			const QTextLayout * lines = b.layout();
 			double widest = 0;
@@ -361,6 +363,7 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 				scaled = true;
 			}
 		}
+		edit.endEditBlock();
 		if (!scaled)
 			break;
 	}
