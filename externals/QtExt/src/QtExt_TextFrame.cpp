@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -461,12 +462,26 @@ double TextFrame::widestWord(QPaintDevice * device) {
 
 
 void TextFrame::keepOneOfEachLetter(QTextDocument * doc) {
-	// what each block drops: its letters (grapheme clusters) of a text and format it holds before
+	// what each block drops: its letters (grapheme clusters) of a text and format held before
+	// by a block of its format in its cell
 	std::vector<std::pair<int, int>> dropped;
+	typedef std::tuple<QString, int, int, const QTextTable *, int, int> Letter;
+	std::set<Letter> seen;
 	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 		const QString text = b.text();
 		if (text.isEmpty())
 			continue;
+		const QTextCursor at(b);
+		const QTextTable * table = at.currentTable();
+		const QTextTableCell cell = table != nullptr ? table->cellAt(at) : QTextTableCell();
+		const int row = table != nullptr ? cell.row() : -1;
+		const int column = table != nullptr ? cell.column() : -1;
+		// (a paragraph that keeps nothing goes with the break before it)
+		const QTextBlock before = b.previous();
+		const bool removable = table == nullptr && b.textList() == nullptr && before.isValid()
+				&& QTextCursor(before).currentFrame() == at.currentFrame() && QTextCursor(before).currentTable() == nullptr;
+		const size_t droppedBefore = dropped.size();
+		bool kept = false;
 		// the format of each position of the block
 		std::vector<int> formats(size_t(text.size()), -1);
 		for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
@@ -476,22 +491,25 @@ void TextFrame::keepOneOfEachLetter(QTextDocument * doc) {
 			for (int i = from; i < to; ++i)
 				formats[size_t(i)] = fragment.charFormatIndex();
 		}
-		std::set<std::pair<QString, int>> seen;
 		QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
 		int start = 0;
 		while (start < text.size()) {
 			int end = letters.toNextBoundary();
 			if (end <= start)
 				end = text.size();
-			if (!seen.insert(std::make_pair(text.mid(start, end - start), formats[size_t(start)])).second) {
+			if (!seen.insert(Letter(text.mid(start, end - start), formats[size_t(start)], b.blockFormatIndex(), table, row, column)).second) {
 				const int from = b.position() + start;
 				if (!dropped.empty() && dropped.back().second == from)
 					dropped.back().second = b.position() + end;
 				else
 					dropped.emplace_back(from, b.position() + end);
 			}
+			else
+				kept = true;
 			start = end;
 		}
+		if (!kept && removable && dropped.size() > droppedBefore && dropped[droppedBefore].first == b.position())
+			dropped[droppedBefore].first = b.position() - 1;
 	}
 	if (dropped.empty())
 		return;

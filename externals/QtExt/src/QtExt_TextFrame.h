@@ -87,8 +87,10 @@ private:
 		and non-breaking lines wrap, a table of a fixed width or fixed column widths wider than
 		the text takes the text's width, a wider image is scaled down. */
 	static void fitToTextWidth(QTextDocument * doc);
-	/*! Drops from every block each letter (grapheme cluster) of a text and format that stands
-		before in the block: every other one, each on a line of its own, is as wide. */
+	/*! Drops each letter (grapheme cluster) of a text and format that stands before in a
+		block of the same format in the same cell (or outside tables): every other one, each on
+		a line of its own, is as wide. A paragraph left empty outside tables and lists goes too
+		(a long text at a large size would otherwise be more lines than the layout can place). */
 	static void keepOneOfEachLetter(QTextDocument * doc);
 	/*! Sets up the document for painting the text on the painter's device; false for a text
 		too tall to lay out. */

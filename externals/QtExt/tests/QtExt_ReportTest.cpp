@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <BVX_Exception.h>
 
@@ -708,4 +709,39 @@ TEST(Report, textTooTallToLayOutRefusesThePage) {
 		EXPECT_EQ(text.frameRect(&printer, printer.width()).isNull(), !c.fits);
 		EXPECT_EQ(text.lineBreaks(&printer, printer.width()).empty(), !c.fits);
 	}
+}
+
+
+// The least width of a user's text of many short paragraphs (a log pasted, 500 lines) at 72 pt:
+// that of its widest letter, as of one paragraph holding every letter once, at once (laid out a
+// letter a line, the paragraphs were more lines than the layout can place; it ran without end).
+TEST(Report, leastWidthOfManyParagraphsIsTheirWidestLetter) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	QTextDocument doc;
+	QFont font("DejaVu Sans");
+	font.setPointSize(72);
+	doc.setDefaultFont(font);
+	QString log;
+	QString letters;
+	for (int i = 0; i < 500; ++i) {
+		const QString line = QString("Zeile %1: Messwert am Fenster Sued, Luefter an").arg(i);
+		log += "<p>" + line + "</p>";
+		for (const QChar c : line)
+			if (!letters.contains(c))
+				letters += c;
+	}
+	QtExt::TextFrame many(&doc);
+	many.setText(log);
+	QtExt::TextFrame once(&doc);
+	once.setText("<p>" + letters + "</p>");
+	const double least = many.leastBrokenWidth(&printer);
+	EXPECT_GT(least, 0);
+	EXPECT_NEAR(least, once.leastBrokenWidth(&printer), 0.5);
+	// (in a table cell alike)
+	QtExt::TextFrame cell(&doc);
+	cell.setText("<table><tr><td>" + log + "</td></tr></table>");
+	QtExt::TextFrame cellOnce(&doc);
+	cellOnce.setText("<table><tr><td><p>" + letters + "</p></td></tr></table>");
+	EXPECT_NEAR(cell.leastBrokenWidth(&printer), cellOnce.leastBrokenWidth(&printer), 0.5);
 }
