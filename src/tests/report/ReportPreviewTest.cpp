@@ -37,6 +37,7 @@
 #include "QtExt_FileSizeLimit.h"
 #include "GuiTestHarness.h"
 #include "Report.h"
+#include "ReportPageAdvice.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ReportTestFixture.h"
@@ -835,4 +836,35 @@ TEST(ReportHeaderNotice, WordWiderThanThePageBreaks) {
 	}
 	EXPECT_EQ(letters, header.m_notice.size());
 	EXPECT_NEAR(header.frameRect().height(), plain + notice->boundingRect().height(), 0.5);
+}
+
+
+// A remark too tall to lay out at the size and width (on a page as wide as the report's own words
+// need, at a resolution where the remark runs past what the text layout places) refuses the
+// page at once, says so and names a smaller size that prints it.
+TEST_F(ReportPreviewTest, RemarkTooTallToLayOutIsRefusedWithAdvice) {
+	ReportSettings::instance().m_activatedFrames = { 13, 14 };
+	ReportSettings::instance().m_font = QFont("DejaVu Sans");
+	ReportSettings::instance().m_font.setPointSize(72);
+	QString remark;
+	for (int i = 0; i < 300; ++i)
+		remark += QString("<p>Absatz %1 der Baubeschreibung mit Messwerten, Terminen und Hinweisen der Bauleitung vor Ort</p>")
+				  .arg(i);
+	m_model->m_room.m_projectInformation.m_description = remark;
+	ReportPreview preview(m_model.get(), &m_db);
+	preview.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A0), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+												 QPageLayout::Millimeter));
+	// (some 12 m of paper at this resolution; at 1200 dpi it would take some 100 m)
+	preview.printer()->setResolution(9600);
+	preview.show();
+	preview.updatePreview();
+	const QString refusal = preview.pageRefusal();
+	ASSERT_FALSE(refusal.isEmpty()) << preview.pageCount();
+	EXPECT_TRUE(refusal.contains("a text of it would run over more than")) << refusal.toStdString();
+	EXPECT_TRUE(refusal.contains("\"Project remarks\"")) << refusal.toStdString();
+	const std::vector<ReportPageAdvice::Change> & changes = preview.refusalChanges();
+	ASSERT_FALSE(changes.empty());
+	EXPECT_EQ(changes.front().m_kind, ReportPageAdvice::FontSize) << refusal.toStdString();
+	EXPECT_LT(changes.front().m_pointSize, 72);
+	EXPECT_TRUE(preview.report()->frames(14).front()->textTooTall());
 }
