@@ -3,7 +3,7 @@
 // for it after choosing the size or the page. The bundled examples and the three-day office
 // after a three-day run (with the temperature chart), a 42-surface project and the three-day office
 // with project remarks of 4,000, 8,000 and 20,000 characters (the remarks section switched on),
-// with html remarks of 7,000, 15,000 and 30,000 characters of every markup pasted (preformatted
+// with html remarks of 7,000, 15,000, 30,000 and 50,000 characters of every markup pasted (preformatted
 // rows, tables nested three deep, wide images, 2,000-letter words, right-to-left text) and with
 // four copies of a remark each followed by a 2,000-letter word or by tables nested three deep,
 // these at the smallest and the largest size offered; for each the time of a page that fits
@@ -264,6 +264,7 @@ int main(int argc, char * argv[]) {
 		{ "html remarks 7000 chars", richRemark(7000) },
 		{ "html remarks 15000 chars", richRemark(15000) },
 		{ "html remarks 30000 chars", richRemark(30000) },
+		{ "html remarks 50000 chars", richRemark(50000) },
 		{ "4 remarks 2000-letter words", fourCopies(true) },
 		{ "4 remarks nested tables", fourCopies(false) },
 	};

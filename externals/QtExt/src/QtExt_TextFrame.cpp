@@ -35,6 +35,8 @@ TextFrame::TextFrame(QTextDocument * textDocument, QObject * parent) :
 {
 	if (m_ownDocument)
 		m_textDocument = new QTextDocument;
+	// any change of the (shared) document's text: it no longer holds this frame's text as drawn
+	connect(m_textDocument, &QTextDocument::contentsChange, this, [this]() { m_holdsDrawnText = false; });
 }
 
 
@@ -212,11 +214,21 @@ bool TextFrame::estimateTooTall(QPaintDevice * device, double width) const {
 bool TextFrame::prepareDrawing(QPainter * painter, double width) {
 	if (tooTall(painter->device(), width))
 		return false;
-	m_textDocument->documentLayout()->setPaintDevice(painter->device());
-	m_textDocument->setTextWidth(width);
-	m_textDocument->setDocumentMargin(0);
-	TextFrameInformations::useReportWrap(m_textDocument);
-	setDocumentHtml(m_text);
+	// the parts of a text over many pages: laid out once for all of them while the document
+	// holds it as drawn last (else a long remark took a layout per page)
+	const QString key = layoutKey(painter->device(), width);
+	const bool laidOut = m_holdsDrawnText && key == m_drawnKey && m_textDocument->textWidth() == width
+			&& m_textDocument->documentMargin() == 0.0 && m_textDocument->documentLayout()->paintDevice() == painter->device()
+			&& m_textDocument->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+	if (!laidOut) {
+		m_textDocument->documentLayout()->setPaintDevice(painter->device());
+		m_textDocument->setTextWidth(width);
+		m_textDocument->setDocumentMargin(0);
+		TextFrameInformations::useReportWrap(m_textDocument);
+		setDocumentHtml(m_text);
+		m_holdsDrawnText = true;
+		m_drawnKey = key;
+	}
 	// the background goes under the whole text once: an opaque background behind each line
 	// would paint over the descenders of the line above wherever a line reaches higher
 	painter->setBackgroundMode(Qt::TransparentMode);

@@ -147,6 +147,9 @@ private:
 	QColor			m_textColor;
 	/*! Of the last layout measured. */
 	Measures		m_measures;
+	/*! The document holds the text as last drawn (laid out under m_drawnKey), unchanged since. */
+	bool			m_holdsDrawnText = false;
+	QString			m_drawnKey;
 };
 
 } // namespace QtExt
