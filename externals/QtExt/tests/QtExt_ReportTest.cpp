@@ -15,12 +15,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <BVX_Exception.h>
 
 #include <QtExt_Report.h>
 #include <QtExt_ReportBlockFrame.h>
 #include <QtExt_ReportFrameBase.h>
+#include <QtExt_ReportHeaderFrame.h>
 #include <QtExt_Table.h>
 #include <QtExt_TextFrame.h>
 
@@ -712,16 +714,30 @@ TEST(Report, textTooTallToLayOutRefusesThePage) {
 }
 
 
+namespace {
+
+/*! A PDF printer at 1200 dpi and a document whose text is DejaVu Sans at 72 pt. */
+struct LargeText {
+	LargeText() : m_printer(QPrinter::HighResolution) {
+		m_printer.setOutputFormat(QPrinter::PdfFormat);
+		QFont font("DejaVu Sans");
+		font.setPointSize(72);
+		m_doc.setDefaultFont(font);
+	}
+	QPrinter		m_printer;
+	QTextDocument	m_doc;
+};
+
+} // namespace
+
+
 // The least width of a user's text of many short paragraphs (a log pasted, 500 lines) at 72 pt:
 // that of its widest letter, as of one paragraph holding every letter once, at once (laid out a
 // letter a line, the paragraphs were more lines than the layout can place; it ran without end).
 TEST(Report, leastWidthOfManyParagraphsIsTheirWidestLetter) {
-	QPrinter printer(QPrinter::HighResolution);
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	QTextDocument doc;
-	QFont font("DejaVu Sans");
-	font.setPointSize(72);
-	doc.setDefaultFont(font);
+	LargeText large;
+	QPrinter & printer = large.m_printer;
+	QTextDocument & doc = large.m_doc;
 	QString log;
 	QString letters;
 	for (int i = 0; i < 500; ++i) {
@@ -745,3 +761,28 @@ TEST(Report, leastWidthOfManyParagraphsIsTheirWidestLetter) {
 	cellOnce.setText("<table><tr><td><p>" + letters + "</p></td></tr></table>");
 	EXPECT_NEAR(cell.leastBrokenWidth(&printer), cellOnce.leastBrokenWidth(&printer), 0.5);
 }
+
+
+// The notice of results of other inputs breaks inside a word wider than the page: each of its
+// letters stands in the header, none past the page's right edge.
+TEST(ReportHeaderNotice, WordWiderThanThePageBreaks) {
+	LargeText large;
+	QPrinter & printer = large.m_printer;
+	QtExt::ReportHeaderFrame header(nullptr, &large.m_doc);
+	header.update(&printer, 3000);
+	const double plain = header.frameRect().height();
+	header.m_notice = "Ergebnisse anderer Eingaben";
+	header.update(&printer, 3000);
+	const std::unique_ptr<QTextLayout> notice = header.noticeLayout(&printer, 3000);
+	ASSERT_NE(notice, nullptr);
+	// a line or more per word
+	EXPECT_GE(notice->lineCount(), 3);
+	int letters = 0;
+	for (int i = 0; i < notice->lineCount(); ++i) {
+		EXPECT_LE(notice->lineAt(i).naturalTextWidth(), 3000.5) << i;
+		letters += notice->lineAt(i).textLength();
+	}
+	EXPECT_EQ(letters, header.m_notice.size());
+	EXPECT_NEAR(header.frameRect().height(), plain + notice->boundingRect().height(), 0.5);
+}
+

@@ -26,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -808,34 +806,6 @@ TEST_F(ReportPreviewTest, ResultsOfOtherInputsToldOnEveryPage) {
 		EXPECT_LT(report.headerRect().height(), header);
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
-}
-
-
-// The notice of results of other inputs breaks inside a word wider than the page: each of its
-// letters stands in the header, none past the page's right edge.
-TEST(ReportHeaderNotice, WordWiderThanThePageBreaks) {
-	QPrinter printer(QPrinter::HighResolution);
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	QTextDocument doc;
-	QFont font("DejaVu Sans");
-	font.setPointSize(72);
-	doc.setDefaultFont(font);
-	QtExt::ReportHeaderFrame header(nullptr, &doc);
-	header.update(&printer, 3000);
-	const double plain = header.frameRect().height();
-	header.m_notice = "Ergebnisse anderer Eingaben";
-	header.update(&printer, 3000);
-	const std::unique_ptr<QTextLayout> notice = header.noticeLayout(&printer, 3000);
-	ASSERT_NE(notice, nullptr);
-	// a line or more per word
-	EXPECT_GE(notice->lineCount(), 3);
-	int letters = 0;
-	for (int i = 0; i < notice->lineCount(); ++i) {
-		EXPECT_LE(notice->lineAt(i).naturalTextWidth(), 3000.5) << i;
-		letters += notice->lineAt(i).textLength();
-	}
-	EXPECT_EQ(letters, header.m_notice.size());
-	EXPECT_NEAR(header.frameRect().height(), plain + notice->boundingRect().height(), 0.5);
 }
 
 
