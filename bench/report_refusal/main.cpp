@@ -3,6 +3,9 @@
 // for it after choosing the size or the page. The bundled examples and the three-day office
 // after a three-day run (with the temperature chart), a 42-surface project and the three-day office
 // with project remarks of 4,000, 8,000 and 20,000 characters (the remarks section switched on),
+// with html remarks of 7,000, 15,000, 30,000 and 50,000 characters of every markup pasted (preformatted
+// rows, tables nested three deep, wide images, 2,000-letter words, right-to-left text) and with
+// four copies of a remark each followed by a 2,000-letter word or by tables nested three deep,
 // these at the smallest and the largest size offered; for each the time of a page that fits
 // beside it.
 // Usage: bench_report_refusal [repeats [NAME]]   (run with QT_QPA_PLATFORM=offscreen; NAME: only
@@ -93,6 +96,46 @@ QString longRemark(int chars) {
 	if (!paragraphs.isEmpty())
 		html += "<table border=\"1\" cellpadding=\"4\" width=\"100%\"><tr><td><p>" + paragraphs.join("</p><p>") + "</p></td></tr></table>";
 	return html;
+}
+
+/*! A remark as users paste it from other programs, about chars characters of html: paragraphs
+	of the site report, rows of readings preformatted (as a code editor or a terminal gives them),
+	tables nested three deep, an image wider than any page, a 2,000-letter word and a line of
+	right-to-left text, in turn. */
+QString richRemark(int chars) {
+	const QString sentence = "The logger in room %1 read %2.%3 C at the inner surface of the south wall on %4 May. ";
+	const QString arabic = QString::fromUtf8("\xd8\xaa\xd9\x82\xd8\xb1\xd9\x8a\xd8\xb1 \xd8\xa7\xd9\x84\xd8\xb2\xd9\x8a\xd8\xa7\xd8\xb1\xd8\xa9 ");
+	QString html;
+	for (int n = 0; html.size() < chars; ++n) {
+		QString paragraph;
+		for (int k = 0; k < 5; ++k)
+			paragraph += sentence.arg(n % 7 + 1).arg(19 + n % 9).arg(k).arg(10 + n % 19);
+		html += "<p>" + paragraph + "</p>";
+		switch (n % 6) {
+			case 0: html += QString("<pre>T%1=21.%2C  T%1b=22.%2C  p=1013 hPa</pre>").arg(n).arg(n % 10); break;
+			case 1: html += QString("<p style=\"white-space:pre\">Zeile %1:    Messwert    %2,5 C</p>").arg(n).arg(20 + n % 5); break;
+			case 2: html += QString("<table border=\"1\"><tr><td>Haus %1<table border=\"1\"><tr><td>Raum %2"
+									"<table border=\"1\"><tr><td>Fenster %3</td><td>Sued</td></tr></table></td></tr></table>"
+									"</td><td>Bemerkung</td></tr></table>").arg(n).arg(n + 1).arg(n + 2); break;
+			case 3: html += QString("<p><img src=\"missing-photo-%1.png\" width=\"2400\" height=\"200\"/> Foto %1</p>").arg(n); break;
+			case 4: html += "<p>" + QString(2000, QChar('a' + n % 26)) + "</p>"; break;
+			default: html += "<p dir=\"rtl\">" + arabic.repeated(6) + "</p>"; break;
+		}
+	}
+	return html;
+}
+
+/*! Four copies of a remark of some 600 words, each followed by a paragraph of a 2,000-letter
+	word (words) or by tables nested three deep (tables). */
+QString fourCopies(bool words) {
+	QString remark;
+	for (int i = 0; i < 600; ++i)
+		remark += QString("Bemerkung%1 ").arg(i);
+	const QString after = words ? "<p>" + QString(2000, QChar('x')) + "</p>"
+								: "<table border=\"1\"><tr><td>eins zwei<table border=\"1\"><tr><td>drei vier"
+								  "<table border=\"1\"><tr><td>innen fuenf sechs</td><td>sieben</td></tr></table>"
+								  "</td></tr></table></td></tr></table>";
+	return QString("<p>" + remark + "</p>" + after).repeated(4);
 }
 
 struct Setup {
@@ -215,6 +258,27 @@ int main(int argc, char * argv[]) {
 			return 1;
 		}
 		measure(label.c_str(), run->model(), db, repeats, true);
+	}
+	// the remarks pasted with every kind of markup, and the four copies of a remark
+	const std::vector<std::pair<std::string, QString>> pasted = {
+		{ "html remarks 7000 chars", richRemark(7000) },
+		{ "html remarks 15000 chars", richRemark(15000) },
+		{ "html remarks 30000 chars", richRemark(30000) },
+		{ "html remarks 50000 chars", richRemark(50000) },
+		{ "4 remarks 2000-letter words", fourCopies(true) },
+		{ "4 remarks nested tables", fourCopies(false) },
+	};
+	for (size_t i = 0; i < pasted.size(); ++i) {
+		if (!QString::fromStdString(pasted[i].first).contains(g_only))
+			continue;
+		const QString name = QString("Pasted_%1").arg(i);
+		std::unique_ptr<ProjectRun> run = shortRun(QString(CALDORYNE_SOURCE_DIR) + projects[2].m_file, dir.path(), db,
+												   summary, pasted[i].second, name);
+		if (run == nullptr) {
+			std::cerr << "Run of " << name.toStdString() << " failed." << std::endl;
+			return 1;
+		}
+		measure(pasted[i].first.c_str(), run->model(), db, repeats, true);
 	}
 	return 0;
 }

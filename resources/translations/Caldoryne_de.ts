@@ -3903,6 +3903,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt braucht eine Seite mindestens %2 mm zwischen Kopf- und Fußzeile, diese Seiteneinrichtung lässt %3 mm.</translation>
     </message>
     <message>
+        <source>The report does not fit on this page: at %1 pt and this width a text of it would run over more than %2 pages, more than the report can lay out.</source>
+        <translation>Der Bericht passt nicht auf diese Seite: bei %1 pt und dieser Breite liefe ein Text des Berichts über mehr als %2 Seiten, mehr als der Bericht setzen kann.</translation>
+    </message>
+    <message>
         <source>This is what the section %1 needs.</source>
         <translation>So viel braucht der Abschnitt %1.</translation>
     </message>

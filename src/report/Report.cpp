@@ -69,9 +69,17 @@ void Report::clearFrames() {
 }
 
 
+void Report::setResultsOfOtherInputs(bool other) {
+	m_resultsOfOtherInputs = other;
+	// (in the language of the moment: set again by every setData())
+	headerFrame().m_notice = other ? ReportFrameOtherInputs::title() : QString();
+}
+
+
 void Report::setData(const RM::CaldoryneModelInterface * project, const RM::Database * database) {
 	m_project = project;
 	m_database = database;
+	setResultsOfOtherInputs(m_resultsOfOtherInputs);
 	const std::vector<unsigned int> ids = constructionIds(project);
 	// a new model or other construction types: the frames of the former run would show stale data
 	if (!m_framesCreated || project != m_framesProject || ids != m_framesConstructionIds

@@ -26,8 +26,9 @@ public:
 		of construction-type ids changed, and applies the activated sections to every frame. */
 	void setData(const RM::CaldoryneModelInterface * project, const RM::Database * database);
 	/*! The project was changed after the run whose model the report shows: a notice at the
-		top, which no section switch hides, says so (taken by the next setData()). */
-	void setResultsOfOtherInputs(bool other) { m_resultsOfOtherInputs = other; }
+		top, which no section switch hides, says so (taken by the next setData()), and so does
+		the header of every page (at once, also for a page printed alone). */
+	void setResultsOfOtherInputs(bool other);
 	bool resultsOfOtherInputs() const { return m_resultsOfOtherInputs; }
 	/*! The notice frame of resultsOfOtherInputs(); null while the report has none. */
 	QtExt::ReportFrameBase * otherInputsFrame() const { return m_otherInputsFrame; }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QtExt_ReportFrameBase.h>
+#include <QtExt_TextFrame.h>
 
 #include "Report.h"
 
@@ -53,6 +54,8 @@ ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, 
 	const double perMM = m_resolution / 25.4;
 	m_fitsHeight = m_report.fitsHeight();
 	m_fitsWidth = m_report.fitsWidth();
+	m_fitsLength = m_report.fitsLength();
+	m_mostTextHeight = QtExt::TextFrame::MOST_HEIGHT / perMM;
 	m_neededHeight = m_report.neededBodyHeight() / perMM;
 	m_bodyHeight = m_report.bodyHeight() / perMM;
 	m_neededWidth = m_report.neededBodyWidth() / perMM;
@@ -92,6 +95,9 @@ bool ReportPageAdvice::cannotHold(const QPageLayout & layout) const {
 	const QRectF body = layout.paintRect(QPageLayout::Millimeter);
 	// the words and tables need their width on any page at this size
 	if (body.width() < m_neededWidth - WIDTH_TOLERANCE)
+		return true;
+	// a text too tall at this width and size is as tall on any page as wide
+	if (!m_fitsLength && std::fabs(body.width() - m_bodyWidth) < WIDTH_TOLERANCE)
 		return true;
 	// a body of the same width holds the pieces as high as the refused one did
 	return std::fabs(body.width() - m_bodyWidth) < WIDTH_TOLERANCE && m_fitsWidth
@@ -238,6 +244,9 @@ void ReportPageAdvice::tryMargins() {
 		measured.setBottom(v);
 	}
 	tries.push_back(measured);
+	// a text too tall to lay out: fewer lines on a wider body
+	if (!m_fitsLength)
+		tries.push_back(QMarginsF(0.0, m.top(), 0.0, m.bottom()));
 	// no margin on the sides that lack room
 	tries.push_back(QMarginsF(m_fitsWidth ? m.left() : 0.0, m_fitsHeight ? m.top() : 0.0,
 							  m_fitsWidth ? m.right() : 0.0, m_fitsHeight ? m.bottom() : 0.0));
@@ -350,7 +359,7 @@ QString ReportPageAdvice::changeText(const Change & c) const {
 
 
 QString ReportPageAdvice::text() const {
-	if (m_fitsHeight && m_fitsWidth)
+	if (m_fitsHeight && m_fitsWidth && m_fitsLength)
 		return QString();
 	const QLocale locale;
 	const int pt = m_font.pointSize();
@@ -369,9 +378,13 @@ QString ReportPageAdvice::text() const {
 	if (!m_fitsWidth)
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs a body at least %2 mm wide, "
 						"this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededWidth), left(m_bodyWidth, m_neededWidth));
-	else
+	else if (!m_fitsHeight)
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs at least %2 mm between header and "
 						"footer, this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededHeight), left(m_bodyHeight, m_neededHeight));
+	else
+		sentences << tr("The report does not fit on this page: at %1 pt and this width a text of it would run over "
+						"more than %2 pages, more than the report can lay out.")
+					 .arg(pt).arg(m_bodyHeight > 0 ? int(m_mostTextHeight / m_bodyHeight) : 0);
 	if (!m_sectionsTooLarge.empty())
 		sentences << (m_sectionsTooLarge.size() == 1 ? tr("This is what the section %1 needs.") : tr("This is what the sections %1 need."))
 					 .arg(sectionList(m_sectionsTooLarge));

@@ -95,6 +95,10 @@ private:
 	/*! The refused layout's figures (mm). */
 	bool						m_fitsHeight = true;
 	bool						m_fitsWidth = true;
+	/*! No text too tall to lay out at the refused width and size. */
+	bool						m_fitsLength = true;
+	/*! Most height of a text at the refused resolution (mm). */
+	double						m_mostTextHeight = 0;
 	double						m_neededHeight = 0;
 	double						m_bodyHeight = 0;
 	double						m_neededWidth = 0;

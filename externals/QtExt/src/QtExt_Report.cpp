@@ -214,6 +214,7 @@ void Report::updateFrames(QPaintDevice * device) {
 	m_neededBodyHeight = lineSpacingOn(device);
 	m_neededBodyWidth = layoutWidth > pageWidth ? layoutWidth : 0;
 	m_framesTooLarge.clear();
+	m_textTooTall = false;
 	for (size_t i = 0; i < m_frames.size(); ++i) {
 		m_frameParts[i].clear();
 		m_frameRects[i] = QRect(0, 0, 0, 0);
@@ -229,7 +230,8 @@ void Report::updateFrames(QPaintDevice * device) {
 		}
 		const double least = m_frames[i]->leastWidth();
 		m_neededBodyWidth = std::max(m_neededBodyWidth, least);
-		if (tooLarge || least > m_bodyWidth)
+		m_textTooTall = m_textTooTall || m_frames[i]->textTooTall();
+		if (tooLarge || least > m_bodyWidth || m_frames[i]->textTooTall())
 			m_framesTooLarge.push_back(i);
 	}
 	m_pageCount = 0;

@@ -71,8 +71,11 @@ public:
 		page end may cut (a frame that breaks at given positions needs room for its tallest
 		piece between two of them, with the header rows it repeats there; any other frame may
 		be cut at the page ends), and as wide as the widest frame's least width (its widest
-		table unshrunk, its widest word unbroken). */
-	bool fitsPage() const { return fitsHeight() && fitsWidth(); }
+		table unshrunk, its widest word unbroken); and no text of it too tall to lay out. */
+	bool fitsPage() const { return fitsHeight() && fitsWidth() && fitsLength(); }
+	/*! Whether every text of the report can be laid out at the body's width: none is
+		taller than TextFrame::MOST_HEIGHT (the frames that hold one are too large). */
+	bool fitsLength() const { return !m_textTooTall; }
 	bool fitsHeight() const { return m_bodyHeight > 0 && m_bodyHeight >= m_neededBodyHeight; }
 	bool fitsWidth() const { return m_bodyWidth > 0 && m_bodyWidth >= m_neededBodyWidth; }
 	/*! Height of the body of the last layout and the least height it needs (device pixels). */
@@ -146,6 +149,7 @@ private:
 	double							m_neededBodyHeight = 0;
 	double							m_bodyWidth = 0;
 	double							m_neededBodyWidth = 0;
+	bool							m_textTooTall = false;
 	std::vector<size_t>				m_framesTooLarge;
 	ReportHeaderFrame				m_headerFrame;
 	ReportFooterFrame				m_footerFrame;

@@ -35,6 +35,7 @@ ReportBlockFrame::ReportBlockFrame(Report * report, QTextDocument * textDocument
 void ReportBlockFrame::update(QPaintDevice * device, double width) {
 	m_blocks.clear();
 	m_bottomSpace = 0;
+	m_textTooTall = false;
 	m_device = device;
 	m_width = width;
 	m_deviceFactor = Table::deviceFactorFor(device);
@@ -52,6 +53,11 @@ double ReportBlockFrame::nextTop(double spaceAbove) const {
 void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double spaceAbove, Words words) {
 	block->setText(html);
 	block->setBackgroundColor(Qt::white);
+	// (laid out, a text that tall would hold the layout for good)
+	if (block->tooTall(m_device, m_width)) {
+		m_textTooTall = true;
+		return;
+	}
 	// the user's text breaks inside its words: only what cannot break counts (a table's grid)
 	const double least = words == WholeWords ? block->widestWord(m_device) : block->leastBrokenWidth(m_device);
 	const QRectF r = block->frameRect(m_device, m_width);

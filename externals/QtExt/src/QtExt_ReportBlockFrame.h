@@ -41,6 +41,7 @@ public:
 	std::vector<double> breakPositions() const override;
 	std::vector<double> lineBreaks() const override;
 	double contentBottom() const override;
+	bool textTooTall() const override { return m_textTooTall; }
 	double repeatedHeight(double from) const override;
 	/*! The widest of the blocks' least widths: a table's least width (with what the frame
 		leaves beside it), a text's widest word, or where its words may break its widest letter
@@ -62,7 +63,8 @@ protected:
 	virtual bool hasContent() const { return true; }
 
 	/*! Sets the html (white background), measures the block and places it below the
-		previous one after the space. An empty text takes no room (its space neither). */
+		previous one after the space. An empty text takes no room (its space neither); a text
+		too tall to lay out neither, and the frame says so (textTooTall()). */
 	void placeText(TextFrame * block, const QString & html, double spaceAbove, Words words = WholeWords);
 	/*! Measures a table (built by the caller) at the given width (<= 0: the frame width)
 		and places it after the space. */
@@ -111,6 +113,8 @@ private:
 
 	std::vector<Block>		m_blocks;
 	double					m_bottomSpace = 0;
+	/*! A text of the last layout was too tall to lay out (it was not placed). */
+	bool					m_textTooTall = false;
 	QPaintDevice *			m_device = nullptr;
 	double					m_width = 0;
 	double					m_deviceFactor = 1;

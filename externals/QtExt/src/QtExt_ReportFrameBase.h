@@ -43,6 +43,10 @@ public:
 		shows its content as laid out for a page wide enough: no word broken, no table's
 		text shrunk. 0 by default (the frame fits any width). */
 	virtual double leastWidth() const;
+	/*! Whether a text of the last update is too tall to lay out at its width
+		(TextFrame::MOST_HEIGHT): the frame then shows it not, and no page holds it. False by
+		default. */
+	virtual bool textTooTall() const { return false; }
 	/*! Where a part that starts a page at a break shows something: below the lines that
 		show nothing (an empty line between paragraphs) from the break on. The break itself
 		by default. */

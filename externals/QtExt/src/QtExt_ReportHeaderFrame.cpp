@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace QtExt {
 
@@ -15,8 +16,32 @@ ReportHeaderFrame::ReportHeaderFrame(Report * report, QTextDocument * textDocume
 
 
 void ReportHeaderFrame::update(QPaintDevice * device, double width) {
-	// one text line, a rule and half a line of space below it
-	m_frameRect = QRectF(0, 0, width, 1.5 * lineSpacing(device));
+	// one text line, the notice's lines, a rule and half a line of space below it
+	const std::unique_ptr<QTextLayout> notice = noticeLayout(device, width);
+	const double noticeHeight = notice != nullptr ? notice->boundingRect().height() : 0;
+	m_frameRect = QRectF(0, 0, width, 1.5 * lineSpacing(device) + noticeHeight);
+}
+
+
+std::unique_ptr<QTextLayout> ReportHeaderFrame::noticeLayout(QPaintDevice * device, double width) const {
+	if (m_notice.isEmpty())
+		return nullptr;
+	QFont font(m_textDocument->defaultFont(), device);
+	font.setBold(true);
+	std::unique_ptr<QTextLayout> layout(new QTextLayout(m_notice, font, device));
+	QTextOption option;
+	// a word wider than the page breaks: the notice is never cut off
+	option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+	layout->setTextOption(option);
+	layout->beginLayout();
+	double y = 0;
+	for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+		line.setLineWidth(std::max(1.0, width));
+		line.setPosition(QPointF(0, y));
+		y += line.height();
+	}
+	layout->endLayout();
+	return layout;
 }
 
 
@@ -53,10 +78,18 @@ void ReportHeaderFrame::draw(QPainter * painter, const QRectF & frame) {
 		logoRect.moveCenter(textRect.center());
 		painter->drawPixmap(logoRect, m_logo, QRectF(m_logo.rect()));
 	}
+	double noticeHeight = 0;
+	if (const std::unique_ptr<QTextLayout> notice = noticeLayout(device, frame.width())) {
+		painter->save();
+		painter->setPen(QColor(0xa0, 0, 0));
+		notice->draw(painter, QPointF(frame.left(), frame.top() + line));
+		painter->restore();
+		noticeHeight = notice->boundingRect().height();
+	}
 	QPen pen = painter->pen();
 	pen.setWidthF(ruleWidth(device));
 	painter->setPen(pen);
-	const double y = frame.top() + 1.1 * line;
+	const double y = frame.top() + 1.1 * line + noticeHeight;
 	painter->drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
 	painter->restore();
 }

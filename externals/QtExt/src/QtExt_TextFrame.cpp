@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -34,6 +35,8 @@ TextFrame::TextFrame(QTextDocument * textDocument, QObject * parent) :
 {
 	if (m_ownDocument)
 		m_textDocument = new QTextDocument;
+	// any change of the (shared) document's text: it no longer holds this frame's text as drawn
+	connect(m_textDocument, &QTextDocument::contentsChange, this, [this]() { m_holdsDrawnText = false; });
 }
 
 
@@ -79,9 +82,11 @@ const TextFrame::Measures & TextFrame::measures(QPaintDevice * device, double wi
 	const QString key = layoutKey(device, width);
 	if (m_measures.m_valid && m_measures.m_key == key)
 		return m_measures;
-	m_textDocument->documentLayout()->setPaintDevice(device);
 	Measures m;
-	m.m_rect = measureText(m_text, width);
+	m.m_tooTall = estimateTooTall(device, width);
+	m_textDocument->documentLayout()->setPaintDevice(device);
+	if (!m.m_tooTall)
+		m.m_rect = measureText(m_text, width);
 	if (!m.m_rect.isNull()) {
 		m.m_lineBreaks = laidOutLineBreaks(device);
 		m.m_rowLineBreaks = laidOutRowLineBreaks();
@@ -105,16 +110,130 @@ QRectF TextFrame::measureText(const QString & html, double width) const {
 }
 
 
-void TextFrame::prepareDrawing(QPainter * painter, double width) {
-	m_textDocument->documentLayout()->setPaintDevice(painter->device());
-	m_textDocument->setTextWidth(width);
-	m_textDocument->setDocumentMargin(0);
-	TextFrameInformations::useReportWrap(m_textDocument);
-	setDocumentHtml(m_text);
+bool TextFrame::tooTall(QPaintDevice * device, double width) {
+	return device != nullptr && measures(device, width).m_tooTall;
+}
+
+
+void TextFrame::copySettings(QTextDocument & doc) const {
+	doc.setDefaultFont(m_textDocument->defaultFont());
+	doc.setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
+	doc.setIndentWidth(m_textDocument->indentWidth());
+	doc.setUseDesignMetrics(m_textDocument->useDesignMetrics());
+	doc.setDefaultTextOption(m_textDocument->defaultTextOption());
+	doc.setDocumentMargin(0);
+}
+
+
+namespace {
+
+/*! Lowest resolution (dpi) a text's height is estimated at: a text that needs a lower one
+	is taller than any layout anyway. */
+const double LEAST_ESTIMATE_DPI = 2;
+
+/*! Tables (cells' text frames) around a block, innermost first. */
+std::vector<QTextTable *> tablesAround(const QTextBlock & b) {
+	std::vector<QTextTable *> tables;
+	for (QTextFrame * f = QTextCursor(b).currentFrame(); f != nullptr; f = f->parentFrame())
+		if (QTextTable * t = qobject_cast<QTextTable *>(f))
+			tables.push_back(t);
+	return tables;
+}
+
+} // namespace
+
+
+double TextFrame::heightBound(QTextDocument & doc, QPaintDevice * device) {
+	const double unit = device->logicalDpiY() / 96.0;
+	std::map<int, double> lineOfFormat;
+	double bound = 0;
+	for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+		double line = QFontMetricsF(QFont(b.charFormat().font(), device)).lineSpacing();
+		double images = 0;
+		for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+			const QTextFragment fragment = it.fragment();
+			const QTextCharFormat cf = fragment.charFormat();
+			auto known = lineOfFormat.find(fragment.charFormatIndex());
+			if (known == lineOfFormat.end())
+				known = lineOfFormat.emplace(fragment.charFormatIndex(), QFontMetricsF(QFont(cf.font(), device)).lineSpacing()).first;
+			line = std::max(line, known->second);
+			if (cf.isImageFormat()) {
+				const QTextImageFormat image = cf.toImageFormat();
+				double h = image.height();
+				if (h <= 0)
+					h = doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>().height();
+				images += std::max(0.0, h) * unit * fragment.length();
+			}
+		}
+		const QTextBlockFormat bf = b.blockFormat();
+		if (bf.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+			line *= std::max(1.0, bf.lineHeight() / 100);
+		else if (bf.lineHeightType() != QTextBlockFormat::SingleHeight)
+			line += std::max(0.0, bf.lineHeight()) * unit;
+		double around = std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
+		for (const QTextTable * t : tablesAround(b)) {
+			const QTextTableFormat tf = t->format();
+			around += 2 * (std::max(0.0, tf.cellPadding()) + std::max(0.0, tf.cellSpacing()) + std::max(0.0, tf.border())
+						   + std::max(0.0, tf.margin()) + std::max(0.0, tf.padding()));
+		}
+		// (each letter on a line: a letter wider than the line breaks off on its own)
+		bound += (b.length() + 1) * line + images + around * unit;
+	}
+	// twice that: round-off, and what the estimate leaves out
+	return 2 * bound;
+}
+
+
+bool TextFrame::estimateTooTall(QPaintDevice * device, double width) const {
+	if (m_text.isEmpty())
+		return false;
+	// read without a layout (it would lay the html out at once)
+	QTextDocument probe;
+	copySettings(probe);
+	probe.setHtml(m_text);
+	const double bound = heightBound(probe, device);
+	if (bound <= MOST_HEIGHT)
+		return false;
+	// at this resolution the text is at most half as tall as the layout takes
+	const double scale = MOST_HEIGHT / 2 / bound;
+	const double dpiX = device->logicalDpiX() * scale;
+	const double dpiY = device->logicalDpiY() * scale;
+	if (std::min(dpiX, dpiY) < LEAST_ESTIMATE_DPI)
+		return true;
+	QImage lowResolution(1, 1, QImage::Format_Mono);
+	lowResolution.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
+	lowResolution.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
+	probe.documentLayout()->setPaintDevice(&lowResolution);
+	TextFrameInformations::useReportWrap(&probe);
+	probe.setTextWidth(std::max(1.0, width * dpiX / device->logicalDpiX()));
+	fitDocument(&probe);
+	return probe.documentLayout()->documentSize().height() * device->logicalDpiY() / dpiY > MOST_HEIGHT;
+}
+
+
+bool TextFrame::prepareDrawing(QPainter * painter, double width) {
+	if (tooTall(painter->device(), width))
+		return false;
+	// the parts of a text over many pages: laid out once for all of them while the document
+	// holds it as drawn last (else a long remark took a layout per page)
+	const QString key = layoutKey(painter->device(), width);
+	const bool laidOut = m_holdsDrawnText && key == m_drawnKey && m_textDocument->textWidth() == width
+			&& m_textDocument->documentMargin() == 0.0 && m_textDocument->documentLayout()->paintDevice() == painter->device()
+			&& m_textDocument->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+	if (!laidOut) {
+		m_textDocument->documentLayout()->setPaintDevice(painter->device());
+		m_textDocument->setTextWidth(width);
+		m_textDocument->setDocumentMargin(0);
+		TextFrameInformations::useReportWrap(m_textDocument);
+		setDocumentHtml(m_text);
+		m_holdsDrawnText = true;
+		m_drawnKey = key;
+	}
 	// the background goes under the whole text once: an opaque background behind each line
 	// would paint over the descenders of the line above wherever a line reaches higher
 	painter->setBackgroundMode(Qt::TransparentMode);
 	painter->setPen(m_textColor);
+	return true;
 }
 
 
@@ -125,6 +244,10 @@ void TextFrame::setDocumentHtml(const QString & html) const {
 
 
 void TextFrame::fitDocument(QTextDocument * doc) {
+	// Qt lays a long text out in steps: an edit before the last step leaves the blocks below
+	// it without lines (a paragraph after a preformatted row was neither measured nor printed),
+	// so the layout is finished before the first edit
+	doc->documentLayout()->documentSize();
 	QPaintDevice * device = doc->documentLayout()->paintDevice();
 	// the layout paints a list's marker a space left of the item's text, which stands at
 	// the indent (indent steps of indentWidth pixels at 96 dpi, scaled to the device)
@@ -184,13 +307,16 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 	const double width = doc->textWidth();
 	if (width <= 0)
 		return;
-	// preformatted lines (a row of readings) wrap like any other line
+	// preformatted lines (a row of readings) wrap like any other line: one edit, laid out once
+	QTextCursor edit(doc);
+	edit.beginEditBlock();
 	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
 		if (b.blockFormat().nonBreakableLines()) {
 			QTextBlockFormat format = b.blockFormat();
 			format.setNonBreakableLines(false);
 			QTextCursor(b).setBlockFormat(format);
 		}
+	edit.endEditBlock();
 	std::vector<QTextTable *> tables;
 	collectTables(doc->rootFrame(), tables);
 	QAbstractTextDocumentLayout * layout = doc->documentLayout();
@@ -218,6 +344,8 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 	// an image wider than the text: scaled down until its line fits
 	for (int step = 0; step < IMAGE_FIT_STEPS && doc->idealWidth() > width + 0.5; ++step) {
 		bool scaled = false;
+		// (the widths of the lines before the step; laid out again once, at its end)
+		edit.beginEditBlock();
 		for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 			const QTextLayout * lines = b.layout();
 			double widest = 0;
@@ -248,6 +376,7 @@ void TextFrame::fitToTextWidth(QTextDocument * doc) {
 				scaled = true;
 			}
 		}
+		edit.endEditBlock();
 		if (!scaled)
 			break;
 	}
@@ -264,7 +393,10 @@ void TextFrame::drawFrame(QPainter * painter, const QPointF & pos, double width)
 	if (painter == nullptr || painter->device() == nullptr)
 		return;
 	painter->save();
-	prepareDrawing(painter, width);
+	if (!prepareDrawing(painter, width)) {
+		painter->restore();
+		return;
+	}
 	painter->translate(pos);
 	fillBackground(painter, QRectF(QPointF(0, 0), m_textDocument->size()));
 	m_textDocument->drawContents(painter);
@@ -342,12 +474,26 @@ double TextFrame::widestWord(QPaintDevice * device) {
 
 
 void TextFrame::keepOneOfEachLetter(QTextDocument * doc) {
-	// what each block drops: its letters (grapheme clusters) of a text and format it holds before
+	// what each block drops: its letters (grapheme clusters) of a text and format held before
+	// by a block of its format in its cell
 	std::vector<std::pair<int, int>> dropped;
+	typedef std::tuple<QString, int, int, const QTextTable *, int, int> Letter;
+	std::set<Letter> seen;
 	for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
 		const QString text = b.text();
 		if (text.isEmpty())
 			continue;
+		const QTextCursor at(b);
+		const QTextTable * table = at.currentTable();
+		const QTextTableCell cell = table != nullptr ? table->cellAt(at) : QTextTableCell();
+		const int row = table != nullptr ? cell.row() : -1;
+		const int column = table != nullptr ? cell.column() : -1;
+		// (a paragraph that keeps nothing goes with the break before it)
+		const QTextBlock before = b.previous();
+		const bool removable = table == nullptr && b.textList() == nullptr && before.isValid()
+				&& QTextCursor(before).currentFrame() == at.currentFrame() && QTextCursor(before).currentTable() == nullptr;
+		const size_t droppedBefore = dropped.size();
+		bool kept = false;
 		// the format of each position of the block
 		std::vector<int> formats(size_t(text.size()), -1);
 		for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
@@ -357,22 +503,25 @@ void TextFrame::keepOneOfEachLetter(QTextDocument * doc) {
 			for (int i = from; i < to; ++i)
 				formats[size_t(i)] = fragment.charFormatIndex();
 		}
-		std::set<std::pair<QString, int>> seen;
 		QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
 		int start = 0;
 		while (start < text.size()) {
 			int end = letters.toNextBoundary();
 			if (end <= start)
 				end = text.size();
-			if (!seen.insert(std::make_pair(text.mid(start, end - start), formats[size_t(start)])).second) {
+			if (!seen.insert(Letter(text.mid(start, end - start), formats[size_t(start)], b.blockFormatIndex(), table, row, column)).second) {
 				const int from = b.position() + start;
 				if (!dropped.empty() && dropped.back().second == from)
 					dropped.back().second = b.position() + end;
 				else
 					dropped.emplace_back(from, b.position() + end);
 			}
+			else
+				kept = true;
 			start = end;
 		}
+		if (!kept && removable && dropped.size() > droppedBefore && dropped[droppedBefore].first == b.position())
+			dropped[droppedBefore].first = b.position() - 1;
 	}
 	if (dropped.empty())
 		return;
@@ -402,12 +551,7 @@ double TextFrame::leastBrokenWidth(QPaintDevice * device) {
 	// letters once in each format has the lines of the same widths. Laid out on a document of
 	// its own, with the shared one's settings.
 	QTextDocument doc;
-	doc.setDefaultFont(m_textDocument->defaultFont());
-	doc.setDefaultStyleSheet(m_textDocument->defaultStyleSheet());
-	doc.setIndentWidth(m_textDocument->indentWidth());
-	doc.setUseDesignMetrics(m_textDocument->useDesignMetrics());
-	doc.setDefaultTextOption(m_textDocument->defaultTextOption());
-	doc.setDocumentMargin(0);
+	copySettings(doc);
 	// (unwrapped while the letters are dropped: one line a block)
 	doc.setTextWidth(-1);
 	doc.setHtml(m_text);
@@ -522,7 +666,10 @@ void TextFrame::drawPart(QPainter * painter, const QPointF & pos, double width, 
 	if (painter == nullptr || painter->device() == nullptr || to <= from)
 		return;
 	painter->save();
-	prepareDrawing(painter, width);
+	if (!prepareDrawing(painter, width)) {
+		painter->restore();
+		return;
+	}
 	const QSizeF size = m_textDocument->size();
 	const double bottom = std::min(to, size.height());
 	const QRectF part(0, from, size.width(), std::max(0.0, bottom - from));

@@ -39,6 +39,14 @@ public:
 	/*! (0, 0, ideal width, height) of the html laid out at the width; null for an empty text. */
 	QRectF measureText(const QString & html, double width) const;
 
+	/*! Most height of a laid-out text (device pixels; some 90 m of paper at 1200 dpi): the
+		text layout places no line below some 8.4 million pixels (it runs without end there). */
+	static constexpr double MOST_HEIGHT = 4194304;
+	/*! Whether the text laid out on a device at a width (<= 0: the device's width) would be
+		taller than MOST_HEIGHT: then it is not laid out (its rectangle is null, it has no
+		breaks and paints nothing). Estimated at a resolution low enough to lay it out. */
+	bool tooTall(QPaintDevice * device, double width);
+
 	/*! Paints the text with its top-left at pos; nothing when the painter has no device. */
 	void drawFrame(QPainter * painter, const QPointF & pos, double width);
 
@@ -79,16 +87,29 @@ private:
 		and non-breaking lines wrap, a table of a fixed width or fixed column widths wider than
 		the text takes the text's width, a wider image is scaled down. */
 	static void fitToTextWidth(QTextDocument * doc);
-	/*! Drops from every block each letter (grapheme cluster) of a text and format that stands
-		before in the block: every other one, each on a line of its own, is as wide. */
+	/*! Drops each letter (grapheme cluster) of a text and format that stands before in a
+		block of the same format in the same cell (or outside tables): every other one, each on
+		a line of its own, is as wide. A paragraph left empty outside tables and lists goes too
+		(a long text at a large size would otherwise be more lines than the layout can place). */
 	static void keepOneOfEachLetter(QTextDocument * doc);
-	/*! Sets up the document for painting the text on the painter's device. */
-	void prepareDrawing(QPainter * painter, double width);
+	/*! Sets up the document for painting the text on the painter's device; false for a text
+		too tall to lay out. */
+	bool prepareDrawing(QPainter * painter, double width);
+	/*! A document of its own with the settings of the shared one (margin 0), holding the html;
+		not laid out yet. */
+	void copySettings(QTextDocument & doc) const;
+	/*! The text laid out at the width on the device, laid out at a resolution at which it
+		is at most half MOST_HEIGHT tall: taller than MOST_HEIGHT at the device's. */
+	bool estimateTooTall(QPaintDevice * device, double width) const;
+	/*! More than the height of a document not laid out yet on a device: each letter on a
+		line of its own in the block's largest font, its images and what tables add. */
+	static double heightBound(QTextDocument & doc, QPaintDevice * device);
 	/*! What a layout of the text on a device at a width measured. */
 	struct Measures {
 		/*! What the layout depends on (layoutKey). */
 		QString											m_key;
 		bool											m_valid = false;
+		bool											m_tooTall = false;
 		QRectF											m_rect;
 		std::vector<double>								m_lineBreaks;
 		std::vector<double>								m_rowLineBreaks;
@@ -126,6 +147,9 @@ private:
 	QColor			m_textColor;
 	/*! Of the last layout measured. */
 	Measures		m_measures;
+	/*! The document holds the text as last drawn (laid out under m_drawnKey), unchanged since. */
+	bool			m_holdsDrawnText = false;
+	QString			m_drawnKey;
 };
 
 } // namespace QtExt

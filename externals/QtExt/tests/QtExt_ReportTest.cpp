@@ -14,12 +14,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <BVX_Exception.h>
 
 #include <QtExt_Report.h>
 #include <QtExt_ReportBlockFrame.h>
 #include <QtExt_ReportFrameBase.h>
+#include <QtExt_ReportHeaderFrame.h>
 #include <QtExt_Table.h>
 #include <QtExt_TextFrame.h>
 
@@ -663,5 +666,123 @@ TEST(Report, pageNarrowerThanATableOrAWordIsRefused) {
 	EXPECT_TRUE(report.print(&narrow, 1, font));
 	EXPECT_GT(report.neededBodyWidth(), 0);
 	EXPECT_LE(report.neededBodyWidth(), QFontMetricsF(font, &narrow).horizontalAdvance("m") + 1);
+}
+
+
+
+// A user's text laid out taller than the text layout can place lines (it ran without end there:
+// paragraphs of 2,000-letter words at 72 pt on A6) is not laid out: the page is refused for
+// it, the frame named, at once; the same text at 12 pt, or three of its paragraphs at 72 pt,
+// is laid out on pages.
+TEST(Report, textTooTallToLayOutRefusesThePage) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+									  QPageLayout::Millimeter));
+	auto paragraphs = [](int n) {
+		QString html;
+		for (int i = 0; i < n; ++i)
+			html += "<p>" + QString(2000, QChar('a' + i)) + "</p>";
+		return html;
+	};
+	QFont large("DejaVu Sans");
+	large.setPointSize(72);
+	QFont body("DejaVu Sans");
+	body.setPointSize(12);
+	struct Case { int paragraphs; QFont font; bool fits; };
+	for (const Case & c : { Case{ 16, large, false }, Case{ 3, large, true }, Case{ 16, body, true } }) {
+		SCOPED_TRACE(QString("%1 paragraphs at %2 pt").arg(c.paragraphs).arg(c.font.pointSize()).toStdString());
+		Report report;
+		report.headerFrame().setHidden(true);
+		report.footerFrame().setHidden(true);
+		report.addFrame(new TextsFrame(&report, { paragraphs(c.paragraphs) }, QtExt::ReportBlockFrame::BreakableWords));
+		EXPECT_EQ(report.layOut(&printer, c.font), c.fits);
+		EXPECT_EQ(report.fitsLength(), c.fits);
+		// (its letters fit the line)
+		EXPECT_TRUE(report.fitsWidth());
+		EXPECT_TRUE(report.fitsHeight());
+		EXPECT_EQ(report.frame(0)->textTooTall(), !c.fits);
+		EXPECT_EQ(report.framesTooLarge(), c.fits ? std::vector<size_t>() : std::vector<size_t>{ 0 });
+		EXPECT_EQ(report.pageCount() > 1, c.fits);
+		// the text frame itself: nothing laid out, no breaks, nothing painted
+		QtExt::TextFrame & text = *static_cast<TextsFrame *>(report.frame(0))->m_texts.front();
+		text.setDefaultFont(c.font);
+		EXPECT_EQ(text.tooTall(&printer, printer.width()), !c.fits);
+		EXPECT_EQ(text.frameRect(&printer, printer.width()).isNull(), !c.fits);
+		EXPECT_EQ(text.lineBreaks(&printer, printer.width()).empty(), !c.fits);
+	}
+}
+
+
+namespace {
+
+/*! A PDF printer at 1200 dpi and a document whose text is DejaVu Sans at 72 pt. */
+struct LargeText {
+	LargeText() : m_printer(QPrinter::HighResolution) {
+		m_printer.setOutputFormat(QPrinter::PdfFormat);
+		QFont font("DejaVu Sans");
+		font.setPointSize(72);
+		m_doc.setDefaultFont(font);
+	}
+	QPrinter		m_printer;
+	QTextDocument	m_doc;
+};
+
+} // namespace
+
+
+// The least width of a user's text of many short paragraphs (a log pasted, 500 lines) at 72 pt:
+// that of its widest letter, as of one paragraph holding every letter once, at once (laid out a
+// letter a line, the paragraphs were more lines than the layout can place; it ran without end).
+TEST(Report, leastWidthOfManyParagraphsIsTheirWidestLetter) {
+	LargeText large;
+	QPrinter & printer = large.m_printer;
+	QTextDocument & doc = large.m_doc;
+	QString log;
+	QString letters;
+	for (int i = 0; i < 500; ++i) {
+		const QString line = QString("Zeile %1: Messwert am Fenster Sued, Luefter an").arg(i);
+		log += "<p>" + line + "</p>";
+		for (const QChar c : line)
+			if (!letters.contains(c))
+				letters += c;
+	}
+	QtExt::TextFrame many(&doc);
+	many.setText(log);
+	QtExt::TextFrame once(&doc);
+	once.setText("<p>" + letters + "</p>");
+	const double least = many.leastBrokenWidth(&printer);
+	EXPECT_GT(least, 0);
+	EXPECT_NEAR(least, once.leastBrokenWidth(&printer), 0.5);
+	// (in a table cell alike)
+	QtExt::TextFrame cell(&doc);
+	cell.setText("<table><tr><td>" + log + "</td></tr></table>");
+	QtExt::TextFrame cellOnce(&doc);
+	cellOnce.setText("<table><tr><td><p>" + letters + "</p></td></tr></table>");
+	EXPECT_NEAR(cell.leastBrokenWidth(&printer), cellOnce.leastBrokenWidth(&printer), 0.5);
+}
+
+
+// The notice of results of other inputs breaks inside a word wider than the page: each of its
+// letters stands in the header, none past the page's right edge.
+TEST(ReportHeaderNotice, WordWiderThanThePageBreaks) {
+	LargeText large;
+	QPrinter & printer = large.m_printer;
+	QtExt::ReportHeaderFrame header(nullptr, &large.m_doc);
+	header.update(&printer, 3000);
+	const double plain = header.frameRect().height();
+	header.m_notice = "Ergebnisse anderer Eingaben";
+	header.update(&printer, 3000);
+	const std::unique_ptr<QTextLayout> notice = header.noticeLayout(&printer, 3000);
+	ASSERT_NE(notice, nullptr);
+	// a line or more per word
+	EXPECT_GE(notice->lineCount(), 3);
+	int letters = 0;
+	for (int i = 0; i < notice->lineCount(); ++i) {
+		EXPECT_LE(notice->lineAt(i).naturalTextWidth(), 3000.5) << i;
+		letters += notice->lineAt(i).textLength();
+	}
+	EXPECT_EQ(letters, header.m_notice.size());
+	EXPECT_NEAR(header.frameRect().height(), plain + notice->boundingRect().height(), 0.5);
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+#include <memory>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QDateTime>
@@ -33,6 +35,7 @@
 #include "QtExt_FileSizeLimit.h"
 #include "GuiTestHarness.h"
 #include "Report.h"
+#include "ReportPageAdvice.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ReportTestFixture.h"
@@ -762,4 +765,76 @@ TEST_F(ReportPreviewTest, PageSetupRefusesMarginsThatLeaveNoRoom) {
 		EXPECT_TRUE(preview.pageRefusal().isEmpty()) << preview.pageRefusal().toStdString();
 	}
 	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// A report of results of other inputs says so on every page, in the header above its rule: the
+// whole PDF and each page exported alone, in English and German, also at a size whose words
+// are wider than a line of the header (the notice breaks, it is never cut off).
+TEST_F(ReportPreviewTest, ResultsOfOtherInputsToldOnEveryPage) {
+	const std::map<QString, QString> notice = { { "en", "Results of other inputs" }, { "de", "Ergebnisse anderer Eingaben" } };
+	for (const auto & lang : notice) {
+		SCOPED_TRACE(lang.first.toStdString());
+		QtExt::LanguageHandler::instance().installTranslator(lang.first);
+		ReportPreview preview(m_model.get(), &m_db);
+		preview.setResultsOfOtherInputs(true);
+		preview.updatePreview();
+		const int pages = preview.pageCount();
+		ASSERT_GT(pages, 2);
+		const QString whole = file("whole-" + lang.first + ".pdf");
+		ASSERT_TRUE(preview.writePdf(whole));
+		ASSERT_EQ(ReportTest::pdfPages(whole), pages);
+		for (int page = 1; page <= pages; ++page) {
+			EXPECT_TRUE(ReportTest::pdfText(whole, page).simplified().contains(lang.second)) << "page " << page;
+			preview.previewWidget()->setCurrentPage(page);
+			const QString alone = file(QString("page-%1-%2.pdf").arg(lang.first).arg(page));
+			ASSERT_TRUE(preview.exportPage(alone));
+			EXPECT_TRUE(ReportTest::pdfText(alone, 1).simplified().contains(lang.second)) << "page " << page << " alone";
+		}
+		// in the header: between the program's name and the rule, above every frame
+		QtExt::Report & report = *preview.report();
+		EXPECT_FALSE(report.headerFrame().m_notice.isEmpty());
+		for (size_t i = 0; i < report.frameCount(); ++i)
+			for (const QtExt::Report::FramePart & part : report.frameParts(i))
+				EXPECT_GE(part.m_rect.top(), report.headerRect().bottom());
+		// without: no notice, a lower header
+		const int header = report.headerRect().height();
+		preview.setResultsOfOtherInputs(false);
+		const QString plain = file("plain-" + lang.first + ".pdf");
+		ASSERT_TRUE(preview.writePdf(plain));
+		EXPECT_FALSE(ReportTest::pdfText(plain).simplified().contains(lang.second));
+		EXPECT_LT(report.headerRect().height(), header);
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// A remark too tall to lay out at the size and width (on a page as wide as the report's own words
+// need, at a resolution where the remark runs past what the text layout places) refuses the
+// page at once, says so and names a smaller size that prints it.
+TEST_F(ReportPreviewTest, RemarkTooTallToLayOutIsRefusedWithAdvice) {
+	ReportSettings::instance().m_activatedFrames = { 13, 14 };
+	ReportSettings::instance().m_font = QFont("DejaVu Sans");
+	ReportSettings::instance().m_font.setPointSize(72);
+	QString remark;
+	for (int i = 0; i < 300; ++i)
+		remark += QString("<p>Absatz %1 der Baubeschreibung mit Messwerten, Terminen und Hinweisen der Bauleitung vor Ort</p>")
+				  .arg(i);
+	m_model->m_room.m_projectInformation.m_description = remark;
+	ReportPreview preview(m_model.get(), &m_db);
+	preview.printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A0), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+												 QPageLayout::Millimeter));
+	// (some 12 m of paper at this resolution; at 1200 dpi it would take some 100 m)
+	preview.printer()->setResolution(9600);
+	preview.show();
+	preview.updatePreview();
+	const QString refusal = preview.pageRefusal();
+	ASSERT_FALSE(refusal.isEmpty()) << preview.pageCount();
+	EXPECT_TRUE(refusal.contains("a text of it would run over more than")) << refusal.toStdString();
+	EXPECT_TRUE(refusal.contains("\"Project remarks\"")) << refusal.toStdString();
+	const std::vector<ReportPageAdvice::Change> & changes = preview.refusalChanges();
+	ASSERT_FALSE(changes.empty());
+	EXPECT_EQ(changes.front().m_kind, ReportPageAdvice::FontSize) << refusal.toStdString();
+	EXPECT_LT(changes.front().m_pointSize, 72);
+	EXPECT_TRUE(preview.report()->frames(14).front()->textTooTall());
 }
