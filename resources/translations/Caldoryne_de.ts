@@ -3254,8 +3254,8 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
         <translation>Ergebnisse anderer Eingaben</translation>
     </message>
     <message>
-        <source>The project was changed after the simulation run whose inputs and results this report shows. The inputs printed here are those of that run, not those of the project as it is now. Run the simulation again for a report of the current project.</source>
-        <translation>Das Projekt wurde nach der Berechnung geändert, deren Eingaben und Ergebnisse dieser Bericht zeigt. Die hier gedruckten Eingaben sind die dieser Berechnung, nicht die des Projekts in seinem jetzigen Stand. Starten Sie die Berechnung erneut, um einen Bericht des aktuellen Projekts zu erhalten.</translation>
+        <source>The project, or a climate or zone temperature file it names, was changed after the simulation run whose inputs and results this report shows. The inputs printed here are those of that run, not those of the project as it is now. Run the simulation again for a report of the current project.</source>
+        <translation>Das Projekt oder eine Klima- oder Zonentemperaturdatei, die es nennt, wurde nach der Berechnung geändert, deren Eingaben und Ergebnisse dieser Bericht zeigt. Die hier gedruckten Eingaben sind die dieser Berechnung, nicht die des Projekts in seinem jetzigen Stand. Starten Sie die Berechnung erneut, um einen Bericht des aktuellen Projekts zu erhalten.</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,8 @@ QString ReportFrameOtherInputs::title() {
 
 
 QString ReportFrameOtherInputs::text() {
-	return tr("The project was changed after the simulation run whose inputs and results this report shows. "
+	return tr("The project, or a climate or zone temperature file it names, was changed after the simulation run "
+			  "whose inputs and results this report shows. "
 			  "The inputs printed here are those of that run, not those of the project as it is now. "
 			  "Run the simulation again for a report of the current project.");
 }
