@@ -5,8 +5,9 @@
 // with project remarks of 4,000, 8,000 and 20,000 characters (the remarks section switched on),
 // with html remarks of 7,000, 15,000, 30,000 and 50,000 characters of every markup pasted (preformatted
 // rows, tables nested three deep, wide images, 2,000-letter words, right-to-left text) and with
-// four copies of a remark each followed by a 2,000-letter word or by tables nested three deep,
-// these at the smallest and the largest size offered; for each the time of a page that fits
+// four copies of a remark each followed by a 2,000-letter word or by tables nested three deep, and
+// with a long preformatted paste in a table cell (2,000 short lines, a log of 50,000 characters, the
+// lines in a table nested three deep), these at the smallest and the largest size offered; for each the time of a page that fits
 // beside it.
 // Usage: bench_report_refusal [repeats [NAME]]   (run with QT_QPA_PLATFORM=offscreen; NAME: only
 // the projects whose name contains it)
@@ -138,6 +139,20 @@ QString fourCopies(bool words) {
 	return QString("<p>" + remark + "</p>" + after).repeated(4);
 }
 
+/*! A remark of a paragraph and a table whose cell holds a preformatted paste: 2,000 short lines
+	(log: a logger's log of 50,000 characters), in a table nested three deep (nested). */
+QString cellPaste(bool log, bool nested) {
+	QString paste;
+	for (int i = 0; log ? paste.size() < 50000 : i < 2000; ++i)
+		paste += log ? QString("2026-05-14 %1:%2 logger3 T_in=21.%3 T_out=12.%4 RH=45 line%5\n").arg(i / 60 % 24, 2, 10, QChar('0'))
+							   .arg(i % 60, 2, 10, QChar('0')).arg(i % 10).arg(i % 7).arg(i)
+					 : QString("Zeile%1 21.%2 C\n").arg(i).arg(i % 10);
+	QString table = "<table border=\"1\"><tr><td><pre>" + paste + "</pre></td><td>Messung</td></tr></table>";
+	if (nested)
+		table = "<table border=\"1\"><tr><td>Haus<table border=\"1\"><tr><td>Raum" + table + "</td></tr></table></td></tr></table>";
+	return "<p>Die Messwerte des Loggers im Raum, wie er sie ausgab:</p>" + table;
+}
+
 struct Setup {
 	std::string				m_name;
 	QPageSize::PageSizeId	m_paper;
@@ -267,6 +282,9 @@ int main(int argc, char * argv[]) {
 		{ "html remarks 50000 chars", richRemark(50000) },
 		{ "4 remarks 2000-letter words", fourCopies(true) },
 		{ "4 remarks nested tables", fourCopies(false) },
+		{ "cell pre 2000 lines", cellPaste(false, false) },
+		{ "cell pre 50000-char log", cellPaste(true, false) },
+		{ "nested cell pre 2000 lines", cellPaste(false, true) },
 	};
 	for (size_t i = 0; i < pasted.size(); ++i) {
 		if (!QString::fromStdString(pasted[i].first).contains(g_only))

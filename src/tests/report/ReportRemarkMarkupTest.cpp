@@ -1,7 +1,7 @@
 // The project remarks over every markup users paste (plain paragraphs, preformatted rows and
 // white-space:pre rows at the start, in the middle and at the end, tables nested three deep,
-// images wider than the page, words of 2,000 letters, right-to-left text), one page and several
-// pages long, on A4, A6 and a narrow custom paper, at the smallest size offered and at 72 pt, in
+// images wider than the page, words of 2,000 letters, right-to-left text, a long preformatted paste
+// in a table cell, also nested), one page and several pages long, on A4, A6 and a narrow custom paper, at the smallest size offered and at 72 pt, in
 // English and German: every word of the remark stands in the PDF (pdftotext) inside the body, or
 // the preview refuses the page with advice, and the first change it names prints every word.
 #include <algorithm>
@@ -40,7 +40,10 @@ enum class Markup {
 	NestedTables,
 	WideImages,
 	LongWords,
-	RightToLeft
+	RightToLeft,
+	CellPreLines,
+	CellPreLog,
+	NestedCellPre
 };
 
 const char * markupName(Markup m) {
@@ -56,6 +59,9 @@ const char * markupName(Markup m) {
 		case Markup::WideImages:			return "wide_images";
 		case Markup::LongWords:				return "long_words";
 		case Markup::RightToLeft:			return "right_to_left";
+		case Markup::CellPreLines:			return "cell_pre_lines";
+		case Markup::CellPreLog:			return "cell_pre_log";
+		case Markup::NestedCellPre:			return "nested_cell_pre";
 	}
 	return "";
 }
@@ -103,6 +109,12 @@ std::vector<RemarkCase> cases() {
 			list.push_back(RemarkCase{ m, true, Paper::A6, pt, "de" });
 			list.push_back(RemarkCase{ m, true, Paper::Narrow, pt, "en" });
 		}
+	// a long paste from a terminal or a logger into a table cell: on A4 and A6 at both sizes
+	for (Markup m : { Markup::CellPreLines, Markup::CellPreLog, Markup::NestedCellPre })
+		for (int pt : { 0, 72 }) {
+			list.push_back(RemarkCase{ m, true, Paper::A4, pt, "en" });
+			list.push_back(RemarkCase{ m, true, Paper::A6, pt, "de" });
+		}
 	return list;
 }
 
@@ -142,6 +154,20 @@ QString remarkHtml(Markup m, int words, QStringList & expected) {
 		}
 		return row;
 	};
+	// a paste of 2,000 short lines, or a logger's log of 50,000 characters, preformatted
+	auto pastedLines = [&]() {
+		QStringList lines;
+		for (int i = 0; i < 2000; ++i)
+			lines << next() + " 21." + QString::number(i % 10) + " C";
+		return lines.join('\n');
+	};
+	auto pastedLog = [&]() {
+		QString log;
+		for (int i = 0; log.size() < 50000; ++i)
+			log += QString("2026-05-14 %1:%2 logger3 T_in=21.%3 T_out=12.%4 RH=45 ").arg(i / 60 % 24, 2, 10, QChar('0'))
+					.arg(i % 60, 2, 10, QChar('0')).arg(i % 10).arg(i % 7) + next() + "\n";
+		return log;
+	};
 	auto special = [&]() -> QString {
 		switch (m) {
 			case Markup::PreStart: case Markup::PreMiddle: case Markup::PreEnd:
@@ -161,13 +187,24 @@ QString remarkHtml(Markup m, int words, QStringList & expected) {
 				return "<p>" + expected.back() + "</p>";
 			case Markup::RightToLeft:
 				return "<p dir=\"rtl\">" + HEBREW_1 + " " + HEBREW_2 + " " + next() + " " + HEBREW_1 + "</p>";
+			case Markup::CellPreLines: case Markup::CellPreLog: {
+				const QString pre = "<pre>" + (m == Markup::CellPreLines ? pastedLines() : pastedLog()).toHtmlEscaped() + "</pre>";
+				return "<table border=\"1\"><tr><td>" + pre + "</td><td>" + next() + "</td></tr></table>";
+			}
+			case Markup::NestedCellPre: {
+				const QString a = next(), b = next();
+				const QString pre = "<pre>" + pastedLines() + "</pre>";
+				return "<table border=\"1\"><tr><td>" + a + "<table border=\"1\"><tr><td>" + b + "<table border=\"1\"><tr><td>"
+						+ pre + "</td><td>" + next() + "</td></tr></table></td></tr></table></td></tr></table>";
+			}
 			default:
 				return QString();
 		}
 	};
 	const bool atStart = m == Markup::PreStart || m == Markup::WhiteSpacePreStart;
 	const bool atEnd = m == Markup::PreEnd || m == Markup::WhiteSpacePreEnd;
-	const bool middleOnly = m == Markup::PreMiddle || m == Markup::WhiteSpacePreMiddle;
+	const bool middleOnly = m == Markup::PreMiddle || m == Markup::WhiteSpacePreMiddle || m == Markup::CellPreLines
+			|| m == Markup::CellPreLog || m == Markup::NestedCellPre;
 	const int paragraphs = std::max(2, words / 40);
 	QString html = atStart ? special() : QString();
 	for (int i = 0; i < paragraphs; ++i) {
