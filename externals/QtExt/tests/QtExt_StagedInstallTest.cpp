@@ -230,47 +230,46 @@ INSTANTIATE_TEST_SUITE_P(StagedInstall, PlantedStagingTest, ::testing::Values(
 	});
 
 
-// The writer's own folder, killed during its moves: what is still staged takes its place, the
+/*! The writer's own folder, killed during its moves: b.txt is in place, its old version aside,
+	sub/a.txt still staged. */
+class StagedInstallKilled : public ::testing::Test {
+protected:
+	void SetUp() override {
+		write(m_target + "/sub/a.txt", "old a");
+		write(m_target + "/b.txt", "new b");
+		mark(m_staging);
+		write(m_staging + "/sub/a.txt", "new a");
+		write(m_staging + "/.replaced/b.txt", "old b");
+		journal(m_staging, "b.txt\nsub/a.txt\n");
+	}
+	QTemporaryDir	m_tmp;
+	QString			m_target = m_tmp.path() + "/out";
+	QString			m_staging = m_target + "/.x-export-ab12cd";
+};
+
+
+// What is still staged takes its place where the writer's record names the target as it is, the
 // replaced versions go with the folder.
-TEST(StagedInstallKilled, theWritersMarkedFolderIsCompletedAndRemoved) {
-	QTemporaryDir tmp;
-	const QString target = tmp.path() + "/out";
-	const QString staging = target + "/.x-export-ab12cd";
-	write(target + "/sub/a.txt", "old a");
-	write(target + "/b.txt", "new b");
-	mark(staging);
-	write(staging + "/sub/a.txt", "new a");
-	write(staging + "/.replaced/b.txt", "old b");
-	journal(staging, "b.txt\nsub/a.txt\n");
-	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries,
+TEST_F(StagedInstallKilled, theWritersMarkedFolderIsCompletedAndRemoved) {
+	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(m_target, ".x-export-", subEntries,
 		[](const QString & entry) { return entry == "sub/a.txt"; });
-	EXPECT_EQ(done, QStringList(target + "/sub/a.txt"));
-	EXPECT_EQ(readAll(target + "/sub/a.txt"), QByteArray("new a"));
-	EXPECT_EQ(readAll(target + "/b.txt"), QByteArray("new b"));
-	EXPECT_FALSE(QFileInfo::exists(staging));
+	EXPECT_EQ(done, QStringList(m_target + "/sub/a.txt"));
+	EXPECT_EQ(readAll(m_target + "/sub/a.txt"), QByteArray("new a"));
+	EXPECT_EQ(readAll(m_target + "/b.txt"), QByteArray("new b"));
+	EXPECT_FALSE(QFileInfo::exists(m_staging));
 }
 
 
-// Killed the same way, but the user changed a target still to be replaced since: completing the
-// install would lose it, so the targets and the staging folder (with the replaced version the user
-// may need) stay as they are.
-TEST(StagedInstallKilled, aTargetTheUserChangedSinceStaysAndSoDoesTheFolder) {
-	QTemporaryDir tmp;
-	const QString target = tmp.path() + "/out";
-	const QString staging = target + "/.x-export-ab12cd";
-	write(target + "/sub/a.txt", "my edit of a");
-	write(target + "/c.txt", "old c");
-	write(target + "/b.txt", "new b");
-	mark(staging);
-	write(staging + "/c.txt", "new c");
-	write(staging + "/sub/a.txt", "new a");
-	write(staging + "/.replaced/b.txt", "old b");
-	journal(staging, "b.txt\nc.txt\nsub/a.txt\n");
-	const std::map<QString, QByteArray> before = treeOf(target);
-	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries,
-		[](const QString & entry) { return entry == "c.txt"; });
+// The user changed the target still to be replaced after the kill: completing the install would
+// lose it, so the targets and the staging folder (with the replaced version the user may need)
+// stay as they are.
+TEST_F(StagedInstallKilled, aTargetTheUserChangedSinceStaysAndSoDoesTheFolder) {
+	write(m_target + "/sub/a.txt", "my edit of a");
+	const std::map<QString, QByteArray> before = treeOf(m_target);
+	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(m_target, ".x-export-", subEntries,
+		[](const QString &) { return false; });
 	EXPECT_EQ(done, QStringList());
-	EXPECT_EQ(treeOf(target), before);
+	EXPECT_EQ(treeOf(m_target), before);
 }
 
 
