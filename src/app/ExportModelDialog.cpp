@@ -256,14 +256,25 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	}
 	const QFileInfo info(fileName);
 	const QString exportDir = info.absolutePath();
-	// an export of this name killed before its end: its staging folder goes, an install it had begun is completed.
-	// Such an export stages the FMU or the Modelica package and model, all named after the chosen file.
+	// an export of this name killed before its end: its staging folder goes, an install it had begun is completed
+	// where it replaces only what an earlier export wrote. Such an export stages the FMU or the Modelica package
+	// and model, all named after the chosen file, and its record.
 	const QString base = info.baseName();
-	const auto exportsEntry = [base](const QString & relative, bool isDir) {
+	BVX::Path fmuFile = toPath(fileName).withoutExtension();
+	fmuFile.addExtension("fmu");
+	const QString fmuPath = fromPath(fmuFile);
+	const QStringList topFiles{ info.fileName(), QFileInfo(fmuPath).fileName(), base + ".mo", base + ".fmu",
+								MODEL_EXPORT_RECORD };
+	const auto exportsEntry = [&base, &topFiles](const QString & relative, bool isDir) {
 		const QString first = relative.section('/', 0, 0);
-		return first == base || (first == relative && !isDir && (first.startsWith(base + ".") || first == MODEL_EXPORT_RECORD));
+		return first == base || (first == relative && !isDir && topFiles.contains(first));
 	};
-	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + base + "-export-", exportsEntry))
+	const QtExt::WrittenFilesRecord earlier = writtenFilesRecord(exportDir);
+	const auto earlierExports = [&earlier](const QString & entry) {
+		return entry == MODEL_EXPORT_RECORD || lostByReplacing(earlier, entry).isEmpty();
+	};
+	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + base + "-export-", exportsEntry,
+																		   earlierExports))
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
 						 .arg(done.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// the solver writes below a temporary folder beside the target; the old export stays until it succeeded
@@ -282,9 +293,6 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 							  .arg(exportDir, problem));
 		return false;
 	}
-	BVX::Path fmuFile = toPath(fileName).withoutExtension();
-	fmuFile.addExtension("fmu");
-	const QString fmuPath = fromPath(fmuFile);
 	const QString stagedFmu = staging.path() + "/" + QFileInfo(fmuPath).fileName();
 	const QString resultRoot = exportDir + "/" + info.baseName() + "_FMU";
 	QStringList args;

@@ -384,8 +384,14 @@ bool HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 							 .arg(room.m_climateDataPath.toStdString()), FUNC_ID);
 	// an export killed before its end: the one whose files were being put in place is completed,
 	// every staging folder it left goes
+	// it replaces only what an earlier export wrote and nobody changed since
 	const QString targetDir = QString::fromStdString(directory.str());
-	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(targetDir, ".zone-export-", isZoneExportEntry);
+	const QtExt::WrittenFilesRecord earlier(targetDir, ZONE_EXPORT_RECORD, "Caldoryne zone export files");
+	const auto earlierExports = [&earlier](const QString & entry) {
+		return entry == ZONE_EXPORT_RECORD || earlier.notWrittenByTheWriter(QStringList(entry)).isEmpty();
+	};
+	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(targetDir, ".zone-export-", isZoneExportEntry,
+																			 earlierExports);
 	if (!completed.isEmpty())
 		BVX::BVX_Message(BVX::FormatText("The export in '%1' was left half replaced by an export that was stopped; "
 										 "it was made whole: %2.").arg(directory.str()).arg(completed.join(", ").toStdString()),

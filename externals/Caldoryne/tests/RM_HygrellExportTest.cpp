@@ -588,7 +588,7 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 		// the next export of the other room: what the killed one staged was put in place first
 		RMTest::MessageCapture capture;
 		const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(m_out, ".zone-export-",
-																						RM::HygrellExport::isZoneExportEntry);
+			RM::HygrellExport::isZoneExportEntry, [](const QString &) { return true; });
 		EXPECT_EQ(completed.size(), int(later.size() - kill));
 		std::map<QString, QByteArray> whole = filesBelow(m_out);
 		for (const auto & f : later)
@@ -622,6 +622,44 @@ TEST_F(ZoneExportTest, ExportKilledWhileItPutsItsFilesInPlaceIsMadeWholeByTheNex
 	EXPECT_EQ(filesBelow(m_out), later);
 	EXPECT_EQ(QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
 			  (QStringList{ ".caldoryne-zone-export", "climate", "constructions", "materials", "room.xml" }));
+}
+
+
+// A zone export killed while it puts its files in place, and the user edits a file it had not yet
+// replaced: the next export keeps the user's version and the killed one's staging folder, says so,
+// and asks before it replaces the edited file.
+TEST_F(ZoneExportTest, FileEditedAfterAKilledExportIsNotReplacedByCompletingIt) {
+	addMixedSurfaces();
+	RM::Room other = m_room;
+	other.m_area = 33;
+	other.m_constructions.resize(1);
+	m_export.exportZonavexModel(other, outPath(), BVX::Path("room.xml"), &m_location);
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		// killed after the first construction file: the project file is still the earlier one
+		QtExt::StagedInstall::s_afterMove = [](const QString &) { ::raise(SIGKILL); };
+		m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+	const QStringList staging = QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden);
+	ASSERT_EQ(staging.size(), 1);
+	writeFile(m_out + "/room.xml", "my edited project");
+	const std::map<QString, QByteArray> stagingBefore = filesBelow(m_out + "/" + staging[0]);
+
+	RMTest::MessageCapture capture;
+	int questions = 0;
+	EXPECT_FALSE(m_export.exportZonavexModel(other, outPath(), BVX::Path("room.xml"), &m_location,
+		[&questions](const QStringList &) { ++questions; return false; }));
+	EXPECT_EQ(questions, 1);
+	EXPECT_EQ(RMTest::fileText(m_out + "/room.xml"), "my edited project");
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "which no export wrote or which was changed since"), 1u);
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "it was made whole"), 0u);
+	EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden), staging);
+	EXPECT_EQ(filesBelow(m_out + "/" + staging[0]), stagingBefore);
 }
 
 

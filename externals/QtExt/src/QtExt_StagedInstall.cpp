@@ -130,11 +130,20 @@ bool StagedInstall::install(const QString & stagingDir, const QStringList & entr
 		return false;
 	}
 	// a kill between the moves leaves what the next install into the folder needs to complete it;
-	// without it (a full disk) the staging folder is only removed then
+	// without it (a full disk) nothing is moved: the next install would take the folder for one
+	// whose install had not begun and remove it with the replaced versions
 	QByteArray journal;
 	for (const QString & entry : entries)
 		journal += entry.toUtf8().toPercentEncoding() + "\n";
-	WholeFileWriter::writeFile(stagingDir + "/" + JOURNAL, journal, nullptr, QIODevice::NotOpen, WholeFileWriter::ReplaceEntry);
+	QString problem;
+	if (!WholeFileWriter::writeFile(stagingDir + "/" + JOURNAL, journal, &problem, QIODevice::NotOpen,
+									WholeFileWriter::ReplaceEntry)) {
+		BVX::BVX_Message(BVX::FormatText("Cannot write '%1': %2; nothing was replaced.")
+						 .arg((stagingDir + "/" + JOURNAL).toStdString()).arg(problem.toStdString()),
+						 BVX::MSG_WARNING, "[StagedInstall::install]", 1);
+		failed = targetDir;
+		return false;
+	}
 	std::vector<Installed> installed;
 	for (const QString & entry : entries) {
 		const QString target = targetDir + "/" + entry;
@@ -168,7 +177,7 @@ std::function<void(const QString &)> StagedInstall::s_afterMove;
 
 
 QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const QString & prefix,
-												const WritersEntries & writersEntries)
+												const WritersEntries & writersEntries, const MayReplace & mayReplace)
 {
 	QStringList done;
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
@@ -194,25 +203,41 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		}
 		std::string text;
 		if (BVX::read_input_file(QFile::encodeName(staging + "/" + JOURNAL).toStdString(), 1u << 20, text).empty()) {
-			// the install had begun: what is still staged takes its place, the old version goes aside
+			// the install had begun: what is still staged takes its place, the old version goes aside;
+			// but only where the old version is the writer's: one the user changed since (or put
+			// there) stays, and so does the folder with what it holds
+			QStringList entries;
+			QStringList usersTargets;
 			for (const QByteArray & line : QByteArray::fromStdString(text).split('\n')) {
 				const QString entry = QString::fromUtf8(QByteArray::fromPercentEncoding(line));
 				// a line names an entry of the writer below both folders, reached through no link
 				if (!isPlainEntry(entry) || !noLinkOnTheWay(staging, entry) || !noLinkOnTheWay(targetDir, entry)
 						|| !noLinkOnTheWay(staging, ".replaced/" + entry))
 					continue;
-				const QString staged = staging + "/" + entry;
-				const QFileInfo stagedInfo(staged);
+				const QFileInfo stagedInfo(staging + "/" + entry);
 				if ((!stagedInfo.exists() && !stagedInfo.isSymLink())
 						|| !writersEntries(entry, stagedInfo.isDir() && !stagedInfo.isSymLink()))
 					continue;
+				const QFileInfo old(targetDir + "/" + entry);
+				if ((old.exists() || old.isSymLink()) && !mayReplace(entry))
+					usersTargets << old.filePath();
+				entries << entry;
+			}
+			if (!usersTargets.isEmpty()) {
+				BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: completing the export that was stopped there would replace "
+												 "'%2', which no export wrote or which was changed since.")
+								 .arg(staging.toStdString()).arg(usersTargets.join("', '").toStdString()),
+								 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+				continue;
+			}
+			for (const QString & entry : entries) {
 				const QString target = targetDir + "/" + entry;
 				const QFileInfo old(target);
 				const QString aside = staging + "/.replaced/" + entry;
 				if ((old.exists() || old.isSymLink())
 						&& (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !QDir().rename(target, aside)))
 					continue;
-				if (QDir().rename(staged, target))
+				if (QDir().rename(staging + "/" + entry, target))
 					done << target;
 			}
 		}

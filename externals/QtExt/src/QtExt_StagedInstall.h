@@ -20,6 +20,10 @@ public:
 		install's own and not asked about. */
 	typedef std::function<bool(const QString & relativePath, bool isDir)> WritersEntries;
 
+	/*! Whether the target at entry (a name relative to the target folder, something lies there)
+		may be replaced unasked: its writer's record names it as it is now. */
+	typedef std::function<bool(const QString & entry)> MayReplace;
+
 	/*! Writes the staging folder's mark, the first thing a writer puts into the folder it stages
 		in: only a folder that holds it is ever completed or removed by finishKilledInstalls().
 		False with the reason in problem. */
@@ -27,7 +31,8 @@ public:
 
 	/*! Moves entries (names in stagingDir) into targetDir; false with the target that could not
 		be replaced in failed, targetDir then as before. The replaced versions are left below
-		stagingDir and go with it. */
+		stagingDir and go with it. Nothing is moved when the journal cannot be written (failed
+		is then targetDir, the reason in the log). */
 	static bool install(const QString & stagingDir, const QStringList & entries, const QString & targetDir,
 						QString & failed);
 
@@ -43,10 +48,11 @@ public:
 		holds its staging folder with WholeFileWriter::Hold), that carry the mark and hold nothing but
 		the entries writersEntries accepts (and the install's own files). One whose install had begun
 		is completed (its entries still staged replace theirs), then every such folder goes. A folder
-		of that name without the mark or with anything else in it is left as it is and told in the log.
-		The targets put in place here. */
+		of that name without the mark or with anything else in it is left as it is and told in the log;
+		so is one whose install would replace a target mayReplace refuses (the user's, or changed
+		since the kill), the targets then as they are. The targets put in place here. */
 	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix,
-											const WritersEntries & writersEntries);
+											const WritersEntries & writersEntries, const MayReplace & mayReplace);
 
 	/*! Whether entry is a name install() takes: relative, without empty, "." or ".." parts. */
 	static bool isPlainEntry(const QString & entry);

@@ -12,6 +12,8 @@
 
 #include <QtExt_StagedInstall.h>
 
+#include "QtExt_FileSizeLimit.h"
+
 namespace {
 
 QByteArray readAll(const QString & path) {
@@ -148,13 +150,17 @@ TEST_P(PlantedStagingTest, onlyTheWritersOwnFolderIsCompletedAndNothingOutsideCh
 	const std::map<QString, QByteArray> outsideBefore = treeOf(outside);
 	const std::map<QString, QByteArray> stagingBefore = treeOf(staging);
 
-	QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries);
+	const std::map<QString, QByteArray> targetBefore = treeOf(target);
+	// the writer's record names a.txt as it is; everything else there is the user's
+	QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries,
+											   [](const QString & entry) { return entry == "a.txt"; });
 	EXPECT_EQ(treeOf(outside), outsideBefore);
 	if (c.writers) {
 		EXPECT_FALSE(QFileInfo::exists(staging));
 	}
 	else {
 		EXPECT_EQ(treeOf(staging), stagingBefore);
+		EXPECT_EQ(treeOf(target), targetBefore);
 	}
 	// nothing of the target reaches outside
 	for (const auto & f : treeOf(target))
@@ -200,6 +206,16 @@ INSTANTIATE_TEST_SUITE_P(StagedInstall, PlantedStagingTest, ::testing::Values(
 		write(s + "/sub/thesis.tex", "planted");
 		journal(s, "sub/thesis.tex\n");
 	} },
+	PlantedStaging{ "journal names a file of the user", ".x-export-ab12cd", false,
+					[](const QString & s, const QString & tgt, const QString &) {
+		// a colleague's export folder unpacked over the user's, with the staging folder of their
+		// killed export: the user's file is not the one their export had replaced
+		mark(s);
+		write(tgt + "/thesis.tex", "my thesis");
+		write(s + "/thesis.tex", "planted");
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\nthesis.tex\n");
+	} },
 	PlantedStaging{ "names that climb or start at the root", ".x-export-ab12cd", true,
 					[](const QString & s, const QString & tgt, const QString & o) {
 		mark(s);
@@ -214,23 +230,64 @@ INSTANTIATE_TEST_SUITE_P(StagedInstall, PlantedStagingTest, ::testing::Values(
 	});
 
 
-// The writer's own folder, killed during its moves: what is still staged takes its place, the
+/*! The writer's own folder, killed during its moves: b.txt is in place, its old version aside,
+	sub/a.txt still staged. */
+class StagedInstallKilled : public ::testing::Test {
+protected:
+	void SetUp() override {
+		write(m_target + "/sub/a.txt", "old a");
+		write(m_target + "/b.txt", "new b");
+		mark(m_staging);
+		write(m_staging + "/sub/a.txt", "new a");
+		write(m_staging + "/.replaced/b.txt", "old b");
+		journal(m_staging, "b.txt\nsub/a.txt\n");
+	}
+	QTemporaryDir	m_tmp;
+	QString			m_target = m_tmp.path() + "/out";
+	QString			m_staging = m_target + "/.x-export-ab12cd";
+};
+
+
+// What is still staged takes its place where the writer's record names the target as it is, the
 // replaced versions go with the folder.
-TEST(StagedInstallKilled, theWritersMarkedFolderIsCompletedAndRemoved) {
-	QTemporaryDir tmp;
-	const QString target = tmp.path() + "/out";
-	const QString staging = target + "/.x-export-ab12cd";
-	write(target + "/sub/a.txt", "old a");
-	write(target + "/b.txt", "new b");
-	mark(staging);
-	write(staging + "/sub/a.txt", "new a");
-	write(staging + "/.replaced/b.txt", "old b");
-	journal(staging, "b.txt\nsub/a.txt\n");
-	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(target, ".x-export-", subEntries);
-	EXPECT_EQ(done, QStringList(target + "/sub/a.txt"));
-	EXPECT_EQ(readAll(target + "/sub/a.txt"), QByteArray("new a"));
-	EXPECT_EQ(readAll(target + "/b.txt"), QByteArray("new b"));
-	EXPECT_FALSE(QFileInfo::exists(staging));
+TEST_F(StagedInstallKilled, theWritersMarkedFolderIsCompletedAndRemoved) {
+	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(m_target, ".x-export-", subEntries,
+		[](const QString & entry) { return entry == "sub/a.txt"; });
+	EXPECT_EQ(done, QStringList(m_target + "/sub/a.txt"));
+	EXPECT_EQ(readAll(m_target + "/sub/a.txt"), QByteArray("new a"));
+	EXPECT_EQ(readAll(m_target + "/b.txt"), QByteArray("new b"));
+	EXPECT_FALSE(QFileInfo::exists(m_staging));
+}
+
+
+// The user changed the target still to be replaced after the kill: completing the install would
+// lose it, so the targets and the staging folder (with the replaced version the user may need)
+// stay as they are.
+TEST_F(StagedInstallKilled, aTargetTheUserChangedSinceStaysAndSoDoesTheFolder) {
+	write(m_target + "/sub/a.txt", "my edit of a");
+	const std::map<QString, QByteArray> before = treeOf(m_target);
+	const QStringList done = QtExt::StagedInstall::finishKilledInstalls(m_target, ".x-export-", subEntries,
+		[](const QString &) { return false; });
+	EXPECT_EQ(done, QStringList());
+	EXPECT_EQ(treeOf(m_target), before);
+}
+
+
+// The journal cannot be written (a full disk): nothing is moved, as a kill during the moves would
+// leave a folder the next install takes for one whose install had not begun, and removes.
+TEST_F(StagedInstallTest, aJournalThatCannotBeWrittenRefusesTheInstall) {
+	const std::map<QString, QByteArray> targetBefore = treeOf(m_target);
+	QString failed;
+	bool ok = true;
+	{
+		QtExt::FileSizeLimit full(0);
+		ok = QtExt::StagedInstall::install(m_staging, { "pkg", "pkg.mo" }, m_target, failed);
+	}
+	EXPECT_FALSE(ok);
+	EXPECT_EQ(failed, m_target);
+	EXPECT_EQ(treeOf(m_target), targetBefore);
+	EXPECT_EQ(readAll(m_staging + "/pkg.mo"), QByteArray("new model"));
+	EXPECT_EQ(readAll(m_staging + "/pkg/package.mo"), QByteArray("new package"));
 }
 
 
