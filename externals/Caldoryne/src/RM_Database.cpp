@@ -48,6 +48,8 @@ struct KnownElement {
 	/*! Its attributes; one ending in '*' stands for every name that begins with the part before. */
 	std::vector<const char *>	m_attributes;
 	std::vector<KnownElement>	m_children;
+	/*! It holds text (a list of numbers). */
+	bool						m_holdsText = false;
 
 	bool hasTag(const QStringRef & tag) const {
 		return m_tag == QLatin1String("*") || tag == QLatin1String(m_tag);
@@ -72,7 +74,7 @@ const KnownElement CONSTRUCTION_ENTRY = { "ConstructionType", { "id", "name" },
 	{ { "Layers", {}, { { "*", { "materialId", "d" }, {} } } } } };
 const KnownElement SHADING_ENTRY = { "ShadingType", { "id", "name", "z" }, {} };
 const KnownElement WINDOW_ENTRY = { "WindowType", { "id", "name", "f", "g", "U" },
-	{ { "LinearSpline", { "name" }, { { "X", { "unit" }, {} }, { "Y", { "unit" }, {} } } } } };
+	{ { "LinearSpline", { "name" }, { { "X", { "unit" }, {}, true }, { "Y", { "unit" }, {}, true } } } } };
 
 
 /*! Properties of one table's file. */
@@ -162,8 +164,8 @@ bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bo
 }
 
 
-/*! Tells each attribute and element inside the entries of a user file that the item readers pass
-	over: the next write would leave it out. */
+/*! Tells each attribute, element and text inside the entries of a user file that the item readers
+	pass over: the next write would leave it out. */
 void tellUnknownInEntries(const QString & fileName, const QByteArray & bytes, const TableFileInfo & info,
 						  FileReadResult & res)
 {
@@ -177,6 +179,18 @@ void tellUnknownInEntries(const QString & fileName, const QByteArray & bytes, co
 			open.pop_back();
 			openTags.pop_back();
 			continue;
+		}
+		if (reader.isCharacters() && !reader.isWhitespace() && !open.empty() && open.back() != nullptr
+			&& !open.back()->m_holdsText)
+		{
+			// the reader stands at the end of the text; the line is the one of its last word
+			const QString text = reader.text().toString();
+			int end = text.size();
+			while (end > 0 && text.at(end - 1).isSpace())
+				--end;
+			res.notTaken(tellNotTaken(fileName, reader.lineNumber() - text.midRef(end).count('\n'),
+				{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the text '%2'"),
+				  { openTags.back(), text.trimmed().left(40) } }, info));
 		}
 		if (!reader.isStartElement())
 			continue;

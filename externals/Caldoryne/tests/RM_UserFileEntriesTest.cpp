@@ -146,6 +146,12 @@ std::vector<HandEdit> handEdits() {
 			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\"><Colour>white</Colour></ShadingType>\n"
 			"</ShadingTypeList>\n",
 		  3, "the element 'ShadingType' holds the unknown element 'Colour'", "<Colour>white</Colour>", "Blind" },
+		{ "textInAnEntry", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
+			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\">\n"
+			"    white slats\n"
+			"  </ShadingType>\n"
+			"</ShadingTypeList>\n",
+		  4, "the element 'ShadingType' holds the text 'white slats'", "white slats", "Blind" },
 		{ "unknownAttributeOfShadingType", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
 			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\" zSummer=\"0.2\"/>\n"
 			"</ShadingTypeList>\n",
