@@ -938,6 +938,18 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
         <translation>das Element &apos;%1&apos; ist kein %2-Eintrag</translation>
     </message>
     <message>
+        <source>the element &apos;%1&apos; holds the unknown element &apos;%2&apos;</source>
+        <translation>das Element &apos;%1&apos; enthält das unbekannte Element &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the element &apos;%1&apos; has the unknown attribute &apos;%2&apos;</source>
+        <translation>das Element &apos;%1&apos; hat das unbekannte Attribut &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the element &apos;%1&apos; holds the text &apos;%2&apos;</source>
+        <translation>das Element &apos;%1&apos; enthält den Text &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>the entry with id %1 cannot be read</source>
         <translation>der Eintrag mit der Id %1 kann nicht gelesen werden</translation>
     </message>

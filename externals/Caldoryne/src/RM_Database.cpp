@@ -40,6 +40,43 @@ struct FileReadResult {
 	}
 };
 
+/*! An element of an entry as the writer writes it and the reader takes it: its attributes and the
+	elements it may hold. */
+struct KnownElement {
+	/*! Its tag; "*" for any tag. */
+	const char *				m_tag;
+	/*! Its attributes; one ending in '*' stands for every name that begins with the part before. */
+	std::vector<const char *>	m_attributes;
+	std::vector<KnownElement>	m_children;
+	/*! It holds text (a list of numbers). */
+	bool						m_holdsText = false;
+
+	bool hasTag(const QStringRef & tag) const {
+		return m_tag == QLatin1String("*") || tag == QLatin1String(m_tag);
+	}
+
+	bool knows(const QStringRef & attribute) const {
+		for (const char * a : m_attributes) {
+			const QLatin1String name(a);
+			const bool prefix = name.endsWith(QLatin1Char('*'));
+			if (prefix ? attribute.startsWith(name.chopped(1)) : attribute == name)
+				return true;
+		}
+		return false;
+	}
+};
+
+// every "w..." attribute of a material is a point of its isotherm (or refused as such)
+const KnownElement MATERIAL_ENTRY = { "Material",
+	{ "id", "name", "category", "lambda", "rho", "cT", "mu", "w*", "HPCM", "TPCMLow" }, {} };
+// every child of "Layers" is a layer, whatever its tag
+const KnownElement CONSTRUCTION_ENTRY = { "ConstructionType", { "id", "name" },
+	{ { "Layers", {}, { { "*", { "materialId", "d" }, {} } } } } };
+const KnownElement SHADING_ENTRY = { "ShadingType", { "id", "name", "z" }, {} };
+const KnownElement WINDOW_ENTRY = { "WindowType", { "id", "name", "f", "g", "U" },
+	{ { "LinearSpline", { "name" }, { { "X", { "unit" }, {}, true }, { "Y", { "unit" }, {}, true } } } } };
+
+
 /*! Properties of one table's file. */
 struct TableFileInfo {
 	const char * m_fileName;
@@ -48,16 +85,17 @@ struct TableFileInfo {
 	const char * m_elementName;
 	const char * m_invalidIdMessage;
 	const char * m_functionID;
+	const KnownElement * m_entry;
 };
 
 const TableFileInfo MATERIAL_FILE		= { "/db_materials.xml", "MaterialList", "Material",
-	"Material with name '%1' has an invalid Id.", "Database::readDBMaterials()" };
+	"Material with name '%1' has an invalid Id.", "Database::readDBMaterials()", &MATERIAL_ENTRY };
 const TableFileInfo CONSTRUCTION_FILE	= { "/db_constructions.xml", "ConstructionTypeList", "ConstructionType",
-	"ConstructionType with name '%1' has an invalid Id.", "Database::readDBConstructions()" };
+	"ConstructionType with name '%1' has an invalid Id.", "Database::readDBConstructions()", &CONSTRUCTION_ENTRY };
 const TableFileInfo SHADING_FILE		= { "/db_shadingTypes.xml", "ShadingTypeList", "ShadingType",
-	"ShadingType with name '%1' has an invalid Id.", "Database::readDBShadingTypes()" };
+	"ShadingType with name '%1' has an invalid Id.", "Database::readDBShadingTypes()", &SHADING_ENTRY };
 const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowType",
-	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]" };
+	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]", &WINDOW_ENTRY };
 
 
 /*! A part of a user file the reader does not take: its text (in the context "Database") and the
@@ -123,6 +161,65 @@ bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bo
 		if (a.name() != QLatin1String(UserDatabaseFiles::IDS_GIVEN))
 			return false;
 	return true;
+}
+
+
+/*! Tells each attribute, element and text inside the entries of a user file that the item readers
+	pass over: the next write would leave it out. */
+void tellUnknownInEntries(const QString & fileName, const QByteArray & bytes, const TableFileInfo & info,
+						  FileReadResult & res)
+{
+	QXmlStreamReader reader(bytes);
+	// the elements open inside an entry; null where an unknown one is skipped as a whole
+	std::vector<const KnownElement *> open;
+	std::vector<QString> openTags;
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (reader.isEndElement() && !open.empty()) {
+			open.pop_back();
+			openTags.pop_back();
+			continue;
+		}
+		if (reader.isCharacters() && !reader.isWhitespace() && !open.empty() && open.back() != nullptr
+			&& !open.back()->m_holdsText)
+		{
+			// the reader stands at the end of the text; the line is the one of its last word
+			const QString text = reader.text().toString();
+			int end = text.size();
+			while (end > 0 && text.at(end - 1).isSpace())
+				--end;
+			res.notTaken(tellNotTaken(fileName, reader.lineNumber() - text.midRef(end).count('\n'),
+				{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the text '%2'"),
+				  { openTags.back(), text.trimmed().left(40) } }, info));
+		}
+		if (!reader.isStartElement())
+			continue;
+		const KnownElement * known = nullptr;
+		if (open.empty()) {
+			if (reader.name() == QLatin1String(info.m_elementName))
+				known = info.m_entry;
+			else
+				continue;
+		}
+		else if (open.back() != nullptr) {
+			for (const KnownElement & child : open.back()->m_children)
+				if (child.hasTag(reader.name()))
+					known = &child;
+			if (known == nullptr)
+				res.notTaken(tellNotTaken(fileName, reader.lineNumber(),
+					{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the unknown element '%2'"),
+					  { openTags.back(), reader.name().toString() } }, info));
+		}
+		open.push_back(known);
+		openTags.push_back(reader.name().toString());
+		if (known == nullptr)
+			continue;
+		for (const QXmlStreamAttribute & a : reader.attributes())
+			if (!known->knows(a.name()))
+				res.notTaken(tellNotTaken(fileName, reader.lineNumber(),
+					{ QT_TRANSLATE_NOOP("Database", "the element '%1' has the unknown attribute '%2'"),
+					  { reader.name().toString(), a.name().toString() } }, info));
+	}
 }
 
 
@@ -205,6 +302,9 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(reader.lineNumber())
 					 .arg(reader.errorString()));
 	}
+	// a file that breaks off is told once, at its break
+	if (userFile && !reader.hasError())
+		tellUnknownInEntries(fileName, bytes, info, res);
 	return res;
 }
 

@@ -97,6 +97,65 @@ std::vector<HandEdit> handEdits() {
 			"  <ShadingType name=\"Without id\" z=\"0.4\"/>\n"
 			"</ShadingTypeList>\n",
 		  4, "an entry has no valid id", "name=\"Without id\"", "Blind" },
+		// inside an entry: a child or an attribute the item's reader passes over (a typo, a newer
+		// version's) would be left out at the next write
+		{ "unknownAttributeOfMaterial", "db_materials.xml", head + "<MaterialList>\n"
+			"  <Material id=\"10001\" category=\"2\" name=\"Loam plaster\" lambda=\"0.8\"\n"
+			"            rho=\"1600\" cT=\"1000\" lamda=\"0.7\"/>\n"
+			"</MaterialList>\n",
+		  4, "the element 'Material' has the unknown attribute 'lamda'", "lamda=\"0.7\"", "Loam plaster" },
+		{ "unknownChildOfMaterial", "db_materials.xml", head + "<MaterialList>\n"
+			"  <Material id=\"10001\" category=\"2\" name=\"Loam plaster\" lambda=\"0.8\" rho=\"1600\" cT=\"1000\">\n"
+			"    <Emissivity value=\"0.9\"/>\n"
+			"  </Material>\n"
+			"</MaterialList>\n",
+		  4, "the element 'Material' holds the unknown element 'Emissivity'", "<Emissivity value=\"0.9\"/>",
+		  "Loam plaster" },
+		{ "unknownAttributeOfLayer", "db_constructions.xml", head + "<ConstructionTypeList>\n"
+			"  <ConstructionType name=\"Wall\" id=\"10001\">\n"
+			"    <Layers>\n"
+			"      <Layer materialId=\"1\" d=\"0.2\" orientation=\"inside\"/>\n"
+			"    </Layers>\n"
+			"  </ConstructionType>\n"
+			"</ConstructionTypeList>\n",
+		  5, "the element 'Layer' has the unknown attribute 'orientation'", "orientation=\"inside\"", "Wall" },
+		{ "unknownChildOfConstructionType", "db_constructions.xml", head + "<ConstructionTypeList>\n"
+			"  <ConstructionType name=\"Wall\" id=\"10001\">\n"
+			"    <Layer materialId=\"1\" d=\"0.2\"/>\n"
+			"    <Layers>\n"
+			"      <Layer materialId=\"1\" d=\"0.3\"/>\n"
+			"    </Layers>\n"
+			"  </ConstructionType>\n"
+			"</ConstructionTypeList>\n",
+		  4, "the element 'ConstructionType' holds the unknown element 'Layer'", "d=\"0.2\"", "Wall" },
+		{ "unknownAttributeOfWindowType", "db_windows.xml", head + "<WindowList>\n"
+			"  <WindowType id=\"10001\" name=\"Double\" f=\"0.7\" g=\"0.6\" U=\"1.1\" Uframe=\"1.4\"/>\n"
+			"</WindowList>\n",
+		  3, "the element 'WindowType' has the unknown attribute 'Uframe'", "Uframe=\"1.4\"", "Double" },
+		{ "unknownChildOfSpline", "db_windows.xml", head + "<WindowList>\n"
+			"  <WindowType id=\"10001\" name=\"Double\" f=\"0.7\" g=\"0.6\" U=\"1.1\">\n"
+			"    <LinearSpline name=\"RelativeSHGC\">\n"
+			"      <X unit=\"Deg\">0 90</X>\n"
+			"      <Y unit=\"%\">100 0</Y>\n"
+			"      <Z unit=\"-\">1 2</Z>\n"
+			"    </LinearSpline>\n"
+			"  </WindowType>\n"
+			"</WindowList>\n",
+		  7, "the element 'LinearSpline' holds the unknown element 'Z'", "<Z unit=\"-\">1 2</Z>", "Double" },
+		{ "unknownChildOfShadingType", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
+			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\"><Colour>white</Colour></ShadingType>\n"
+			"</ShadingTypeList>\n",
+		  3, "the element 'ShadingType' holds the unknown element 'Colour'", "<Colour>white</Colour>", "Blind" },
+		{ "textInAnEntry", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
+			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\">\n"
+			"    white slats\n"
+			"  </ShadingType>\n"
+			"</ShadingTypeList>\n",
+		  4, "the element 'ShadingType' holds the text 'white slats'", "white slats", "Blind" },
+		{ "unknownAttributeOfShadingType", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
+			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\" zSummer=\"0.2\"/>\n"
+			"</ShadingTypeList>\n",
+		  3, "the element 'ShadingType' has the unknown attribute 'zSummer'", "zSummer=\"0.2\"", "Blind" },
 	};
 }
 
@@ -126,7 +185,8 @@ protected:
 		start(fresh, &reread);
 		EXPECT_TRUE(reread.m_damagedFiles.isEmpty());
 		std::set<QString> names = userNames(fresh.m_materials);
-		for (const std::set<QString> & more : { userNames(fresh.m_windows), userNames(fresh.m_shadingTypes) })
+		for (const std::set<QString> & more : { userNames(fresh.m_constructions), userNames(fresh.m_windows),
+												userNames(fresh.m_shadingTypes) })
 			names.insert(more.begin(), more.end());
 		EXPECT_EQ(names.count(e.m_readEntry), 1u) << "the entries read stay";
 	}
@@ -183,13 +243,23 @@ INSTANTIATE_TEST_SUITE_P(Edits, HandEditedUserFile, ::testing::ValuesIn(handEdit
 
 
 /*! What the writer writes is all taken: a file written and read again is no damaged file, also with
-	the entries of every table and a declaration, comments and blank lines around them. */
+	the entries of every table, every attribute and child element an item of each kind can have (an
+	isotherm with points beyond the derived one, a phase change, a window's angle curve), and a
+	declaration, comments and blank lines around them. */
 TEST_F(UserFiles, aFileTheWriterWroteIsTakenWhole) {
 	RM::Database db;
 	start(db);
 	RM::Material m;
 	m.setEncodedName("en:Brick|de:Ziegel");
-	const unsigned int matId = db.addMaterial(m, 0);
+	db.addMaterial(m, 0);
+	RM::Material wet;
+	wet.setEncodedName("en:Wet brick");
+	wet.m_category = 3;
+	wet.m_mu = 8;
+	wet.m_HPCM = 180000;
+	wet.m_TPCMLow = 21;
+	wet.init({ 0, 0.5, 0.8, 0.92, 0.97, 1 }, { 0, 2, 4, 5, 9, 200 });
+	const unsigned int matId = db.addMaterial(wet, 0);
 	RM::ConstructionType ct;
 	ct.setEncodedName("en:Wall");
 	ct.m_materialIds = { matId, matId };
@@ -198,6 +268,10 @@ TEST_F(UserFiles, aFileTheWriterWroteIsTakenWhole) {
 	RM::WindowType w;
 	w.setEncodedName("en:Triple");
 	db.addWindowType(w, 0);
+	RM::WindowType curved;
+	curved.setEncodedName("en:Curved");
+	curved.m_relativeSHGC.setValues({ 0, 45, 90 }, { 1, 0.9, 0 });
+	db.addWindowType(curved, 0);
 	RM::ShadingType s("en:Blind", 0.3);
 	db.addShadingType(s, 0);
 	ASSERT_TRUE(db.writeDatabase());
@@ -210,7 +284,8 @@ TEST_F(UserFiles, aFileTheWriterWroteIsTakenWhole) {
 	start(fresh, &out);
 	EXPECT_TRUE(out.m_damagedFiles.isEmpty()) << out.m_damagedFiles.join(", ").toStdString();
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, ""), 0u);
-	EXPECT_EQ(userNames(fresh.m_windows), std::set<QString>{ "Triple" });
+	EXPECT_EQ(userNames(fresh.m_windows), (std::set<QString>{ "Triple", "Curved" }));
+	EXPECT_EQ(userNames(fresh.m_materials), (std::set<QString>{ "Brick", "Wet brick" }));
 	EXPECT_TRUE(QDir(m_user).entryList({ "*.bak" }).isEmpty());
 }
 
