@@ -661,34 +661,32 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			refuse(QStringLiteral("it is a link, a folder or no file of this program"));
 			continue;
 		}
-		const Hold::State state = Hold::stateOf(path);
-		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
-			continue;
-		bool ofWriter = false;
-		for (const QString & n : names)
-			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
-		if (!ofWriter) {
-			refuse(QStringLiteral("it is no journal of a writer of this folder's files"));
-			continue;
-		}
 		std::string text;
 		const std::string problem = BVX::read_input_file(QFile::encodeName(path).toStdString(), SetRecord::MAX_BYTES, text);
 		SetRecord record;
 		QString why;
-		if (!problem.empty()) {
-			refuse(QString::fromStdString(problem));
-			continue;
-		}
-		if (!record.read(QByteArray::fromStdString(text), here, why)) {
-			refuse(why);
-			continue;
-		}
+		const bool readable = problem.empty() && record.read(QByteArray::fromStdString(text), here, why);
 		// whatever it names stays, kept versions and temporaries included
 		QStringList itsEntries;
 		for (const SetRecord::Entry & e : record.m_entries)
 			for (const QString & n : { e.m_kept, e.m_temp })
-				if (!n.isEmpty())
+				if (readable && !n.isEmpty())
 					itsEntries << n;
+		const Hold::State state = Hold::stateOf(path);
+		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)) {
+			// a writer that may still live: its set and files stay for it
+			out.m_leftEntries << name << itsEntries;
+			continue;
+		}
+		bool ofWriter = false;
+		for (const QString & n : names)
+			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
+		if (!ofWriter || !readable) {
+			refuse(!ofWriter ? QStringLiteral("it is no journal of a writer of this folder's files")
+							 : !problem.empty() ? QString::fromStdString(problem) : why);
+			out.m_leftEntries << itsEntries;
+			continue;
+		}
 		if (!record.isOfWriter(names, why)) {
 			refuse(why);
 			out.m_leftEntries << itsEntries;

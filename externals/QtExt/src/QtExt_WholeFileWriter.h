@@ -93,8 +93,9 @@ public:
 		QStringList m_done;
 		/*! Per journal left as it was (with every file it names): its name and why. */
 		QStringList m_refused;
-		/*! The entry names of every journal left and of the temporaries and kept versions it
-			names: a clean-up of the folder leaves them, they may be the only copy of a write. */
+		/*! The entry names of every journal left (refused, or held by a writer that may still
+			live) and of the temporaries and kept versions it names: a clean-up of the folder leaves
+			them, they may be the only copy of a write. */
 		QStringList m_leftEntries;
 	};
 	/*! Makes whole the sets a writer killed inside commitSet() left in folder (those whose
