@@ -20,9 +20,8 @@
 namespace {
 
 /*! Completes a Save of fileName a kill cut between its renames (its project and backup, and
-	only those: a journal naming other files stays as it is). The files completed or taken back,
-	and the journals left, for the log and the window. */
-QStringList finishKilledSave(const QString & fileName, QStringList & refused) {
+	only those: a journal naming other files stays as it is, with the files it names). */
+QtExt::WholeFileWriter::KilledSets finishKilledSave(const QString & fileName) {
 	const QFileInfo project(fileName);
 	const QString name = project.fileName();
 	QDir folder(project.absolutePath());
@@ -34,16 +33,16 @@ QStringList finishKilledSave(const QString & fileName, QStringList & refused) {
 	for (const QString & r : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found beside the project was not carried out: %1.")
 						 .arg(r.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
-	refused = sets.m_refused;
-	return sets.m_done;
+	return sets;
 }
 
 
 /*! Removes the temporary files a Save killed before its renames left beside the project file:
 	those the writer marks as its own, of this file and of its backup. Only when older than any
 	Save can take: a Save of another window in progress keeps its files. Copies the user made
-	("p.rmxml.old123", "p.rmxml.backup") and links are never touched. */
-void removeStraySaveFiles(const QString & fileName) {
+	("p.rmxml.old123", "p.rmxml.backup"), links and the entries of a journal left (left) are never
+	touched: a temporary a journal names may be the only copy of a Save. */
+void removeStraySaveFiles(const QString & fileName, const QStringList & left) {
 	const QFileInfo project(fileName);
 	const QString name = project.fileName();
 	QDir folder(project.absolutePath());
@@ -51,7 +50,7 @@ void removeStraySaveFiles(const QString & fileName) {
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		const bool stray = QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name)
 				|| QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name + ".bak");
-		if (!stray || f.isSymLink() || f.lastModified() > before)
+		if (!stray || f.isSymLink() || f.lastModified() > before || left.contains(f.fileName()))
 			continue;
 		if (folder.remove(f.fileName()))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
@@ -85,7 +84,7 @@ ProjectDocument::~ProjectDocument() = default;
 ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QString & errorText) {
 	m_userFilesAtRead = RM::UserDatabaseFiles::Outcome();
 	// a Save a kill cut is made whole first: what is read is what is on the disk from now on
-	finishKilledSaveOf(fileName);
+	const QStringList left = finishKilledSaveOf(fileName);
 	// opened once, without waiting for a pipe: a pipe or device is refused with its reason
 	QByteArray bytes;
 	try {
@@ -150,23 +149,24 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	// the climate files as they are now: one copied into the user folder since the start is found
 	m_climate->refreshCatalogue();
 	setClean();
-	removeStraySaveFiles(fileName);
+	removeStraySaveFiles(fileName, left);
 	emit fileChanged();
 	return Read;
 }
 
 
-void ProjectDocument::finishKilledSaveOf(const QString & fileName) {
-	QStringList refused;
-	const QStringList completed = finishKilledSave(fileName, refused);
+QStringList ProjectDocument::finishKilledSaveOf(const QString & fileName) {
+	const QtExt::WholeFileWriter::KilledSets sets = finishKilledSave(fileName);
+	const QStringList & completed = sets.m_done;
 	m_recoveryNotices.clear();
 	if (!completed.isEmpty())
 		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written; it was "
 								"made whole before the project was read, which shows what the disk holds now: %1.")
 							 .arg(completed.join(", "));
-	for (const QString & r : refused)
+	for (const QString & r : sets.m_refused)
 		m_recoveryNotices << tr("A record of a write found beside the project names files that are not its writer's "
 								"or that changed since; nothing was done after it: %1").arg(r);
+	return sets.m_leftEntries;
 }
 
 
@@ -287,7 +287,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 													bool withoutLock, bool newFile)
 {
 	// a Save a kill cut there is made whole before this one looks at the file
-	finishKilledSaveOf(fileName);
+	const QStringList left = finishKilledSaveOf(fileName);
 	const QtExt::FileStamp expected = overwriteChanges ? QtExt::FileStamp()
 									  : newFile ? QtExt::FileStamp::ofNoFile()
 									  : isProjectFile(fileName) ? m_fileStamp : QtExt::FileStamp();
@@ -336,7 +336,7 @@ ProjectDocument::WriteResult ProjectDocument::write(const QString & fileName, QS
 	m_schedulesKeptAsWritten = m_room->keepWrittenScheduleValues();
 	m_initialHumidityKeptAsWritten = m_room->keepWrittenInitialHumidity();
 	setClean();
-	removeStraySaveFiles(fileName);
+	removeStraySaveFiles(fileName, left);
 	emit fileChanged();
 	return Written;
 }

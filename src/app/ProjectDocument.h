@@ -185,8 +185,8 @@ private:
 	/*! The owner of the user files for this window's database, with the lock wait observer. */
 	RM::UserDatabaseFiles userFiles();
 	/*! Makes whole a Save of fileName a kill cut (its project and backup only) and keeps what it
-		found as recoveryNotices(). */
-	void finishKilledSaveOf(const QString & fileName);
+		found as recoveryNotices(). The entries of the journals it left, which no clean-up removes. */
+	QStringList finishKilledSaveOf(const QString & fileName);
 
 	std::unique_ptr<RM::Database>	m_db;
 	std::unique_ptr<RM::Climate>	m_climate;

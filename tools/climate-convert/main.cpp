@@ -233,8 +233,10 @@ int main(int argc, char * argv[]) {
 		const QString output = QString::fromStdString(opts.m_output);
 		const std::string suffix = BVX::Path(opts.m_output).extension();
 		const QString stagedSuffix = suffix.empty() ? QString() : QString::fromStdString("." + suffix);
-		// staged copies a killed conversion left (no living one holds them) go first
+		// staged copies and temporaries of the output a killed conversion left (no living one
+		// holds them) go first
 		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output, nullptr, stagedSuffix);
+		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output);
 		const QString staged = QtExt::WholeFileWriter::temporaryNameOf(output, stagedSuffix);
 		QtExt::WholeFileWriter stagedWriter(staged, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);
 		if (!(stagedWriter.open() && stagedWriter.write(content) && stagedWriter.commitNew()))

@@ -753,7 +753,8 @@ QStringList OutputManager::finishKilledWrites(const QString & dir) {
 	names << WRITTEN_FILES_RECORD;
 	int removed = 0;
 	for (const QString & name : names)
-		removed += QtExt::WholeFileWriter::removeAbandonedTemporariesOf(dir + "/" + name);
+		removed += QtExt::WholeFileWriter::removeAbandonedTemporariesOf(dir + "/" + name, nullptr, QString(),
+																		 sets.m_leftEntries);
 	if (!done.isEmpty()) {
 		QStringList inDir;
 		for (const QString & f : done)

@@ -276,7 +276,8 @@ void removeStrayFiles(const QString & dir) {
 		for (const QString & target : names)
 			stray = stray || QtExt::WholeFileWriter::isLeftoverOf(name, target)
 					|| QtExt::WholeFileWriter::isTemporaryOf(name, target + ".bak");
-		if (!stray || f.isSymLink())
+		// a journal left and the files it names stay: they may be the only copy of a write
+		if (!stray || f.isSymLink() || sets.m_leftEntries.contains(name))
 			continue;
 		if (folder.remove(name))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")

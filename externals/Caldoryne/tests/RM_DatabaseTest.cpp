@@ -2848,6 +2848,8 @@ TEST(UserDatabaseJournals, journalsNamingOtherFilesAreToldAndNeverCarriedOut) {
 		EXPECT_GE(capture.count(BVX::MSG_WARNING, "was not carried out: '" + journal.toStdString() + "'"), 1u);
 		const QMap<QString, QByteArray> after = QtExt::HostileSetRecords::snapshot(root.path());
 		EXPECT_EQ(QtExt::HostileSetRecords::differences(before, after, writers), "");
+		// the temporaries and kept versions it names stay, however old
+		EXPECT_EQ(QtExt::HostileSetRecords::markedFilesChanged(before, after), "");
 		const QString journalName = journal.mid(root.path().size());
 		EXPECT_EQ(after.value(journalName), before.value(journalName));
 	}

@@ -653,33 +653,43 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		if (!name.startsWith('.') || !name.endsWith(QLatin1String(SET_MARK)))
 			continue;
 		const QString path = dir.filePath(name);
-		const auto refuse = [&out, &path](const QString & why) {
+		const auto refuse = [&out, &path, &name](const QString & why) {
 			out.m_refused << QString("'%1': %2; it and the files it names are left as they are").arg(path, why);
+			out.m_leftEntries << name;
 		};
 		if (kindOf(path) != RegularFile) {
 			refuse(QStringLiteral("it is a link, a folder or no file of this program"));
-			continue;
-		}
-		const Hold::State state = Hold::stateOf(path);
-		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
-			continue;
-		bool ofWriter = false;
-		for (const QString & n : names)
-			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
-		if (!ofWriter) {
-			refuse(QStringLiteral("it is no journal of a writer of this folder's files"));
 			continue;
 		}
 		std::string text;
 		const std::string problem = BVX::read_input_file(QFile::encodeName(path).toStdString(), SetRecord::MAX_BYTES, text);
 		SetRecord record;
 		QString why;
-		if (!problem.empty()) {
-			refuse(QString::fromStdString(problem));
+		const bool readable = problem.empty() && record.read(QByteArray::fromStdString(text), here, why);
+		// whatever it names stays, kept versions and temporaries included
+		QStringList itsEntries;
+		for (const SetRecord::Entry & e : record.m_entries)
+			for (const QString & n : { e.m_kept, e.m_temp })
+				if (readable && !n.isEmpty())
+					itsEntries << n;
+		const Hold::State state = Hold::stateOf(path);
+		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)) {
+			// a writer that may still live: its set and files stay for it
+			out.m_leftEntries << name << itsEntries;
 			continue;
 		}
-		if (!record.read(QByteArray::fromStdString(text), here, why) || !record.isOfWriter(names, why)) {
+		bool ofWriter = false;
+		for (const QString & n : names)
+			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
+		if (!ofWriter || !readable) {
+			refuse(!ofWriter ? QStringLiteral("it is no journal of a writer of this folder's files")
+							 : !problem.empty() ? QString::fromStdString(problem) : why);
+			out.m_leftEntries << itsEntries;
+			continue;
+		}
+		if (!record.isOfWriter(names, why)) {
 			refuse(why);
+			out.m_leftEntries << itsEntries;
 			continue;
 		}
 		std::vector<SetStep> steps;
@@ -687,6 +697,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		why = killedSetSteps(record, dir, steps, done);
 		if (!why.isEmpty()) {
 			refuse(why);
+			out.m_leftEntries << itsEntries;
 			continue;
 		}
 		QStringList failures;
@@ -699,6 +710,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		}
 		if (!failures.isEmpty()) {
 			out.m_refused << QString("'%1': its set could not be made whole (%2); the journal stays").arg(path, failures.join(", "));
+			out.m_leftEntries << name << itsEntries;
 			continue;
 		}
 		out.m_done << done;
@@ -712,7 +724,8 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 }
 
 
-int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix) {
+int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix,
+												   const QStringList & leave) {
 	const QFileInfo target(fileName);
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir folder(target.absolutePath());
@@ -721,7 +734,7 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 		// the writer's own marked files only: a link of such a name is no file of a writer
 		const bool leftover = suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
 											   : isTemporaryOf(f.fileName(), target.fileName(), suffix);
-		if (f.isSymLink() || !leftover)
+		if (f.isSymLink() || !leftover || leave.contains(f.fileName()))
 			continue;
 		const Hold::State state = Hold::stateOf(folder.filePath(f.fileName()));
 		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))

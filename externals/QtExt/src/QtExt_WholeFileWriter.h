@@ -93,6 +93,10 @@ public:
 		QStringList m_done;
 		/*! Per journal left as it was (with every file it names): its name and why. */
 		QStringList m_refused;
+		/*! The entry names of every journal left (refused, or held by a writer that may still
+			live) and of the temporaries and kept versions it names: a clean-up of the folder leaves
+			them, they may be the only copy of a write. */
+		QStringList m_leftEntries;
 	};
 	/*! Makes whole the sets a writer killed inside commitSet() left in folder (those whose
 		writer no longer holds their journal): a set cut between its renames is completed with
@@ -109,9 +113,11 @@ public:
 		(every writer holds its temporary file from its open() until it is put in place); call
 		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
 		modified for twelve hours. Links are left. The number removed; their names in removedNames.
-		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead. */
+		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead.
+		Entry names in leave (KilledSets::m_leftEntries) stay. */
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
-											const QString & suffix = QString());
+											const QString & suffix = QString(),
+											const QStringList & leave = QStringList());
 
 	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
 		program ends, killed or not: a clean-up leaves alone what a living writer holds. */

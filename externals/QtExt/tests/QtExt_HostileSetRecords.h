@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,6 +41,13 @@ struct Case {
 	const char *	m_name;
 	std::function<QString(const Place &)>	m_plant;
 };
+
+/*! Gives the file at path the time of a day ago. */
+inline void aged(const QString & path) {
+	QFile f(path);
+	if (f.open(QIODevice::ReadWrite))
+		f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
 
 inline QByteArray field(const QString & s) { return s.toUtf8().toPercentEncoding(); }
 
@@ -146,6 +154,20 @@ inline std::vector<Case> cases() {
 			const QByteArray text = HEADER + line(p.m_t1, QString(), "." + p.m_t1 + ".x1.caldoryne-tmp", p.m_content1) + "rollback\n";
 			return journal(p, text.left(text.size() - 4));
 		} },
+		{ "oldKillOfATargetChangedSince", [](const Place & p) {
+			// a kill between the renames a day ago, the target edited since: the temporary is the
+			// only copy of what the set wrote, old enough for any clean-up of temporaries
+			const QString temp = p.in("." + p.m_t1 + ".x1.caldoryne-tmp");
+			const QString kept = p.in("." + p.m_t1 + ".k1.caldoryne-kept");
+			plant(temp, "what the killed set wrote");
+			plant(kept, "the version the set kept");
+			aged(temp);
+			aged(kept);
+			const QString path = journal(p, HEADER + line(p.m_t1, QFileInfo(kept).fileName(), QFileInfo(temp).fileName(),
+													 "what the killed set wrote") + renamedSecond(p));
+			aged(path);
+			return path;
+		} },
 		{ "earlierFormNamingAnotherFolder", [](const Place & p) {
 			return journal(p, "caldoryne-set 1\nfile\t" + field(p.out("notes.txt")) + "\t\t"
 						   + field(p.out(".notes.txt.x1.caldoryne-tmp")) + "\n");
@@ -217,6 +239,20 @@ inline std::string differences(const QMap<QString, QByteArray> & before, const Q
 	for (auto it = after.begin(); it != after.end(); ++it)
 		if (!before.contains(it.key()) && !(mayChange && mayChange(it.key())))
 			out += " new: " + it.key().toStdString();
+	return out;
+}
+
+/*! The marked files (temporaries, kept versions, journals) of the folder in before that changed
+	or went in after, for a failure message; empty for none. A refused journal leaves them all. */
+inline std::string markedFilesChanged(const QMap<QString, QByteArray> & before, const QMap<QString, QByteArray> & after) {
+	std::string out;
+	for (auto it = before.begin(); it != before.end(); ++it) {
+		const QString & n = it.key();
+		const bool marked = n.startsWith("/project/.") && (n.endsWith(".caldoryne-tmp") || n.endsWith(".caldoryne-kept")
+														  || n.endsWith(".caldoryne-set"));
+		if (marked && after.value(n, "<gone>") != it.value())
+			out += " changed: " + n.toStdString();
+	}
 	return out;
 }
 

@@ -2,6 +2,7 @@
 // marked files of that folder; any other leaves every file as it is and is told by its name.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <QtExt_SetRecord.h>
@@ -36,6 +37,13 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 	EXPECT_TRUE(sets.m_refused.front().contains(journal)) << sets.m_refused.front().toStdString();
 	const QMap<QString, QByteArray> after = Hostile::snapshot(root.path());
 	EXPECT_EQ(before, after) << Hostile::differences(before, after);
+	// a clean-up of the writer's temporaries after it leaves what the journal names: a temporary
+	// may be the only copy of what a killed set wrote
+	for (const char * target : { "a.tsv", "b.tsv" })
+		WholeFileWriter::removeAbandonedTemporariesOf(place.in(target), nullptr, QString(), sets.m_leftEntries);
+	EXPECT_TRUE(sets.m_leftEntries.contains(QFileInfo(journal).fileName())) << sets.m_leftEntries.join(", ").toStdString();
+	const QMap<QString, QByteArray> cleaned = Hostile::snapshot(root.path());
+	EXPECT_EQ(before, cleaned) << Hostile::differences(before, cleaned);
 	// the next start finds it again and does no more
 	EXPECT_EQ(WholeFileWriter::finishKilledSets(place.m_folder, { "a.tsv", "b.tsv" }).m_refused.size(), 1);
 	EXPECT_EQ(Hostile::snapshot(root.path()), before);

@@ -530,8 +530,11 @@ TEST(WholeFileWriter, setKilledBetweenItsRenamesIsCompletedByTheNextWriter) {
 		const WholeFileWriter::Hold hold(journal);
 		ASSERT_TRUE(hold.isHeld());
 		EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Held);
-		EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList());
+		const WholeFileWriter::KilledSets sets = WholeFileWriter::finishKilledSets(dir.path(), names);
+		EXPECT_EQ(sets.m_done, QStringList());
 		EXPECT_TRUE(QFileInfo::exists(journal));
+		// and no clean-up after it takes the files it names
+		EXPECT_EQ(sets.m_leftEntries, (QStringList{ QFileInfo(journal).fileName(), ".a.tsv.x.caldoryne-tmp" }));
 	}
 	EXPECT_EQ(WholeFileWriter::Hold::stateOf(journal), WholeFileWriter::Hold::Abandoned);
 	EXPECT_EQ(WholeFileWriter::finishKilledSets(dir.path(), names).m_done, QStringList{ files[0] });

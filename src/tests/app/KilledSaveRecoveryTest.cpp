@@ -132,6 +132,8 @@ TEST_F(KilledSaveRecoveryTest, JournalsNamingOtherFilesAreNeverCarriedOutByALoad
 			EXPECT_TRUE(doc.recoveryNotices().front().contains(journal)) << doc.recoveryNotices().front().toStdString();
 			const QMap<QString, QByteArray> after = Hostile::snapshot(root);
 			EXPECT_EQ(Hostile::differences(before, after, load ? nullptr : saves), "");
+			// the temporaries and kept versions it names stay, however old
+			EXPECT_EQ(QtExt::HostileSetRecords::markedFilesChanged(before, after), "");
 			const QString journalName = journal.mid(root.size());
 			EXPECT_EQ(after.value(journalName), before.value(journalName));
 		}

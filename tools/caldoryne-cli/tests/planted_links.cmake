@@ -41,9 +41,17 @@ if(EXISTS "${WORKDIR}/run/results/RoomRelativeHumidity.ccd")
 endif()
 
 file(CREATE_LINK "${WORKDIR}/elsewhere" "${WORKDIR}/linked/results" SYMBOLIC)
+# a file of the other folder named like a run's temporary: no clean-up follows the link to it
+set(othersTemporary "${WORKDIR}/elsewhere/.RoomTemperature.ccd.q1w2e.caldoryne-tmp")
+file(WRITE "${othersTemporary}" "the other folder's file\n")
 execute_process(COMMAND "${TOOL}" --user-db=${WORKDIR}/userdb run "${PROJECT}" --output ${WORKDIR}/linked
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(GLOB written "${WORKDIR}/elsewhere/*")
+list(REMOVE_ITEM written "${othersTemporary}")
+if(NOT EXISTS "${othersTemporary}")
+  message("a run into a planted result folder link removed '${othersTemporary}'")
+  set(failed TRUE)
+endif()
 if(NOT rc EQUAL 1 OR written OR NOT "${out}${err}" MATCHES "'[^']*/linked/results' is a symbolic link; no files are written through it")
   message("run into a planted result folder link: exit ${rc}, written there: ${written}\n${out}${err}")
   set(failed TRUE)
