@@ -351,6 +351,9 @@ void OutputManager::initOutputs(unsigned int wallCount, bool moistureBalance, bo
 	m_lastSurfaceVapourEnthalpy = 0;
 	m_surfaceVapourEnthalpyIntegralSeries.assign(1, 0);
 	m_surfaceVapourEnthalpyIntegralSeries.reserve(RESERVED_OUTPUTS);
+	m_startUpAgainTime.clear();
+	for (std::vector<double> & s : m_startUpAgainFluxIntegrals)
+		s.clear();
 	m_energyBalance = RoomBalance();
 	m_vapourBalance = RoomBalance();
 	m_supersaturatedHours = 0;
@@ -474,6 +477,28 @@ void OutputManager::appendCurrentOutputs(double t) {
 		BVX::BVX_Message("Starting second year of calculation.\n", BVX::MSG_PROGRESS, FUNC_ID, 1);
 		cutSeriesToLastValue();
 	}
+}
+
+
+void OutputManager::appendStartUpAgain(double t) {
+	const char * const FUNC_ID = "[OutputManager::appendStartUpAgain]";
+	if (m_startUpAgainTime.empty()) {
+		BVX::BVX_Message(BVX::FormatText("Running the first %1 h again from the state at the end of the year, for the "
+										 "loads of the weather in these hours.\n").arg(START_UP_HOURS),
+						 BVX::MSG_PROGRESS, FUNC_ID, 1);
+		m_startUpAgainTime.reserve(START_UP_HOURS + 1);
+		m_startUpAgainTime.push_back(0);
+		for (unsigned int k = 0; k < NUM_RF; ++k) {
+			m_startUpAgainFluxIntegrals[k].reserve(START_UP_HOURS + 1);
+			m_startUpAgainFluxIntegrals[k].push_back(m_roomFluxIntegralSeries[k].back());
+		}
+	}
+	// the integral taken back from the end of the last step to the output time, as in the series
+	Q_ASSERT(t <= m_tStepCompleted);
+	const double delta = m_tStepCompleted - t;
+	m_startUpAgainTime.push_back(BVX::timeOfYearEndInclusive(t)/86400);
+	for (unsigned int k = 0; k < NUM_RF; ++k)
+		m_startUpAgainFluxIntegrals[k].push_back(m_fluxIntegrals[k] - delta*m_lastFluxes[k]);
 }
 
 

@@ -121,6 +121,10 @@ public:
 	/*! Values per series reserved for an hourly year (hours 0..8760). */
 	static const unsigned int RESERVED_OUTPUTS = 8761;
 
+	/*! The hours a run counts as its start-up from the initial temperatures: the walls take
+		days to leave them, and a load of these hours is no load of the weather. */
+	static const unsigned int START_UP_HOURS = 168;
+
 	OutputManager();
 
 	/*! Binds the manager to the model whose state it reads (not owned). */
@@ -143,6 +147,9 @@ public:
 	void appendOutputs();
 	/*! Records the current values as the output at model time t (s). */
 	void appendCurrentOutputs(double t);
+	/*! Records the flux integrals at model time t (s) after the end of the year as an output of
+		the start-up hours run again (m_startUpAgainTime), not in the series. */
+	void appendStartUpAgain(double t);
 
 	/*! Occupied hours, comfort counts and the logged extremes; DIN 4108-2 evaluation when
 		the assessment of the model's room is active. */
@@ -231,6 +238,15 @@ public:
 	std::array<std::vector<std::vector<double> >, NUM_WF>	m_wallFluxIntegralSeries;
 	/*! Integral of m_currentSurfaceVapourEnthalpy at the outputs, J. */
 	std::vector<double>								m_surfaceVapourEnthalpyIntegralSeries;
+
+	/*! A run of one year starts from the initial temperatures, not from the state the weather
+		leaves: after the year its first START_UP_HOURS are run again from the state at the end
+		of the year, as the second year of a cyclic run starts, so that these hours have loads
+		of the weather too. The outputs of that second run: time of the year (d, 0 at the end of
+		the year) and the room flux integrals (cumulative as the series, the first value the
+		year's last). The series above stay the year's; empty for runs that run nothing again. */
+	std::vector<double>								m_startUpAgainTime;
+	std::array<std::vector<double>, NUM_RF>			m_startUpAgainFluxIntegrals;
 
 	std::array<QString, NUM_RS>						m_roomStateNames;
 	std::array<QString, NUM_RF>						m_roomFluxNames;
