@@ -622,6 +622,16 @@ QString OutputManager::supersaturationNotice() const {
 }
 
 
+QString OutputManager::startUpNotice() const {
+	if (!m_resultsPresent || m_twoYearRun || m_model == nullptr || outputCount() < 2)
+		return QString();
+	return QCoreApplication::translate("RM::OutputManager", "This run started from the initial temperature of %L1 C: "
+		"its energy demands, temperatures and over-temperature hours hold that start-up, which a heavy room takes "
+		"weeks to leave. The 2-year simulation shows a year without it.")
+		.arg(m_model->m_room.m_TInitial, 0, 'g', 6);
+}
+
+
 void OutputManager::checkSaturation() {
 	const char * const FUNC_ID = "[OutputManager::checkSaturation]";
 	supersaturation(m_supersaturatedHours, m_highestRelativeHumidity);

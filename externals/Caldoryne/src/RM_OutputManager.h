@@ -300,6 +300,12 @@ public:
 		numbers in the locale's format; empty without such hours. */
 	QString supersaturationNotice() const;
 
+	/*! That the results of a run that starts from the initial temperatures (all but the
+		two-year run, which keeps its second year) hold that start-up in their demands,
+		temperatures and over-temperature hours, in the words the window and the report tell
+		it, translated; empty without results or for a two-year run. */
+	QString startUpNotice() const;
+
 	/*! True only while the manager holds the results of a completed run: the caller sets it
 		after a successful run; initOutputs() clears it. */
 	bool											m_resultsPresent;
