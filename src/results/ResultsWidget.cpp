@@ -38,6 +38,7 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 	m_startUpLabel = new QLabel(this);
 	m_startUpLabel->setObjectName("startUpLabel");
 	m_startUpLabel->setWordWrap(true);
+	m_startUpLabel->setContentsMargins(6, 3, 6, 3);
 	m_startUpLabel->setVisible(false);
 	layout->addWidget(m_startUpLabel);
 
