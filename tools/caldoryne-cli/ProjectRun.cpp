@@ -160,9 +160,9 @@ std::string startUpFiguresLine(const RM::OutputManager & om, bool twoYears, bool
 		return "  Start-up held in no figure: all are of the second year of the two-year run\n";
 	if (days.size() <= START_UP_HOURS + 1)
 		return "  Start-up held in every figure: the run ends within its start from the initial temperatures\n";
-	return BVX::FormatText("  Start-up held in the heating and cooling demand, the operative temperature%1: they are "
-						   "of the run from the initial temperatures; a two-year run leaves it out of every figure\n")
-			.arg(degreeHours ? " and the DIN 4108-2 degree hours" : "").str();
+	return BVX::FormatText("  Start-up held in the heating and cooling demand%1 and the operative temperature range: they "
+						   "are of the run from the initial temperatures; a two-year run leaves it out of every figure\n")
+			.arg(degreeHours ? ", the DIN 4108-2 degree hours" : "").str();
 }
 
 double seriesMin(const std::vector<double> & s) {

@@ -69,8 +69,7 @@ foreach(load heating cooling)
 endforeach()
 
 # which figures hold the start-up: in the one-year run all but the peaks, in the two-year run none
-string(FIND "${out_one}" "Start-up held in the heating and cooling demand, the operative temperature" at)
-if(at LESS 0)
+if(NOT out_one MATCHES "Start-up held in the heating and cooling demand[^\n]* and the operative temperature range: they are of the run from the initial temperatures")
   message("one year: the summary does not say that the demands and temperatures hold the start-up:\n${out_one}")
   set(failed TRUE)
 endif()
