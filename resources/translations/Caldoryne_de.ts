@@ -2479,6 +2479,10 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
         <source>The relative humidity of the room air rose above 100 % for %L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.</source>
         <translation>Die relative Feuchte der Raumluft stieg während %L1 h über 100 %, bis auf %L2 %. Das Modell kennt keine Kondensation: der Wasserdampf über der Sättigung bleibt in der Luft.</translation>
     </message>
+    <message>
+        <source>This run started from the initial temperature of %L1 C: its energy demands, temperatures and over-temperature hours hold that start-up, which a heavy room takes weeks to leave. The 2-year simulation shows a year without it.</source>
+        <translation>Diese Berechnung begann bei der Anfangstemperatur von %L1 °C: ihr Energiebedarf, ihre Temperaturen und Übertemperaturstunden enthalten diesen Anlauf, den ein schwerer Raum erst nach Wochen hinter sich lässt. Die 2-Jahres-Simulation zeigt ein Jahr ohne ihn.</translation>
+    </message>
 </context>
 <context>
     <name>RM::RoomConstruction</name>

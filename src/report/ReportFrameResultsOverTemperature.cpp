@@ -30,7 +30,8 @@ ReportFrameResultsOverTemperature::ReportFrameResultsOverTemperature(Report * re
 	m_title(newText()),
 	m_subTitle(newText()),
 	m_table(newTable()),
-	m_humidity(newText())
+	m_humidity(newText()),
+	m_startUp(newText())
 {
 }
 
@@ -106,6 +107,10 @@ void ReportFrameResultsOverTemperature::layoutBlocks() {
 	if (!humidity.isEmpty())
 		placeText(m_humidity, paragraph(humidity + " " + tr("The results of these hours are not reliable.")),
 				  headingSpacing());
+	// the start from the initial temperature, held in the degree hours and the temperatures
+	const QString startUp = project()->m_outputManager.startUpNotice();
+	if (!startUp.isEmpty())
+		placeText(m_startUp, paragraph(startUp), headingSpacing());
 }
 
 

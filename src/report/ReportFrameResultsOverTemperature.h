@@ -50,6 +50,8 @@ private:
 	QtExt::Table *		m_table;
 	/*! Hours of the run above 100 % relative humidity, when there are any. */
 	QtExt::TextFrame *	m_humidity;
+	/*! That the results hold the start from the initial temperature (a run of one year). */
+	QtExt::TextFrame *	m_startUp;
 };
 
 #endif // ReportFrameResultsOverTemperatureH

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <RM_CaldoryneModel.h>
+#include <RM_OutputManager.h>
 
 #include "EN15251Plot.h"
 #include "EnergyRequirementAnnualPlot.h"
@@ -34,6 +35,12 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 	m_otherInputsLabel->setVisible(false);
 	layout->addWidget(m_otherInputsLabel);
 	layout->addWidget(m_tabWidget);
+	m_startUpLabel = new QLabel(this);
+	m_startUpLabel->setObjectName("startUpLabel");
+	m_startUpLabel->setWordWrap(true);
+	m_startUpLabel->setContentsMargins(6, 3, 6, 3);
+	m_startUpLabel->setVisible(false);
+	layout->addWidget(m_startUpLabel);
 
 	m_temperaturePlot = new TemperaturePlot(this);
 	m_tabWidget->addTab(m_temperaturePlot, tr("Temperatures"));
@@ -90,6 +97,10 @@ void ResultsWidget::updateResults(const RM::CaldoryneModel * model, const RM::Ou
 	m_thermalLoadsAnnualPlot->updateResults(model, outputs);
 	m_energyRequirementAnnualPlot->updateResults(model, outputs);
 	m_en15251Plot->updateResults(model, outputs);
+	// which results hold the start from the initial temperature, as the report says it
+	const QString startUp = outputs != nullptr ? outputs->startUpNotice() : QString();
+	m_startUpLabel->setText(startUp);
+	m_startUpLabel->setVisible(!startUp.isEmpty());
 }
 
 

@@ -47,6 +47,9 @@ public:
 	/*! Above the plots while they show a run of other inputs. */
 	QLabel *						m_otherInputsLabel;
 
+	/*! Below the plots while they show a run that holds its start from the initial temperature. */
+	QLabel *						m_startUpLabel;
+
 	QTabWidget *					m_tabWidget;
 	TemperaturePlot *				m_temperaturePlot;
 	EN15251Plot *					m_en15251Plot;

@@ -80,9 +80,8 @@ double seriesMax(const std::vector<double> & s) {
 	return s.empty() ? 0 : *std::max_element(s.begin(), s.end());
 }
 
-/*! The hours a run of one year counts as its start from the initial temperatures: the walls
-	take days to leave them, and a peak there is no load of the climate. */
-const std::size_t START_UP_HOURS = 168;
+/*! The hours a run counts as its start-up from the initial temperatures. */
+const std::size_t START_UP_HOURS = RM::OutputManager::START_UP_HOURS;
 
 /*! The largest magnitude of the mean load of one output hour and the output that ends it. */
 struct HourlyPeak {
@@ -108,9 +107,11 @@ std::string peakHour(const HourlyPeak & peak, const std::vector<double> & days) 
 	return peak.m_value > 0 ? ClimateDataLoader::hourText(days[peak.m_output]*86400) : std::string();
 }
 
-/*! The peak lines of the heating and cooling loads, each with its hour. A run of one year
-	starts from the initial temperatures: its first START_UP_HOURS are left out of the peaks
-	and told with their own; a two-year run's results are of its second year, without start-up. */
+/*! The peak lines of the heating and cooling loads, each with its hour. A run starts from the
+	initial temperatures: its first START_UP_HOURS are left out of the peaks and told with their
+	own. A run of one year has these hours of the weather too, run again after the year from the
+	state at its end, and takes their peaks from there; a two-year run's results are of its
+	second year, without start-up. */
 std::string peakLines(const RM::OutputManager & om, bool twoYears) {
 	typedef RM::OutputManager OM;
 	const std::vector<double> & days = om.m_roomStateSeries[OM::RS_Time];
@@ -118,14 +119,21 @@ std::string peakLines(const RM::OutputManager & om, bool twoYears) {
 	const std::size_t startUp = twoYears ? 0 : std::min(START_UP_HOURS, last);
 	// a run that ends within its start-up has no other hours to take the peaks of
 	const bool within = startUp == last && startUp > 0;
+	const std::vector<double> & againDays = om.m_startUpAgainTime;
+	const std::size_t againLast = againDays.empty() ? 0 : againDays.size() - 1;
 	const std::pair<const char *, unsigned int> loads[] = { { "Peak heating load        ", OM::RF_Heating },
 															{ "Peak cooling load        ", OM::RF_Cooling } };
 	std::string lines;
 	std::string startUpPeaks;
 	for (const auto & load : loads) {
 		const std::vector<double> & integral = om.m_roomFluxIntegralSeries[load.second];
-		const HourlyPeak peak = peakHourlyMean(integral, within ? 1 : startUp + 1, last);
+		HourlyPeak peak = peakHourlyMean(integral, within ? 1 : startUp + 1, last);
 		std::string hour = peakHour(peak, days);
+		const HourlyPeak again = peakHourlyMean(om.m_startUpAgainFluxIntegrals[load.second], 1, againLast);
+		if (again.m_value > peak.m_value) {
+			peak = again;
+			hour = peakHour(again, againDays);
+		}
 		if (!hour.empty() && within)
 			hour += ", in the start-up from the initial temperatures";
 		lines += BVX::FormatText("  %1 %2 W (hourly mean%3)\n").arg(load.first).arg(peak.m_value, 10, 'f', 1)
@@ -138,8 +146,23 @@ std::string peakLines(const RM::OutputManager & om, bool twoYears) {
 	}
 	if (startUp > 0 && !within)
 		lines += BVX::FormatText("  Start-up left out of the peaks: the first %1 h of the run start from the initial "
-								 "temperatures (%2)\n").arg(startUp).arg(startUpPeaks.substr(1)).str();
+								 "temperatures (%2)%3\n").arg(startUp).arg(startUpPeaks.substr(1))
+				 .arg(againLast > 0 ? "; the peaks take these hours run again after the year from the state at its end"
+									: "").str();
 	return lines;
+}
+
+/*! The line that says which figures of the summary hold the start-up from the initial
+	temperatures: all but the peaks, unless the results are a two-year run's second year. */
+std::string startUpFiguresLine(const RM::OutputManager & om, bool twoYears, bool degreeHours) {
+	const std::vector<double> & days = om.m_roomStateSeries[RM::OutputManager::RS_Time];
+	if (twoYears)
+		return "  Start-up held in no figure: all are of the second year of the two-year run\n";
+	if (days.size() <= START_UP_HOURS + 1)
+		return "  Start-up held in every figure: the run ends within its start from the initial temperatures\n";
+	return BVX::FormatText("  Start-up held in the heating and cooling demand%1 and the operative temperature range: they "
+						   "are of the run from the initial temperatures; a two-year run leaves it out of every figure\n")
+			.arg(degreeHours ? ", the DIN 4108-2 degree hours" : "").str();
 }
 
 double seriesMin(const std::vector<double> & s) {
@@ -370,6 +393,7 @@ void ProjectRun::printSummary() const {
 					 .arg(din.overTemperatureLimit())
 					 .arg(verdictText(om)).str();
 	}
+	out << startUpFiguresLine(om, m_run->model().m_room.m_cyclicTwoYearSimulation, din.m_active);
 	if (m_settings.m_writeResults)
 		out << "  Results in '" << m_run->resultsDirectory().toStdString() << "'.\n";
 	out << "  Log in '" << m_run->logFile().toStdString() << "'.\n";

@@ -110,9 +110,22 @@ void CaldoryneModelInterface::logUnknowns() const {
 }
 
 
+bool CaldoryneModelInterface::runsStartUpAgain() const {
+	// a run of another length has no year whose end state could start it again
+	return !m_room.m_cyclicTwoYearSimulation && m_room.m_simulationEndTime == SECONDS_PER_YEAR;
+}
+
+
+bool CaldoryneModelInterface::inStartUpAgain(double t) const {
+	return t > SECONDS_PER_YEAR && runsStartUpAgain();
+}
+
+
 double CaldoryneModelInterface::tEnd() const {
 	if (m_room.m_cyclicTwoYearSimulation)
 		return 2*SECONDS_PER_YEAR;
+	if (runsStartUpAgain())
+		return SECONDS_PER_YEAR + OutputManager::START_UP_HOURS*3600.0;
 	return m_room.m_simulationEndTime;
 }
 
@@ -152,6 +165,13 @@ void CaldoryneModelInterface::writeOutputs(double t, const double * y) {
 	// as setY(), but of the walls only the surface fluxes: the outputs need no divergences
 	takeStates(y);
 	updateSurfaceFluxes();
+	if (inStartUpAgain(t)) {
+		m_outputManager.appendStartUpAgain(t);
+		// the year's results are complete: the progress stays at its end
+		if (m_notificationHandler != nullptr)
+			m_notificationHandler->notify(SECONDS_PER_YEAR);
+		return;
+	}
 	m_outputManager.appendOutputs();
 	if (m_notificationHandler != nullptr)
 		m_notificationHandler->notify(t);
@@ -182,7 +202,9 @@ void CaldoryneModelInterface::stepCompleted(double t, const double * y) {
 		m_room.m_coolingModel.adjustSlope(h, t, m_Ti, m_coolingLoad);
 	}
 
-	updateExtremes(t);
+	// the extremes are the year's, as the series
+	if (!inStartUpAgain(t))
+		updateExtremes(t);
 
 	// A controller that stops working (or reaches its limit) leaves a Jacobian with its
 	// steep slope of up to 500,000 W/K behind: with it the Newton corrections come out a

@@ -54,6 +54,8 @@ public:
 	// *** VUREDO::ModelInterface ***
 
 	unsigned int n() const override { return m_n; }
+	/*! A run of one year ends START_UP_HOURS after the year: these hours run its start again
+		from the state at the end of the year (OutputManager::m_startUpAgainTime). */
 	const double * y0() const override { return m_y.data(); }
 	double t0() const override { return 0; }
 	double dt0() const override { return 1; }
@@ -108,7 +110,12 @@ public:
 	VUREDO::IntegratorSundialsCVODE				m_integratorCVODE;
 	VUREDO::IntegratorImplicitEuler				m_integratorImplicitEuler;
 
+	/*! True for a run of one year, which runs its start-up hours again after the year. */
+	bool runsStartUpAgain() const;
+
 private:
+	/*! True at the times after the year that run the start-up again. */
+	bool inStartUpAgain(double t) const;
 	/*! Creates the sparse Jacobian from the model's sparsity pattern. */
 	void createSparseJacobian();
 	/*! Creates the preconditioner of an iterative solver from m_preconditionerName. */

@@ -351,6 +351,9 @@ void OutputManager::initOutputs(unsigned int wallCount, bool moistureBalance, bo
 	m_lastSurfaceVapourEnthalpy = 0;
 	m_surfaceVapourEnthalpyIntegralSeries.assign(1, 0);
 	m_surfaceVapourEnthalpyIntegralSeries.reserve(RESERVED_OUTPUTS);
+	m_startUpAgainTime.clear();
+	for (std::vector<double> & s : m_startUpAgainFluxIntegrals)
+		s.clear();
 	m_energyBalance = RoomBalance();
 	m_vapourBalance = RoomBalance();
 	m_supersaturatedHours = 0;
@@ -477,6 +480,28 @@ void OutputManager::appendCurrentOutputs(double t) {
 }
 
 
+void OutputManager::appendStartUpAgain(double t) {
+	const char * const FUNC_ID = "[OutputManager::appendStartUpAgain]";
+	if (m_startUpAgainTime.empty()) {
+		BVX::BVX_Message(BVX::FormatText("Running the first %1 h again from the state at the end of the year, for the "
+										 "loads of the weather in these hours.\n").arg(START_UP_HOURS),
+						 BVX::MSG_PROGRESS, FUNC_ID, 1);
+		m_startUpAgainTime.reserve(START_UP_HOURS + 1);
+		m_startUpAgainTime.push_back(0);
+		for (unsigned int k = 0; k < NUM_RF; ++k) {
+			m_startUpAgainFluxIntegrals[k].reserve(START_UP_HOURS + 1);
+			m_startUpAgainFluxIntegrals[k].push_back(m_roomFluxIntegralSeries[k].back());
+		}
+	}
+	// the integral taken back from the end of the last step to the output time, as in the series
+	Q_ASSERT(t <= m_tStepCompleted);
+	const double delta = m_tStepCompleted - t;
+	m_startUpAgainTime.push_back(BVX::timeOfYearEndInclusive(t)/86400);
+	for (unsigned int k = 0; k < NUM_RF; ++k)
+		m_startUpAgainFluxIntegrals[k].push_back(m_fluxIntegrals[k] - delta*m_lastFluxes[k]);
+}
+
+
 void OutputManager::cutSeriesToLastValue() {
 	// The output at the end of the first year becomes the first output of the second year.
 	// The last value is the one at hour 8760 for hourly outputs.
@@ -594,6 +619,16 @@ QString OutputManager::supersaturationNotice() const {
 	return QCoreApplication::translate("RM::OutputManager", "The relative humidity of the room air rose above 100 % for "
 		"%L1 h, up to %L2 %. The model has no condensation: the vapour beyond saturation stays in the air.")
 		.arg(m_supersaturatedHours, 0, 'g', 6).arg(m_highestRelativeHumidity, 0, 'f', 1);
+}
+
+
+QString OutputManager::startUpNotice() const {
+	if (!m_resultsPresent || m_twoYearRun || m_model == nullptr || outputCount() < 2)
+		return QString();
+	return QCoreApplication::translate("RM::OutputManager", "This run started from the initial temperature of %L1 C: "
+		"its energy demands, temperatures and over-temperature hours hold that start-up, which a heavy room takes "
+		"weeks to leave. The 2-year simulation shows a year without it.")
+		.arg(m_model->m_room.m_TInitial, 0, 'g', 6);
 }
 
 

@@ -121,6 +121,10 @@ public:
 	/*! Values per series reserved for an hourly year (hours 0..8760). */
 	static const unsigned int RESERVED_OUTPUTS = 8761;
 
+	/*! The hours a run counts as its start-up from the initial temperatures: the walls take
+		days to leave them, and a load of these hours is no load of the weather. */
+	static const unsigned int START_UP_HOURS = 168;
+
 	OutputManager();
 
 	/*! Binds the manager to the model whose state it reads (not owned). */
@@ -143,6 +147,9 @@ public:
 	void appendOutputs();
 	/*! Records the current values as the output at model time t (s). */
 	void appendCurrentOutputs(double t);
+	/*! Records the flux integrals at model time t (s) after the end of the year as an output of
+		the start-up hours run again (m_startUpAgainTime), not in the series. */
+	void appendStartUpAgain(double t);
 
 	/*! Occupied hours, comfort counts and the logged extremes; DIN 4108-2 evaluation when
 		the assessment of the model's room is active. */
@@ -232,6 +239,15 @@ public:
 	/*! Integral of m_currentSurfaceVapourEnthalpy at the outputs, J. */
 	std::vector<double>								m_surfaceVapourEnthalpyIntegralSeries;
 
+	/*! A run of one year starts from the initial temperatures, not from the state the weather
+		leaves: after the year its first START_UP_HOURS are run again from the state at the end
+		of the year, as the second year of a cyclic run starts, so that these hours have loads
+		of the weather too. The outputs of that second run: time of the year (d, 0 at the end of
+		the year) and the room flux integrals (cumulative as the series, the first value the
+		year's last). The series above stay the year's; empty for runs that run nothing again. */
+	std::vector<double>								m_startUpAgainTime;
+	std::array<std::vector<double>, NUM_RF>			m_startUpAgainFluxIntegrals;
+
 	std::array<QString, NUM_RS>						m_roomStateNames;
 	std::array<QString, NUM_RF>						m_roomFluxNames;
 	std::array<QString, NUM_WS>						m_wallStateNames;
@@ -283,6 +299,12 @@ public:
 		m_highestRelativeHumidity) in the words the window and the report tell them, translated,
 		numbers in the locale's format; empty without such hours. */
 	QString supersaturationNotice() const;
+
+	/*! That the results of a run that starts from the initial temperatures (all but the
+		two-year run, which keeps its second year) hold that start-up in their demands,
+		temperatures and over-temperature hours, in the words the window and the report tell
+		it, translated; empty without results or for a two-year run. */
+	QString startUpNotice() const;
 
 	/*! True only while the manager holds the results of a completed run: the caller sets it
 		after a successful run; initOutputs() clears it. */

@@ -236,7 +236,8 @@ TEST_F(ModelInterfaceTest, DefaultsAreCvodeWithKluAndTheLoggedUnknowns) {
 
 	EXPECT_DOUBLE_EQ(m->t0(), 0);
 	EXPECT_DOUBLE_EQ(m->dt0(), 1);
-	EXPECT_DOUBLE_EQ(m->tEnd(), YEAR);
+	// a year, and its start-up week once more from the state at its end
+	EXPECT_DOUBLE_EQ(m->tEnd(), YEAR + 7*DAY);
 	EXPECT_FALSE(m->m_abortFlag);
 }
 
@@ -517,6 +518,56 @@ TEST_F(ModelInterfaceTest, AdiabaticRoomKeepsItsInitialTemperature) {
 		EXPECT_NEAR(s.outsideSurfaceTemperature(), 17.5 + 273.15, 1e-6);
 	}
 	EXPECT_NEAR(m->m_y[m->n() - 1] + wallEnergy(*m, m->m_y.data()), E0, 1e-9*E0);
+}
+
+
+/*! A heated room without losses started at 5 C: the heater warms it to 20 C in the first hours
+	of the year, and from then on has nothing to do. The first week run again after the year
+	starts from the state at the end of the year, as a second year would: no heating at all.
+	The year's series and extremes stay those of the year, the progress ends at its end. */
+TEST_F(ModelInterfaceTest, OneYearRunsItsFirstWeekAgainFromTheStateAtItsEnd) {
+	typedef RM::OutputManager OM;
+	makeAdiabatic(m_room);
+	m_room.m_TInitial = 5;
+	m_room.m_heatingModel.m_modelType = RM::HeatingModel::SIMPLE;
+	setConstant(m_room.m_heatingModel.m_setPoints, 20);
+	m_room.m_heatingModel.m_maxPower = 3000;
+	std::unique_ptr<RM::CaldoryneModelInterface> m = createModel();
+	RecordingHandler handler(m.get());
+	m->m_notificationHandler = &handler;
+	run(*m);
+	const OM & om = m->m_outputManager;
+
+	// the year's results: its 8761 outputs, the extremes of its start
+	ASSERT_EQ(om.outputCount(), 8761u);
+	EXPECT_DOUBLE_EQ(om.m_roomStateSeries[OM::RS_Time].back(), 365);
+	EXPECT_NEAR(om.m_minRoomAirTemperature, 5, 1e-6);
+	ASSERT_EQ(handler.m_times.size(), 8761u + 168);
+	EXPECT_DOUBLE_EQ(*std::max_element(handler.m_times.begin(), handler.m_times.end()), YEAR);
+
+	// the year's heating warms the room from 5 C, at full power in its first hour
+	const std::vector<double> & heating = om.m_roomFluxIntegralSeries[OM::RF_Heating];
+	EXPECT_NEAR(heating[1] - heating[0], 3000*3600.0, 1);
+	EXPECT_GT(heating[168], 10*3000*3600.0);
+
+	// the week again: hourly, from the state at the end of the year, which needs no heat
+	const std::vector<double> & again = om.m_startUpAgainFluxIntegrals[OM::RF_Heating];
+	ASSERT_EQ(om.m_startUpAgainTime.size(), 169u);
+	ASSERT_EQ(again.size(), 169u);
+	EXPECT_DOUBLE_EQ(om.m_startUpAgainTime.front(), 0);
+	EXPECT_NEAR(om.m_startUpAgainTime[1], 1/24.0, 1e-12);
+	EXPECT_NEAR(om.m_startUpAgainTime.back(), 7, 1e-12);
+	EXPECT_DOUBLE_EQ(again.front(), heating.back());
+	for (std::size_t i = 1; i < again.size(); ++i)
+		EXPECT_LT(std::fabs(again[i] - again[i - 1])/3600, 0.01) << "hour " << i;
+	EXPECT_NEAR(m->m_Ti - 273.15, 20, 0.3);
+
+	// runs of another length run nothing again
+	m_room.m_simulationEndTime = 2*DAY;
+	m = createModel();
+	run(*m);
+	EXPECT_EQ(m->m_outputManager.outputCount(), 49u);
+	EXPECT_TRUE(m->m_outputManager.m_startUpAgainTime.empty());
 }
 
 

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -55,6 +56,7 @@
 #include "GuiTestHarness.h"
 #include "ImmutableFile.h"
 #include "MainWindowTest.h"
+#include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "RunController.h"
 
@@ -219,6 +221,38 @@ TEST_F(SimulationRunWindowTest, LoadRunSaveReloadThenAbortByClosing) {
 	EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
 	EXPECT_FALSE(m_window->buttonBar()->toolButtonExport->isEnabled());
 	EXPECT_TRUE(toolButtonsEnabled());
+}
+
+
+// A run that starts from the initial temperature: the results page says below the plots that
+// its results hold that start-up, naming the temperature the run started from; a Load drops it
+// with the results.
+TEST_F(SimulationRunWindowTest, ResultsPageTellsThatTheResultsHoldTheStartFromTheInitialTemperature) {
+	QString project = readFile(m_project);
+	ASSERT_TRUE(project.contains("<TInitial>20</TInitial>"));
+	project.replace("<TInitial>20</TInitial>", "<TInitial>12.5</TInitial>");
+	ASSERT_TRUE(GuiTest::writeBytes(m_project, project.toUtf8()));
+	Driver driver;
+	driver.add(Driver::chooseFile(m_project));
+	m_window->buttonBar()->toolButtonLoad->click();
+	const QLabel * label = m_window->resultsWidget()->findChild<QLabel *>("startUpLabel");
+	ASSERT_NE(label, nullptr);
+	EXPECT_FALSE(label->isVisibleTo(m_window->resultsWidget()));
+
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	EXPECT_TRUE(label->isVisibleTo(m_window->resultsWidget()));
+	EXPECT_TRUE(label->text().startsWith("This run started from the initial temperature of 12.5 C: its energy demands, "
+										 "temperatures and over-temperature hours hold that start-up"))
+		<< label->text().toStdString();
+	// below the plots, across the page
+	EXPECT_GE(label->geometry().top(), m_window->resultsWidget()->m_tabWidget->geometry().bottom());
+
+	driver.add(Driver::chooseFile(m_project));
+	m_window->buttonBar()->toolButtonLoad->click();
+	EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+	EXPECT_FALSE(label->isVisibleTo(m_window->resultsWidget()));
 }
 
 

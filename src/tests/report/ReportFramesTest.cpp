@@ -765,6 +765,46 @@ TEST_F(ReportComponentFramesTest, PdfTellsHumidityAboveSaturationAndShadingRules
 }
 
 
+// A run of one year starts from the initial temperature: the printed results say that their
+// temperatures and degree hours hold that start-up, in either language; the two-year run's
+// second year holds none and says nothing.
+TEST_F(ReportComponentFramesTest, PdfTellsThatAOneYearRunHoldsItsStartUp) {
+	room().m_TInitial = 5;
+	outputs().setModel(m_model.get());
+	const struct {
+		const char *	m_lang;
+		QString			m_text;
+	} langs[] = {
+		{ "en", "This run started from the initial temperature of 5 C: its energy demands, temperatures and "
+				"over-temperature hours hold that start-up, which a heavy room takes weeks to leave. The 2-year "
+				"simulation shows a year without it." },
+		{ "de", QString::fromUtf8("Diese Berechnung begann bei der Anfangstemperatur von 5 °C: ihr Energiebedarf, ihre "
+				"Temperaturen und Übertemperaturstunden enthalten diesen Anlauf, den ein schwerer Raum erst nach Wochen "
+				"hinter sich lässt. Die 2-Jahres-Simulation zeigt ein Jahr ohne ihn.") },
+	};
+	auto pdfOf = [this](const QString & pdf) {
+		{
+			ReportPreview preview(m_model.get(), &m_db);
+			EXPECT_TRUE(preview.writePdf(pdf));
+		}
+		// words as pdftotext puts them: any white space between them, a line may end after a hyphen
+		return ReportTest::pdfText(pdf).simplified().replace(QRegularExpression("(\\S)- "), "\\1-");
+	};
+	QTemporaryDir dir;
+	for (bool twoYears : { false, true }) {
+		outputs().initOutputs(0, false, twoYears);
+		setYear();
+		for (const auto & l : langs) {
+			SCOPED_TRACE(std::string(l.m_lang) + (twoYears ? ", two years" : ", one year"));
+			QtExt::LanguageHandler::instance().installTranslator(l.m_lang);
+			const QString text = pdfOf(dir.filePath(QString("report-%1-%2.pdf").arg(l.m_lang).arg(twoYears)));
+			EXPECT_EQ(text.contains(l.m_text), !twoYears) << text.toStdString();
+		}
+	}
+	QtExt::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST_F(ReportComponentFramesTest, ItemsRemovedAfterTheRunPrintDashesAndBareIds) {
 	m_model->m_constructions = { room().m_constructions[1], room().m_constructions[2] };
 	{

@@ -1,7 +1,7 @@
 # The peak loads of the summary are the climate's, not the start from the initial temperatures:
 # the example room in Denver starting at 5 C, whose heater runs at its 2500 W in the first hours.
-# The one-year run leaves its first week out of the peaks and tells it with its own peak; the
-# two-year run's second year has no start-up. Both peaks lie at the weather's coldest hour
+# The one-year run tells its first week with its own peak and takes the peaks of these hours from
+# them run again after the year; the two-year run's second year has no start-up. Both peaks lie at the weather's coldest hour
 # (31 Dec 23:00-24:00, -19.4 C in the weather file) or the hour after it, and agree.
 #   -DTOOL=<caldoryne-cli> -DPROJECT=<DefaultRoom.rmxml> -DWORKDIR=<dir>
 file(REMOVE_RECURSE "${WORKDIR}")
@@ -41,7 +41,7 @@ foreach(years one two)
     message("one year: the start-up and its heater at full power are not told:\n${out}")
     set(failed TRUE)
   endif()
-  if(years STREQUAL "two" AND out MATCHES "Start-up")
+  if(years STREQUAL "two" AND out MATCHES "Start-up left out")
     message("two years: the second year has no start-up to tell:\n${out}")
     set(failed TRUE)
   endif()
