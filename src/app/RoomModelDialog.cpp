@@ -370,6 +370,11 @@ void RoomModelDialog::createPageStack() {
 	m_recoveryLabel->setWordWrap(true);
 	m_recoveryLabel->setVisible(false);
 	inputLayout->addWidget(m_recoveryLabel);
+	m_unknownPartsLabel = new QLabel(this);
+	m_unknownPartsLabel->setObjectName("unknownPartsLabel");
+	m_unknownPartsLabel->setWordWrap(true);
+	m_unknownPartsLabel->setVisible(false);
+	inputLayout->addWidget(m_unknownPartsLabel);
 	inputLayout->addWidget(m_inputTabs);
 
 	QWidget * resultsContainer = new QWidget(this);
@@ -637,6 +642,15 @@ void RoomModelDialog::tellReadCorrections() {
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+	// parts of the embedded items this version passes over (a newer version's): Save would leave them out
+	const QStringList & unknown = m_project->readUnknownParts();
+	m_unknownPartsLabel->setText(tr("The project file holds parts of its database items that this version does not "
+									"read: %1. Save leaves them out; the backup file of the project keeps the version "
+									"Save replaces.").arg(unknown.join("; ")));
+	m_unknownPartsLabel->setVisible(!unknown.isEmpty());
+	for (const QString & u : unknown)
+		BVX::BVX_Message(QString("Not read, Save leaves it out: %1\n").arg(u).toStdString(), BVX::MSG_WARNING,
+						 "[RoomModelDialog::tellReadCorrections]", 1);
 }
 
 
