@@ -4193,6 +4193,10 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
+        <source>; %1 more, listed in the tooltip</source>
+        <translation>; %1 weitere, im Tooltip aufgeführt</translation>
+    </message>
+    <message>
         <source>The project file holds parts of its database items that this version does not read: %1. Save leaves them out; the backup file of the project keeps the version Save replaces.</source>
         <translation>Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: %1. Speichern lässt sie weg; die Sicherungsdatei des Projekts behält die Fassung, die Speichern ersetzt.</translation>
     </message>

@@ -282,6 +282,10 @@ NotTaken refusedEntry(const QByteArray & bytes, long long line, const QString & 
 }
 
 
+/*! The XML reader's own text for a byte of another encoding (translated by Qt's catalogue). */
+const char * const QT_XML_BAD_ENCODING = "Encountered incorrectly encoded content.";
+
+
 /*! The bytes of a file up to the start of the line where a byte stands that is no UTF-8 although the
 	file declares it (the XML reader decodes in blocks and stops before the entries of the first block,
 	telling the byte at its end): the entries before it are read as before any other break of the XML.
@@ -395,8 +399,7 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 	// where the bytes before it are a whole document)
 	const bool badByte = badLine > 0 && (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
 	if (reader.hasError() || badByte) {
-		const QString error = badByte ? QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")
-									  : reader.errorString();
+		const QString error = badByte ? QCoreApplication::translate("QXmlStream", QT_XML_BAD_ENCODING) : reader.errorString();
 		const long long line = badByte ? badLine : reader.lineNumber();
 		const std::string err = error.toStdString();
 		if (std::string(info.m_elementName) == "Material")

@@ -1,5 +1,7 @@
 // Loading through the main window a project with a number text that is no number, or whose
 // climate file holds a value no air can have: the window says what it refused and where.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -375,13 +377,16 @@ TEST_F(RefusedInputLoadTest, PartsOfTheProjectsItemsThisVersionDoesNotReadAreTol
 		const char *		m_element;
 		const char *		m_table;
 		const char *		m_frame;
+		const char *		m_more;
 	} cases[] = {
 		{ "en", QLocale::English, "line %1: ", "the element '%1' has the unknown attribute '%2'",
 		  "the element '%1' holds the unknown element '%2'", "the unknown table '%1'",
-		  "The project file holds parts of its database items that this version does not read: " },
+		  "The project file holds parts of its database items that this version does not read: ",
+		  "; 8 more, listed in the tooltip. Save leaves them out" },
 		{ "de", QLocale::German, "Zeile %1: ", "das Element '%1' hat das unbekannte Attribut '%2'",
 		  "das Element '%1' enthält das unbekannte Element '%2'", "die unbekannte Tabelle '%1'",
-		  "Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: " },
+		  "Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: ",
+		  "; 8 weitere, im Tooltip aufgeführt. Speichern lässt sie weg" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_lang);
@@ -391,14 +396,22 @@ TEST_F(RefusedInputLoadTest, PartsOfTheProjectsItemsThisVersionDoesNotReadAreTol
 		EXPECT_TRUE(load(file, 0).empty());
 		EXPECT_EQ(m_window->project()->m_projectFilePath, file);
 		EXPECT_TRUE(notice->isVisible());
+		// the first parts above the tabs, every part in the tooltip, in the order of the file
 		const QString told = notice->text();
 		EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.m_frame))) << told.toStdString();
+		EXPECT_TRUE(told.contains(QString::fromUtf8(c.m_more))) << told.toStdString();
+		QStringList all;
 		for (const Part & p : parts) {
 			const QString part = *p.m_element == 0 ? QString::fromUtf8(c.m_table).arg(p.m_part)
 								 : QString::fromUtf8(p.m_attribute ? c.m_attribute : c.m_element).arg(p.m_element, p.m_part);
-			const QString expected = QString::fromUtf8(c.m_line).arg(lineOf(p.m_marker)) + part;
-			EXPECT_TRUE(told.contains(expected)) << expected.toStdString() << "\n" << told.toStdString();
+			all << QString::fromUtf8(c.m_line).arg(lineOf(p.m_marker)) + part;
 		}
+		std::stable_sort(all.begin(), all.end(), [](const QString & a, const QString & b) {
+			return a.section(':', 0, 0).section(' ', 1).toInt() < b.section(':', 0, 0).section(' ', 1).toInt();
+		});
+		EXPECT_EQ(notice->toolTip(), all.join("\n"));
+		for (int i = 0; i < 3; ++i)
+			EXPECT_TRUE(told.contains(all[i])) << all[i].toStdString() << "\n" << told.toStdString();
 		// the parts a file of this version holds are all read
 		EXPECT_TRUE(load(office({}), 0).empty());
 		EXPECT_FALSE(notice->isVisible());
