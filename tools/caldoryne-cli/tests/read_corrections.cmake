@@ -128,6 +128,14 @@ if(NOT code EQUAL 0 OR pos EQUAL -1)
   fail("newer_items run: exit code ${code}, expected 0 with the unknown table told:\n${out}")
 endif()
 
+execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb roundtrip "${dir}/project.rmxml" "${dir}/copy.rmxml"
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+string(FIND "${out}" "${warning}/newer_items/project.rmxml': not read, the copy leaves it out: line ${materialLine}: the element 'Material' has the unknown attribute 'lambdaDry'" pos)
+if(NOT code EQUAL 0 OR pos EQUAL -1)
+  fail("newer_items roundtrip: exit code ${code}, expected 0 with the attribute told:\n${out}")
+endif()
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} failure(s)")
 endif()
