@@ -910,6 +910,14 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
 <context>
     <name>Database</name>
     <message>
+        <source>the entry with id %1 holds the value &apos;%2&apos; for &apos;%3&apos;, which is no number</source>
+        <translation>der Eintrag mit der Id %1 enthält für &apos;%3&apos; den Wert &apos;%2&apos;, der keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>the entry with id %1 cannot be read: %2</source>
+        <translation>der Eintrag mit der Id %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -960,6 +968,13 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
     <message>
         <source>the id of an entry is taken by another entry</source>
         <translation>die Id eines Eintrags hat schon ein anderer Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedDatabase</name>
+    <message>
+        <source>the unknown table &apos;%1&apos;</source>
+        <translation>die unbekannte Tabelle &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4196,14 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
 </context>
 <context>
     <name>RoomModelDialog</name>
+    <message>
+        <source>; %1 more, listed in the tooltip</source>
+        <translation>; %1 weitere, im Tooltip aufgeführt</translation>
+    </message>
+    <message>
+        <source>The project file holds parts of its database items that this version does not read: %1. Save leaves them out; the backup file of the project keeps the version Save replaces.</source>
+        <translation>Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: %1. Speichern lässt sie weg; die Sicherungsdatei des Projekts behält die Fassung, die Speichern ersetzt.</translation>
+    </message>
     <message>
         <source>Couldn&apos;t write project file &apos;%1&apos;:
 %2

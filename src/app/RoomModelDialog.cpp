@@ -370,6 +370,11 @@ void RoomModelDialog::createPageStack() {
 	m_recoveryLabel->setWordWrap(true);
 	m_recoveryLabel->setVisible(false);
 	inputLayout->addWidget(m_recoveryLabel);
+	m_unknownPartsLabel = new QLabel(this);
+	m_unknownPartsLabel->setObjectName("unknownPartsLabel");
+	m_unknownPartsLabel->setWordWrap(true);
+	m_unknownPartsLabel->setVisible(false);
+	inputLayout->addWidget(m_unknownPartsLabel);
 	inputLayout->addWidget(m_inputTabs);
 
 	QWidget * resultsContainer = new QWidget(this);
@@ -637,6 +642,21 @@ void RoomModelDialog::tellReadCorrections() {
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+	// parts of the embedded items this version passes over (a newer version's): Save would leave them out
+	const QStringList & unknown = m_project->readUnknownParts();
+	// a few above the tabs, all in the tooltip: a newer version's file may hold many
+	const int shown = 3;
+	QString parts = QStringList(unknown.mid(0, shown)).join("; ");
+	if (unknown.size() > shown)
+		parts += tr("; %1 more, listed in the tooltip").arg(unknown.size() - shown);
+	m_unknownPartsLabel->setText(tr("The project file holds parts of its database items that this version does not "
+									"read: %1. Save leaves them out; the backup file of the project keeps the version "
+									"Save replaces.").arg(parts));
+	m_unknownPartsLabel->setToolTip(unknown.join("\n"));
+	m_unknownPartsLabel->setVisible(!unknown.isEmpty());
+	for (const QString & u : unknown)
+		BVX::BVX_Message(QString("Not read, Save leaves it out: %1\n").arg(u).toStdString(), BVX::MSG_WARNING,
+						 "[RoomModelDialog::tellReadCorrections]", 1);
 }
 
 

@@ -305,6 +305,8 @@ private:
 	/*! Above the tabs after a Load that corrected values of the file. */
 	QLabel *									m_correctionsLabel = nullptr;
 	QLabel *									m_recoveryLabel = nullptr;
+	/*! What the project file's embedded items hold that this version does not read (Save leaves it out). */
+	QLabel *									m_unknownPartsLabel = nullptr;
 	QLabel *									m_heldSeriesLabel = nullptr;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */

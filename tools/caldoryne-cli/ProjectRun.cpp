@@ -338,6 +338,10 @@ void ProjectRun::readProject() {
 	for (const QString & c : m_room.readCorrections())
 		BVX::BVX_Message(BVX::FormatText("File '%1': %2\n").arg(m_settings.m_projectFile.toStdString()).arg(c.toStdString()),
 						 BVX::MSG_WARNING, FUNC_ID, 1);
+	// parts of its database items this version does not read, and the run does not use
+	for (const QString & p : m_room.readUnknownParts())
+		BVX::BVX_Message(BVX::FormatText("File '%1': not read, the run does not use it: %2\n")
+						 .arg(m_settings.m_projectFile.toStdString()).arg(p.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// a run would leave a surface without construction type out: refused, in the window's words
 	const QString leftOut = m_room.surfacesWithoutConstructionText(QLocale::c());
 	if (!leftOut.isEmpty())

@@ -204,6 +204,9 @@ int runCheck(Context & ctx, const Args & args) {
 	// values the reader corrected as stored files rely on: told, so that none changes unseen
 	for (const QString & c : room.readCorrections())
 		std::cout << "Warning: file '" << args[0] << "': " << c.toStdString() << '\n';
+	// parts of its database items this version does not read: a Save of the project leaves them out
+	for (const QString & p : room.readUnknownParts())
+		std::cout << "Warning: file '" << args[0] << "': not read, a Save leaves it out: " << p.toStdString() << '\n';
 	reportRoom(room);
 	for (const std::string & notice : RM::heldSeriesNotices(room))
 		std::cout << "Warning: " << notice << '\n';
@@ -239,6 +242,8 @@ int runRoundtrip(Context & ctx, const Args & args) {
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
 	// a copy in another folder names the files the original names, as a Save As does
 	const QStringList carried = room.carryReferences(QString::fromStdString(args[1]));
+	for (const QString & p : room.readUnknownParts())
+		std::cout << "Warning: file '" << args[0] << "': not read, the copy leaves it out: " << p.toStdString() << '\n';
 	const int res = writeProject(room, ctx.m_db, args[1]);
 	if (res == 0 && !carried.isEmpty()) {
 		std::cout << "The files the project names beside its former folder keep being used; their names, "

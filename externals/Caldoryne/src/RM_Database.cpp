@@ -21,6 +21,7 @@
 
 #include <QtExt_Directories.h>
 #include "RM_UserDatabaseFiles.h"
+#include "RM_XMLHelpers.h"
 
 namespace RM {
 
@@ -98,6 +99,12 @@ const TableFileInfo WINDOW_FILE			= { "/db_windows.xml", "WindowList", "WindowTy
 	"WindowType with name '%1' has an invalid Id.", "[Database::readDBWindows]", &WINDOW_ENTRY };
 
 
+const TableFileInfo & tableInfo(Database::Table t) {
+	const TableFileInfo * const infos[Database::NUM_T] = { &MATERIAL_FILE, &CONSTRUCTION_FILE, &WINDOW_FILE, &SHADING_FILE };
+	return *infos[t];
+}
+
+
 /*! A part of a user file the reader does not take: its text (in the context "Database") and the
 	arguments of its %1, %2. */
 struct NotTaken {
@@ -164,62 +171,135 @@ bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bo
 }
 
 
+/*! A part inside an entry that its item reader passes over, with its line. */
+struct UnknownInEntry {
+	long long	m_line;
+	NotTaken	m_part;
+};
+
+
+/*! Walks the entry at the reader's start element up to its end element and returns each attribute,
+	element and text inside it that the item reader passes over: the writer would leave it out. */
+std::vector<UnknownInEntry> unknownInEntry(QXmlStreamReader & reader, const KnownElement & entry) {
+	std::vector<UnknownInEntry> found;
+	// the elements open inside the entry; null where an unknown one is skipped as a whole
+	std::vector<const KnownElement *> open;
+	std::vector<QString> openTags;
+	const KnownElement * known = &entry;
+	while (!reader.hasError()) {
+		if (reader.isStartElement()) {
+			open.push_back(known);
+			openTags.push_back(reader.name().toString());
+			if (known != nullptr)
+				for (const QXmlStreamAttribute & a : reader.attributes())
+					if (!known->knows(a.name()))
+						found.push_back({ reader.lineNumber(),
+							{ QT_TRANSLATE_NOOP("Database", "the element '%1' has the unknown attribute '%2'"),
+							  { reader.name().toString(), a.name().toString() } } });
+		}
+		if (reader.atEnd())
+			break;
+		reader.readNext();
+		if (reader.isEndElement()) {
+			open.pop_back();
+			openTags.pop_back();
+			if (open.empty())
+				break;
+			continue;
+		}
+		if (reader.isCharacters() && !reader.isWhitespace() && open.back() != nullptr && !open.back()->m_holdsText) {
+			// the reader stands at the end of the text; the line is the one of its last word
+			const QString text = reader.text().toString();
+			int end = text.size();
+			while (end > 0 && text.at(end - 1).isSpace())
+				--end;
+			found.push_back({ reader.lineNumber() - text.midRef(end).count('\n'),
+				{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the text '%2'"),
+				  { openTags.back(), text.trimmed().left(40) } } });
+		}
+		if (!reader.isStartElement())
+			continue;
+		known = nullptr;
+		if (open.back() != nullptr) {
+			for (const KnownElement & child : open.back()->m_children)
+				if (child.hasTag(reader.name()))
+					known = &child;
+			if (known == nullptr)
+				found.push_back({ reader.lineNumber(),
+					{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the unknown element '%2'"),
+					  { openTags.back(), reader.name().toString() } } });
+		}
+	}
+	return found;
+}
+
+
 /*! Tells each attribute, element and text inside the entries of a user file that the item readers
 	pass over: the next write would leave it out. */
 void tellUnknownInEntries(const QString & fileName, const QByteArray & bytes, const TableFileInfo & info,
 						  FileReadResult & res)
 {
 	QXmlStreamReader reader(bytes);
-	// the elements open inside an entry; null where an unknown one is skipped as a whole
-	std::vector<const KnownElement *> open;
-	std::vector<QString> openTags;
 	while (!reader.atEnd() && !reader.hasError()) {
 		reader.readNext();
-		if (reader.isEndElement() && !open.empty()) {
-			open.pop_back();
-			openTags.pop_back();
+		if (!reader.isStartElement() || reader.name() != QLatin1String(info.m_elementName))
 			continue;
-		}
-		if (reader.isCharacters() && !reader.isWhitespace() && !open.empty() && open.back() != nullptr
-			&& !open.back()->m_holdsText)
-		{
-			// the reader stands at the end of the text; the line is the one of its last word
-			const QString text = reader.text().toString();
-			int end = text.size();
-			while (end > 0 && text.at(end - 1).isSpace())
-				--end;
-			res.notTaken(tellNotTaken(fileName, reader.lineNumber() - text.midRef(end).count('\n'),
-				{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the text '%2'"),
-				  { openTags.back(), text.trimmed().left(40) } }, info));
-		}
-		if (!reader.isStartElement())
-			continue;
-		const KnownElement * known = nullptr;
-		if (open.empty()) {
-			if (reader.name() == QLatin1String(info.m_elementName))
-				known = info.m_entry;
-			else
-				continue;
-		}
-		else if (open.back() != nullptr) {
-			for (const KnownElement & child : open.back()->m_children)
-				if (child.hasTag(reader.name()))
-					known = &child;
-			if (known == nullptr)
-				res.notTaken(tellNotTaken(fileName, reader.lineNumber(),
-					{ QT_TRANSLATE_NOOP("Database", "the element '%1' holds the unknown element '%2'"),
-					  { openTags.back(), reader.name().toString() } }, info));
-		}
-		open.push_back(known);
-		openTags.push_back(reader.name().toString());
-		if (known == nullptr)
-			continue;
-		for (const QXmlStreamAttribute & a : reader.attributes())
-			if (!known->knows(a.name()))
-				res.notTaken(tellNotTaken(fileName, reader.lineNumber(),
-					{ QT_TRANSLATE_NOOP("Database", "the element '%1' has the unknown attribute '%2'"),
-					  { reader.name().toString(), a.name().toString() } }, info));
+		for (const UnknownInEntry & u : unknownInEntry(reader, *info.m_entry))
+			res.notTaken(tellNotTaken(fileName, u.m_line, u.m_part, info));
 	}
+}
+
+
+/*! Moves a reader of a file's bytes to the start element of its entry number entry (from 1), where it
+	stands at entry number passed (0: at the file's start), as the file's own reader counts them. */
+void advanceToEntry(QXmlStreamReader & reader, const char * elementName, long long & passed, long long entry) {
+	while (passed < entry && !reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.name() != QLatin1String(elementName))
+			continue;
+		if (++passed < entry)
+			reader.skipCurrentElement();
+	}
+}
+
+
+/*! The entry an entry's reader refused at line, with the value it refused where an element on that
+	line holds one that is no number under a name the reader's error names. */
+NotTaken refusedEntry(const QByteArray & bytes, long long line, const QString & error, unsigned int id) {
+	QXmlStreamReader reader(bytes);
+	while (!reader.atEnd() && !reader.hasError() && reader.lineNumber() <= line) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.lineNumber() != line)
+			continue;
+		for (const QXmlStreamAttribute & a : reader.attributes()) {
+			double value = 0;
+			if (error.contains("'" + a.name().toString() + "'") && !parseNumber(a.value().toString(), value))
+				return { QT_TRANSLATE_NOOP("Database", "the entry with id %1 holds the value '%2' for '%3', which is no number"),
+						 { QString::number(id), a.value().toString(), a.name().toString() } };
+		}
+	}
+	return { QT_TRANSLATE_NOOP("Database", "the entry with id %1 cannot be read: %2"), { QString::number(id), error } };
+}
+
+
+/*! The XML reader's own text for a byte of another encoding (translated by Qt's catalogue). */
+const char * const QT_XML_BAD_ENCODING = "Encountered incorrectly encoded content.";
+
+
+/*! The bytes of a file up to the start of the line where a byte stands that is no UTF-8 although the
+	file declares it (the XML reader decodes in blocks and stops before the entries of the first block,
+	telling the byte at its end): the entries before it are read as before any other break of the XML.
+	badLine: that line, 0 when there is none. */
+QByteArray bytesBeforeBadByte(const QByteArray & bytes, long long & badLine) {
+	long long column = 0;
+	if (!declaresUtf8(bytes) || !findInvalidUtf8(bytes, badLine, column)) {
+		badLine = 0;
+		return bytes;
+	}
+	int start = 0;
+	for (long long line = 1; line < badLine; ++line)
+		start = bytes.indexOf('\n', start) + 1;
+	return bytes.left(start);
 }
 
 
@@ -242,7 +322,14 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		return res;
 	}
 
-	QXmlStreamReader reader(bytes);
+	long long badLine = 0;
+	const QByteArray readable = bytesBeforeBadByte(bytes, badLine);
+	QXmlStreamReader reader(readable);
+	// each entry of a user file is read by a reader of its own on the same bytes: a value that one
+	// refuses (a decimal comma) stops that reader only, and the entries after it are still taken
+	std::unique_ptr<QXmlStreamReader> entryReader;
+	long long entriesPassed = 0;
+	long long entries = 0;
 	bool inRoot = false;
 	while (!reader.atEnd()) {
 		reader.readNext();
@@ -252,11 +339,18 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 			res.notTaken(tellNotTaken(fileName, reader, info));
 		if (!reader.isStartElement() || reader.name() != info.m_elementName)
 			continue;
+		++entries;
 		const long long line = reader.lineNumber();
 		T item;
 		if (userFile) {
+			if (entryReader == nullptr) {
+				entryReader.reset(new QXmlStreamReader(readable));
+				entriesPassed = 0;
+			}
+			advanceToEntry(*entryReader, info.m_elementName, entriesPassed, entries);
+			bool thrown = false;
 			try {
-				item.readXML(reader);
+				item.readXML(*entryReader);
 			}
 			catch (BVX::Exception & ex) {
 				ex.writeMsgStackToError();
@@ -265,14 +359,26 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 				res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(line)
 							 .arg(QCoreApplication::translate("Database", "the entry with id %1 cannot be read")
 								  .arg(item.m_id)));
+				thrown = true;
+			}
+			// the file's own reader passes over the entry: broken XML ends the file there
+			reader.skipCurrentElement();
+			if (reader.hasError())
+				break;
+			if (thrown || entryReader->hasError()) {
+				if (!thrown)
+					res.notTaken(tellNotTaken(fileName, entryReader->lineNumber(),
+						refusedEntry(readable, entryReader->lineNumber(), entryReader->errorString(), item.m_id), info));
+				entryReader.reset();
 				continue;
 			}
 		}
-		else
+		else {
 			item.readXML(reader);
+			if (reader.hasError())
+				break;
+		}
 
-		if (reader.hasError())
-			break;
 		if (item.m_id == 0) {
 			BVX::BVX_Message(BVX::FormatText(info.m_invalidIdMessage).arg(item.name().toStdString()),
 							 BVX::MSG_WARNING, info.m_functionID, 1);
@@ -289,21 +395,25 @@ FileReadResult readItemFile(const QString & fileName, const TableFileInfo & info
 		}
 	}
 
-	if (reader.hasError()) {
-		const std::string err = reader.errorString().toStdString();
+	// the end of the bytes read before a byte of another encoding is that byte, on its line (also
+	// where the bytes before it are a whole document)
+	const bool badByte = badLine > 0 && (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+	if (reader.hasError() || badByte) {
+		const QString error = badByte ? QCoreApplication::translate("QXmlStream", QT_XML_BAD_ENCODING) : reader.errorString();
+		const long long line = badByte ? badLine : reader.lineNumber();
+		const std::string err = error.toStdString();
 		if (std::string(info.m_elementName) == "Material")
 			BVX::BVX_Message(err, BVX::MSG_ERROR, info.m_functionID, 1);
 		else if (std::string(info.m_elementName) == "WindowType")
 			BVX::BVX_Message("Error reading Window-Database:\n" + err, BVX::MSG_ERROR, info.m_functionID, 1);
 		BVX::BVX_Message(BVX::FormatText("Error reading database file '%1' at line %2: %3 The remaining entries of "
 										 "this file are skipped.")
-						 .arg(fileName.toStdString()).arg((long long)reader.lineNumber()).arg(err),
+						 .arg(fileName.toStdString()).arg(line).arg(err),
 						 BVX::MSG_ERROR, info.m_functionID, 1);
-		res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(reader.lineNumber())
-					 .arg(reader.errorString()));
+		res.notTaken(QCoreApplication::translate("Database", "line %1: %2").arg(line).arg(error));
 	}
 	// a file that breaks off is told once, at its break
-	if (userFile && !reader.hasError())
+	if (userFile && !reader.hasError() && !badByte)
 		tellUnknownInEntries(fileName, bytes, info, res);
 	return res;
 }
@@ -528,8 +638,15 @@ bool Database::writeDatabase(QString * reason, bool rewriteAll) {
 
 
 QString Database::fileName(Table t) {
-	const TableFileInfo * const infos[NUM_T] = { &MATERIAL_FILE, &CONSTRUCTION_FILE, &WINDOW_FILE, &SHADING_FILE };
-	return QString(infos[t]->m_fileName).mid(1);
+	return QString(tableInfo(t).m_fileName).mid(1);
+}
+
+
+std::vector<Database::UnknownPart> Database::unknownPartsOfEntry(Table t, QXmlStreamReader & reader) {
+	std::vector<UnknownPart> parts;
+	for (const UnknownInEntry & u : unknownInEntry(reader, *tableInfo(t).m_entry))
+		parts.push_back({ u.m_line, u.m_part.text(true) });
+	return parts;
 }
 
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@
 #include "RM_Material.h"
 #include "RM_ShadingType.h"
 #include "RM_WindowType.h"
+
+class QXmlStreamReader;
 
 namespace RM {
 
@@ -122,6 +125,17 @@ public:
 
 	void setModified(bool modified) { m_modified = modified; }
 	bool isModified() const { return m_modified; }
+
+	/*! A part inside an entry that the item reader of its table passes over, so that a writer leaves it
+		out: its line and what it is, in the user's language. */
+	struct UnknownPart {
+		long long	m_line;
+		QString		m_translated;
+	};
+	/*! Walks the entry of table t at the reader's start element up to its end element and returns each
+		attribute, element and text inside it that the item reader passes over (the parts the writer writes
+		are known): the one check of the user files' entries and the items a project embeds. */
+	static std::vector<UnknownPart> unknownPartsOfEntry(Table t, QXmlStreamReader & reader);
 
 	/*! Name of a table's file in the built-in and the user directory ("db_materials.xml" ...). */
 	static QString fileName(Table t);

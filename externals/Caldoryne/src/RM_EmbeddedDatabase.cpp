@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -261,6 +262,45 @@ void EmbeddedDatabase::readXML(QXmlStreamReader & reader) {
 								 FUNC_ID);
 		}
 	});
+}
+
+
+QStringList EmbeddedDatabase::unknownParts(const QByteArray & bytes) {
+	const struct { const char * m_list; Database::Table m_table; } lists[] = {
+		{ "Materials", Database::T_Materials }, { "ConstructionTypes", Database::T_Constructions },
+		{ "WindowTypes", Database::T_Windows }, { "ShadingTypes", Database::T_ShadingTypes }
+	};
+	QStringList told;
+	const auto tell = [&](long long line, const QString & translated) {
+		told << QCoreApplication::translate("Database", "line %1: %2").arg(line).arg(translated);
+	};
+	QXmlStreamReader reader(bytes);
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (!reader.isStartElement())
+			continue;
+		// as the project's reader: the sections of the room and of the assessment are read by theirs
+		if (reader.name() == QLatin1String("Room") || reader.name() == QLatin1String("DIN4108_2Assessment_section")) {
+			reader.skipCurrentElement();
+			continue;
+		}
+		if (reader.name() != QLatin1String("EmbeddedDataBase"))
+			continue;
+		readChildElements(reader, [&](const QString & tag) {
+			const auto list = std::find_if(std::begin(lists), std::end(lists),
+										   [&tag](const decltype(lists[0]) & l) { return tag == l.m_list; });
+			if (list == std::end(lists)) {
+				tell(reader.lineNumber(), QCoreApplication::translate("EmbeddedDatabase", "the unknown table '%1'").arg(tag));
+				skipElement(reader);
+				return;
+			}
+			readChildElements(reader, [&](const QString &) {
+				for (const Database::UnknownPart & p : Database::unknownPartsOfEntry(list->m_table, reader))
+					tell(p.m_line, p.m_translated);
+			});
+		});
+	}
+	return told;
 }
 
 

@@ -53,6 +53,12 @@ public:
 
 	bool empty() const;
 
+	/*! What the "EmbeddedDataBase" of a project file's bytes holds that the readers pass over (an
+		attribute, element or text inside an item, as a newer version may write, or a table of another
+		name), in the user's language with its line ("line 12: ..."). A Save leaves them out. The items
+		are checked against the parts the writer of the user files writes (Database::unknownPartsOfEntry()). */
+	static QStringList unknownParts(const QByteArray & bytes);
+
 	std::vector<Material>			m_materials;
 	std::vector<ConstructionType>	m_constructionTypes;
 	std::vector<WindowType>			m_windowTypes;

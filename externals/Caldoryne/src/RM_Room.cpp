@@ -214,6 +214,7 @@ QStringList Room::readCorrections() const {
 void Room::readXML(QXmlStreamReader & reader, Database & db, const QString & sourceName, QStringList * copies) {
 	const char * const FUNC_ID = "[Room::readXML]";
 	m_constructions.clear();
+	m_readUnknownParts.clear();
 	m_mechanicalVentilationModel.m_readCorrections.clear();
 	m_naturalVentilationModel.m_readCorrections.clear();
 
@@ -478,6 +479,8 @@ void Room::readProjectContent(const QString & fileName, const QByteArray & bytes
 							 .arg(fileName.toStdString()).arg(static_cast<long long>(reader.lineNumber()))
 							 .arg(static_cast<long long>(reader.columnNumber()))
 							 .arg(reader.errorString().toStdString()), FUNC_ID);
+	// what this version does not read of the embedded items: told, since a Save leaves it out
+	m_readUnknownParts = EmbeddedDatabase::unknownParts(bytes);
 	m_projectFilePath = fileName;
 }
 

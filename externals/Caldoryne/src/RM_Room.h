@@ -83,6 +83,10 @@ public:
 		reading rules), one text each naming the value read and the value taken; empty when the
 		file held none. */
 	QStringList readCorrections() const;
+	/*! What the last read of a project file found in its embedded database that this version passes
+		over and a Save leaves out (EmbeddedDatabase::unknownParts()), one text each in the user's language
+		with its line; empty when the file held none. */
+	const QStringList & readUnknownParts() const { return m_readUnknownParts; }
 	/*! Writes the project file (replaced only when written completely); false on failure,
 		with the system's reason in *reason. */
 	bool writeProjectFile(const QString & fileName, const Database & db, QString * reason = nullptr) const;
@@ -190,6 +194,10 @@ public:
 	/*! Climate data file, relative to the climate data directory. */
 	QString						m_climateDataPath;
 	ProjectInformation			m_projectInformation;
+
+private:
+	/*! See readUnknownParts(). */
+	QStringList					m_readUnknownParts;
 };
 
 } // namespace RM

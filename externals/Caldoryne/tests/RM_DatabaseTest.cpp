@@ -262,15 +262,19 @@ TEST_F(DatabaseDirs, malformedUserFileKeepsEarlierEntriesAndBackup) {
 	RM::UserDatabaseFiles(m_db).read();
 	EXPECT_NE(m_db.constructionType(10001), nullptr);
 	EXPECT_EQ(m_db.constructionType(10002), nullptr);
+	// a value that is no number stops its entry only; broken XML stops the file
+	EXPECT_NE(m_db.constructionType(10003), nullptr);
+	EXPECT_EQ(m_db.windowType(10001), nullptr);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, (m_user + "/db_constructions.xml").toStdString()), 1u);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, (m_user + "/db_windows.xml").toStdString()), 1u);
 	EXPECT_EQ(capture.count(BVX::MSG_ERROR, "Error reading Window-Database:\n"), 1u);
 	EXPECT_EQ(readFile(m_user + "/db_constructions.xml.bak"), content);
 
 	ASSERT_TRUE(m_db.writeDatabase());
-	// the backup still holds everything the user had
-	EXPECT_TRUE(readFile(m_user + "/db_constructions.xml.bak").contains("name='C'"));
-	EXPECT_FALSE(readFile(m_user + "/db_constructions.xml").contains("name=\"C\""));
+	// the backup still holds everything the user had, the file what could be read
+	EXPECT_TRUE(readFile(m_user + "/db_constructions.xml.bak").contains("name='B'"));
+	EXPECT_FALSE(readFile(m_user + "/db_constructions.xml").contains("name=\"B\""));
+	EXPECT_TRUE(readFile(m_user + "/db_constructions.xml").contains("name=\"C\""));
 }
 
 

@@ -156,6 +156,32 @@ std::vector<HandEdit> handEdits() {
 			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\" zSummer=\"0.2\"/>\n"
 			"</ShadingTypeList>\n",
 		  3, "the element 'ShadingType' has the unknown attribute 'zSummer'", "zSummer=\"0.2\"", "Blind" },
+		// a value that is no number (typed with a decimal comma) stops its entry only: the entries
+		// after it are read
+		{ "decimalCommaInAMaterial", "db_materials.xml", head + "<MaterialList>\n"
+			"  <Material id=\"10001\" category=\"2\" name=\"Loam plaster\" lambda=\"0.8\" rho=\"1600\" cT=\"1000\"/>\n"
+			"  <Material id=\"10002\" category=\"7\" name=\"Typed board\" lambda=\"0,5\" rho=\"1000\" cT=\"900\"/>\n"
+			"  <Material id=\"10003\" category=\"7\" name=\"Clay board\" lambda=\"0.3\" rho=\"1200\" cT=\"1000\"/>\n"
+			"</MaterialList>\n",
+		  4, "the entry with id 10002 holds the value '0,5' for 'lambda', which is no number", "lambda=\"0,5\"",
+		  "Clay board" },
+		{ "decimalCommaInALayer", "db_constructions.xml", head + "<ConstructionTypeList>\n"
+			"  <ConstructionType name=\"Wall\" id=\"10001\">\n"
+			"    <Layers>\n"
+			"      <Layer materialId=\"1\" d=\"0.015\"/>\n"
+			"      <Layer materialId=\"1\" d=\"0,2\"/>\n"
+			"    </Layers>\n"
+			"  </ConstructionType>\n"
+			"  <ConstructionType name=\"Roof\" id=\"10002\"><Layers><Layer materialId=\"1\" d=\"0.3\"/></Layers></ConstructionType>\n"
+			"</ConstructionTypeList>\n",
+		  6, "the entry with id 10001 holds the value '0,2' for 'd', which is no number", "d=\"0,2\"", "Roof" },
+		// a byte of another encoding (Latin-1) under the declaration of UTF-8: told where it stands
+		{ "latin1Byte", "db_shadingTypes.xml", head + "<ShadingTypeList>\n"
+			"  <ShadingType id=\"10001\" name=\"Blind\" z=\"0.3\"/>\n"
+			"  <ShadingType id=\"10002\" name=\"Awning\" z=\"0.2\"/>\n"
+			"  <ShadingType id=\"10003\" name=\"Store d\xE9ploy\xE9\" z=\"0.4\"/>\n"
+			"</ShadingTypeList>\n",
+		  5, "Encountered incorrectly encoded content.", "Store d\xE9ploy\xE9", "Awning" },
 	};
 }
 

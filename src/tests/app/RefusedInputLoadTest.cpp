@@ -1,5 +1,7 @@
 // Loading through the main window a project with a number text that is no number, or whose
 // climate file holds a value no air can have: the window says what it refused and where.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -328,4 +330,99 @@ TEST_F(RefusedInputLoadTest, StoredValueBeyondItsRangeIsKeptAndToldAtTheSurface)
 	for (const RM::ProjectProblem & p : RM::projectProblems(*m_window->project(), *m_window->database()))
 		named = named || p.m_text.find(refusal.toStdString()) != std::string::npos;
 	EXPECT_TRUE(named);
+}
+
+
+// A project written by a newer version: its database items hold attributes and elements this
+// version does not read (an attribute and a child element of each kind of item, an attribute of
+// a layer, an element of the angle curve) and a table of another name. The Load tells each with
+// its line above the tabs, in the program's language, and that Save leaves them out; the Save's
+// backup keeps them. A file without them and New leave nothing to tell.
+TEST_F(RefusedInputLoadTest, PartsOfTheProjectsItemsThisVersionDoesNotReadAreToldAtLoad) {
+	const QList<QByteArray> newer = {
+		"lambda=\"2.3\" rho=\"2400\"", "lambda=\"2.3\" lambdaDry=\"2.1\" rho=\"2400\"",
+		"wsat=\"250\" HPCM=\"0\" TPCMLow=\"23\"/>", "wsat=\"250\" HPCM=\"0\" TPCMLow=\"23\"><Emissivity value=\"0.9\"/></Material>",
+		"id=\"3\">", "id=\"3\" colour=\"grey\">",
+		"id=\"9\">", "id=\"9\">\n<Acoustics rw=\"42\"/>",
+		"d=\"0.075\"/>", "d=\"0.075\" orientation=\"inside\"/>",
+		"U=\"0.8\">", "U=\"0.8\" Uframe=\"1.3\"><Frame width=\"0.1\"/>",
+		"<Y unit=\"%\">100 97 94 87 75 54 25 0</Y>", "<Y unit=\"%\">100 97 94 87 75 54 25 0</Y><Z unit=\"-\">1 2</Z>",
+		"z=\"0.25\"/>", "z=\"0.25\" zSummer=\"0.2\"><Colour>white</Colour></ShadingType>",
+		"</ShadingTypes>", "</ShadingTypes>\n<Glazings><Glazing id=\"1\"/></Glazings>",
+	};
+	// beside the office: office() writes one file
+	const QByteArray text = GuiTest::readBytes(office(newer));
+	const QString file = m_dir + "/newer.rmxml";
+	ASSERT_TRUE(GuiTest::writeBytes(file, text));
+	const auto lineOf = [&text](const char * marker) {
+		const int at = text.indexOf(marker);
+		EXPECT_GE(at, 0) << marker;
+		return text.left(at).count('\n') + 1;
+	};
+	// marker, element, part; an empty element: a table
+	const struct Part { const char * m_marker; const char * m_element; const char * m_part; bool m_attribute; } parts[] = {
+		{ "lambdaDry", "Material", "lambdaDry", true }, { "<Emissivity", "Material", "Emissivity", false },
+		{ "colour=", "ConstructionType", "colour", true }, { "<Acoustics", "ConstructionType", "Acoustics", false },
+		{ "orientation=", "Layer", "orientation", true },
+		{ "Uframe=", "WindowType", "Uframe", true }, { "<Frame", "WindowType", "Frame", false },
+		{ "<Z unit", "LinearSpline", "Z", false },
+		{ "zSummer=", "ShadingType", "zSummer", true }, { "<Colour>", "ShadingType", "Colour", false },
+		{ "<Glazings>", "", "Glazings", false },
+	};
+	const struct Case {
+		const char *		m_lang;
+		QLocale::Language	m_locale;
+		const char *		m_line;
+		const char *		m_attribute;
+		const char *		m_element;
+		const char *		m_table;
+		const char *		m_frame;
+		const char *		m_more;
+	} cases[] = {
+		{ "en", QLocale::English, "line %1: ", "the element '%1' has the unknown attribute '%2'",
+		  "the element '%1' holds the unknown element '%2'", "the unknown table '%1'",
+		  "The project file holds parts of its database items that this version does not read: ",
+		  "; 8 more, listed in the tooltip. Save leaves them out" },
+		{ "de", QLocale::German, "Zeile %1: ", "das Element '%1' hat das unbekannte Attribut '%2'",
+		  "das Element '%1' enthält das unbekannte Element '%2'", "die unbekannte Tabelle '%1'",
+		  "Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: ",
+		  "; 8 weitere, im Tooltip aufgeführt. Speichern lässt sie weg" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_lang);
+		useLanguage(c.m_lang, c.m_locale);
+		QLabel * notice = named<QLabel>("unknownPartsLabel");
+		ASSERT_NE(notice, nullptr);
+		EXPECT_TRUE(load(file, 0).empty());
+		EXPECT_EQ(m_window->project()->m_projectFilePath, file);
+		EXPECT_TRUE(notice->isVisible());
+		// the first parts above the tabs, every part in the tooltip, in the order of the file
+		const QString told = notice->text();
+		EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.m_frame))) << told.toStdString();
+		EXPECT_TRUE(told.contains(QString::fromUtf8(c.m_more))) << told.toStdString();
+		QStringList all;
+		for (const Part & p : parts) {
+			const QString part = *p.m_element == 0 ? QString::fromUtf8(c.m_table).arg(p.m_part)
+								 : QString::fromUtf8(p.m_attribute ? c.m_attribute : c.m_element).arg(p.m_element, p.m_part);
+			all << QString::fromUtf8(c.m_line).arg(lineOf(p.m_marker)) + part;
+		}
+		std::stable_sort(all.begin(), all.end(), [](const QString & a, const QString & b) {
+			return a.section(':', 0, 0).section(' ', 1).toInt() < b.section(':', 0, 0).section(' ', 1).toInt();
+		});
+		EXPECT_EQ(notice->toolTip(), all.join("\n"));
+		for (int i = 0; i < 3; ++i)
+			EXPECT_TRUE(told.contains(all[i])) << all[i].toStdString() << "\n" << told.toStdString();
+		// the parts a file of this version holds are all read
+		EXPECT_TRUE(load(office({}), 0).empty());
+		EXPECT_FALSE(notice->isVisible());
+		EXPECT_TRUE(load(file, 0).empty());
+		m_window->buttonBar()->toolButtonNew->click();
+		EXPECT_FALSE(notice->isVisible());
+	}
+
+	// Save leaves them out of the file, its backup keeps the version it replaced
+	EXPECT_TRUE(load(file, 0).empty());
+	save({}, file);
+	EXPECT_FALSE(GuiTest::readBytes(file).contains("lambdaDry"));
+	EXPECT_EQ(GuiTest::readBytes(file + ".bak"), text);
 }

@@ -1,6 +1,7 @@
 # The reader corrects some out-of-range values of the mechanical ventilation as stored files
 # rely on; `check` tells each correction as a warning naming file, value and value taken, and
-# a value the reader keeps is met by the range check instead. Each case edits one element of
+# a value the reader keeps is met by the range check instead; parts of the embedded items it
+# does not read are told alike. Each case edits one element of
 # the project, runs `check` and compares exit code, warning and problem.
 #   -DTOOL=<caldoryne-cli> -DPROJECT=<project file> -DWORKDIR=<dir>
 set(failures 0)
@@ -89,6 +90,50 @@ set(out "${out}${err}")
 string(FIND "${out}" "File '${dir}/project.rmxml': Supply temperature 'SupplyTemperature' ${model} is -300 C, below absolute zero (-273.15 C): read as -100 C." pos)
 if(NOT code EQUAL 0 OR pos EQUAL -1)
   fail("run: exit code ${code}, expected 0 with the correction told:\n${out}")
+endif()
+
+# parts of the embedded database items a newer version writes: check and run tell each with its
+# line, and that a Save leaves it out; the project runs with what this version reads
+string(REPLACE "lambda=\"2.3\" rho=\"2400\"" "lambda=\"2.3\" lambdaDry=\"2.1\" rho=\"2400\"" newer "${original}")
+string(REPLACE "</ShadingTypes>" "</ShadingTypes><Glazings/>" newer "${newer}")
+string(FIND "${newer}" "lambdaDry" at)
+string(SUBSTRING "${newer}" 0 ${at} before)
+string(REGEX MATCHALL "\n" breaks "${before}")
+list(LENGTH breaks materialLine)
+math(EXPR materialLine "${materialLine} + 1")
+string(FIND "${newer}" "<Glazings/>" at)
+string(SUBSTRING "${newer}" 0 ${at} before)
+string(REGEX MATCHALL "\n" breaks "${before}")
+list(LENGTH breaks tableLine)
+math(EXPR tableLine "${tableLine} + 1")
+set(dir "${WORKDIR}/newer_items")
+file(WRITE "${dir}/project.rmxml" "${newer}")
+execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb check "${dir}/project.rmxml"
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+foreach(wanted
+    "${warning}/newer_items/project.rmxml': not read, a Save leaves it out: line ${materialLine}: the element 'Material' has the unknown attribute 'lambdaDry'"
+    "${warning}/newer_items/project.rmxml': not read, a Save leaves it out: line ${tableLine}: the unknown table 'Glazings'"
+    "Result: OK")
+  string(FIND "${out}" "${wanted}" pos)
+  if(NOT code EQUAL 0 OR pos EQUAL -1)
+    fail("newer_items check: exit code ${code}, expected 0 with '${wanted}':\n${out}")
+  endif()
+endforeach()
+execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb run "${dir}/project.rmxml" --output=${dir}/run --no-results
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+string(FIND "${out}" "File '${dir}/project.rmxml': not read, the run does not use it: line ${tableLine}: the unknown table 'Glazings'" pos)
+if(NOT code EQUAL 0 OR pos EQUAL -1)
+  fail("newer_items run: exit code ${code}, expected 0 with the unknown table told:\n${out}")
+endif()
+
+execute_process(COMMAND "${TOOL}" --user-db=${dir}/userdb roundtrip "${dir}/project.rmxml" "${dir}/copy.rmxml"
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+string(FIND "${out}" "${warning}/newer_items/project.rmxml': not read, the copy leaves it out: line ${materialLine}: the element 'Material' has the unknown attribute 'lambdaDry'" pos)
+if(NOT code EQUAL 0 OR pos EQUAL -1)
+  fail("newer_items roundtrip: exit code ${code}, expected 0 with the attribute told:\n${out}")
 endif()
 
 if(failures GREATER 0)
