@@ -1,5 +1,7 @@
 #include "BVX_CSVReader.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -91,12 +93,33 @@ void CSVReader::read(const Path & filename) {
 									.arg(f.m_text).arg(lineNr).arg(f.m_column), FUNC_ID);
 			}
 			m_values.push_back(values);
+			m_firstColumnSteps.push_back(fields[0].m_text == NAN_TEXT ? 0.0 : lastDigitUnit(fields[0].m_text));
 		}
 		m_nRows = static_cast<unsigned int>(m_values.size());
 	}
 	catch (Exception & ex) {
 		throw Exception(ex, FormatText("Error reading file '%1'.").arg(filename.str()), FUNC_ID);
 	}
+}
+
+double CSVReader::lastDigitUnit(const std::string & text) {
+	// digits after the decimal point, and the exponent
+	int decimals = 0;
+	bool afterPoint = false;
+	std::size_t i = 0;
+	for (; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c == '.')
+			afterPoint = true;
+		else if (c >= '0' && c <= '9')
+			decimals += afterPoint ? 1 : 0;
+		else if (c == 'e' || c == 'E')
+			break;
+	}
+	int exponent = 0;
+	if (i < text.size())
+		exponent = std::atoi(text.c_str() + i + 1);
+	return std::pow(10.0, exponent - decimals);
 }
 
 } // namespace BVX
