@@ -1,6 +1,7 @@
 #include "QtExt_Table.h"
 
 #include "QtExt_LineBreaks.h"
+#include "QtExt_TextFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ TableCell & Table::cell(int col, int row) {
 void Table::setCellText(int col, int row, const QString & html) {
 	Q_ASSERT_X(col < m_cols, "Table::setCellText", "col < m_cols");
 	Q_ASSERT_X(row < m_rows, "Table::setCellText", "row < m_rows");
-	at(col, row).setText(html);
+	at(col, row).setText(TextFrame::wholeHtml(html));
 	invalidate();
 	emit changed();
 }
