@@ -3867,6 +3867,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
 <context>
     <name>ReportPageAdvice</name>
     <message>
+        <source>The report cannot print the text &quot;%1...&quot; (%2 letters): a cell of its tables holds at most %3 letters. Shorten it where it is given (a name in the database or in the project).</source>
+        <translation>Der Bericht kann den Text &quot;%1...&quot; (%2 Zeichen) nicht drucken: Eine Zelle seiner Tabellen fasst höchstens %3 Zeichen. Kürzen Sie ihn dort, wo er angegeben ist (ein Name in der Datenbank oder im Projekt).</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>

@@ -597,6 +597,24 @@ void Table::placeBorderLines() {
 }
 
 
+QString Table::tooLongText() const {
+	for (int c = 0; c < m_cols; ++c)
+		for (int r = 0; r < m_rows; ++r) {
+			const QString & html = at(c, r).m_text;
+			// (the html is never shorter than its plain text)
+			if (html.size() <= MOST_CELL_LETTERS)
+				continue;
+			const int span = spanIndex(c, r);
+			if (span >= 0 && m_spans[size_t(span)].m_col1 == 0 && int(m_spans[size_t(span)].m_col2) == m_cols - 1)
+				continue;
+			const QString plain = QTextDocumentFragment::fromHtml(html).toPlainText();
+			if (plain.size() > MOST_CELL_LETTERS)
+				return plain;
+		}
+	return QString();
+}
+
+
 void Table::layoutTable(QPaintDevice * device) {
 	if (m_valid)
 		return;
