@@ -1,7 +1,6 @@
 #include "BVX_CSVReader.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -116,10 +115,16 @@ double CSVReader::lastDigitUnit(const std::string & text) {
 		else if (c == 'e' || c == 'E')
 			break;
 	}
+	// (the field was read as a number already: an exponent is a sign and digits)
 	int exponent = 0;
-	if (i < text.size())
-		exponent = std::atoi(text.c_str() + i + 1);
-	return std::pow(10.0, exponent - decimals);
+	int sign = 1;
+	for (std::size_t k = i + 1; k < text.size(); ++k) {
+		if (text[k] == '-')
+			sign = -1;
+		else if (text[k] >= '0' && text[k] <= '9' && exponent < 10000)
+			exponent = 10*exponent + (text[k] - '0');
+	}
+	return std::pow(10.0, sign*exponent - decimals);
 }
 
 } // namespace BVX
