@@ -7,8 +7,9 @@
 // rows, tables nested three deep, wide images, 2,000-letter words, right-to-left text) and with
 // four copies of a remark each followed by a 2,000-letter word or by tables nested three deep, and
 // with a long preformatted paste in a table cell (2,000 short lines, a log of 50,000 characters, the
-// lines in a table nested three deep), these at the smallest and the largest size offered; for each the time of a page that fits
-// beside it.
+// lines in a table nested three deep), and with a window type, construction type or project name as
+// long as a table cell prints it (590 letters) and as its field takes (32,767), of words and one word, these at the smallest and the largest size offered;
+// for each the time of a page that fits beside it.
 // Usage: bench_report_refusal [repeats [NAME]]   (run with QT_QPA_PLATFORM=offscreen; NAME: only
 // the projects whose name contains it)
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <BVX_PlatformFiles.h>
+#include <QtExt_Table.h>
 #include <QtExt_TextFrameInformations.h>
 #include <QtExt_WholeFileWriter.h>
 
@@ -298,5 +300,30 @@ int main(int argc, char * argv[]) {
 		}
 		measure(pasted[i].first.c_str(), run->model(), db, repeats, true);
 	}
+	// a name in a table cell (a window type, a construction type) and in the header and the
+	// project table (the project name, from the file), of words and one word: as long as a cell
+	// prints, and as long as its field takes
+	// (the cell adds " [ID 3]" to a construction type's name)
+	for (int length : { QtExt::Table::MOST_CELL_LETTERS - 10, 32767 })
+		for (bool oneWord : { false, true }) {
+			const QString name = oneWord ? QString("Fensterbauteil").repeated(length / 14 + 1).left(length)
+										 : QString("Fenster Nord ").repeated(length / 13 + 1).left(length);
+			for (const char * what : { "window", "construction", "project" }) {
+				const std::string label = QString("%1 name %2%3").arg(what).arg(length).arg(oneWord ? " word" : " words").toStdString();
+				if (!QString::fromStdString(label).contains(g_only))
+					continue;
+				RM::Database named = db;
+				if (std::string(what) == "window")
+					named.windowType(6)->setName("en", name);
+				else if (std::string(what) == "construction")
+					named.constructionType(3)->setName("en", name);
+				RM::CaldoryneModelInterface office;
+				office.m_room = runs[2]->model()->m_room;
+				office.m_constructions = runs[2]->model()->m_constructions;
+				if (std::string(what) == "project")
+					office.m_room.m_projectInformation.m_projectName = name;
+				measure(label.c_str(), &office, named, repeats, true);
+			}
+		}
 	return 0;
 }

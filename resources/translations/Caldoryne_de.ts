@@ -2594,6 +2594,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
 <context>
     <name>RM::ValueChecks</name>
     <message>
+        <source>The zone temperature series &apos;%1&apos; has values at hour 0 (%2) and at hour 8760 (%3): the series repeats every year, so both stand for the same time. Remove the line of hour 0 or that of hour 8760, or give both the same value.</source>
+        <translation>Die Zonentemperaturreihe &apos;%1&apos; hat Werte bei Stunde 0 (%2) und bei Stunde 8760 (%3): Die Reihe wiederholt sich jedes Jahr, beide stehen also für denselben Zeitpunkt. Entfernen Sie die Zeile der Stunde 0 oder die der Stunde 8760, oder geben Sie beiden denselben Wert.</translation>
+    </message>
+    <message>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
@@ -3132,6 +3136,18 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
 </context>
 <context>
     <name>ReportFrameFixedTemperatureComponents</name>
+    <message>
+        <source>; the run held its first value (%1 %3C) before and its last value (%2 %3C) after these hours</source>
+        <translation>; die Berechnung hielt ihren ersten Wert (%1 %3C) vor und ihren letzten Wert (%2 %3C) nach diesen Stunden</translation>
+    </message>
+    <message>
+        <source>; the run held its first value (%1 %2C) before these hours</source>
+        <translation>; die Berechnung hielt ihren ersten Wert (%1 %2C) vor diesen Stunden</translation>
+    </message>
+    <message>
+        <source>; the run held its last value (%1 %2C) after these hours</source>
+        <translation>; die Berechnung hielt ihren letzten Wert (%1 %2C) nach diesen Stunden</translation>
+    </message>
     <message>
         <source>Components to areas with fixed temperature</source>
         <translation>Bauteile zu Bereichen mit fester Temperatur</translation>
@@ -3869,6 +3885,10 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
 </context>
 <context>
     <name>ReportPageAdvice</name>
+    <message>
+        <source>The report cannot print the text &quot;%1...&quot; (%2 letters): a cell of its tables holds at most %3 letters. Shorten it where it is given (a name in the database or in the project).</source>
+        <translation>Der Bericht kann den Text &quot;%1...&quot; (%2 Zeichen) nicht drucken: Eine Zelle seiner Tabellen fasst höchstens %3 Zeichen. Kürzen Sie ihn dort, wo er angegeben ist (ein Name in der Datenbank oder im Projekt).</translation>
+    </message>
     <message>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>

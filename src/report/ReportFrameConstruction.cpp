@@ -1,5 +1,7 @@
 #include "ReportFrameConstruction.h"
 
+#include <QtExt_Table.h>
+
 #include <RM_ConstructionType.h>
 #include <RM_Database.h>
 
@@ -39,6 +41,11 @@ void ReportFrameConstruction::layoutBlocks() {
 								   + tr("&rho; - bulk density of dry material<br>")
 								   + tr("c - specific heat capacity")), blockSpacing());
 		space = blockSpacing();
+	}
+	// a name longer than a table cell holds is refused here as in the components tables
+	if (ct != nullptr && ct->name().size() > QtExt::Table::MOST_CELL_LETTERS) {
+		refuseTooLong(ct->name());
+		return;
 	}
 	const QString name = ct != nullptr ? ct->name().toHtmlEscaped() : QString::number(m_constructionId);
 	// the type's name as the user typed it may break inside

@@ -4,11 +4,31 @@
 
 #include <BVX_LinearSpline.h>
 
+#include <BVX_Time.h>
 #include <RM_CaldoryneModelInterface.h>
+#include <RM_SeriesCoverage.h>
 
 ReportFrameFixedTemperatureComponents::ReportFrameFixedTemperatureComponents(Report * report, QTextDocument * textDocument) :
 	ReportFrameComponentsBase(report, textDocument)
 {
+}
+
+
+QString ReportFrameFixedTemperatureComponents::heldEnds(const BVX::LinearSpline & series) const {
+	// the run's rule: an end the series does not reach within the hour next to it is held
+	const RM::Room & run = room();
+	const double runEnd = run.m_cyclicTwoYearSimulation ? 2*BVX::SECONDS_PER_YEAR : run.m_simulationEndTime;
+	const RM::SeriesCoverage c(series.x(), std::min(runEnd, BVX::SECONDS_PER_YEAR));
+	const QString first = QString("%L1").arg(series.y().front() - 273.15, 0, 'f', 1);
+	const QString last = QString("%L1").arg(series.y().back() - 273.15, 0, 'f', 1);
+	if (c.m_heldUntil >= 0 && c.m_heldFrom >= 0)
+		return tr("; the run held its first value (%1 %3C) before and its last value (%2 %3C) after these hours")
+				.arg(first, last, QString::fromUtf8("°"));
+	if (c.m_heldUntil >= 0)
+		return tr("; the run held its first value (%1 %2C) before these hours").arg(first, QString::fromUtf8("°"));
+	if (c.m_heldFrom >= 0)
+		return tr("; the run held its last value (%1 %2C) after these hours").arg(last, QString::fromUtf8("°"));
+	return QString();
 }
 
 
@@ -28,7 +48,8 @@ void ReportFrameFixedTemperatureComponents::layoutBlocks() {
 									.arg(*range.second - 273.15, 0, 'f', 1), Qt::AlignRight };
 			name += "<br>" + tr("Zone temperature series '%1', hours %L2 to %L3")
 					.arg(QString::fromStdString(rc.m_zoneTCCD.str()).toHtmlEscaped())
-					.arg(series->x().front()/3600, 0, 'f', 0).arg(series->x().back()/3600, 0, 'f', 0);
+					.arg(series->x().front()/3600, 0, 'f', 0).arg(series->x().back()/3600, 0, 'f', 0)
+					+ heldEnds(*series);
 		}
 		else if (rc.m_zoneTCCD.isValid()) {
 			// before a run: the series the run will read, of which nothing is known yet

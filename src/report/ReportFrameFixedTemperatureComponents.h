@@ -5,6 +5,10 @@
 
 #include "ReportFrameComponentsBase.h"
 
+namespace BVX {
+	class LinearSpline;
+}
+
 /*! Report section "Components": the surfaces towards zones of fixed temperature. */
 class ReportFrameFixedTemperatureComponents : public ReportFrameComponentsBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameFixedTemperatureComponents)
@@ -13,6 +17,11 @@ public:
 
 protected:
 	void layoutBlocks() override;
+
+private:
+	/*! What the run held of a zone series outside its hours (its first or last value), as a
+		clause of the series' line; empty when it held nothing. */
+	QString heldEnds(const BVX::LinearSpline & series) const;
 };
 
 #endif // ReportFrameFixedTemperatureComponentsH

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QtExt_ReportFrameBase.h>
+#include <QtExt_Table.h>
 #include <QtExt_TextFrame.h>
 
 #include "Report.h"
@@ -55,6 +56,7 @@ ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, 
 	m_fitsHeight = m_report.fitsHeight();
 	m_fitsWidth = m_report.fitsWidth();
 	m_fitsLength = m_report.fitsLength();
+	m_tooLongText = m_report.tooLongText();
 	m_mostTextHeight = QtExt::TextFrame::MOST_HEIGHT / perMM;
 	m_neededHeight = m_report.neededBodyHeight() / perMM;
 	m_bodyHeight = m_report.bodyHeight() / perMM;
@@ -79,6 +81,12 @@ ReportPageAdvice::ReportPageAdvice(Report & report, const QPageLayout & layout, 
 		m_unswitchable = true;
 	}
 
+	// a name too long for a cell: no page or size holds it, only its section switched off
+	if (!m_tooLongText.isEmpty()) {
+		trySectionsOff();
+		tryLayout(m_layout, m_font.pointSize());
+		return;
+	}
 	tryFontSizes(sizes);
 	tryOrientation();
 	tryMargins();
@@ -375,7 +383,12 @@ QString ReportPageAdvice::text() const {
 	};
 	QStringList sentences;
 	// the heights of a page too narrow say little (its texts wrap more than they would)
-	if (!m_fitsWidth)
+	if (!m_tooLongText.isEmpty())
+		sentences << tr("The report cannot print the text \"%1...\" (%2 letters): a cell of its tables holds at most "
+						"%3 letters. Shorten it where it is given (a name in the database or in the project).")
+					 .arg(m_tooLongText.left(40).simplified()).arg(locale.toString(m_tooLongText.size()))
+					 .arg(locale.toString(QtExt::Table::MOST_CELL_LETTERS));
+	else if (!m_fitsWidth)
 		sentences << tr("The report does not fit on this page: at %1 pt a page needs a body at least %2 mm wide, "
 						"this page setup leaves %3 mm.").arg(pt).arg(needed(m_neededWidth), left(m_bodyWidth, m_neededWidth));
 	else if (!m_fitsHeight)

@@ -97,6 +97,8 @@ private:
 	bool						m_fitsWidth = true;
 	/*! No text too tall to lay out at the refused width and size. */
 	bool						m_fitsLength = true;
+	/*! A text longer than a table cell holds (no page, size or section but its own holds it). */
+	QString						m_tooLongText;
 	/*! Most height of a text at the refused resolution (mm). */
 	double						m_mostTextHeight = 0;
 	double						m_neededHeight = 0;

@@ -333,7 +333,19 @@ void CaldoryneModel::readZoneTemperatures(RoomConstruction & con, const Room & r
 			"The zone temperature series '%1' covers hours %2 to %3: a zone temperature series repeats every "
 			"year and must lie within hours 0 to 8760 of the year.").toStdString())
 			.arg(written).arg(timePoints.front()/3600).arg(timePoints.back()/3600), FUNC_ID);
-	ClimateDataLoader::checkForValidCyclicData(timePoints);
+	// points at hour 0 and hour 8760 (as a run's own states.tsv has them) stand for one time of
+	// the repeated year: taken when they agree, else refused with what to change
+	const bool bothEnds = timePoints.size() > 1 && timePoints.front() == 0 && timePoints.back() == SECONDS_PER_YEAR;
+	if (bothEnds && values.front() != values.back())
+		throw BVX::Exception(BVX::FormatText(QCoreApplication::translate("RM::ValueChecks",
+			"The zone temperature series '%1' has values at hour 0 (%2) and at hour 8760 (%3): the series repeats "
+			"every year, so both stand for the same time. Remove the line of hour 0 or that of hour 8760, or give "
+			"both the same value.").toStdString())
+			.arg(written).arg(values.front()).arg(values.back()), FUNC_ID);
+	if (!bothEnds)
+		ClimateDataLoader::checkForValidCyclicData(timePoints);
+	else if (timePoints.size() > 2)
+		ClimateDataLoader::checkForValidCyclicData(std::vector<double>(timePoints.begin(), timePoints.end() - 1));
 	BVX::UnitVector temperatures("zoneT", BVX::Unit(static_cast<unsigned int>(unitId)), values);
 	temperatures.convert(BVX::Unit("K"));
 	values = temperatures.m_values;

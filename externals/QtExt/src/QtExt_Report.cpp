@@ -215,6 +215,7 @@ void Report::updateFrames(QPaintDevice * device) {
 	m_neededBodyWidth = layoutWidth > pageWidth ? layoutWidth : 0;
 	m_framesTooLarge.clear();
 	m_textTooTall = false;
+	m_tooLongText.clear();
 	for (size_t i = 0; i < m_frames.size(); ++i) {
 		m_frameParts[i].clear();
 		m_frameRects[i] = QRect(0, 0, 0, 0);
@@ -231,7 +232,10 @@ void Report::updateFrames(QPaintDevice * device) {
 		const double least = m_frames[i]->leastWidth();
 		m_neededBodyWidth = std::max(m_neededBodyWidth, least);
 		m_textTooTall = m_textTooTall || m_frames[i]->textTooTall();
-		if (tooLarge || least > m_bodyWidth || m_frames[i]->textTooTall())
+		const QString tooLong = m_frames[i]->tooLongText();
+		if (m_tooLongText.isEmpty())
+			m_tooLongText = tooLong;
+		if (tooLarge || least > m_bodyWidth || m_frames[i]->textTooTall() || !tooLong.isEmpty())
 			m_framesTooLarge.push_back(i);
 	}
 	m_pageCount = 0;

@@ -74,8 +74,11 @@ public:
 		table unshrunk, its widest word unbroken); and no text of it too tall to lay out. */
 	bool fitsPage() const { return fitsHeight() && fitsWidth() && fitsLength(); }
 	/*! Whether every text of the report can be laid out at the body's width: none is
-		taller than TextFrame::MOST_HEIGHT (the frames that hold one are too large). */
-	bool fitsLength() const { return !m_textTooTall; }
+		taller than TextFrame::MOST_HEIGHT and no table cell holds more than
+		Table::MOST_CELL_LETTERS letters (the frames that hold one are too large). */
+	bool fitsLength() const { return !m_textTooTall && m_tooLongText.isEmpty(); }
+	/*! The first text of the last layout longer than a table cell holds; empty if none. */
+	const QString & tooLongText() const { return m_tooLongText; }
 	bool fitsHeight() const { return m_bodyHeight > 0 && m_bodyHeight >= m_neededBodyHeight; }
 	bool fitsWidth() const { return m_bodyWidth > 0 && m_bodyWidth >= m_neededBodyWidth; }
 	/*! Height of the body of the last layout and the least height it needs (device pixels). */
@@ -150,6 +153,7 @@ private:
 	double							m_bodyWidth = 0;
 	double							m_neededBodyWidth = 0;
 	bool							m_textTooTall = false;
+	QString							m_tooLongText;
 	std::vector<size_t>				m_framesTooLarge;
 	ReportHeaderFrame				m_headerFrame;
 	ReportFooterFrame				m_footerFrame;

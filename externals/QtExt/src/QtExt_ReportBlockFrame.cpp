@@ -36,6 +36,7 @@ void ReportBlockFrame::update(QPaintDevice * device, double width) {
 	m_blocks.clear();
 	m_bottomSpace = 0;
 	m_textTooTall = false;
+	m_tooLongText.clear();
 	m_device = device;
 	m_width = width;
 	m_deviceFactor = Table::deviceFactorFor(device);
@@ -69,6 +70,12 @@ void ReportBlockFrame::placeText(TextFrame * block, const QString & html, double
 
 
 void ReportBlockFrame::placeTable(Table * table, double spaceAbove, double tableWidth) {
+	// (laid out, a name that long would hold the layout for minutes)
+	const QString tooLong = table->tooLongText();
+	if (!tooLong.isEmpty()) {
+		refuseTooLong(tooLong);
+		return;
+	}
 	const double used = tableWidth > 0 ? tableWidth : m_width;
 	const QRectF r = table->tableRect(m_device, used);
 	const double top = nextTop(spaceAbove);

@@ -42,6 +42,7 @@ public:
 	std::vector<double> lineBreaks() const override;
 	double contentBottom() const override;
 	bool textTooTall() const override { return m_textTooTall; }
+	QString tooLongText() const override { return m_tooLongText; }
 	double repeatedHeight(double from) const override;
 	/*! The widest of the blocks' least widths: a table's least width (with what the frame
 		leaves beside it), a text's widest word, or where its words may break its widest letter
@@ -67,8 +68,15 @@ protected:
 		too tall to lay out neither, and the frame says so (textTooTall()). */
 	void placeText(TextFrame * block, const QString & html, double spaceAbove, Words words = WholeWords);
 	/*! Measures a table (built by the caller) at the given width (<= 0: the frame width)
-		and places it after the space. */
+		and places it after the space; a table holding a text longer than a cell holds is not
+		laid out, and the frame says so (tooLongText()). */
 	void placeTable(Table * table, double spaceAbove, double tableWidth = 0);
+	/*! Tells a text too long to print, as a table cell holding it does (tooLongText(); the
+		first one told stays). A frame tells a name it prints outside a table in this way. */
+	void refuseTooLong(const QString & text) {
+		if (m_tooLongText.isEmpty())
+			m_tooLongText = text;
+	}
 	/*! Space below the last block that belongs to the frame's height. */
 	void setBottomSpace(double space) { m_bottomSpace = space; }
 
@@ -115,6 +123,7 @@ private:
 	double					m_bottomSpace = 0;
 	/*! A text of the last layout was too tall to lay out (it was not placed). */
 	bool					m_textTooTall = false;
+	QString					m_tooLongText;
 	QPaintDevice *			m_device = nullptr;
 	double					m_width = 0;
 	double					m_deviceFactor = 1;

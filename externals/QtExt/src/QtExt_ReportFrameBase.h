@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QRectF>
+#include <QString>
 
 class QTextDocument;
 class QPaintDevice;
@@ -47,6 +48,9 @@ public:
 		(TextFrame::MOST_HEIGHT): the frame then shows it not, and no page holds it. False by
 		default. */
 	virtual bool textTooTall() const { return false; }
+	/*! A text of the last update longer than a table cell holds (Table::MOST_CELL_LETTERS):
+		the frame then shows not the table, and no page holds it. Empty by default. */
+	virtual QString tooLongText() const { return QString(); }
 	/*! Where a part that starts a page at a break shows something: below the lines that
 		show nothing (an empty line between paragraphs) from the break on. The break itself
 		by default. */

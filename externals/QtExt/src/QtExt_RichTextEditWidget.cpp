@@ -1,6 +1,7 @@
 #include "QtExt_RichTextEditWidget.h"
 #include "ui_QtExt_RichTextEditWidget.h"
 
+#include "QtExt_TextFrame.h"
 #include "QtExt_UserNumber.h"
 
 #include <QActionGroup>
@@ -116,7 +117,8 @@ QString RichTextEditWidget::toHtml() const {
 
 
 void RichTextEditWidget::setHtml(const QString & html) {
-	m_ui->textEdit->setHtml(html);
+	// all of the stored text, not only what lies between clipboard fragment markers
+	m_ui->textEdit->setHtml(TextFrame::wholeHtml(html));
 }
 
 

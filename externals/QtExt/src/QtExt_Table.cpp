@@ -1,6 +1,7 @@
 #include "QtExt_Table.h"
 
 #include "QtExt_LineBreaks.h"
+#include "QtExt_TextFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ TableCell & Table::cell(int col, int row) {
 void Table::setCellText(int col, int row, const QString & html) {
 	Q_ASSERT_X(col < m_cols, "Table::setCellText", "col < m_cols");
 	Q_ASSERT_X(row < m_rows, "Table::setCellText", "row < m_rows");
-	at(col, row).setText(html);
+	at(col, row).setText(TextFrame::wholeHtml(html));
 	invalidate();
 	emit changed();
 }
@@ -593,6 +594,24 @@ void Table::placeBorderLines() {
 		right.m_line = QLineF(last.m_cellRect.topRight(), last.m_cellRect.bottomRight());
 		right.m_width = last.m_borderRight;
 	}
+}
+
+
+QString Table::tooLongText() const {
+	for (int c = 0; c < m_cols; ++c)
+		for (int r = 0; r < m_rows; ++r) {
+			const QString & html = at(c, r).m_text;
+			// (the html is never shorter than its plain text)
+			if (html.size() <= MOST_CELL_LETTERS)
+				continue;
+			const int span = spanIndex(c, r);
+			if (span >= 0 && m_spans[size_t(span)].m_col1 == 0 && int(m_spans[size_t(span)].m_col2) == m_cols - 1)
+				continue;
+			const QString plain = QTextDocumentFragment::fromHtml(html).toPlainText();
+			if (plain.size() > MOST_CELL_LETTERS)
+				return plain;
+		}
+	return QString();
 }
 
 

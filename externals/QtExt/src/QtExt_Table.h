@@ -113,6 +113,16 @@ public:
 	/*! Span rectangle of the last layout. */
 	QRectF spanRect(int index) const { return m_spans[static_cast<size_t>(index)].m_rect; }
 
+	/*! Most letters of a cell's text that a table lays out, a cell spanning all columns
+		excepted: a column's text is measured at every width that changes its line count, and a
+		longer name in a narrow column would hold the layout for minutes (32,767 letters, what a
+		name field takes, at 72 pt). Names are far shorter; a user's text spans the table. */
+	static constexpr int MOST_CELL_LETTERS = 600;
+	/*! The plain text of the first cell (columns left to right, rows top to bottom) with more
+		than MOST_CELL_LETTERS letters, a cell spanning all columns excepted; empty if none. A
+		table holding one must not be laid out. */
+	QString tooLongText() const;
+
 	/*! Device factor: integer quotient of device and screen resolution, at least 1. */
 	static double deviceFactorFor(QPaintDevice * device);
 

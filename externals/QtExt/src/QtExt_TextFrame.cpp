@@ -47,8 +47,21 @@ TextFrame::~TextFrame() {
 
 
 void TextFrame::setText(const QString & html) {
-	m_text = html;
+	m_text = wholeHtml(html);
 	emit changed();
+}
+
+
+QString TextFrame::wholeHtml(const QString & html) {
+	// (the importer looks for exactly these texts, case and blanks as here)
+	static const QString start = QStringLiteral("<!--StartFragment-->");
+	static const QString end = QStringLiteral("<!--EndFragment-->");
+	if (!html.contains(start) && !html.contains(end))
+		return html;
+	QString whole = html;
+	whole.remove(start);
+	whole.remove(end);
+	return whole;
 }
 
 
@@ -238,7 +251,7 @@ bool TextFrame::prepareDrawing(QPainter * painter, double width) {
 
 
 void TextFrame::setDocumentHtml(const QString & html) const {
-	m_textDocument->setHtml(html);
+	m_textDocument->setHtml(wholeHtml(html));
 	fitDocument(m_textDocument);
 }
 

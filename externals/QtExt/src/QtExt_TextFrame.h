@@ -26,6 +26,7 @@ public:
 	TextFrame(QTextDocument * textDocument, QObject * parent = nullptr);
 	~TextFrame() override;
 
+	/*! Sets the html; clipboard fragment markers in it are dropped (wholeHtml()). */
 	void setText(const QString & html);
 	const QString & text() const { return m_text; }
 	void setBackgroundColor(const QColor & color) { m_backgroundColor = color; }
@@ -73,6 +74,12 @@ public:
 	void drawPart(QPainter * painter, const QPointF & pos, double width, double from, double to);
 
 	QTextDocument * textDocument() const { return m_textDocument; }
+
+	/*! The html without the clipboard fragment markers "<!--StartFragment-->" and
+		"<!--EndFragment-->": given them, QTextDocument::setHtml keeps only what lies between
+		the first two, and what a user stored around them (clipboard html as many programs
+		store it) would be lost without a word. The markers are comments: nothing else changes. */
+	static QString wholeHtml(const QString & html);
 
 signals:
 	void changed();

@@ -246,6 +246,27 @@ TEST_F(RichTextEditTest, toHtmlGivesTheBodyContentOnly) {
 }
 
 
+// Stored html holding clipboard fragment markers (as many programs store pasted html): every word
+// is shown and written back, not only what lies between the markers.
+TEST_F(RichTextEditTest, storedTextWithFragmentMarkersKeepsEveryWord) {
+	const char * stored[] = {
+		"<p>before</p><!--StartFragment--><p>inside</p><!--EndFragment--><p>after</p>",
+		"<p>before</p><!--StartFragment--><p>inside after</p>",
+		"<p>before inside</p><!--EndFragment--><p>after</p><!--StartFragment-->",
+	};
+	for (const char * html : stored) {
+		SCOPED_TRACE(html);
+		m_widget.setHtml(html);
+		const QString shown = m_edit->toPlainText();
+		for (const char * word : { "before", "inside", "after" })
+			EXPECT_TRUE(shown.contains(word)) << shown.toStdString();
+		RichTextEditWidget other;
+		other.setHtml(m_widget.toHtml());
+		EXPECT_EQ(other.textEdit()->toPlainText(), shown);
+	}
+}
+
+
 TEST_F(RichTextEditTest, pasteFollowsTheClipboard) {
 	QClipboard * clipboard = QApplication::clipboard();
 	clipboard->setMimeData(new QMimeData);

@@ -1,5 +1,6 @@
 #include "BVX_CSVReader.h"
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -91,12 +92,39 @@ void CSVReader::read(const Path & filename) {
 									.arg(f.m_text).arg(lineNr).arg(f.m_column), FUNC_ID);
 			}
 			m_values.push_back(values);
+			m_firstColumnSteps.push_back(fields[0].m_text == NAN_TEXT ? 0.0 : lastDigitUnit(fields[0].m_text));
 		}
 		m_nRows = static_cast<unsigned int>(m_values.size());
 	}
 	catch (Exception & ex) {
 		throw Exception(ex, FormatText("Error reading file '%1'.").arg(filename.str()), FUNC_ID);
 	}
+}
+
+double CSVReader::lastDigitUnit(const std::string & text) {
+	// digits after the decimal point, and the exponent
+	int decimals = 0;
+	bool afterPoint = false;
+	std::size_t i = 0;
+	for (; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c == '.')
+			afterPoint = true;
+		else if (c >= '0' && c <= '9')
+			decimals += afterPoint ? 1 : 0;
+		else if (c == 'e' || c == 'E')
+			break;
+	}
+	// (the field was read as a number already: an exponent is a sign and digits)
+	int exponent = 0;
+	int sign = 1;
+	for (std::size_t k = i + 1; k < text.size(); ++k) {
+		if (text[k] == '-')
+			sign = -1;
+		else if (text[k] >= '0' && text[k] <= '9' && exponent < 10000)
+			exponent = 10*exponent + (text[k] - '0');
+	}
+	return std::pow(10.0, sign*exponent - decimals);
 }
 
 } // namespace BVX

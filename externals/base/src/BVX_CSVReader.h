@@ -23,12 +23,19 @@ public:
 		on any error. Rows are appended to those already held. */
 	void read(const Path & filename);
 
+	/*! The unit of the last digit of a number written in C notation (see m_firstColumnSteps). */
+	static double lastDigitUnit(const std::string & text);
+
 	/*! Field separator, for example '\t' or ','. */
 	char								m_separationCharacter = ',';
 	/*! The fields of the first line. */
 	std::vector<std::string>			m_captions;
 	/*! One vector of values per data line. */
 	std::vector<std::vector<double> >	m_values;
+	/*! Per data line: a unit of the last digit written in its first column ("0.04166666667":
+		1e-11; "2.5e3": 100; "7": 1; NaN: 0), so that a reader of times can tell what the text
+		holds from the round-off of its writer. */
+	std::vector<double>					m_firstColumnSteps;
 	/*! Number of captions. */
 	unsigned int						m_nColumns = 0;
 	/*! Number of rows held. */

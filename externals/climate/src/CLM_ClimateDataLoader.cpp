@@ -33,6 +33,20 @@
 
 namespace {
 
+/*! A time (s) read from text whose last written digit stands for step (s): the whole hour it
+	holds, where it holds one, else the time. A writer of n significant digits rounds a whole
+	hour to within half a step of it ("0.04166666667" d is hour 1 to eleven decimals, read as
+	1.00000000008 h); no other whole hour lies that close. A step above a minute is text a user
+	typed to mean what it says ("0.3" d: 7.2 h, not the hour 7 half a step away), so only finer
+	steps are read as their hour. The tolerance adds the round-off of the unit conversion. */
+double writtenHour(double t, double step) {
+	const double HOUR = 3600;
+	if (!(step > 0) || step > 60)
+		return t;
+	const double hour = std::round(t / HOUR) * HOUR;
+	return std::fabs(t - hour) <= step / 2 + 1e-12 * std::fabs(t) ? hour : t;
+}
+
 const char * const TRIM_CHARS = " \t\r";
 /*! Maximum length of a c6b header string. */
 const unsigned int MAX_HEADER_STRING_LENGTH = 2000;
@@ -1378,7 +1392,9 @@ int ClimateDataLoader::readCSVTimeSeries(const std::string & fname, std::vector<
 			times.m_values.push_back(row[0]);
 			values.push_back(row[1]);
 		}
+		BVX::UnitVector steps("time", BVX::Unit(timeUnit->m_index), reader.m_firstColumnSteps);
 		times.convert(BVX::Unit("s"));
+		steps.convert(BVX::Unit("s"));
 		// the table reader keeps "1.#QNAN" as NaN, and a huge time may overflow in seconds
 		for (std::size_t i = 0; i < values.size(); ++i) {
 			if (!std::isfinite(times.m_values[i]) || !std::isfinite(values[i])) {
@@ -1386,6 +1402,7 @@ int ClimateDataLoader::readCSVTimeSeries(const std::string & fname, std::vector<
 				errorLine = BVX::FormatText("#%1: value is not a finite number").arg(i + 2).str();
 				return 4;
 			}
+			times.m_values[i] = writtenHour(times.m_values[i], steps.m_values[i]);
 		}
 		timePoints = times.m_values;
 		quantity = name;

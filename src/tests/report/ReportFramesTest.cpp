@@ -537,11 +537,30 @@ TEST_F(ReportComponentFramesTest, FixedTemperatureSurfaceOfASeriesNamesIt) {
 	zone.m_zoneTCCD = BVX::Path("data/garage <1>.tsv");
 	// the model as the run built it: every surface with a construction type, in the room's order
 	m_model->m_constructions = room().m_constructions;
-	m_model->m_constructions[3].m_zoneTemperatureSpline.setValues({ 3600, 4380*3600.0 }, { 274.15, 295.35 });
-	const std::vector<QStringList> rows = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
-	ASSERT_EQ(rows.size(), 3u);
-	EXPECT_EQ(rows[2][1].simplified(), "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 1 to 4,380");
-	EXPECT_EQ(rows[2][3], "1.0 .. 22.2");
+	// the file's hours, and what the run held outside them (an end more than an hour from the
+	// year's, within the run)
+	const struct {
+		double			m_first, m_last;
+		double			m_runEnd;
+		const char *	m_text;
+	} cases[] = {
+		{ 1, 4380, 8760*3600.0, "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 1 to 4,380; the run held "
+						  "its last value (22.2 \u00b0C) after these hours" },
+		{ 2000, 8760, 8760*3600.0, "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 2,000 to 8,760; the run "
+							"held its first value (1.0 \u00b0C) before these hours" },
+		{ 2000, 4380, 8760*3600.0, "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 2,000 to 4,380; the run "
+							"held its first value (1.0 \u00b0C) before and its last value (22.2 \u00b0C) after these hours" },
+		{ 1, 4380, 72*3600.0, "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 1 to 4,380" },
+		{ 0, 8760, 8760*3600.0, "Slab [ID 6] Zone temperature series 'data/garage <1>.tsv', hours 0 to 8,760" },
+	};
+	for (const auto & c : cases) {
+		room().m_simulationEndTime = c.m_runEnd;
+		m_model->m_constructions[3].m_zoneTemperatureSpline.setValues({ c.m_first*3600, c.m_last*3600 }, { 274.15, 295.35 });
+		const std::vector<QStringList> rows = table<ReportFrameFixedTemperatureComponents>(5, 0, 1);
+		ASSERT_EQ(rows.size(), 3u);
+		EXPECT_EQ(rows[2][1].simplified(), QString::fromUtf8(c.m_text));
+		EXPECT_EQ(rows[2][3], "1.0 .. 22.2");
+	}
 	const QString legend = frame<ReportFrameFixedTemperatureComponents>(5, 1)->texts().back();
 	EXPECT_TRUE(legend.contains("R<sub>se</sub> - surface resistance outside")) << legend.toStdString();
 

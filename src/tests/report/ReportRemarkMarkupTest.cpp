@@ -1,7 +1,7 @@
 // The project remarks over every markup users paste (plain paragraphs, preformatted rows and
 // white-space:pre rows at the start, in the middle and at the end, tables nested three deep,
 // images wider than the page, words of 2,000 letters, right-to-left text, a long preformatted paste
-// in a table cell, also nested), one page and several pages long, on A4, A6 and a narrow custom paper, at the smallest size offered and at 72 pt, in
+// in a table cell, also nested, clipboard fragment markers), one page and several pages long, on A4, A6 and a narrow custom paper, at the smallest size offered and at 72 pt, in
 // English and German: every word of the remark stands in the PDF (pdftotext) inside the body, or
 // the preview refuses the page with advice, and the first change it names prints every word.
 #include <algorithm>
@@ -43,7 +43,8 @@ enum class Markup {
 	RightToLeft,
 	CellPreLines,
 	CellPreLog,
-	NestedCellPre
+	NestedCellPre,
+	ClipboardFragments
 };
 
 const char * markupName(Markup m) {
@@ -62,6 +63,7 @@ const char * markupName(Markup m) {
 		case Markup::CellPreLines:			return "cell_pre_lines";
 		case Markup::CellPreLog:			return "cell_pre_log";
 		case Markup::NestedCellPre:			return "nested_cell_pre";
+		case Markup::ClipboardFragments:	return "clipboard_fragments";
 	}
 	return "";
 }
@@ -115,6 +117,10 @@ std::vector<RemarkCase> cases() {
 			list.push_back(RemarkCase{ m, true, Paper::A4, pt, "en" });
 			list.push_back(RemarkCase{ m, true, Paper::A6, pt, "de" });
 		}
+	// html as the clipboard of many programs stores it: the fragment markers inside the text
+	for (bool several : { false, true })
+		for (const char * lang : { "en", "de" })
+			list.push_back(RemarkCase{ Markup::ClipboardFragments, several, Paper::A4, several ? 72 : 0, lang });
 	return list;
 }
 
@@ -136,6 +142,7 @@ const QString HEBREW_2 = QString::fromUtf8("\xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
 	that must stand in the report; the right-to-left words apart. */
 QString remarkHtml(Markup m, int words, QStringList & expected) {
 	int n = 0;
+	int fragmentMarkers = 0;
 	auto next = [&]() { expected << token(m, ++n); return expected.back(); };
 	auto paragraph = [&]() {
 		QStringList p;
@@ -191,6 +198,9 @@ QString remarkHtml(Markup m, int words, QStringList & expected) {
 				const QString pre = "<pre>" + (m == Markup::CellPreLines ? pastedLines() : pastedLog()).toHtmlEscaped() + "</pre>";
 				return "<table border=\"1\"><tr><td>" + pre + "</td><td>" + next() + "</td></tr></table>";
 			}
+			case Markup::ClipboardFragments:
+				// a start marker after the first words, an end marker later, in turn
+				return (fragmentMarkers++ % 2 == 0 ? "<!--StartFragment-->" : "<!--EndFragment-->") + QString("<p>") + next() + "</p>";
 			case Markup::NestedCellPre: {
 				const QString a = next(), b = next();
 				const QString pre = "<pre>" + pastedLines() + "</pre>";
