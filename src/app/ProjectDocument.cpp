@@ -9,6 +9,7 @@
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
+#include <QtExt_FileOwner.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_Climate.h>
@@ -27,9 +28,9 @@ QtExt::WholeFileWriter::KilledSets finishKilledSave(const QString & fileName) {
 	QDir folder(project.absolutePath());
 	const QtExt::WholeFileWriter::KilledSets sets =
 			QtExt::WholeFileWriter::finishKilledSets(folder.path(), QStringList{ name, name + ".bak" });
-	for (const QString & f : sets.m_done)
-		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a Save that did not finish.")
-						 .arg(f.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+	for (std::size_t i = 0; i < std::size_t(sets.m_done.size()); ++i)
+		BVX::BVX_Message(BVX::FormatText("A Save that did not finish left the project half written: %1.")
+						 .arg(sets.doneText(i).toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
 	for (const QString & r : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found beside the project was not carried out: %1.")
 						 .arg(r.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
@@ -52,6 +53,13 @@ void removeStraySaveFiles(const QString & fileName, const QStringList & left) {
 				|| QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name + ".bak");
 		if (!stray || f.isSymLink() || f.lastModified() > before || left.contains(f.fileName()))
 			continue;
+		// another user's file of such a name is never removed
+		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(f.fileName()));
+		if (!other.isEmpty()) {
+			BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a file of a Save that did not finish.")
+							 .arg(other.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+			continue;
+		}
 		if (folder.remove(f.fileName()))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
 							 .arg(f.absoluteFilePath().toStdString()), BVX::MSG_PROGRESS, "[ProjectDocument]", 1);

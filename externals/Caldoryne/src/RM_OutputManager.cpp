@@ -761,8 +761,11 @@ QStringList OutputManager::finishKilledWrites(const QString & dir) {
 			inDir << QFileInfo(f).fileName();
 		// the files of that write are the writer's own again
 		recordWrittenFiles(dir, inDir, true);
-		BVX::BVX_Message(BVX::FormatText("A write of the result files in '%1' was stopped while it put them in place; "
-										 "its set was made whole: %2.").arg(dir.toStdString()).arg(inDir.join(", ").toStdString()),
+		QStringList told;
+		for (std::size_t i = 0; i < std::size_t(done.size()); ++i)
+			told << sets.doneText(i);
+		BVX::BVX_Message(BVX::FormatText("A write of the result files in '%1' was stopped while it put them in place: %2.")
+						 .arg(dir.toStdString()).arg(told.join("; ").toStdString()),
 						 BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	if (removed > 0)

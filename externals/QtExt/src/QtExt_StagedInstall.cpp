@@ -11,6 +11,7 @@
 #include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
 
+#include "QtExt_FileOwner.h"
 #include "QtExt_WholeFileWriter.h"
 
 namespace QtExt {
@@ -93,6 +94,17 @@ bool isWritersStagingFolder(const QString & stagingDir, const StagedInstall::Wri
 			return false;
 	}
 	return true;
+}
+
+/*! Why stagingDir does not count as the user's own: it or an entry below it belongs to another
+	user (the first one found); empty where all is the user's. */
+QString otherOwnerIn(const QString & stagingDir) {
+	QString other = FileOwner::otherOwnerOf(stagingDir);
+	QDirIterator it(stagingDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+					QDirIterator::Subdirectories);
+	while (other.isEmpty() && it.hasNext())
+		other = FileOwner::otherOwnerOf(it.next());
+	return other;
 }
 
 } // namespace
@@ -194,6 +206,14 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		const WholeFileWriter::Hold::State state = WholeFileWriter::Hold::stateOf(staging);
 		if (state == WholeFileWriter::Hold::Held || (state == WholeFileWriter::Hold::Unknown && f.lastModified() > before))
 			continue;
+		// another user's folder, or one another user put something into, is never carried out
+		const QString otherOwner = otherOwnerIn(staging);
+		if (!otherOwner.isEmpty()) {
+			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but %2.")
+							 .arg(staging.toStdString()).arg(otherOwner.toStdString()),
+							 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			continue;
+		}
 		// a folder of the user's named like one (or one something else was put into) is data
 		if (!isWritersStagingFolder(staging, writersEntries)) {
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but "

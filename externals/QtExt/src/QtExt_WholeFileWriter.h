@@ -89,8 +89,15 @@ public:
 
 	/*! What finishKilledSets() did in a folder. */
 	struct KilledSets {
+		/*! What was done to a file of m_done: put in place with what the set wrote, given back its
+			version from before the set, or removed (the set that made it was taken back). */
+		enum Action { Completed, TakenBack, Removed };
 		/*! The files of the sets completed (all of each) or taken back. */
 		QStringList m_done;
+		/*! Per file of m_done what was done to it. */
+		std::vector<Action> m_actions;
+		/*! The file i of m_done and what was done to it, for the log. */
+		QString doneText(std::size_t i) const;
 		/*! Per journal left as it was (with every file it names): its name and why. */
 		QStringList m_refused;
 		/*! The entry names of every journal left (refused, or held by a writer that may still

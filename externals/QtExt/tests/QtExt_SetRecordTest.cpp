@@ -26,6 +26,8 @@ std::string caseName(const ::testing::TestParamInfo<Hostile::Case> & info) {
 
 // Nothing changes in the folder, beside it or in a home folder elsewhere, and the journal is named.
 TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
+	if (GetParam().m_otherUser && !Hostile::canGiveAway())
+		GTEST_SKIP() << Hostile::NOT_ROOT;
 	QTemporaryDir root;
 	ASSERT_TRUE(root.isValid());
 	const Hostile::Place place = Hostile::makePlace(root.path(), "a.tsv", "b.tsv", "user's a", "user's b");
@@ -35,6 +37,10 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 	EXPECT_EQ(sets.m_done, QStringList());
 	ASSERT_EQ(sets.m_refused.size(), 1) << sets.m_refused.join("\n").toStdString();
 	EXPECT_TRUE(sets.m_refused.front().contains(journal)) << sets.m_refused.front().toStdString();
+	// another user's file is told with its owner
+	if (GetParam().m_otherUser) {
+		EXPECT_TRUE(sets.m_refused.front().contains(QString("uid %1").arg(Hostile::OTHER_UID))) << sets.m_refused.front().toStdString();
+	}
 	const QMap<QString, QByteArray> after = Hostile::snapshot(root.path());
 	EXPECT_EQ(before, after) << Hostile::differences(before, after);
 	// a clean-up of the writer's temporaries after it leaves what the journal names: a temporary

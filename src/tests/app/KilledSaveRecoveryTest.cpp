@@ -113,6 +113,10 @@ TEST_F(KilledSaveRecoveryTest, JournalsNamingOtherFilesAreNeverCarriedOutByALoad
 				|| WholeFileWriter::isLeftoverOf(name, "p.rmxml.bak");
 	});
 	for (const Hostile::Case & c : Hostile::cases()) {
+		if (c.m_otherUser && !Hostile::canGiveAway()) {
+			std::cout << c.m_name << ": " << Hostile::NOT_ROOT << std::endl;
+			continue;
+		}
 		for (const bool load : { true, false }) {
 			// the Save follows the link of the name the user chose: that case is the Save's own
 			if (!load && std::string(c.m_name) == "linkAtTheTarget")
