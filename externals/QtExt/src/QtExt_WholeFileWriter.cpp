@@ -695,6 +695,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		const QString path = dir.filePath(name);
 		const auto refuse = [&out, &path, &name](const QString & why) {
 			out.m_refused << QString("'%1': %2; it and the files it names are left as they are").arg(path, why);
+			out.m_refusedJournals << path;
 			out.m_leftEntries << name;
 		};
 		if (kindOf(path) != RegularFile) {
@@ -772,6 +773,53 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 	Q_UNUSED(names)
 #endif
 	return out;
+}
+
+
+bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString & aside, QString & why) {
+#ifdef Q_OS_UNIX
+	const QFileInfo journal(journalPath);
+	QDir dir(journal.absolutePath());
+	QStringList names{ journal.fileName() };
+	std::string text;
+	SetRecord record;
+	QString unread;
+	// the names of a journal that cannot be read are not known: it goes alone
+	if (journal.isFile() && !journal.isSymLink()
+			&& BVX::read_input_file(QFile::encodeName(journalPath).toStdString(), SetRecord::MAX_BYTES, text).empty()
+			&& record.read(QByteArray::fromStdString(text), QDir::cleanPath(dir.absolutePath()), unread))
+		for (const SetRecord::Entry & e : record.m_entries)
+			for (const QString & n : { e.m_kept, e.m_temp })
+				if (!n.isEmpty())
+					names << n;
+	if (!QDir().mkpath(aside)) {
+		why = QString("Cannot make the folder '%1'").arg(aside);
+		return false;
+	}
+	for (const QString & n : names) {
+		const QString from = dir.filePath(n);
+		struct stat st;
+		if (::lstat(QFile::encodeName(from).constData(), &st) != 0)
+			continue;
+		const QString to = aside + "/" + (n.startsWith('.') ? n.mid(1) : n);
+		// never over a file of that name (a file system without the flag: only where none is)
+		const QByteArray f = QFile::encodeName(from);
+		const QByteArray t = QFile::encodeName(to);
+		int res = renameat2Call(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE);
+		if (res != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(t.constData(), &st) != 0)
+			res = renameCall(f.constData(), t.constData());
+		if (res != 0) {
+			why = QString("Cannot move '%1' into '%2': %3").arg(from, aside, QString::fromLocal8Bit(std::strerror(errno)));
+			return false;
+		}
+	}
+	return true;
+#else
+	Q_UNUSED(journalPath)
+	Q_UNUSED(aside)
+	why = QStringLiteral("Setting files aside is not supported on this system");
+	return false;
+#endif
 }
 
 

@@ -100,6 +100,8 @@ public:
 		QString doneText(std::size_t i) const;
 		/*! Per journal left as it was (with every file it names): its name and why. */
 		QStringList m_refused;
+		/*! The paths of the journals of m_refused that are files (setAsideJournal() takes them). */
+		QStringList m_refusedJournals;
 		/*! The entry names of every journal left (refused, or held by a writer that may still
 			live) and of the temporaries and kept versions it names: a clean-up of the folder leaves
 			them, they may be the only copy of a write. */
@@ -122,6 +124,14 @@ public:
 		modified for twelve hours. Links are left. The number removed; their names in removedNames.
 		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead.
 		Entry names in leave (KilledSets::m_leftEntries) stay. */
+	/*! Sets a journal finishKilledSets() refused aside at the user's wish, removing nothing: the
+		journal and the kept versions and temporaries it names (never the files its set would
+		replace) are moved into the folder aside (made where missing; in the same file system,
+		beside them), without the leading dot of their names so that they show and no writer
+		takes them for its own again. False with why at the first that cannot be moved; what was
+		moved stays there. */
+	static bool setAsideJournal(const QString & journalPath, const QString & aside, QString & why);
+
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
 											const QString & suffix = QString(),
 											const QStringList & leave = QStringList());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+
+#include <functional>
 #include <QTemporaryDir>
 
 #include <QtExt_SetRecord.h>
@@ -56,6 +58,51 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileSetRecord, ::testing::ValuesIn(Hostile::cases()), caseName);
+
+
+// A set a kill cut is made whole and each of its files told by what was done to it: completed
+// with what the set wrote, given back its earlier version, or removed (it was the set's own).
+TEST(SetRecord, eachFileOfAKilledSetIsToldByWhatWasDone) {
+	using Action = WholeFileWriter::KilledSets::Action;
+	struct Row {
+		const char *	name;
+		std::function<void(const Hostile::Place &)>	plant;
+		QByteArray		a;		// what a.tsv holds after, "<gone>" for nothing
+		Action			action;
+		const char *	words;
+	};
+	const Row rows[] = {
+		{ "completed", [](const Hostile::Place & p) {
+			Hostile::plant(p.in(".a.tsv.x1.caldoryne-tmp"), "new a");
+			Hostile::plant(p.in(".a.tsv.k1.caldoryne-kept"), p.m_content1);
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", ".a.tsv.k1.caldoryne-kept", ".a.tsv.x1.caldoryne-tmp", "new a")
+							 + Hostile::renamedSecond(p));
+		}, "new a", Action::Completed, "was completed" },
+		{ "taken back", [](const Hostile::Place & p) {
+			Hostile::plant(p.in(".a.tsv.k1.caldoryne-kept"), "earlier a");
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", ".a.tsv.k1.caldoryne-kept", ".a.tsv.x1.caldoryne-tmp",
+																 p.m_content1) + "rollback\n");
+		}, "earlier a", Action::TakenBack, "was given back its version" },
+		{ "removed", [](const Hostile::Place & p) {
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", QString(), ".a.tsv.x1.caldoryne-tmp", p.m_content1)
+							 + "rollback\n");
+		}, "<gone>", Action::Removed, "was removed" },
+	};
+	for (const Row & r : rows) {
+		SCOPED_TRACE(r.name);
+		QTemporaryDir root;
+		const Hostile::Place place = Hostile::makePlace(root.path(), "a.tsv", "b.tsv", "user's a", "user's b");
+		r.plant(place);
+		const WholeFileWriter::KilledSets sets = WholeFileWriter::finishKilledSets(place.m_folder, { "a.tsv", "b.tsv" });
+		EXPECT_EQ(sets.m_refused, QStringList());
+		const int i = sets.m_done.indexOf(place.in("a.tsv"));
+		ASSERT_GE(i, 0) << sets.m_done.join(", ").toStdString();
+		ASSERT_EQ(sets.m_actions.size(), std::size_t(sets.m_done.size()));
+		EXPECT_EQ(sets.m_actions[std::size_t(i)], r.action);
+		EXPECT_TRUE(sets.doneText(std::size_t(i)).contains(r.words)) << sets.doneText(std::size_t(i)).toStdString();
+		EXPECT_EQ(Hostile::snapshot(root.path()).value("/project/a.tsv", "<gone>"), r.a);
+	}
+}
 
 
 // The reader takes entry names of the journal's own folder only; the earlier form's absolute
