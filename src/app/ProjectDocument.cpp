@@ -183,8 +183,8 @@ QStringList ProjectDocument::finishKilledSaveOf(const QString & fileName) {
 		}
 	}
 	if (!done.isEmpty())
-		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written; before the "
-								"project was read, which shows what the disk holds now: %1.").arg(done.join("; "));
+		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written. Before the "
+								"project was read (it shows what the disk holds now): %1.").arg(done.join("; "));
 	for (const QString & r : sets.m_refused)
 		m_recoveryNotices << tr("A record of a write found beside the project was not carried out, and nothing was changed "
 								"after it: %1.\nIf no Save of yours in this folder was stopped, the record is not yours or "
@@ -200,7 +200,7 @@ QStringList ProjectDocument::finishKilledSaveOf(const QString & fileName) {
 bool ProjectDocument::setAsideRefusedJournals() {
 	const QFileInfo project(m_refusedBeside);
 	// a folder of a name no writer takes for its own, beside the project
-	const QString aside = project.absolutePath() + "/" + project.fileName() + " set aside "
+	const QString aside = project.path() + "/" + project.fileName() + " set aside "
 			+ QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
 	m_recoveryNotices.clear();
 	bool ok = true;

@@ -158,7 +158,14 @@ void RunController::writeResultsWithNotice(const QString & dir) {
 
 bool RunController::exportResultFiles(const QString & dir) {
 	// what a killed export left there goes before its files are looked at
-	RM::OutputManager::finishKilledWrites(dir);
+	QStringList refused;
+	RM::OutputManager::finishKilledWrites(dir, &refused);
+	if (!refused.isEmpty())
+		QMessageBox::information(m_window, tr("Records of writes left"),
+								 tr("Records of writes found in '%1' were not carried out; they and the files they name "
+									"were left as they are:\n%2\n\nIf no export of results into this folder was stopped, "
+									"they are not yours or no longer needed: look at them, and move them elsewhere or "
+									"remove them yourself.").arg(QDir::toNativeSeparators(dir), refused.join("\n")));
 	const QStringList foreign = m_model->m_outputManager.filesNotWrittenByAnExport(dir);
 	if (!foreign.isEmpty()) {
 		const QStringList written = RM::OutputManager::resultFileNames(m_model->m_outputManager.moistureBalance());

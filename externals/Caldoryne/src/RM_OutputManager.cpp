@@ -739,16 +739,18 @@ QStringList OutputManager::filesNotWrittenByAnExport(const QString & dir) const 
 }
 
 
-QStringList OutputManager::finishKilledWrites(const QString & dir) {
+QStringList OutputManager::finishKilledWrites(const QString & dir, QStringList * refused) {
 	const char * const FUNC_ID = "[OutputManager::finishKilledWrites]";
 	if (!QFileInfo(dir).isDir())
 		return QStringList();
 	// only a journal of a set of result files, naming result files of this folder
 	const QtExt::WholeFileWriter::KilledSets sets = QtExt::WholeFileWriter::finishKilledSets(dir, resultFileNames(true));
 	const QStringList & done = sets.m_done;
-	for (const QString & refused : sets.m_refused)
+	if (refused != nullptr)
+		*refused = sets.m_refused;
+	for (const QString & r : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found in '%1' was not carried out: %2.")
-						 .arg(dir.toStdString()).arg(refused.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+						 .arg(dir.toStdString()).arg(r.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	QStringList names = resultFileNames(true);
 	names << WRITTEN_FILES_RECORD;
 	int removed = 0;

@@ -189,7 +189,8 @@ std::function<void(const QString &)> StagedInstall::s_afterMove;
 
 
 QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const QString & prefix,
-												const WritersEntries & writersEntries, const MayReplace & mayReplace)
+												const WritersEntries & writersEntries, const MayReplace & mayReplace,
+												QStringList * left)
 {
 	QStringList done;
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
@@ -212,6 +213,8 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but %2.")
 							 .arg(staging.toStdString()).arg(otherOwner.toStdString()),
 							 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			if (left != nullptr)
+				*left << staging;
 			continue;
 		}
 		// a folder of the user's named like one (or one something else was put into) is data
@@ -219,6 +222,8 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but "
 											 "it lacks the export's mark or holds files no export puts there.")
 							 .arg(staging.toStdString()), BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			if (left != nullptr)
+				*left << staging;
 			continue;
 		}
 		std::string text;
@@ -248,6 +253,8 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 												 "'%2', which no export wrote or which was changed since.")
 								 .arg(staging.toStdString()).arg(usersTargets.join("', '").toStdString()),
 								 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+				if (left != nullptr)
+					*left << staging;
 				continue;
 			}
 			for (const QString & entry : entries) {

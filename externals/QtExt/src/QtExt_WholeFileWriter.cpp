@@ -823,6 +823,19 @@ bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString
 }
 
 
+QStringList WholeFileWriter::journalsOf(const QString & folder, const QStringList & names) {
+	QStringList journals;
+	const QDir dir(folder);
+	for (const QString & entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+		for (const QString & n : names)
+			if (SetRecord::isMarkedNameOf(entry, n, QLatin1String(SET_MARK))) {
+				journals << dir.filePath(entry);
+				break;
+			}
+	return journals;
+}
+
+
 int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix,
 												   const QStringList & leave) {
 	const QFileInfo target(fileName);

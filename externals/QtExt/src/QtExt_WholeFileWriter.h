@@ -131,6 +131,9 @@ public:
 		takes them for its own again. False with why at the first that cannot be moved; what was
 		moved stays there. */
 	static bool setAsideJournal(const QString & journalPath, const QString & aside, QString & why);
+	/*! The journals of sets beginning with one of names that lie in folder (whatever they
+		hold), for a reader that leaves them as they are but tells them. */
+	static QStringList journalsOf(const QString & folder, const QStringList & names);
 
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
 											const QString & suffix = QString(),
