@@ -381,6 +381,9 @@ TEST_F(ExportModelDialogTest, ZonavexAsksOnceAboutTheFilesTheUserEditedAndKeepsL
 		}
 		else {
 			EXPECT_EQ(driver.m_seen[3].m_title, "Export complete");
+			// the look-alike folders it left are named where the user looks, not only in the log
+			for (const char * folder : { "/.zone-export-backup", "/.zone-export-2024v1" })
+				EXPECT_TRUE(driver.m_seen[3].m_text.contains("\n    " + out + folder)) << driver.m_seen[3].m_text.toStdString();
 			EXPECT_FALSE(GuiTest::readBytes(material).contains("my edit"));
 			EXPECT_FALSE(GuiTest::readBytes(climate).contains("my edit"));
 		}

@@ -964,6 +964,26 @@ TEST_F(SimulationRunWindowTest, ResultsExportAsksBeforeItReplacesOrRemovesTheUse
 	EXPECT_TRUE(question.contains("    fluxes.tsv")) << question.toStdString();
 	EXPECT_FALSE(question.contains("states.tsv")) << question.toStdString();
 	EXPECT_EQ(readBytes(exportDir + "/fluxes.tsv"), QByteArray("my fluxes"));
+
+	// a record of a write there that is not carried out is told in the window before the question
+	const QString journal = exportDir + "/.states.tsv.k3j2q.caldoryne-set";
+	const QByteArray record = "caldoryne-set 2\nfile\tnotes.txt\t\t.notes.txt.x1.caldoryne-tmp\t" + QByteArray(64, 'a')
+			+ "\nrollback\n";
+	ASSERT_TRUE(GuiTest::writeBytes(journal, record));
+	QString told;
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(Driver::inspectThen([&told](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->windowTitle(), "Records of writes left");
+		told = box->text();
+	}, Driver::press(QDialogButtonBox::Ok)));
+	driver.add(answer(QDialogButtonBox::No));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(told.contains(journal)) << told.toStdString();
+	EXPECT_EQ(readBytes(journal), record);
+	EXPECT_EQ(readBytes(exportDir + "/notes.txt"), QByteArray("my notes"));
 }
 
 
