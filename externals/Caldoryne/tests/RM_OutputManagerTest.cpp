@@ -727,7 +727,7 @@ TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTo
 
 			RMTest::MessageCapture capture;
 			OutputManager::finishKilledWrites(dir);
-			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was stopped while it put them in place; its set was made whole"), 1u);
+			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was stopped while it put them in place: '"), 1u);
 			QStringList expected = names;
 			expected << OutputManager::WRITTEN_FILES_RECORD;
 			expected.sort();
@@ -760,7 +760,7 @@ TEST(OutputManagerTest, WriteKilledInAFolderCopiedOrMovedCompletesEachCopyAndLea
 		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
 		RMTest::MessageCapture capture;
 		EXPECT_EQ(OutputManager::finishKilledWrites(copy).size(), names.size());
-		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "its set was made whole"), 1u);
+		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was completed with what the write that did not finish had written whole"), 1u);
 		for (const QString & name : names)
 			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
 		const QMap<QString, QByteArray> afterCopy = QtExt::HostileSetRecords::snapshot(original);

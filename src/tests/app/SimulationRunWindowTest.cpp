@@ -1115,7 +1115,7 @@ TEST_F(SimulationRunWindowTest, RunAndExportKilledInsideTheirCommitLeaveNoMixedS
 	EXPECT_FALSE(holdsWritersFiles(results)) << entriesOf(results).join(", ").toStdString();
 	for (const QString & f : RESULT_FILES)
 		EXPECT_EQ(readBytes(results + "/" + f), readBytes(m_dir + "/killed-run/" + f)) << f.toStdString();
-	EXPECT_TRUE(readFile(m_dir + "/office/log/screenlog.txt").contains("was stopped while it put them in place; its set was made whole"));
+	EXPECT_TRUE(readFile(m_dir + "/office/log/screenlog.txt").contains("was stopped while it put them in place: '"));
 
 	// an export: the first one whole, a second one killed, the next one asks nothing and is whole
 	const RM::OutputManager & om = m_window->model()->m_outputManager;
