@@ -4449,6 +4449,16 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
 <context>
     <name>RunController</name>
     <message>
+        <source>Records of writes found in &apos;%1&apos; were not carried out; they and the files they name were left as they are:
+%2
+
+If no run of this project was stopped, they are not yours or no longer needed: look at them, and move them elsewhere or remove them yourself.</source>
+        <translation>Protokolle von Schreibvorgängen in &apos;%1&apos; wurden nicht ausgeführt; sie und die Dateien, die sie nennen, wurden so gelassen, wie sie sind:
+%2
+
+Wurde keine Berechnung dieses Projekts abgebrochen, sind sie nicht Ihre oder werden nicht mehr gebraucht: Sehen Sie sie an und verschieben oder entfernen Sie sie selbst.</translation>
+    </message>
+    <message>
         <source>Records of writes left</source>
         <translation>Protokolle von Schreibvorgängen gefunden</translation>
     </message>

@@ -674,6 +674,36 @@ TEST_F(SimulationRunWindowTest, RunWritesNoLogThroughLinksAnotherUserPlanted) {
 }
 
 
+// A record of a write in the run's results folder that the run does not carry out is told in the
+// window, with what to do, and left with the files it names.
+TEST_F(SimulationRunWindowTest, RunTellsARecordOfAWriteItLeavesInItsResultsFolder) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_EQ(driver.pending(), 0);
+	const QString results = m_dir + "/office/results";
+	ASSERT_TRUE(QDir().mkpath(results));
+	const QString journal = results + "/.states.tsv.k3j2q.caldoryne-set";
+	const QByteArray record = "caldoryne-set 2\nfile\tnotes.txt\t\t.notes.txt.x1.caldoryne-tmp\t" + QByteArray(64, 'a')
+			+ "\nrollback\n";
+	ASSERT_TRUE(GuiTest::writeBytes(journal, record));
+	QString told;
+	driver.add(runDialog(false));
+	driver.add(Driver::inspectThen([&told](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->windowTitle(), "Records of writes left");
+		told = box->text();
+	}, Driver::press(QDialogButtonBox::Ok)));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(told.contains(journal)) << told.toStdString();
+	EXPECT_TRUE(told.contains("If no run of this project was stopped")) << told.toStdString();
+	EXPECT_EQ(readBytes(journal), record);
+}
+
+
 TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeepsTheEarlierExportWhole) {
 	const QString exportDir = m_dir + "/export";
 	QStringList files;
