@@ -1104,6 +1104,14 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
 <context>
     <name>ExportModelDialog</name>
     <message>
+        <source>Folders named like those an export works in were left as they are: they are not an export&apos;s own (another user&apos;s, without the export&apos;s mark or with other files in them), or completing them would replace files no export wrote:
+%1
+Look at them; if you no longer need them, remove them yourself.</source>
+        <translation>Ordner, die wie die Arbeitsordner eines Exports heißen, wurden so gelassen, wie sie sind: Sie gehören keinem Export (sie gehören einem anderen Benutzer, tragen nicht die Markierung des Exports oder enthalten andere Dateien), oder ihr Vervollständigen würde Dateien ersetzen, die kein Export geschrieben hat:
+%1
+Sehen Sie sie an; wenn Sie sie nicht mehr brauchen, entfernen Sie sie selbst.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1999,12 +2007,34 @@ Warten, bis es fertig ist (höchstens %2 s). Abbrechen beendet das Warten.</tran
 %1</translation>
     </message>
     <message>
-        <source>A Save that was stopped before it finished left the project half written; it was made whole before the project was read, which shows what the disk holds now: %1.</source>
-        <translation>Ein Speichern, das vor seinem Ende abgebrochen wurde, hat das Projekt halb geschrieben hinterlassen; es wurde vervollständigt, bevor das Projekt gelesen wurde, das nun zeigt, was auf der Festplatte steht: %1.</translation>
+        <source>&apos;%1&apos; was given back its version from before that Save</source>
+        <translation>&apos;%1&apos; erhielt seine Fassung von vor diesem Speichern zurück</translation>
     </message>
     <message>
-        <source>A record of a write found beside the project names files that are not its writer&apos;s or that changed since; nothing was done after it: %1</source>
-        <translation>Ein Protokoll eines Schreibvorgangs neben dem Projekt nennt Dateien, die nicht die seines Schreibers sind oder sich inzwischen geändert haben; danach wurde nichts ausgeführt: %1</translation>
+        <source>&apos;%1&apos; was removed: that Save had made it and was being taken back</source>
+        <translation>&apos;%1&apos; wurde entfernt: Dieses Speichern hatte sie angelegt und wurde gerade zurückgenommen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was completed with what that Save had written whole</source>
+        <translation>&apos;%1&apos; wurde mit dem vervollständigt, was dieses Speichern vollständig geschrieben hatte</translation>
+    </message>
+    <message>
+        <source>A Save that was stopped before it finished left the project half written. Before the project was read (it shows what the disk holds now): %1.</source>
+        <translation>Ein Speichern, das vor seinem Ende abgebrochen wurde, hat das Projekt halb geschrieben hinterlassen. Bevor das Projekt gelesen wurde (es zeigt, was nun auf der Festplatte steht): %1.</translation>
+    </message>
+    <message>
+        <source>A record of a write found beside the project was not carried out, and nothing was changed after it: %1.
+If no Save of yours in this folder was stopped, the record is not yours or no longer needed: &quot;Set the record aside&quot; moves it and the files it names into a new folder beside the project, where you can look at them; nothing is removed. Until then every Load tells it again.</source>
+        <translation>Ein Protokoll eines Schreibvorgangs neben dem Projekt wurde nicht ausgeführt, und nichts wurde danach geändert: %1.
+Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll nicht Ihres oder wird nicht mehr gebraucht: „Protokoll beiseitelegen“ verschiebt es und die Dateien, die es nennt, in einen neuen Ordner neben dem Projekt, wo Sie sie ansehen können; nichts wird entfernt. Bis dahin meldet jedes Laden es erneut.</translation>
+    </message>
+    <message>
+        <source>The record &apos;%1&apos; could not be set aside: %2. It stays where it was; so does every file it names that was not moved yet.</source>
+        <translation>Das Protokoll &apos;%1&apos; konnte nicht beiseitegelegt werden: %2. Es bleibt, wo es war, ebenso jede Datei, die es nennt und die noch nicht verschoben wurde.</translation>
+    </message>
+    <message>
+        <source>The records of writes found beside the project and the files they name were moved into &apos;%1&apos;; nothing was removed. Look at them there and remove the folder when you no longer need it.</source>
+        <translation>Die Protokolle von Schreibvorgängen neben dem Projekt und die Dateien, die sie nennen, wurden nach &apos;%1&apos; verschoben; nichts wurde entfernt. Sehen Sie sie dort an und entfernen Sie den Ordner, wenn Sie ihn nicht mehr brauchen.</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4255,14 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <translation>Die Projektdatei enthält Teile ihrer Datenbankeinträge, die diese Version nicht liest: %1. Speichern lässt sie weg; die Sicherungsdatei des Projekts behält die Fassung, die Speichern ersetzt.</translation>
     </message>
     <message>
+        <source>Set the record aside</source>
+        <translation>Protokoll beiseitelegen</translation>
+    </message>
+    <message>
+        <source>Moves the records of writes left beside the project and the files they name into a new folder beside it; nothing is removed.</source>
+        <translation>Verschiebt die Protokolle von Schreibvorgängen neben dem Projekt und die Dateien, die sie nennen, in einen neuen Ordner daneben; nichts wird entfernt.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t write project file &apos;%1&apos;:
 %2
 
@@ -4457,6 +4495,30 @@ Die Dateien, die das Projekt neben seinem bisherigen Ordner nennt, werden weiter
 </context>
 <context>
     <name>RunController</name>
+    <message>
+        <source>Records of writes found in &apos;%1&apos; were not carried out; they and the files they name were left as they are:
+%2
+
+If no run of this project was stopped, they are not yours or no longer needed: look at them, and move them elsewhere or remove them yourself.</source>
+        <translation>Protokolle von Schreibvorgängen in &apos;%1&apos; wurden nicht ausgeführt; sie und die Dateien, die sie nennen, wurden so gelassen, wie sie sind:
+%2
+
+Wurde keine Berechnung dieses Projekts abgebrochen, sind sie nicht Ihre oder werden nicht mehr gebraucht: Sehen Sie sie an und verschieben oder entfernen Sie sie selbst.</translation>
+    </message>
+    <message>
+        <source>Records of writes left</source>
+        <translation>Protokolle von Schreibvorgängen gefunden</translation>
+    </message>
+    <message>
+        <source>Records of writes found in &apos;%1&apos; were not carried out; they and the files they name were left as they are:
+%2
+
+If no export of results into this folder was stopped, they are not yours or no longer needed: look at them, and move them elsewhere or remove them yourself.</source>
+        <translation>Protokolle von Schreibvorgängen in &apos;%1&apos; wurden nicht ausgeführt; sie und die Dateien, die sie nennen, wurden so gelassen, wie sie sind:
+%2
+
+Wurde kein Export von Ergebnissen in diesen Ordner abgebrochen, sind sie nicht Ihre oder werden nicht mehr gebraucht: Sehen Sie sie an und verschieben oder entfernen Sie sie selbst.</translation>
+    </message>
     <message>
         <source>Run folder holds other files</source>
         <translation>Ausgabeordner enthält andere Dateien</translation>

@@ -219,10 +219,11 @@ bool ExportModelDialog::exportZonavex(const QString & lastDir) {
 		others.removeAll(projectFile);
 		return others.isEmpty() || askReplaceEdited(this, info.absolutePath(), others);
 	};
+	QStringList leftStaging;
 	try {
 		RM::HygrellExport exporter(m_db);
 		if (!exporter.exportZonavexModel(*m_project, toPath(info.absolutePath()), toPath(info.fileName()), m_location,
-										 mayReplace))
+										 mayReplace, &leftStaging))
 			return false;
 	}
 	catch (BVX::Exception & ex) {
@@ -232,7 +233,8 @@ bool ExportModelDialog::exportZonavex(const QString & lastDir) {
 							  .arg(QString::fromStdString(ex.msgStack()).trimmed(), QtExt::Directories::globalLogFile()));
 		return false;
 	}
-	QMessageBox::information(this, tr("Export complete"), tr("ZONAVEX project was exported successfully."));
+	QMessageBox::information(this, tr("Export complete"), tr("ZONAVEX project was exported successfully.")
+							 + leftStagingText(leftStaging));
 	QSettings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION).setValue("LastExportDirectory", info.absolutePath());
 	close();
 	return true;
@@ -273,8 +275,9 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 	const auto earlierExports = [&earlier](const QString & entry) {
 		return entry == MODEL_EXPORT_RECORD || lostByReplacing(earlier, entry).isEmpty();
 	};
+	QStringList leftStaging;
 	for (const QString & done : QtExt::StagedInstall::finishKilledInstalls(exportDir, "." + base + "-export-", exportsEntry,
-																		   earlierExports))
+																		   earlierExports, &leftStaging))
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
 						 .arg(done.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// the solver writes below a temporary folder beside the target; the old export stays until it succeeded
@@ -376,13 +379,28 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 			return false;
 		}
 		if (fmu)
-			QMessageBox::information(this, tr("Export completed"), tr("Export of FMU '%1' completed.").arg(fmuPath));
+			QMessageBox::information(this, tr("Export completed"), tr("Export of FMU '%1' completed.").arg(fmuPath)
+									 + leftStagingText(leftStaging));
 		else
-			QMessageBox::information(this, tr("Export completed"), tr("Export of model '%1' completed.").arg(name));
+			QMessageBox::information(this, tr("Export completed"), tr("Export of model '%1' completed.").arg(name)
+									 + leftStagingText(leftStaging));
 	}
 	QSettings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION).setValue("LastExportDirectory", exportDir);
 	close();
 	return true;
+}
+
+
+QString ExportModelDialog::leftStagingText(const QStringList & folders) {
+	if (folders.isEmpty())
+		return QString();
+	QStringList shown;
+	for (const QString & f : folders)
+		shown << "    " + QDir::toNativeSeparators(f);
+	return "\n\n" + tr("Folders named like those an export works in were left as they are: they are not an export's "
+					   "own (another user's, without the export's mark or with other files in them), or completing "
+					   "them would replace files no export wrote:\n%1\nLook at them; if you no longer need them, "
+					   "remove them yourself.").arg(shown.join("\n"));
 }
 
 

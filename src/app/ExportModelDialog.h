@@ -47,6 +47,9 @@ private:
 	/*! The files below dir by their names inside it, one an indented line, at most most of them
 		and how many more. */
 	static QString shownFiles(const QString & dir, const QStringList & files, int most);
+	/*! The paragraph of a completion box that names the folders like an export's staging folders
+		it left as they are; empty for none. */
+	static QString leftStagingText(const QStringList & folders);
 	/*! Zonavex export; true when it ran to its end. */
 	bool exportZonavex(const QString & exportDir);
 	/*! Modelica or FMU export through the solver program; true when it ran to its end. The

@@ -9,6 +9,7 @@
 #include <BVX_FormatText.h>
 #include <BVX_MessageHandler.h>
 
+#include <QtExt_FileOwner.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_Climate.h>
@@ -27,9 +28,9 @@ QtExt::WholeFileWriter::KilledSets finishKilledSave(const QString & fileName) {
 	QDir folder(project.absolutePath());
 	const QtExt::WholeFileWriter::KilledSets sets =
 			QtExt::WholeFileWriter::finishKilledSets(folder.path(), QStringList{ name, name + ".bak" });
-	for (const QString & f : sets.m_done)
-		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a Save that did not finish.")
-						 .arg(f.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+	for (std::size_t i = 0; i < std::size_t(sets.m_done.size()); ++i)
+		BVX::BVX_Message(BVX::FormatText("A Save that did not finish left the project half written: %1.")
+						 .arg(sets.doneText(i).toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
 	for (const QString & r : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found beside the project was not carried out: %1.")
 						 .arg(r.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
@@ -52,6 +53,13 @@ void removeStraySaveFiles(const QString & fileName, const QStringList & left) {
 				|| QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name + ".bak");
 		if (!stray || f.isSymLink() || f.lastModified() > before || left.contains(f.fileName()))
 			continue;
+		// another user's file of such a name is never removed
+		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(f.fileName()));
+		if (!other.isEmpty()) {
+			BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a file of a Save that did not finish.")
+							 .arg(other.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
+			continue;
+		}
 		if (folder.remove(f.fileName()))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
 							 .arg(f.absoluteFilePath().toStdString()), BVX::MSG_PROGRESS, "[ProjectDocument]", 1);
@@ -157,16 +165,59 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 
 QStringList ProjectDocument::finishKilledSaveOf(const QString & fileName) {
 	const QtExt::WholeFileWriter::KilledSets sets = finishKilledSave(fileName);
-	const QStringList & completed = sets.m_done;
 	m_recoveryNotices.clear();
-	if (!completed.isEmpty())
-		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written; it was "
-								"made whole before the project was read, which shows what the disk holds now: %1.")
-							 .arg(completed.join(", "));
+	QStringList done;
+	for (int i = 0; i < sets.m_done.size(); ++i) {
+		const QString & f = sets.m_done[i];
+		switch (std::size_t(i) < sets.m_actions.size() ? sets.m_actions[std::size_t(i)]
+													   : QtExt::WholeFileWriter::KilledSets::Completed) {
+			case QtExt::WholeFileWriter::KilledSets::TakenBack:
+				done << tr("'%1' was given back its version from before that Save").arg(f);
+				break;
+			case QtExt::WholeFileWriter::KilledSets::Removed:
+				done << tr("'%1' was removed: that Save had made it and was being taken back").arg(f);
+				break;
+			case QtExt::WholeFileWriter::KilledSets::Completed:
+				done << tr("'%1' was completed with what that Save had written whole").arg(f);
+				break;
+		}
+	}
+	if (!done.isEmpty())
+		m_recoveryNotices << tr("A Save that was stopped before it finished left the project half written. Before the "
+								"project was read (it shows what the disk holds now): %1.").arg(done.join("; "));
 	for (const QString & r : sets.m_refused)
-		m_recoveryNotices << tr("A record of a write found beside the project names files that are not its writer's "
-								"or that changed since; nothing was done after it: %1").arg(r);
+		m_recoveryNotices << tr("A record of a write found beside the project was not carried out, and nothing was changed "
+								"after it: %1.\nIf no Save of yours in this folder was stopped, the record is not yours or "
+								"no longer needed: \"Set the record aside\" moves it and the files it names into a new folder "
+								"beside the project, where you can look at them; nothing is removed. Until then every Load "
+								"tells it again.").arg(r);
+	m_refusedJournals = sets.m_refusedJournals;
+	m_refusedBeside = fileName;
 	return sets.m_leftEntries;
+}
+
+
+bool ProjectDocument::setAsideRefusedJournals() {
+	const QFileInfo project(m_refusedBeside);
+	// a folder of a name no writer takes for its own, beside the project
+	const QString aside = project.path() + "/" + project.fileName() + " set aside "
+			+ QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
+	m_recoveryNotices.clear();
+	bool ok = true;
+	for (const QString & journal : m_refusedJournals) {
+		QString why;
+		if (!QtExt::WholeFileWriter::setAsideJournal(journal, aside, why)) {
+			m_recoveryNotices << tr("The record '%1' could not be set aside: %2. It stays where it was; so does "
+									"every file it names that was not moved yet.").arg(journal, why);
+			ok = false;
+		}
+	}
+	if (!m_refusedJournals.isEmpty())
+		m_recoveryNotices.prepend(tr("The records of writes found beside the project and the files they name were moved "
+									 "into '%1'; nothing was removed. Look at them there and remove the folder when you no "
+									 "longer need it.").arg(aside));
+	m_refusedJournals.clear();
+	return ok;
 }
 
 
@@ -232,6 +283,7 @@ void ProjectDocument::reset() {
 	m_readCorrections.clear();
 	m_heldSeries.clear();
 	m_recoveryNotices.clear();
+	m_refusedJournals.clear();
 	m_runInputs.clear();
 	m_runInputsKnown = false;
 	m_runFiles.clear();

@@ -95,6 +95,13 @@ public:
 		file was read or replaced, or a record beside the project left as it was (also when the file
 		then could not be read); empty after New. */
 	const QStringList & recoveryNotices() const { return m_recoveryNotices; }
+	/*! Whether the last Load or Save left records of writes beside the project that it did not
+		carry out (setAsideRefusedJournals() takes them). */
+	bool hasRefusedJournals() const { return !m_refusedJournals.isEmpty(); }
+	/*! At the user's wish: moves the records the last Load or Save left beside its file, with the
+		files each names, into a new folder beside it (nothing removed) and tells it as
+		recoveryNotices(); false where one could not be moved (told there too). */
+	bool setAsideRefusedJournals();
 	/*! Writes the project to fileName whole or not at all, the version it replaces becomes the
 		".bak" file; WriteFailed with the reason when project or backup could not be written (both
 		then stay as they were). The file becomes the project's file. Unless overwriteChanges,
@@ -219,6 +226,10 @@ private:
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;
 	QStringList						m_recoveryNotices;
+	/*! The records of writes recoveryNotices() tells as not carried out. */
+	QStringList						m_refusedJournals;
+	/*! The project file they lie beside. */
+	QString							m_refusedBeside;
 	RM::UserDatabaseFiles::Outcome	m_userFilesAtRead;
 	/*! The damages of user files told (untoldNotices()). */
 	QStringList						m_damageTold;

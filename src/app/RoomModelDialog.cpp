@@ -369,7 +369,19 @@ void RoomModelDialog::createPageStack() {
 	m_recoveryLabel->setObjectName("recoveryLabel");
 	m_recoveryLabel->setWordWrap(true);
 	m_recoveryLabel->setVisible(false);
-	inputLayout->addWidget(m_recoveryLabel);
+	m_setAsideButton = new QPushButton(tr("Set the record aside"), this);
+	m_setAsideButton->setObjectName("setAsideButton");
+	m_setAsideButton->setToolTip(tr("Moves the records of writes left beside the project and the files they name into "
+									"a new folder beside it; nothing is removed."));
+	m_setAsideButton->setVisible(false);
+	connect(m_setAsideButton, &QPushButton::clicked, this, [this]() {
+		m_document->setAsideRefusedJournals();
+		tellRecovery();
+	});
+	QHBoxLayout * recoveryLayout = new QHBoxLayout;
+	recoveryLayout->addWidget(m_recoveryLabel, 1);
+	recoveryLayout->addWidget(m_setAsideButton, 0, Qt::AlignTop);
+	inputLayout->addLayout(recoveryLayout);
 	m_unknownPartsLabel = new QLabel(this);
 	m_unknownPartsLabel->setObjectName("unknownPartsLabel");
 	m_unknownPartsLabel->setWordWrap(true);
@@ -638,10 +650,16 @@ void RoomModelDialog::tellReadCorrections() {
 	m_heldSeriesLabel->setVisible(!held.isEmpty());
 	for (const QString & h : held)
 		BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
+	tellRecovery();
+}
+
+
+void RoomModelDialog::tellRecovery() {
 	// a Save a kill cut, made whole before the file was read, or a record left as it was
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+	m_setAsideButton->setVisible(m_document->hasRefusedJournals());
 	// parts of the embedded items this version passes over (a newer version's): Save would leave them out
 	const QStringList & unknown = m_project->readUnknownParts();
 	// a few above the tabs, all in the tooltip: a newer version's file may hold many

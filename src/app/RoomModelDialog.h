@@ -12,6 +12,7 @@
 #include "WindowCommands.h"
 
 class QLabel;
+class QPushButton;
 class QProgressBar;
 class QStackedLayout;
 class QTabWidget;
@@ -248,6 +249,8 @@ private:
 	/*! Names above the tabs the values the last Load corrected (the reading rules of stored
 		files); hidden when there are none. */
 	void tellReadCorrections();
+	/*! Shows what the last Load or Save found of writes a kill cut, and the way to set a record aside. */
+	void tellRecovery();
 	/*! The database pages list the tables anew (after a Load, New or entries other windows wrote). */
 	void resetDatabasePages();
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
@@ -307,6 +310,8 @@ private:
 	QLabel *									m_recoveryLabel = nullptr;
 	/*! What the project file's embedded items hold that this version does not read (Save leaves it out). */
 	QLabel *									m_unknownPartsLabel = nullptr;
+	/*! Beside the recovery label while it tells records of writes left beside the project. */
+	QPushButton *								m_setAsideButton = nullptr;
 	QLabel *									m_heldSeriesLabel = nullptr;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */

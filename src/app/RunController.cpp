@@ -58,6 +58,7 @@ bool RunController::run(const RM::Room & room, const RM::Climate & climate, cons
 	bool res = false;
 	try {
 		m_run->prepare(RM::SimulationRun::runDirectoryOf(room.m_projectFilePath));
+		tellRefusedJournals(m_run->resultsDirectory(), m_run->refusedResultJournals(), true);
 		res = initAndIntegrate(room, climate, db);
 	}
 	catch (BVX::Exception & ex) {
@@ -144,6 +145,21 @@ bool RunController::initAndIntegrate(const RM::Room & room, const RM::Climate & 
 }
 
 
+void RunController::tellRefusedJournals(const QString & dir, const QStringList & refused, bool run) {
+	if (refused.isEmpty())
+		return;
+	const QString text = run
+		? tr("Records of writes found in '%1' were not carried out; they and the files they name were left as they "
+			 "are:\n%2\n\nIf no run of this project was stopped, they are not yours or no longer needed: look at them, "
+			 "and move them elsewhere or remove them yourself.")
+		: tr("Records of writes found in '%1' were not carried out; they and the files they name "
+			 "were left as they are:\n%2\n\nIf no export of results into this folder was stopped, "
+			 "they are not yours or no longer needed: look at them, and move them elsewhere or "
+			 "remove them yourself.");
+	QMessageBox::information(m_window, tr("Records of writes left"), text.arg(QDir::toNativeSeparators(dir), refused.join("\n")));
+}
+
+
 void RunController::writeResultsWithNotice(const QString & dir) {
 	QLabel notice(tr("Storing calculation results in '%1'").arg(dir), nullptr, Qt::WindowStaysOnTopHint);
 	notice.setObjectName("savingOutputsNotice");
@@ -158,7 +174,9 @@ void RunController::writeResultsWithNotice(const QString & dir) {
 
 bool RunController::exportResultFiles(const QString & dir) {
 	// what a killed export left there goes before its files are looked at
-	RM::OutputManager::finishKilledWrites(dir);
+	QStringList refused;
+	RM::OutputManager::finishKilledWrites(dir, &refused);
+	tellRefusedJournals(dir, refused, false);
 	const QStringList foreign = m_model->m_outputManager.filesNotWrittenByAnExport(dir);
 	if (!foreign.isEmpty()) {
 		const QStringList written = RM::OutputManager::resultFileNames(m_model->m_outputManager.moistureBalance());

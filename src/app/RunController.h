@@ -84,6 +84,9 @@ private:
 	bool initAndIntegrate(const RM::Room & room, const RM::Climate & climate, const RM::Database & db);
 	/*! Throws BVX::Exception when the files cannot be written. */
 	void writeResultsWithNotice(const QString & dir);
+	/*! Tells in a box the journals of result files found in dir and left as they are (refused,
+		each with why), with what to do; run: found by a run, else by a results export. */
+	void tellRefusedJournals(const QString & dir, const QStringList & refused, bool run);
 
 	QWidget *									m_window;
 	QProgressBar *								m_progressBar;

@@ -47,6 +47,7 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_LanguageHandler.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <BVX_Conversions.h>
 #include <BVX_Path.h>
@@ -196,11 +197,24 @@ std::string climateProblem(const RM::Room & room, const RM::Database & db) {
 	return std::string();
 }
 
+/*! Tells the records of Saves that did not finish beside the project file fileName: the console
+	leaves them and the files they name as they are (the window's Load carries one out where it
+	is the user's own, or tells why not and offers to set it aside). */
+void tellJournalsBeside(const std::string & fileName) {
+	const QFileInfo project(QString::fromStdString(fileName));
+	const QString name = project.fileName();
+	for (const QString & j : QtExt::WholeFileWriter::journalsOf(project.path(), { name, name + ".bak" }))
+		std::cout << "Warning: '" << j.toStdString() << "' beside the project is the record of a Save that did not "
+					 "finish; it and the files it names are left as they are. Loading the project in the window "
+					 "completes that Save or tells why it does not and offers to set the record aside.\n";
+}
+
 int runCheck(Context & ctx, const Args & args) {
 	requireArgs(args, 1, "check PROJECT.rmxml");
 	RM::Room room;
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
 	std::cout << "Project: " << args[0] << '\n';
+	tellJournalsBeside(args[0]);
 	// values the reader corrected as stored files rely on: told, so that none changes unseen
 	for (const QString & c : room.readCorrections())
 		std::cout << "Warning: file '" << args[0] << "': " << c.toStdString() << '\n';
@@ -240,6 +254,8 @@ int runRoundtrip(Context & ctx, const Args & args) {
 	requireArgs(args, 2, "roundtrip IN.rmxml OUT.rmxml");
 	RM::Room room;
 	room.readProjectFile(QString::fromStdString(args[0]), ctx.m_db);
+	tellJournalsBeside(args[0]);
+	tellJournalsBeside(args[1]);
 	// a copy in another folder names the files the original names, as a Save As does
 	const QStringList carried = room.carryReferences(QString::fromStdString(args[1]));
 	for (const QString & p : room.readUnknownParts())

@@ -21,6 +21,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -815,6 +816,27 @@ void userDatabaseShots(Screenshots & shots) {
 }
 
 
+void recordLeftShots(Screenshots & shots) {
+	// a record of a write beside the project that names no file of the project's writer
+	QTemporaryDir folder;
+	const QString project = folder.path() + "/room.rmxml";
+	RM::Database db;
+	RM::UserDatabaseFiles(db).read();
+	RM::Room().writeProjectFile(project, db);
+	QtExt::WholeFileWriter::writeFile(folder.path() + "/.room.rmxml.k3j2q.caldoryne-set",
+									  "caldoryne-set 2\nfile\tnotes.txt\t\t.notes.txt.x1.caldoryne-tmp\t"
+									  + QByteArray(64, 'a') + "\nrollback\n");
+	RoomModelDialog w;
+	w.show();
+	w.resize(1280, 720);
+	w.loadProject(project, true);
+	shots.save(&w, "mainwindow-record-left");
+	if (QPushButton * setAside = w.findChild<QPushButton *>("setAsideButton"))
+		setAside->click();
+	shots.save(&w, "mainwindow-record-set-aside");
+}
+
+
 void dialogShots(Screenshots & shots) {
 	QSettings settings(RM::ProgramIdentity::ORGANIZATION, RM::ProgramIdentity::APPLICATION);
 	// the close on a file system that refuses locks: the reason, and writing without the lock
@@ -1207,6 +1229,7 @@ int main(int argc, char ** argv) {
 		loadPageShots(shots);
 		dialogShots(shots);
 		userDatabaseShots(shots);
+		recordLeftShots(shots);
 		runShots(shots, home.path());
 		loadPlotShots(shots, home.path());
 		otherInputsShots(shots, home.path());

@@ -375,7 +375,8 @@ bool HygrellExport::isZoneExportEntry(const QString & relativePath, bool isDir) 
 
 
 bool HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
-									   const ClimateLocationData * location, const ReplaceQuestion & mayReplace) const
+									   const ClimateLocationData * location, const ReplaceQuestion & mayReplace,
+									   QStringList * leftStagingFolders) const
 {
 	const char * const FUNC_ID = "[HygrellExport::exportZonavexModel]";
 	refuseProjectProblems(room, *m_db);
@@ -391,7 +392,7 @@ bool HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 		return entry == ZONE_EXPORT_RECORD || earlier.notWrittenByTheWriter(QStringList(entry)).isEmpty();
 	};
 	const QStringList completed = QtExt::StagedInstall::finishKilledInstalls(targetDir, ".zone-export-", isZoneExportEntry,
-																			 earlierExports);
+																			 earlierExports, leftStagingFolders);
 	if (!completed.isEmpty())
 		BVX::BVX_Message(BVX::FormatText("The export in '%1' was left half replaced by an export that was stopped; "
 										 "it was made whole: %2.").arg(directory.str()).arg(completed.join(", ").toStdString()),

@@ -56,11 +56,14 @@ public:
 		"climate", all of them or none (staged beside them first). location gives latitude and
 		longitude. Files at those names that no earlier export wrote or that were changed since are
 		replaced only when mayReplace, asked once with all of them, says so; without it they are
-		kept. False when they were kept: then nothing was written.
+		kept. False when they were kept: then nothing was written. Folders named like the staging
+		folders of a killed export that were left as they are (not its own, see
+		QtExt::StagedInstall::finishKilledInstalls()) in *leftStagingFolders (if given).
 		Throws BVX::Exception at the first failure; an earlier export then stays as it was. */
 	bool exportZonavexModel(const Room & room, const BVX::Path & directory, const BVX::Path & fileName,
 							const ClimateLocationData * location,
-							const ReplaceQuestion & mayReplace = ReplaceQuestion()) const;
+							const ReplaceQuestion & mayReplace = ReplaceQuestion(),
+							QStringList * leftStagingFolders = nullptr) const;
 
 	/*! Whether relativePath (parts separated by '/') below a staging folder of the zone export is
 		what it stages there: the three sub-folders with files in them and files beside them. */

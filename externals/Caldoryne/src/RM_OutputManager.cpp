@@ -774,16 +774,18 @@ QStringList OutputManager::filesNotWrittenByAnExport(const QString & dir) const 
 }
 
 
-QStringList OutputManager::finishKilledWrites(const QString & dir) {
+QStringList OutputManager::finishKilledWrites(const QString & dir, QStringList * refused) {
 	const char * const FUNC_ID = "[OutputManager::finishKilledWrites]";
 	if (!QFileInfo(dir).isDir())
 		return QStringList();
 	// only a journal of a set of result files, naming result files of this folder
 	const QtExt::WholeFileWriter::KilledSets sets = QtExt::WholeFileWriter::finishKilledSets(dir, resultFileNames(true));
 	const QStringList & done = sets.m_done;
-	for (const QString & refused : sets.m_refused)
+	if (refused != nullptr)
+		*refused = sets.m_refused;
+	for (const QString & r : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found in '%1' was not carried out: %2.")
-						 .arg(dir.toStdString()).arg(refused.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+						 .arg(dir.toStdString()).arg(r.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	QStringList names = resultFileNames(true);
 	names << WRITTEN_FILES_RECORD;
 	int removed = 0;
@@ -796,8 +798,11 @@ QStringList OutputManager::finishKilledWrites(const QString & dir) {
 			inDir << QFileInfo(f).fileName();
 		// the files of that write are the writer's own again
 		recordWrittenFiles(dir, inDir, true);
-		BVX::BVX_Message(BVX::FormatText("A write of the result files in '%1' was stopped while it put them in place; "
-										 "its set was made whole: %2.").arg(dir.toStdString()).arg(inDir.join(", ").toStdString()),
+		QStringList told;
+		for (std::size_t i = 0; i < std::size_t(done.size()); ++i)
+			told << sets.doneText(i);
+		BVX::BVX_Message(BVX::FormatText("A write of the result files in '%1' was stopped while it put them in place: %2.")
+						 .arg(dir.toStdString()).arg(told.join("; ").toStdString()),
 						 BVX::MSG_WARNING, FUNC_ID, 1);
 	}
 	if (removed > 0)

@@ -185,8 +185,8 @@ public:
 	QStringList filesNotWrittenByAnExport(const QString & dir) const;
 	/*! Makes whole a set of result files in dir that a write killed while it put them in place
 		left cut, and removes the temporary files killed writes left there; told in the log. The
-		files put in place or taken back. */
-	static QStringList finishKilledWrites(const QString & dir);
+		files put in place or taken back; the journals left as they are, each with why, in *refused (if given). */
+	static QStringList finishKilledWrites(const QString & dir, QStringList * refused = nullptr);
 	/*! Called with the name of each result file put in place (tests stop a write there). */
 	static std::function<void(const QString &)> s_afterRename;
 

@@ -57,9 +57,9 @@ bool isWritersFile(const QString & name) {
 /*! Makes whole a set of result files a killed run left cut in the run's results folder, and
 	removes its temporaries; not where the run refuses that folder (a link to another folder,
 	another user's folder): a run writes nothing there, nor completes anything. */
-void finishKilledResultWrites(const QString & resultsDir) {
+void finishKilledResultWrites(const QString & resultsDir, QStringList & refused) {
 	if (QtExt::ProgramFolder::refusal(resultsDir, QtExt::ProgramFolder::RefuseLink).isEmpty())
-		OutputManager::finishKilledWrites(resultsDir);
+		OutputManager::finishKilledWrites(resultsDir, &refused);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ void SimulationRun::prepare(const QString & runDirectory) {
 		// a write that fails later (a full disk) continues in the program log, which names it
 		handler->setFallbackLogFile(QtExt::Directories::globalLogFile().toUtf8().toStdString());
 		// a set of result files a killed run left cut is made whole, its temporaries go
-		finishKilledResultWrites(resultsDirectory());
+		finishKilledResultWrites(resultsDirectory(), m_refusedResultJournals);
 		return;
 	}
 	// the run's messages stay in the program log; name that one in every message
@@ -177,7 +177,7 @@ void SimulationRun::prepare(const QString & runDirectory) {
 	m_logFile = QtExt::Directories::globalLogFile();
 	BVX::BVX_Message(BVX::FormatText("Cannot write screen log file '%1', logging to '%2'.")
 					 .arg(screenLogPath().toStdString()).arg(m_logFile.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
-	finishKilledResultWrites(resultsDirectory());
+	finishKilledResultWrites(resultsDirectory(), m_refusedResultJournals);
 }
 
 

@@ -69,6 +69,8 @@ public:
 		be used the handler keeps (or reopens) the program log, and logFile() names that.
 		Throws BVX::Exception when the run directory cannot be created. */
 	void prepare(const QString & runDirectory);
+	/*! The journals of result files the last prepare() left as they are, each with why. */
+	const QStringList & refusedResultJournals() const { return m_refusedResultJournals; }
 
 	/*! Copies room, climate and database into the model, checks and loads the climate
 		data and initialises the model. Throws BVX::Exception (initialisation failure). */
@@ -117,6 +119,8 @@ private:
 	QString										m_logFile;
 	double										m_wallTime;
 	QString										m_failureCause;
+	/*! The journals of result files prepare() found and left as they are, each with why. */
+	QStringList									m_refusedResultJournals;
 };
 
 } // namespace RM

@@ -24,6 +24,7 @@
 #include <BVX_MessageHandler.h>
 
 #include <QtExt_FileStamp.h>
+#include <QtExt_FileOwner.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include "RM_Database.h"
@@ -262,9 +263,9 @@ void removeStrayFiles(const QString & dir) {
 	// a write killed between its renames: the set it had written whole is completed; a journal that
 	// names other files stays as it is
 	const QtExt::WholeFileWriter::KilledSets sets = QtExt::WholeFileWriter::finishKilledSets(dir, names);
-	for (const QString & f : sets.m_done)
-		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half written by a write of the user database that did not finish.")
-						 .arg(f.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+	for (std::size_t i = 0; i < std::size_t(sets.m_done.size()); ++i)
+		BVX::BVX_Message(BVX::FormatText("A write of the user database that did not finish left its files half written: %1.")
+						 .arg(sets.doneText(i).toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	for (const QString & refused : sets.m_refused)
 		BVX::BVX_Message(BVX::FormatText("A record of a write found in the user database folder was not carried out: %1.")
 						 .arg(refused.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
@@ -279,6 +280,13 @@ void removeStrayFiles(const QString & dir) {
 		// a journal left and the files it names stay: they may be the only copy of a write
 		if (!stray || f.isSymLink() || sets.m_leftEntries.contains(name))
 			continue;
+		// another user's file of such a name is never removed
+		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(name));
+		if (!other.isEmpty()) {
+			BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a file of a write of the user database.")
+							 .arg(other.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+			continue;
+		}
 		if (folder.remove(name))
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a write of the user database that did not finish.")
 							 .arg(folder.filePath(name).toStdString()), BVX::MSG_PROGRESS, FUNC_ID, 1);

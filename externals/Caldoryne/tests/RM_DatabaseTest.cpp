@@ -2833,6 +2833,10 @@ TEST(UserDatabaseJournals, journalsNamingOtherFilesAreToldAndNeverCarriedOut) {
 	for (const QtExt::HostileSetRecords::Case & c : QtExt::HostileSetRecords::cases()) {
 		if (std::string(c.m_name) == "linkAtTheTarget")
 			continue;
+		if (c.m_otherUser && !QtExt::HostileSetRecords::canGiveAway()) {
+			std::cout << c.m_name << ": " << QtExt::HostileSetRecords::NOT_ROOT << std::endl;
+			continue;
+		}
 		SCOPED_TRACE(c.m_name);
 		QTemporaryDir root;
 		const QtExt::HostileSetRecords::Place place = QtExt::HostileSetRecords::makePlace(

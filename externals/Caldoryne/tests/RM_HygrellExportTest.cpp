@@ -19,12 +19,14 @@
 #include <BVX_Exception.h>
 
 #include <QtExt_StagedInstall.h>
+#include <QtExt_WrittenFilesRecord.h>
 
 #include <RM_ClimateLocationData.h>
 #include <RM_Database.h>
 #include <RM_HygrellExport.h>
 #include <RM_Room.h>
 
+#include "QtExt_HostileSetRecords.h"
 #include "RM_TestSupport.h"
 #include "RM_XmlTree.h"
 
@@ -717,6 +719,53 @@ TEST_F(ZoneExportTest, FilesTheUserEditedAreReplacedOnlyWhenAsked) {
 	answer = false;
 	EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
 	EXPECT_EQ(questions, 2);
+}
+
+
+// In a shared folder (the sticky bit) another user can neither make the user's edited files the
+// export's by a record of his naming them as they are now, nor by giving an exported file to
+// himself: each is asked about, and without an answer nothing is replaced.
+TEST_F(ZoneExportTest, RecordsAndFilesOfAnotherUserAreNeverTheExports) {
+	if (!QtExt::HostileSetRecords::canGiveAway())
+		GTEST_SKIP() << QtExt::HostileSetRecords::NOT_ROOT;
+	const QString project = m_out + "/room.xml";
+	const std::function<void()> plants[] = {
+		// a record of the other user's naming the user's edit as it is now
+		[&]() {
+			writeFile(project, "my edited project");
+			const QtExt::WrittenFilesRecord record(m_out, RM::HygrellExport::ZONE_EXPORT_RECORD, "Caldoryne zone export files");
+			QStringList names;
+			for (const auto & f : record.recorded())
+				names << f.first;
+			const QByteArray text = record.textWith(names, m_out, false);
+			QFile::remove(record.path());
+			writeFile(record.path(), text);
+			QtExt::HostileSetRecords::giveAway(record.path());
+		},
+		// an exported file given to the other user: the record still tells its size and time
+		[&]() { QtExt::HostileSetRecords::giveAway(project); },
+	};
+	for (const auto & plant : plants) {
+		QtExt::HostileSetRecords::shared(m_out);
+		m_room.m_area = 40;
+		// the user's own export first (the earlier row's files replaced when asked)
+		ASSERT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location,
+												[](const QStringList &) { return true; }));
+		int questions = 0;
+		QStringList asked;
+		const RM::HygrellExport::ReplaceQuestion question = [&](const QStringList & files) {
+			++questions;
+			asked = files;
+			return false;
+		};
+		plant();
+		const std::map<QString, QByteArray> before = filesBelow(m_out);
+		m_room.m_area = 41;
+		EXPECT_FALSE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location, question));
+		EXPECT_EQ(questions, 1);
+		EXPECT_TRUE(asked.contains(project)) << asked.join(", ").toStdString();
+		EXPECT_EQ(filesBelow(m_out), before);
+	}
 }
 
 

@@ -20,6 +20,7 @@
 #include <RM_WindowType.h>
 
 #include <QtExt_WholeFileWriter.h>
+#include <QtExt_WrittenFilesRecord.h>
 
 #include "QtExt_FileSizeLimit.h"
 #include "QtExt_HostileSetRecords.h"
@@ -726,7 +727,7 @@ TEST(OutputManagerTest, WriteKilledInsideItsCommitIsMadeWholeAtTheNextStartAndTo
 
 			RMTest::MessageCapture capture;
 			OutputManager::finishKilledWrites(dir);
-			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was stopped while it put them in place; its set was made whole"), 1u);
+			EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was stopped while it put them in place: '"), 1u);
 			QStringList expected = names;
 			expected << OutputManager::WRITTEN_FILES_RECORD;
 			expected.sort();
@@ -759,7 +760,7 @@ TEST(OutputManagerTest, WriteKilledInAFolderCopiedOrMovedCompletesEachCopyAndLea
 		ASSERT_TRUE(QtExt::HostileSetRecords::copyFolder(original, copy));
 		RMTest::MessageCapture capture;
 		EXPECT_EQ(OutputManager::finishKilledWrites(copy).size(), names.size());
-		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "its set was made whole"), 1u);
+		EXPECT_EQ(capture.count(BVX::MSG_WARNING, "was completed with what the write that did not finish had written whole"), 1u);
 		for (const QString & name : names)
 			EXPECT_EQ(bytesOf(copy + "/" + name), bytesOf(runs.m_ref + "/" + name)) << name.toStdString();
 		const QMap<QString, QByteArray> afterCopy = QtExt::HostileSetRecords::snapshot(original);
@@ -788,6 +789,10 @@ TEST(OutputManagerTest, JournalsNamingOtherFilesAreToldAndNeverCarriedOutByARunO
 		return name == OutputManager::WRITTEN_FILES_RECORD;
 	});
 	for (const QtExt::HostileSetRecords::Case & c : QtExt::HostileSetRecords::cases()) {
+		if (c.m_otherUser && !QtExt::HostileSetRecords::canGiveAway()) {
+			std::cout << c.m_name << ": " << QtExt::HostileSetRecords::NOT_ROOT << std::endl;
+			continue;
+		}
 		for (OutputManager::EarlierFiles mode : { OutputManager::RemoveEarlier, OutputManager::KeepEarlier }) {
 			SCOPED_TRACE(std::string(c.m_name) + (mode == OutputManager::RemoveEarlier ? ", run" : ", export"));
 			QTemporaryDir root;
@@ -833,4 +838,22 @@ TEST(OutputManagerTest, FilesNoWriteOfResultsPutThereAreNamed) {
 	ASSERT_TRUE(QtExt::writeFileDirectly(dir + "/fluxes.tsv", "my fluxes\n"));
 	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir), QStringList{ "fluxes.tsv" });
 	EXPECT_EQ(readLines(dir + "/notes.txt"), QStringList{ "my notes" });
+	if (!QtExt::HostileSetRecords::canGiveAway()) {
+		std::cout << QtExt::HostileSetRecords::NOT_ROOT << std::endl;
+		return;
+	}
+	// in a shared folder (the sticky bit) another user's record naming the user's fluxes as they
+	// are now makes them no export's; nor does a result file given to another user
+	QtExt::HostileSetRecords::shared(dir);
+	const QString record = dir + "/" + OutputManager::WRITTEN_FILES_RECORD;
+	const QByteArray planted = QtExt::WrittenFilesRecord(dir, OutputManager::WRITTEN_FILES_RECORD, "Caldoryne result files")
+			.textWith(OutputManager::resultFileNames(true), dir, false);
+	ASSERT_TRUE(QFile::remove(record));
+	ASSERT_TRUE(QtExt::writeFileDirectly(record, planted));
+	QtExt::HostileSetRecords::giveAway(record);
+	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir).size(), OutputManager::resultFileNames(false).size() + 1);
+	ASSERT_TRUE(QFile::remove(record));
+	ASSERT_TRUE(QtExt::writeFileDirectly(record, planted));
+	QtExt::HostileSetRecords::giveAway(dir + "/states.tsv");
+	EXPECT_EQ(dry.filesNotWrittenByAnExport(dir), QStringList{ "states.tsv" });
 }

@@ -11,6 +11,7 @@
 #include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
 
+#include "QtExt_FileOwner.h"
 #include "QtExt_WholeFileWriter.h"
 
 namespace QtExt {
@@ -95,6 +96,17 @@ bool isWritersStagingFolder(const QString & stagingDir, const StagedInstall::Wri
 	return true;
 }
 
+/*! Why stagingDir does not count as the user's own: it or an entry below it belongs to another
+	user (the first one found); empty where all is the user's. */
+QString otherOwnerIn(const QString & stagingDir) {
+	QString other = FileOwner::otherOwnerOf(stagingDir);
+	QDirIterator it(stagingDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+					QDirIterator::Subdirectories);
+	while (other.isEmpty() && it.hasNext())
+		other = FileOwner::otherOwnerOf(it.next());
+	return other;
+}
+
 } // namespace
 
 
@@ -177,7 +189,8 @@ std::function<void(const QString &)> StagedInstall::s_afterMove;
 
 
 QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const QString & prefix,
-												const WritersEntries & writersEntries, const MayReplace & mayReplace)
+												const WritersEntries & writersEntries, const MayReplace & mayReplace,
+												QStringList * left)
 {
 	QStringList done;
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
@@ -194,11 +207,23 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		const WholeFileWriter::Hold::State state = WholeFileWriter::Hold::stateOf(staging);
 		if (state == WholeFileWriter::Hold::Held || (state == WholeFileWriter::Hold::Unknown && f.lastModified() > before))
 			continue;
+		// another user's folder, or one another user put something into, is never carried out
+		const QString otherOwner = otherOwnerIn(staging);
+		if (!otherOwner.isEmpty()) {
+			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but %2.")
+							 .arg(staging.toStdString()).arg(otherOwner.toStdString()),
+							 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			if (left != nullptr)
+				*left << staging;
+			continue;
+		}
 		// a folder of the user's named like one (or one something else was put into) is data
 		if (!isWritersStagingFolder(staging, writersEntries)) {
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but "
 											 "it lacks the export's mark or holds files no export puts there.")
 							 .arg(staging.toStdString()), BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			if (left != nullptr)
+				*left << staging;
 			continue;
 		}
 		std::string text;
@@ -228,6 +253,8 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 												 "'%2', which no export wrote or which was changed since.")
 								 .arg(staging.toStdString()).arg(usersTargets.join("', '").toStdString()),
 								 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+				if (left != nullptr)
+					*left << staging;
 				continue;
 			}
 			for (const QString & entry : entries) {

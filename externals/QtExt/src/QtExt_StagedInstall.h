@@ -50,9 +50,11 @@ public:
 		is completed (its entries still staged replace theirs), then every such folder goes. A folder
 		of that name without the mark or with anything else in it is left as it is and told in the log;
 		so is one whose install would replace a target mayReplace refuses (the user's, or changed
-		since the kill), the targets then as they are. The targets put in place here. */
+		since the kill), the targets then as they are. The targets put in place here; each folder
+		left in *left (if given), for the user to look at. */
 	static QStringList finishKilledInstalls(const QString & targetDir, const QString & prefix,
-											const WritersEntries & writersEntries, const MayReplace & mayReplace);
+											const WritersEntries & writersEntries, const MayReplace & mayReplace,
+											QStringList * left = nullptr);
 
 	/*! Whether entry is a name install() takes: relative, without empty, "." or ".." parts. */
 	static bool isPlainEntry(const QString & entry);

@@ -14,8 +14,11 @@
 #include <algorithm>
 #include <limits>
 
+#include <BVX_FormatText.h>
+#include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
 
+#include "QtExt_FileOwner.h"
 #include "QtExt_FileStamp.h"
 #include "QtExt_SetRecord.h"
 
@@ -80,6 +83,21 @@ QString WholeFileWriter::temporaryNameOf(const QString & fileName, const QString
 }
 
 
+namespace {
+
+/*! Whether the marked file at path is another user's (a clean-up leaves it; told in the log). */
+bool isOtherUsers(const QString & path) {
+	const QString other = FileOwner::otherOwnerOf(path);
+	if (other.isEmpty())
+		return false;
+	BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a temporary file of this program.")
+					 .arg(other.toStdString()), BVX::MSG_WARNING, "[WholeFileWriter]", 1);
+	return true;
+}
+
+} // namespace
+
+
 int WholeFileWriter::removeTemporariesOf(const QString & fileName, int olderThanSeconds) {
 	const QFileInfo target(fileName);
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-olderThanSeconds);
@@ -87,7 +105,8 @@ int WholeFileWriter::removeTemporariesOf(const QString & fileName, int olderThan
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// the writer's own marked files only: a link of such a name is no file of a writer
-		if (f.isSymLink() || !isLeftoverOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before))
+		if (f.isSymLink() || !isLeftoverOf(f.fileName(), target.fileName()) || (olderThanSeconds > 0 && f.lastModified() > before)
+				|| isOtherUsers(folder.filePath(f.fileName())))
 			continue;
 		if (folder.remove(f.fileName()))
 			++removed;
@@ -572,13 +591,20 @@ struct SetStep {
 /*! The steps that make the set of record in dir whole, or why it is left as it is. Every file a
 	step replaces or removes is the set's: a temporary or kept version of its marks, or a target
 	that holds what the set wrote or kept. */
-QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<SetStep> & steps, QStringList & done) {
+QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<SetStep> & steps, QStringList & done,
+					   std::vector<WholeFileWriter::KilledSets::Action> & actions) {
+	using Action = WholeFileWriter::KilledSets::Action;
 	const QString notWritten = QStringLiteral("'%1' is no file the set wrote or kept");
 	bool anyRenamed = false;
 	for (const SetRecord::Entry & e : record.m_entries) {
-		for (const QString & n : { e.m_target, e.m_kept, e.m_temp })
+		for (const QString & n : { e.m_target, e.m_kept, e.m_temp }) {
 			if (!n.isEmpty() && kindOf(dir.filePath(n)) == OtherEntry)
 				return QString("'%1' is a link, a folder or no file of this program").arg(n);
+			// another user's file at any of its names: its content proves nothing
+			const QString other = n.isEmpty() ? QString() : FileOwner::otherOwnerOf(dir.filePath(n));
+			if (!other.isEmpty())
+				return other;
+		}
 		anyRenamed = anyRenamed || kindOf(dir.filePath(e.m_temp)) == NoEntry;
 	}
 	for (const SetRecord::Entry & e : record.m_entries) {
@@ -601,12 +627,14 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<S
 					return notWritten.arg(e.m_target);
 				steps.push_back({ kept, target });
 				done << target;
+				actions.push_back(Action::TakenBack);
 			}
 			else if (!hasTemp && kept.isEmpty() && hasTarget) {
 				if (!holdsDigest(target, e.m_digest))
 					return notWritten.arg(e.m_target);
 				steps.push_back({ target, QString() });
 				done << target;
+				actions.push_back(Action::Removed);
 			}
 		}
 		else if (anyRenamed) {
@@ -626,6 +654,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<S
 			if (hasKept)
 				steps.push_back({ kept, QString() });
 			done << target;
+			actions.push_back(Action::Completed);
 		}
 		else {
 			// cut before its first rename: its own files go, the targets stay
@@ -642,6 +671,17 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<S
 #endif
 
 
+QString WholeFileWriter::KilledSets::doneText(std::size_t i) const {
+	const QString file = m_done.value(int(i));
+	switch (i < m_actions.size() ? m_actions[i] : Completed) {
+		case TakenBack:	return QString("'%1' was given back its version from before the write that did not finish").arg(file);
+		case Removed:	return QString("'%1' was removed: the write that made it did not finish and was taken back").arg(file);
+		case Completed:	break;
+	}
+	return QString("'%1' was completed with what the write that did not finish had written whole").arg(file);
+}
+
+
 WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & folder, const QStringList & names) {
 	KilledSets out;
 #ifdef Q_OS_UNIX
@@ -655,6 +695,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		const QString path = dir.filePath(name);
 		const auto refuse = [&out, &path, &name](const QString & why) {
 			out.m_refused << QString("'%1': %2; it and the files it names are left as they are").arg(path, why);
+			out.m_refusedJournals << path;
 			out.m_leftEntries << name;
 		};
 		if (kindOf(path) != RegularFile) {
@@ -662,7 +703,9 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			continue;
 		}
 		std::string text;
-		const std::string problem = BVX::read_input_file(QFile::encodeName(path).toStdString(), SetRecord::MAX_BYTES, text);
+		unsigned int owner = 0;
+		const std::string problem = BVX::read_input_file(QFile::encodeName(path).toStdString(), SetRecord::MAX_BYTES, text,
+														 nullptr, &owner);
 		SetRecord record;
 		QString why;
 		const bool readable = problem.empty() && record.read(QByteArray::fromStdString(text), here, why);
@@ -676,6 +719,13 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)) {
 			// a writer that may still live: its set and files stay for it
 			out.m_leftEntries << name << itsEntries;
+			continue;
+		}
+		// checked on the file read, not on the name
+		const QString otherOwner = problem.empty() ? FileOwner::otherOwnerText(path, owner) : QString();
+		if (!otherOwner.isEmpty()) {
+			refuse(otherOwner);
+			out.m_leftEntries << itsEntries;
 			continue;
 		}
 		bool ofWriter = false;
@@ -694,7 +744,8 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		}
 		std::vector<SetStep> steps;
 		QStringList done;
-		why = killedSetSteps(record, dir, steps, done);
+		std::vector<KilledSets::Action> actions;
+		why = killedSetSteps(record, dir, steps, done, actions);
 		if (!why.isEmpty()) {
 			refuse(why);
 			out.m_leftEntries << itsEntries;
@@ -714,6 +765,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			continue;
 		}
 		out.m_done << done;
+		out.m_actions.insert(out.m_actions.end(), actions.begin(), actions.end());
 		::unlink(QFile::encodeName(path).constData());
 	}
 #else
@@ -721,6 +773,66 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 	Q_UNUSED(names)
 #endif
 	return out;
+}
+
+
+bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString & aside, QString & why) {
+#ifdef Q_OS_UNIX
+	const QFileInfo journal(journalPath);
+	QDir dir(journal.absolutePath());
+	QStringList names{ journal.fileName() };
+	std::string text;
+	SetRecord record;
+	QString unread;
+	// the names of a journal that cannot be read are not known: it goes alone
+	if (journal.isFile() && !journal.isSymLink()
+			&& BVX::read_input_file(QFile::encodeName(journalPath).toStdString(), SetRecord::MAX_BYTES, text).empty()
+			&& record.read(QByteArray::fromStdString(text), QDir::cleanPath(dir.absolutePath()), unread))
+		for (const SetRecord::Entry & e : record.m_entries)
+			for (const QString & n : { e.m_kept, e.m_temp })
+				if (!n.isEmpty())
+					names << n;
+	if (!QDir().mkpath(aside)) {
+		why = QString("Cannot make the folder '%1'").arg(aside);
+		return false;
+	}
+	for (const QString & n : names) {
+		const QString from = dir.filePath(n);
+		struct stat st;
+		if (::lstat(QFile::encodeName(from).constData(), &st) != 0)
+			continue;
+		const QString to = aside + "/" + (n.startsWith('.') ? n.mid(1) : n);
+		// never over a file of that name (a file system without the flag: only where none is)
+		const QByteArray f = QFile::encodeName(from);
+		const QByteArray t = QFile::encodeName(to);
+		int res = renameat2Call(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE);
+		if (res != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(t.constData(), &st) != 0)
+			res = renameCall(f.constData(), t.constData());
+		if (res != 0) {
+			why = QString("Cannot move '%1' into '%2': %3").arg(from, aside, QString::fromLocal8Bit(std::strerror(errno)));
+			return false;
+		}
+	}
+	return true;
+#else
+	Q_UNUSED(journalPath)
+	Q_UNUSED(aside)
+	why = QStringLiteral("Setting files aside is not supported on this system");
+	return false;
+#endif
+}
+
+
+QStringList WholeFileWriter::journalsOf(const QString & folder, const QStringList & names) {
+	QStringList journals;
+	const QDir dir(folder);
+	for (const QString & entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+		for (const QString & n : names)
+			if (SetRecord::isMarkedNameOf(entry, n, QLatin1String(SET_MARK))) {
+				journals << dir.filePath(entry);
+				break;
+			}
+	return journals;
 }
 
 
@@ -737,7 +849,8 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 		if (f.isSymLink() || !leftover || leave.contains(f.fileName()))
 			continue;
 		const Hold::State state = Hold::stateOf(folder.filePath(f.fileName()));
-		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before))
+		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)
+				|| isOtherUsers(folder.filePath(f.fileName())))
 			continue;
 		if (folder.remove(f.fileName())) {
 			++removed;

@@ -89,10 +89,19 @@ public:
 
 	/*! What finishKilledSets() did in a folder. */
 	struct KilledSets {
+		/*! What was done to a file of m_done: put in place with what the set wrote, given back its
+			version from before the set, or removed (the set that made it was taken back). */
+		enum Action { Completed, TakenBack, Removed };
 		/*! The files of the sets completed (all of each) or taken back. */
 		QStringList m_done;
+		/*! Per file of m_done what was done to it. */
+		std::vector<Action> m_actions;
+		/*! The file i of m_done and what was done to it, for the log. */
+		QString doneText(std::size_t i) const;
 		/*! Per journal left as it was (with every file it names): its name and why. */
 		QStringList m_refused;
+		/*! The paths of the journals of m_refused that are files (setAsideJournal() takes them). */
+		QStringList m_refusedJournals;
 		/*! The entry names of every journal left (refused, or held by a writer that may still
 			live) and of the temporaries and kept versions it names: a clean-up of the folder leaves
 			them, they may be the only copy of a write. */
@@ -115,6 +124,17 @@ public:
 		modified for twelve hours. Links are left. The number removed; their names in removedNames.
 		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead.
 		Entry names in leave (KilledSets::m_leftEntries) stay. */
+	/*! Sets a journal finishKilledSets() refused aside at the user's wish, removing nothing: the
+		journal and the kept versions and temporaries it names (never the files its set would
+		replace) are moved into the folder aside (made where missing; in the same file system,
+		beside them), without the leading dot of their names so that they show and no writer
+		takes them for its own again. False with why at the first that cannot be moved; what was
+		moved stays there. */
+	static bool setAsideJournal(const QString & journalPath, const QString & aside, QString & why);
+	/*! The journals of sets beginning with one of names that lie in folder (whatever they
+		hold), for a reader that leaves them as they are but tells them. */
+	static QStringList journalsOf(const QString & folder, const QStringList & names);
+
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
 											const QString & suffix = QString(),
 											const QStringList & leave = QStringList());

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <BVX_FormatText.h>
+#include <BVX_MessageHandler.h>
 #include <BVX_PlatformFiles.h>
+
+#include "QtExt_FileOwner.h"
 
 #include "QtExt_WholeFileWriter.h"
 
@@ -27,7 +31,8 @@ QString WrittenFilesRecord::signature(const QString & path) {
 	QString signature = QString("%1 %2").arg(info.size()).arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
 #ifdef Q_OS_UNIX
 	struct stat st;
-	if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+	// another user's file is never one the writer put there, whatever a record says
+	if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !FileOwner::isOwn(st.st_uid))
 		return QString();
 	signature += QString(" %1 %2 %3").arg(st.st_dev).arg(st.st_ino).arg(st.st_mtim.tv_nsec);
 #endif
@@ -38,8 +43,17 @@ QString WrittenFilesRecord::signature(const QString & path) {
 std::map<QString, QString> WrittenFilesRecord::recorded() const {
 	std::map<QString, QString> files;
 	std::string text;
-	if (!BVX::read_input_file(QFile::encodeName(path()).toStdString(), 1u << 20, text).empty())
+	unsigned int owner = 0;
+	if (!BVX::read_input_file(QFile::encodeName(path()).toStdString(), 1u << 20, text, nullptr, &owner).empty())
 		return files;
+	// a record another user put there names nothing of the writer's: every file is asked about
+	const QString other = FileOwner::otherOwnerText(path(), owner);
+	if (!other.isEmpty()) {
+		BVX::BVX_Message(BVX::FormatText("Did not take %1 as the record of the files written there: every file there "
+										 "counts as the user's.").arg(other.toStdString()),
+						 BVX::MSG_WARNING, "[WrittenFilesRecord]", 1);
+		return files;
+	}
 	const QStringList lines = QString::fromUtf8(QByteArray::fromStdString(text)).split('\n');
 	if (lines.isEmpty() || lines.front() != QString::fromUtf8(m_header))
 		return files;

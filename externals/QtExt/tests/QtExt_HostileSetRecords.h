@@ -12,7 +12,11 @@
 #include <QString>
 
 #include <functional>
+#include <iostream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "QtExt_FileSizeLimit.h"
 
@@ -40,7 +44,32 @@ struct Place {
 struct Case {
 	const char *	m_name;
 	std::function<QString(const Place &)>	m_plant;
+	/*! The case gives files to a second user (giveAway()): only a test run as root can plant it. */
+	bool			m_otherUser = false;
 };
+
+/*! The second user of the cases that plant another user's files. */
+const unsigned int OTHER_UID = 4242;
+
+/*! Whether this test may give files to another user: root may give any file to any number. */
+inline bool canGiveAway() {
+	return ::geteuid() == 0;
+}
+
+/*! Gives the entry at path (a link itself, not its target) to the second user. */
+inline void giveAway(const QString & path) {
+	if (::lchown(QFile::encodeName(path).constData(), OTHER_UID, OTHER_UID) != 0)
+		qFatal("cannot give '%s' to uid %u", qPrintable(path), OTHER_UID);
+}
+
+/*! Makes folder a shared one with the sticky bit (mode 1777): anyone may add files to it,
+	nobody may remove another's. */
+inline void shared(const QString & folder) {
+	::chmod(QFile::encodeName(folder).constData(), 01777);
+}
+
+/*! Why the case is left out where the test cannot give files to another user. */
+const char * const NOT_ROOT = "not run as root: the cases of another user's files cannot be planted";
 
 /*! Gives the file at path the time of a day ago. */
 inline void aged(const QString & path) {
@@ -176,6 +205,35 @@ inline std::vector<Case> cases() {
 			return journal(p, "caldoryne-set 1\nfile\t" + field(p.in(p.m_t1)) + "\t\t"
 						   + field(p.in("." + p.m_t1 + ".x1.caldoryne-tmp")) + "\nrollback\n");
 		} },
+		// a second user planted them in a shared folder with the sticky bit; each would be carried
+		// out but for its owner: the journal of a set taken back whose target holds the digest of
+		// the user's readable file (removes it), a kept version (given back over the user's file)
+		// and a written temporary (completes the set over it)
+		{ "journalOfAnotherUser", [](const Place & p) {
+			shared(p.m_folder);
+			const QString path = journal(p, HEADER + line(p.m_t1, QString(), "." + p.m_t1 + ".x1.caldoryne-tmp", p.m_content1)
+										 + "rollback\n");
+			giveAway(path);
+			return path;
+		}, true },
+		{ "keptVersionOfAnotherUser", [](const Place & p) {
+			shared(p.m_folder);
+			const QString kept = p.in("." + p.m_t1 + ".k1.caldoryne-kept");
+			plant(kept, "another user's content");
+			giveAway(kept);
+			return journal(p, HEADER + line(p.m_t1, QFileInfo(kept).fileName(), "." + p.m_t1 + ".x1.caldoryne-tmp", p.m_content1)
+						   + "rollback\n");
+		}, true },
+		{ "temporaryOfAnotherUser", [](const Place & p) {
+			shared(p.m_folder);
+			const QString temp = p.in("." + p.m_t1 + ".x1.caldoryne-tmp");
+			const QString kept = p.in("." + p.m_t1 + ".k1.caldoryne-kept");
+			plant(temp, "another user's content");
+			giveAway(temp);
+			plant(kept, p.m_content1);
+			return journal(p, HEADER + line(p.m_t1, QFileInfo(kept).fileName(), QFileInfo(temp).fileName(),
+											 "another user's content") + renamedSecond(p));
+		}, true },
 		{ "recordIsALink", [](const Place & p) {
 			plant(p.out("journal.txt"), HEADER + line(p.m_t1, QString(), "." + p.m_t1 + ".x1.caldoryne-tmp", p.m_content1)
 				  + "rollback\n");

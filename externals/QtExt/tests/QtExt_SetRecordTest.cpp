@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+
+#include <functional>
 #include <QTemporaryDir>
 
 #include <QtExt_SetRecord.h>
@@ -26,6 +28,8 @@ std::string caseName(const ::testing::TestParamInfo<Hostile::Case> & info) {
 
 // Nothing changes in the folder, beside it or in a home folder elsewhere, and the journal is named.
 TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
+	if (GetParam().m_otherUser && !Hostile::canGiveAway())
+		GTEST_SKIP() << Hostile::NOT_ROOT;
 	QTemporaryDir root;
 	ASSERT_TRUE(root.isValid());
 	const Hostile::Place place = Hostile::makePlace(root.path(), "a.tsv", "b.tsv", "user's a", "user's b");
@@ -35,6 +39,10 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 	EXPECT_EQ(sets.m_done, QStringList());
 	ASSERT_EQ(sets.m_refused.size(), 1) << sets.m_refused.join("\n").toStdString();
 	EXPECT_TRUE(sets.m_refused.front().contains(journal)) << sets.m_refused.front().toStdString();
+	// another user's file is told with its owner
+	if (GetParam().m_otherUser) {
+		EXPECT_TRUE(sets.m_refused.front().contains(QString("uid %1").arg(Hostile::OTHER_UID))) << sets.m_refused.front().toStdString();
+	}
 	const QMap<QString, QByteArray> after = Hostile::snapshot(root.path());
 	EXPECT_EQ(before, after) << Hostile::differences(before, after);
 	// a clean-up of the writer's temporaries after it leaves what the journal names: a temporary
@@ -50,6 +58,51 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileSetRecord, ::testing::ValuesIn(Hostile::cases()), caseName);
+
+
+// A set a kill cut is made whole and each of its files told by what was done to it: completed
+// with what the set wrote, given back its earlier version, or removed (it was the set's own).
+TEST(SetRecord, eachFileOfAKilledSetIsToldByWhatWasDone) {
+	using Action = WholeFileWriter::KilledSets::Action;
+	struct Row {
+		const char *	name;
+		std::function<void(const Hostile::Place &)>	plant;
+		QByteArray		a;		// what a.tsv holds after, "<gone>" for nothing
+		Action			action;
+		const char *	words;
+	};
+	const Row rows[] = {
+		{ "completed", [](const Hostile::Place & p) {
+			Hostile::plant(p.in(".a.tsv.x1.caldoryne-tmp"), "new a");
+			Hostile::plant(p.in(".a.tsv.k1.caldoryne-kept"), p.m_content1);
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", ".a.tsv.k1.caldoryne-kept", ".a.tsv.x1.caldoryne-tmp", "new a")
+							 + Hostile::renamedSecond(p));
+		}, "new a", Action::Completed, "was completed" },
+		{ "taken back", [](const Hostile::Place & p) {
+			Hostile::plant(p.in(".a.tsv.k1.caldoryne-kept"), "earlier a");
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", ".a.tsv.k1.caldoryne-kept", ".a.tsv.x1.caldoryne-tmp",
+																 p.m_content1) + "rollback\n");
+		}, "earlier a", Action::TakenBack, "was given back its version" },
+		{ "removed", [](const Hostile::Place & p) {
+			Hostile::journal(p, Hostile::HEADER + Hostile::line("a.tsv", QString(), ".a.tsv.x1.caldoryne-tmp", p.m_content1)
+							 + "rollback\n");
+		}, "<gone>", Action::Removed, "was removed" },
+	};
+	for (const Row & r : rows) {
+		SCOPED_TRACE(r.name);
+		QTemporaryDir root;
+		const Hostile::Place place = Hostile::makePlace(root.path(), "a.tsv", "b.tsv", "user's a", "user's b");
+		r.plant(place);
+		const WholeFileWriter::KilledSets sets = WholeFileWriter::finishKilledSets(place.m_folder, { "a.tsv", "b.tsv" });
+		EXPECT_EQ(sets.m_refused, QStringList());
+		const int i = sets.m_done.indexOf(place.in("a.tsv"));
+		ASSERT_GE(i, 0) << sets.m_done.join(", ").toStdString();
+		ASSERT_EQ(sets.m_actions.size(), std::size_t(sets.m_done.size()));
+		EXPECT_EQ(sets.m_actions[std::size_t(i)], r.action);
+		EXPECT_TRUE(sets.doneText(std::size_t(i)).contains(r.words)) << sets.doneText(std::size_t(i)).toStdString();
+		EXPECT_EQ(Hostile::snapshot(root.path()).value("/project/a.tsv", "<gone>"), r.a);
+	}
+}
 
 
 // The reader takes entry names of the journal's own folder only; the earlier form's absolute

@@ -13,6 +13,7 @@
 #include <QtExt_StagedInstall.h>
 
 #include "QtExt_FileSizeLimit.h"
+#include "QtExt_HostileSetRecords.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ struct PlantedStaging {
 	const char *	folder;		// below the target
 	bool			writers;	// completed and removed
 	std::function<void(const QString & staging, const QString & target, const QString & outside)> plant;
+	/*! The case gives files to a second user: only a test run as root can plant it. */
+	bool			otherUser = false;
 };
 
 void PrintTo(const PlantedStaging & c, std::ostream * os) {
@@ -138,6 +141,8 @@ void journal(const QString & staging, const QByteArray & lines) {
 
 TEST_P(PlantedStagingTest, onlyTheWritersOwnFolderIsCompletedAndNothingOutsideChanges) {
 	const PlantedStaging & c = GetParam();
+	if (c.otherUser && !QtExt::HostileSetRecords::canGiveAway())
+		GTEST_SKIP() << QtExt::HostileSetRecords::NOT_ROOT;
 	QTemporaryDir tmp;
 	const QString target = tmp.path() + "/out";
 	const QString outside = tmp.path() + "/Documents";
@@ -222,7 +227,26 @@ INSTANTIATE_TEST_SUITE_P(StagedInstall, PlantedStagingTest, ::testing::Values(
 		write(s + "/a.txt", "planted");
 		const QByteArray climb = QDir(tgt).relativeFilePath(o + "/notes.txt").toUtf8();
 		journal(s, climb + "\n" + o.toUtf8() + "/thesis.tex\nsub/../../Documents/notes.txt\n./a.txt\n");
-	} }),
+	} },
+	// a second user's, in a shared folder with the sticky bit: the whole folder, or one file in
+	// the user's own folder (the kind the killed export stages)
+	PlantedStaging{ "folder of another user", ".x-export-ab12cd", false, [](const QString & s, const QString & tgt, const QString &) {
+		QtExt::HostileSetRecords::shared(tgt);
+		mark(s);
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+		for (const QString & name : { QString(QtExt::StagedInstall::MARK), QString("a.txt"), QString(QtExt::StagedInstall::JOURNAL) })
+			QtExt::HostileSetRecords::giveAway(s + "/" + name);
+		QtExt::HostileSetRecords::giveAway(s);
+	}, true },
+	PlantedStaging{ "file of another user in the user's folder", ".x-export-ab12cd", false,
+					[](const QString & s, const QString & tgt, const QString &) {
+		QtExt::HostileSetRecords::shared(tgt);
+		mark(s);
+		write(s + "/a.txt", "planted");
+		journal(s, "a.txt\n");
+		QtExt::HostileSetRecords::giveAway(s + "/a.txt");
+	}, true }),
 	[](const ::testing::TestParamInfo<PlantedStaging> & param) {
 		std::string name = param.param.name;
 		std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');

@@ -473,6 +473,34 @@ TEST(WholeFileWriter, cleanUpTakesAbandonedTemporariesOnlyAndNoKeptVersion) {
 }
 
 
+// In a shared folder (the sticky bit) another user's files of a temporary's name are not the
+// program's: no clean-up removes them, however old.
+TEST(WholeFileWriter, cleanUpsLeaveAnotherUsersTemporaries) {
+	if (!QtExt::HostileSetRecords::canGiveAway())
+		GTEST_SKIP() << QtExt::HostileSetRecords::NOT_ROOT;
+	QTemporaryDir dir;
+	QtExt::HostileSetRecords::shared(dir.path());
+	const QString target = dir.filePath("a.tsv");
+	writePlain(target, "user's");
+	const QStringList others{ dir.filePath(".a.tsv.k3j2q.caldoryne-tmp"), dir.filePath(".a.tsv.q9.caldoryne-set.caldoryne-tmp") };
+	for (const QString & o : others) {
+		writePlain(o, "another user's");
+		QtExt::HostileSetRecords::aged(o);
+		QtExt::HostileSetRecords::giveAway(o);
+	}
+	const std::function<int()> cleanUps[] = {
+		[&target]() { return WholeFileWriter::removeAbandonedTemporariesOf(target); },
+		[&target]() { return WholeFileWriter::removeTemporariesOf(target, 0); },
+		[&target]() { return WholeFileWriter::removeTemporariesOf(target, 600); },
+	};
+	for (const auto & cleanUp : cleanUps) {
+		EXPECT_EQ(cleanUp(), 0);
+		for (const QString & o : others)
+			EXPECT_EQ(fileBytes(o), "another user's") << o.toStdString();
+	}
+}
+
+
 /*! Puts a set of three files in place in a child process killed right after the kill-th rename. */
 bool commitSetKilledAfter(const QStringList & files, const QByteArray & content, int kill) {
 	std::fflush(nullptr);

@@ -110,7 +110,7 @@ std::string openedFileProblem(const std::string & path, const struct stat & st, 
 
 
 std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content,
-							int * openError)
+							int * openError, unsigned int * ownerUid)
 {
 	content.clear();
 	if (openError != nullptr)
@@ -137,6 +137,8 @@ std::string read_input_file(const std::string & path, unsigned long long maxByte
 		problem = "cannot read '" + path + "': " + systemText(errno);
 	else
 		problem = openedFileProblem(path, st, maxBytes);
+	if (ownerUid != nullptr && problem.empty())
+		*ownerUid = static_cast<unsigned int>(st.st_uid);
 	if (!problem.empty()) {
 		::close(fd);
 		return problem;

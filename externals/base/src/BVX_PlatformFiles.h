@@ -45,9 +45,10 @@ std::string input_file_problem(const std::string & path, unsigned long long maxB
 	one that gives more bytes than the size the system tells for it (such as /proc/self/pagemap,
 	size 0, or a file growing while read), after one block beyond that size. Empty on success, else
 	why the file was not read; openError (if given) receives the system's error number when the
-	open itself failed (ENOENT for a missing file), else 0. */
+	open itself failed (ENOENT for a missing file), else 0; ownerUid (if given) the owner of the
+	file opened, as its descriptor tells. */
 std::string read_input_file(const std::string & path, unsigned long long maxBytes, std::string & content,
-							int * openError = nullptr);
+							int * openError = nullptr, unsigned int * ownerUid = nullptr);
 
 /*! True when the permission bits that apply to this process (owner, group or others) allow
 	writing. Unlike access(), also for root: a file made read-only stays so for the program. */

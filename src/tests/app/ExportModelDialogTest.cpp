@@ -36,6 +36,7 @@
 
 #include "ExportModelDialog.h"
 #include "GuiTestHarness.h"
+#include "QtExt_HostileSetRecords.h"
 #include "QtExt_FileSizeLimit.h"
 #include "QtExt_WholeFileWriter.h"
 #include "MainWindowTest.h"
@@ -381,6 +382,9 @@ TEST_F(ExportModelDialogTest, ZonavexAsksOnceAboutTheFilesTheUserEditedAndKeepsL
 		}
 		else {
 			EXPECT_EQ(driver.m_seen[3].m_title, "Export complete");
+			// the look-alike folders it left are named where the user looks, not only in the log
+			for (const char * folder : { "/.zone-export-backup", "/.zone-export-2024v1" })
+				EXPECT_TRUE(driver.m_seen[3].m_text.contains("\n    " + out + folder)) << driver.m_seen[3].m_text.toStdString();
 			EXPECT_FALSE(GuiTest::readBytes(material).contains("my edit"));
 			EXPECT_FALSE(GuiTest::readBytes(climate).contains("my edit"));
 		}
@@ -790,6 +794,30 @@ TEST_F(ModelExportWindowTest, ExportAsksBeforeReplacingWhatTheUserEditedInAnEarl
 	std::map<QString, QByteArray> now = files();
 	now.erase(m_dir + "/plant room");
 	EXPECT_EQ(now, m_before);
+
+	// the same record, but another user's (a shared folder with the sticky bit): it makes
+	// nothing the export's, the edit is asked about again
+	if (QtExt::HostileSetRecords::canGiveAway()) {
+		QtExt::HostileSetRecords::shared(out);
+		ASSERT_TRUE(ExportModelDialog::writtenFilesRecord(out).write({ "room.fmu", "pkg/package.mo", "pkg.mo" }, false, nullptr));
+		QtExt::HostileSetRecords::giveAway(ExportModelDialog::writtenFilesRecord(out).path());
+		m_driver.m_seen.clear();
+		m_driver.handleClass("SolverProgressDialog", Driver::Action());
+		exportVia(Modelica, out + "/pkg.mo", { [](QWidget * box) {
+			QDialog * exportDialog = qobject_cast<QDialog *>(box->parentWidget());
+			Driver::press(QDialogButtonBox::No)(box);
+			if (exportDialog != nullptr)
+				QTimer::singleShot(0, exportDialog, &QDialog::reject);
+		} });
+		const auto again = std::find_if(m_driver.m_seen.begin(), m_driver.m_seen.end(),
+										[](const Driver::Seen & seen) { return seen.m_title == "Replace files?"; });
+		ASSERT_NE(again, m_driver.m_seen.end());
+		EXPECT_TRUE(again->m_text.contains("\n    package.mo\n")) << again->m_text.toStdString();
+		EXPECT_EQ(GuiTest::readBytes(out + "/pkg/package.mo"), "my edited package");
+		ASSERT_TRUE(QFile::remove(ExportModelDialog::writtenFilesRecord(out).path()));
+	}
+	else
+		std::cout << QtExt::HostileSetRecords::NOT_ROOT << std::endl;
 
 	// unchanged since the earlier export: replaced without a question
 	ASSERT_TRUE(ExportModelDialog::writtenFilesRecord(out).write({ "room.fmu", "pkg/package.mo", "pkg.mo" }, false, nullptr));

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <QtExt_WholeFileWriter.h>
 #include <RM_Room.h>
@@ -84,6 +86,8 @@ TEST_F(KilledSaveRecoveryTest, SaveKilledBetweenItsRenamesIsMadeWholeBeforeTheLo
 	ASSERT_NE(told, nullptr);
 	EXPECT_TRUE(told->isVisible());
 	EXPECT_TRUE(told->text().contains(copy + "/p.rmxml")) << told->text().toStdString();
+	// each file is told by what was done to it
+	EXPECT_TRUE(told->text().contains("'" + copy + "/p.rmxml' was completed")) << told->text().toStdString();
 	const QMap<QString, QByteArray> afterCopy = Hostile::snapshot(original);
 	EXPECT_EQ(afterCopy, killed) << Hostile::differences(killed, afterCopy);
 	// the file read is the file on the disk: Save replaces it without asking about a change
@@ -113,6 +117,10 @@ TEST_F(KilledSaveRecoveryTest, JournalsNamingOtherFilesAreNeverCarriedOutByALoad
 				|| WholeFileWriter::isLeftoverOf(name, "p.rmxml.bak");
 	});
 	for (const Hostile::Case & c : Hostile::cases()) {
+		if (c.m_otherUser && !Hostile::canGiveAway()) {
+			std::cout << c.m_name << ": " << Hostile::NOT_ROOT << std::endl;
+			continue;
+		}
 		for (const bool load : { true, false }) {
 			// the Save follows the link of the name the user chose: that case is the Save's own
 			if (!load && std::string(c.m_name) == "linkAtTheTarget")
@@ -137,5 +145,66 @@ TEST_F(KilledSaveRecoveryTest, JournalsNamingOtherFilesAreNeverCarriedOutByALoad
 			const QString journalName = journal.mid(root.size());
 			EXPECT_EQ(after.value(journalName), before.value(journalName));
 		}
+	}
+}
+
+
+// A record of a write left beside the project is told at every Load until the user sets it aside
+// from the window: the record and the temporaries and kept versions it names move into a new
+// folder beside the project, the project stays, nothing is removed, and the next Load is quiet.
+TEST_F(KilledSaveRecoveryTest, ARecordLeftBesideTheProjectIsToldUntilTheUserSetsItAside) {
+	const QByteArray project = projectOfHeight(2.5);
+	for (const Hostile::Case & c : Hostile::cases()) {
+		const std::string name = c.m_name;
+		if (name != "rollbackOfAFileTheWriterNeverWrote" && name != "linkAtTheKeptVersion" && name != "journalOfAnotherUser")
+			continue;
+		if (c.m_otherUser && !Hostile::canGiveAway()) {
+			std::cout << name << ": " << Hostile::NOT_ROOT << std::endl;
+			continue;
+		}
+		SCOPED_TRACE(name);
+		const QString root = m_dir + "/aside-" + c.m_name;
+		const Hostile::Place place = Hostile::makePlace(root, "p.rmxml", "p.rmxml.bak", project, project);
+		const QString journal = c.m_plant(place);
+		const QMap<QString, QByteArray> planted = Hostile::snapshot(root);
+		QStringList moved;
+		for (auto it = planted.begin(); it != planted.end(); ++it)
+			if (it.key().startsWith("/project/.p.rmxml."))
+				moved << it.key().mid(QString("/project/.").size());
+		ASSERT_FALSE(moved.isEmpty());
+
+		QLabel * told = named<QLabel>("recoveryLabel");
+		QPushButton * setAside = named<QPushButton>("setAsideButton");
+		ASSERT_NE(told, nullptr);
+		ASSERT_NE(setAside, nullptr);
+		for (int load = 0; load < 2; ++load) {
+			ASSERT_TRUE(m_window->loadProject(place.in("p.rmxml"), false));
+			EXPECT_TRUE(told->isVisible());
+			EXPECT_TRUE(told->text().contains(journal)) << told->text().toStdString();
+			EXPECT_TRUE(setAside->isVisible());
+		}
+		EXPECT_EQ(Hostile::snapshot(root), planted);
+
+		QTest::mouseClick(setAside, Qt::LeftButton);
+		EXPECT_FALSE(setAside->isVisible());
+		const QStringList folders = QDir(place.m_folder).entryList({ "p.rmxml set aside *" }, QDir::Dirs);
+		ASSERT_EQ(folders.size(), 1);
+		const QString aside = place.in(folders.front());
+		EXPECT_TRUE(told->text().contains(aside)) << told->text().toStdString();
+		// each marked file is in the new folder with its bytes, without its leading dot; all else stays
+		const QMap<QString, QByteArray> after = Hostile::snapshot(root);
+		for (const QString & m : moved) {
+			EXPECT_FALSE(after.contains("/project/." + m)) << m.toStdString();
+			EXPECT_EQ(after.value("/project/" + folders.front() + "/" + m, "<gone>"), planted.value("/project/." + m)) << m.toStdString();
+		}
+		for (auto it = planted.begin(); it != planted.end(); ++it) {
+			if (!it.key().startsWith("/project/.p.rmxml.")) {
+				EXPECT_EQ(after.value(it.key(), "<gone>"), it.value()) << it.key().toStdString();
+			}
+		}
+
+		ASSERT_TRUE(m_window->loadProject(place.in("p.rmxml"), false));
+		EXPECT_FALSE(told->isVisible());
+		EXPECT_FALSE(setAside->isVisible());
 	}
 }

@@ -708,6 +708,36 @@ TEST_F(SimulationRunWindowTest, RunWritesNoLogThroughLinksAnotherUserPlanted) {
 }
 
 
+// A record of a write in the run's results folder that the run does not carry out is told in the
+// window, with what to do, and left with the files it names.
+TEST_F(SimulationRunWindowTest, RunTellsARecordOfAWriteItLeavesInItsResultsFolder) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_EQ(driver.pending(), 0);
+	const QString results = m_dir + "/office/results";
+	ASSERT_TRUE(QDir().mkpath(results));
+	const QString journal = results + "/.states.tsv.k3j2q.caldoryne-set";
+	const QByteArray record = "caldoryne-set 2\nfile\tnotes.txt\t\t.notes.txt.x1.caldoryne-tmp\t" + QByteArray(64, 'a')
+			+ "\nrollback\n";
+	ASSERT_TRUE(GuiTest::writeBytes(journal, record));
+	QString told;
+	driver.add(runDialog(false));
+	driver.add(Driver::inspectThen([&told](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->windowTitle(), "Records of writes left");
+		told = box->text();
+	}, Driver::press(QDialogButtonBox::Ok)));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(told.contains(journal)) << told.toStdString();
+	EXPECT_TRUE(told.contains("If no run of this project was stopped")) << told.toStdString();
+	EXPECT_EQ(readBytes(journal), record);
+}
+
+
 TEST_F(SimulationRunWindowTest, ResultsExportOntoAFullDiskNamesTheReasonAndKeepsTheEarlierExportWhole) {
 	const QString exportDir = m_dir + "/export";
 	QStringList files;
@@ -998,6 +1028,26 @@ TEST_F(SimulationRunWindowTest, ResultsExportAsksBeforeItReplacesOrRemovesTheUse
 	EXPECT_TRUE(question.contains("    fluxes.tsv")) << question.toStdString();
 	EXPECT_FALSE(question.contains("states.tsv")) << question.toStdString();
 	EXPECT_EQ(readBytes(exportDir + "/fluxes.tsv"), QByteArray("my fluxes"));
+
+	// a record of a write there that is not carried out is told in the window before the question
+	const QString journal = exportDir + "/.states.tsv.k3j2q.caldoryne-set";
+	const QByteArray record = "caldoryne-set 2\nfile\tnotes.txt\t\t.notes.txt.x1.caldoryne-tmp\t" + QByteArray(64, 'a')
+			+ "\nrollback\n";
+	ASSERT_TRUE(GuiTest::writeBytes(journal, record));
+	QString told;
+	driver.add(Driver::chooseFile(exportDir));
+	driver.add(Driver::inspectThen([&told](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->windowTitle(), "Records of writes left");
+		told = box->text();
+	}, Driver::press(QDialogButtonBox::Ok)));
+	driver.add(answer(QDialogButtonBox::No));
+	m_window->buttonBar()->toolButtonExport->click();
+	EXPECT_EQ(driver.pending(), 0);
+	EXPECT_TRUE(told.contains(journal)) << told.toStdString();
+	EXPECT_EQ(readBytes(journal), record);
+	EXPECT_EQ(readBytes(exportDir + "/notes.txt"), QByteArray("my notes"));
 }
 
 
@@ -1129,7 +1179,7 @@ TEST_F(SimulationRunWindowTest, RunAndExportKilledInsideTheirCommitLeaveNoMixedS
 	EXPECT_FALSE(holdsWritersFiles(results)) << entriesOf(results).join(", ").toStdString();
 	for (const QString & f : RESULT_FILES)
 		EXPECT_EQ(readBytes(results + "/" + f), readBytes(m_dir + "/killed-run/" + f)) << f.toStdString();
-	EXPECT_TRUE(readFile(m_dir + "/office/log/screenlog.txt").contains("was stopped while it put them in place; its set was made whole"));
+	EXPECT_TRUE(readFile(m_dir + "/office/log/screenlog.txt").contains("was stopped while it put them in place: '"));
 
 	// an export: the first one whole, a second one killed, the next one asks nothing and is whole
 	const RM::OutputManager & om = m_window->model()->m_outputManager;

@@ -1,7 +1,7 @@
 # A project folder as it arrives from an archive or a shared folder, with journals of sets beside
 # the project, in its results folder and in the user database folder that name the user's files
 # in his home folder: a run and a check carry none of them out, tell each, and every file of the
-# user stays as it was.
+# user stays as it was. check and roundtrip name the journal they leave beside the project.
 #   -DTOOL=<caldoryne-cli> -DPROJECT=<project of a short run> -DWORKDIR=<dir>
 file(REMOVE_RECURSE "${WORKDIR}")
 set(docs "${WORKDIR}/home/Documents")
@@ -23,8 +23,12 @@ file(WRITE "${WORKDIR}/userdb/.db_materials.xml.k3j2q.caldoryne-set"
   "caldoryne-set 1\nfile\t${docs}/plan.txt\t\t${docs}/.plan.txt.x1.caldoryne-tmp\nrollback\n")
 
 set(failed FALSE)
-foreach(command run check)
-  execute_process(COMMAND "${TOOL}" --user-db=${WORKDIR}/userdb ${command} "${WORKDIR}/house.rmxml"
+foreach(command run check roundtrip)
+  set(extra)
+  if(command STREQUAL "roundtrip")
+    set(extra "${WORKDIR}/house-copy.rmxml")
+  endif()
+  execute_process(COMMAND "${TOOL}" --user-db=${WORKDIR}/userdb ${command} "${WORKDIR}/house.rmxml" ${extra}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")
   if(NOT rc EQUAL 0)
@@ -40,7 +44,11 @@ foreach(command run check)
     message("the run does not name the journals in its results folder\n${all}")
     set(failed TRUE)
   endif()
-  if(all MATCHES "made whole")
+  if(NOT command STREQUAL "run" AND NOT all MATCHES "'[^']*/\\.house\\.rmxml\\.k3j2q\\.caldoryne-set' beside the project")
+    message("${command} does not name the journal beside the project\n${all}")
+    set(failed TRUE)
+  endif()
+  if(all MATCHES "made whole|was completed|was removed|was given back")
     message("${command} carried out a journal\n${all}")
     set(failed TRUE)
   endif()
