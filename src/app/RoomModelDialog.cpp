@@ -335,6 +335,8 @@ void RoomModelDialog::createPageStack() {
 	// the results page tells when the inputs differ from those of the run it shows
 	connect(m_document.get(), &ProjectDocument::resultsOfOtherInputsChanged, m_resultsWidget,
 			&ResultsWidget::setResultsOfOtherInputs);
+	// the note of series that do not cover the run follows their files and the edits
+	connect(m_document.get(), &ProjectDocument::heldSeriesChanged, this, &RoomModelDialog::showHeldSeries);
 
 	m_materialDBWidget = new MaterialDBWidget(this, m_db);
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
@@ -631,12 +633,24 @@ void RoomModelDialog::tellReadCorrections() {
 	const QStringList & held = m_document->heldSeries();
 	m_heldSeriesLabel->setText(held.join(" "));
 	m_heldSeriesLabel->setVisible(!held.isEmpty());
+	m_heldSeriesShown = held;
 	for (const QString & h : held)
 		BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
 	// a Save a kill cut, made whole before the file was read, or a record left as it was
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+}
+
+
+void RoomModelDialog::showHeldSeries() {
+	const QStringList & held = m_document->heldSeries();
+	m_heldSeriesLabel->setText(held.join(" "));
+	m_heldSeriesLabel->setVisible(!held.isEmpty());
+	for (const QString & h : held)
+		if (!m_heldSeriesShown.contains(h))
+			BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::showHeldSeries]", 1);
+	m_heldSeriesShown = held;
 }
 
 
@@ -980,6 +994,12 @@ void RoomModelDialog::onReport() {
 	ReportPreview preview(project, db, this);
 	// the run's inputs and results, told apart from the project as it is now
 	preview.setResultsOfOtherInputs(project == model() && m_document->resultsOfOtherInputs());
+	// a file the run read changed on the disk while the preview is open: its pages say so at once
+	if (project == model())
+		connect(m_document.get(), &ProjectDocument::resultsOfOtherInputsChanged, &preview, [&preview](bool other) {
+			preview.setResultsOfOtherInputs(other);
+			preview.updatePreview();
+		});
 	preview.setPdfDirectory(m_project->m_projectFilePath.isEmpty() ? QDir::homePath()
 																	: QFileInfo(m_project->m_projectFilePath).absolutePath());
 	preview.exec();

@@ -248,6 +248,9 @@ private:
 	/*! Names above the tabs the values the last Load corrected (the reading rules of stored
 		files); hidden when there are none. */
 	void tellReadCorrections();
+	/*! Names above the tabs the series that do not cover the run, as the document has them
+		now; logs those it did not show before. */
+	void showHeldSeries();
 	/*! The database pages list the tables anew (after a Load, New or entries other windows wrote). */
 	void resetDatabasePages();
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
@@ -306,6 +309,8 @@ private:
 	QLabel *									m_correctionsLabel = nullptr;
 	QLabel *									m_recoveryLabel = nullptr;
 	QLabel *									m_heldSeriesLabel = nullptr;
+	/*! The notes the label shows (logged when they came). */
+	QStringList									m_heldSeriesShown;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */
 	bool										m_textsNamed = false;
