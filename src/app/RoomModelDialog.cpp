@@ -64,6 +64,7 @@
 #include "OccupancyLoadModelInputWidget.h"
 #include "PendingEdit.h"
 #include "ProjectDocument.h"
+#include "PageScrollArea.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
@@ -372,7 +373,15 @@ void RoomModelDialog::createPageStack() {
 	m_recoveryLabel->setWordWrap(true);
 	m_recoveryLabel->setVisible(false);
 	inputLayout->addWidget(m_recoveryLabel);
-	inputLayout->addWidget(m_inputTabs);
+	// the load pages are wider than a small screen (1024 pixels): they scroll sideways there,
+	// the tab bar, the notes above and the button bar stay in the window
+	PageScrollArea * tabsArea = new PageScrollArea(this);
+	tabsArea->setObjectName("inputTabsArea");
+	tabsArea->setPage(m_inputTabs);
+	inputLayout->addWidget(tabsArea);
+	// a note naming a long file path wraps: no word of it sets the window's least width
+	for (QLabel * note : { m_dinLockLabel, m_copiesLabel, m_correctionsLabel, m_heldSeriesLabel, m_recoveryLabel })
+		note->setMinimumWidth(note->fontMetrics().averageCharWidth()*20);
 
 	QWidget * resultsContainer = new QWidget(this);
 	QVBoxLayout * resultsLayout = new QVBoxLayout(resultsContainer);
