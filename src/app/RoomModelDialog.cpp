@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -379,6 +380,10 @@ void RoomModelDialog::createPageStack() {
 	tabsArea->setObjectName("inputTabsArea");
 	tabsArea->setPage(m_inputTabs);
 	inputLayout->addWidget(tabsArea);
+	m_inputTabsArea = tabsArea;
+	// the tab shown sets the least size, not the widest of the others
+	connect(m_inputTabs, &QTabWidget::currentChanged, this, &RoomModelDialog::fitTabsToCurrentPage);
+	fitTabsToCurrentPage();
 	// a note naming a long file path wraps: no word of it sets the window's least width
 	for (QLabel * note : { m_dinLockLabel, m_copiesLabel, m_correctionsLabel, m_heldSeriesLabel, m_recoveryLabel })
 		note->setMinimumWidth(note->fontMetrics().averageCharWidth()*20);
@@ -649,6 +654,22 @@ void RoomModelDialog::tellReadCorrections() {
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+}
+
+
+void RoomModelDialog::fitTabsToCurrentPage() {
+	const char * const OWN_POLICY = "ownSizePolicy";
+	for (int i = 0; i < m_inputTabs->count(); ++i) {
+		QWidget * page = m_inputTabs->widget(i);
+		if (!page->property(OWN_POLICY).isValid())
+			page->setProperty(OWN_POLICY, QVariant::fromValue(page->sizePolicy()));
+		// a page of the stack that is not shown asks for no least size (an ignored policy)
+		const QSizePolicy own = page->property(OWN_POLICY).value<QSizePolicy>();
+		page->setSizePolicy(i == m_inputTabs->currentIndex() ? own : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+	}
+	// another page starts at its left edge
+	if (m_inputTabsArea != nullptr)
+		m_inputTabsArea->horizontalScrollBar()->setValue(0);
 }
 
 
