@@ -5349,6 +5349,18 @@ Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann
         <translation>Text nicht angenommen</translation>
     </message>
     <message>
+        <source>The cell &apos;%1&apos; holds the text &apos;%2&apos;, which is not accepted: %3</source>
+        <translation>Die Zelle &apos;%1&apos; enthält den Text &apos;%2&apos;, der nicht angenommen wird: %3</translation>
+    </message>
+    <message>
+        <source>A field holds the text &apos;%1&apos;, which is not accepted: %2</source>
+        <translation>Ein Feld enthält den Text &apos;%1&apos;, der nicht angenommen wird: %2</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; holds the text &apos;%2&apos;, which is not accepted: %3</source>
+        <translation>Das Feld &apos;%1&apos; enthält den Text &apos;%2&apos;, der nicht angenommen wird: %3</translation>
+    </message>
+    <message>
         <source>A field holds the text &apos;%1&apos;, which is not accepted.</source>
         <translation>Ein Feld enthält den Text &apos;%1&apos;, der nicht angenommen wird.</translation>
     </message>

@@ -28,6 +28,7 @@
 #include <RM_Room.h>
 #include <RM_SimulationRun.h>
 
+#include "PathText.h"
 #include "SolverProgressDialog.h"
 #include <RM_ProgramIdentity.h>
 
@@ -439,9 +440,9 @@ QString ExportModelDialog::shownFiles(const QString & dir, const QStringList & f
 bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, const QStringList & lost) {
 	const QString text = lost == QStringList(target)
 		? tr("The export writes '%1', where a file is that no export wrote or that was changed since.\n"
-			 "Replace it? It is then lost.").arg(target)
+			 "Replace it? It is then lost.").arg(PathText::breakable(target))
 		: tr("The export writes '%1', which holds files that no export wrote or that were changed since:\n%2\n"
-			 "Replace the folder? These files are then lost.").arg(target, shownFiles(target, lost, 5));
+			 "Replace the folder? These files are then lost.").arg(PathText::breakable(target), shownFiles(target, lost, 5));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }
@@ -450,7 +451,7 @@ bool ExportModelDialog::askReplace(QWidget * parent, const QString & target, con
 bool ExportModelDialog::askReplaceEdited(QWidget * parent, const QString & dir, const QStringList & usersFiles) {
 	const QString text = tr("The folder '%1' holds files of the names the export writes, which no export wrote or "
 							"which were changed since:\n%2\n\nReplace them? They are then lost.")
-							.arg(QDir::toNativeSeparators(dir), shownFiles(dir, usersFiles, 10));
+							.arg(PathText::breakable(QDir::toNativeSeparators(dir)), shownFiles(dir, usersFiles, 10));
 	return QMessageBox::question(parent, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								 QMessageBox::No) == QMessageBox::Yes;
 }

@@ -134,9 +134,6 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	*m_room = room;
 	m_addedCopies = copies;
 	m_readCorrections = room.readCorrections();
-	m_heldSeries.clear();
-	for (const std::string & notice : RM::heldSeriesNotices(room))
-		m_heldSeries << QString::fromStdString(notice);
 	// an id a surface names that no entry has stays that surface's: no new entry takes it
 	for (const RM::RoomConstruction & rc : m_room->m_constructions) {
 		m_db->reserveId(RM::Database::T_Constructions, rc.m_constructionId);
@@ -153,6 +150,8 @@ ProjectDocument::ReadResult ProjectDocument::read(const QString & fileName, QStr
 	m_runInputs.clear();
 	m_runInputsKnown = false;
 	m_runFiles.clear();
+	// the Load tells the notices itself: made here, no change is signalled for them
+	updateHeldSeries();
 	watchRunFiles();
 	// the climate files as they are now: one copied into the user folder since the start is found
 	m_climate->refreshCatalogue();
@@ -281,12 +280,12 @@ void ProjectDocument::reset() {
 	m_initialHumidityKeptAsWritten = false;
 	m_addedCopies.clear();
 	m_readCorrections.clear();
-	m_heldSeries.clear();
 	m_recoveryNotices.clear();
 	m_refusedJournals.clear();
 	m_runInputs.clear();
 	m_runInputsKnown = false;
 	m_runFiles.clear();
+	updateHeldSeries();
 	watchRunFiles();
 	m_climate->refreshCatalogue();
 	setClean();
@@ -461,7 +460,7 @@ void ProjectDocument::watchRunFiles() {
 	if (!watched.isEmpty())
 		m_runFilesWatcher.removePaths(watched);
 	QStringList paths;
-	for (const QString & file : m_runFiles) {
+	for (const QString & file : m_runFiles + m_seriesFiles) {
 		const QFileInfo info(file);
 		if (info.exists())
 			paths << file;
@@ -471,8 +470,30 @@ void ProjectDocument::watchRunFiles() {
 	paths.removeDuplicates();
 	if (!paths.isEmpty())
 		m_runFilesWatcher.addPaths(paths);
-	if (m_runInputsKnown)
+	if (m_runInputsKnown || !m_seriesFiles.isEmpty())
 		scheduleCheck();
+}
+
+
+bool ProjectDocument::updateHeldSeries() {
+	// the series files by their stamps: read again only where their size or times changed
+	QStringList files;
+	const QByteArray inputs = m_room->runInputContent(*m_db, [this](const QString & file) { return stampOf(file); },
+													  &files);
+	const bool otherFiles = files != m_seriesFiles;
+	m_seriesFiles = files;
+	if (otherFiles)
+		watchRunFiles();
+	if (inputs == m_heldSeriesInputs)
+		return false;
+	m_heldSeriesInputs = inputs;
+	QStringList held;
+	for (const std::string & notice : RM::heldSeriesNotices(*m_room))
+		held << QString::fromStdString(notice);
+	if (held == m_heldSeries)
+		return false;
+	m_heldSeries = held;
+	return true;
 }
 
 
@@ -508,6 +529,9 @@ void ProjectDocument::checkModified() {
 		m_resultsOfOtherInputs = otherInputs;
 		emit resultsOfOtherInputsChanged(otherInputs);
 	}
+	// the notices of series that do not cover the run follow the project and the files
+	if (updateHeldSeries())
+		emit heldSeriesChanged();
 }
 
 

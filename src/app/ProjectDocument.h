@@ -88,8 +88,9 @@ public:
 	const QStringList & addedCopies() const { return m_addedCopies; }
 	/*! The values the last Load corrected as stored files rely on; empty after New. */
 	const QStringList & readCorrections() const { return m_readCorrections; }
-	/*! The time series of the last Load that end before the run would and hold their last
-		value from there (RM::heldSeriesNotices()); empty after New. */
+	/*! The time series of the project that do not cover the run (held at an end value, a gap
+		joined: RM::heldSeriesNotices()), as the project and the series files are now: a series
+		file changed, cut or removed on the disk is read anew (heldSeriesChanged()). */
 	const QStringList & heldSeries() const { return m_heldSeries; }
 	/*! What the last Load or Save found of a Save a kill cut: completed (or taken back) before the
 		file was read or replaced, or a record beside the project left as it was (also when the file
@@ -177,6 +178,9 @@ signals:
 	void dinModeChanged(bool din);
 	/*! resultsOfOtherInputs() changed. */
 	void resultsOfOtherInputsChanged(bool other);
+	/*! heldSeries() changed after an edit or a series file changed on the disk (not by Load or
+		New, which tell their notices themselves). */
+	void heldSeriesChanged();
 
 private:
 	/*! fileName is the file the project was last read from or written to. */
@@ -185,9 +189,13 @@ private:
 	/*! What a run reads of file: its size and hash, known from an earlier read while the size
 		and the times of the file are the same (checkModified() asks after every input event). */
 	QByteArray stampOf(const QString & file) const;
-	/*! Watches the files of the run shown and their folders (a file replaced by a rename is
-		another file); checks the results against them when one changes. */
+	/*! Watches the files of the run shown and the series files the project names, and their
+		folders (a file replaced by a rename is another file); checks the results and the
+		series notices against them when one changes. */
 	void watchRunFiles();
+	/*! Reads the notices of series that do not cover the run anew when the project or a
+		series file it names changed since they were made; true when they changed. */
+	bool updateHeldSeries();
 
 	/*! The owner of the user files for this window's database, with the lock wait observer. */
 	RM::UserDatabaseFiles userFiles();
@@ -225,6 +233,10 @@ private:
 	QStringList						m_addedCopies;
 	QStringList						m_readCorrections;
 	QStringList						m_heldSeries;
+	/*! What the held series notices were made of: the project with the series files' stamps. */
+	QByteArray						m_heldSeriesInputs;
+	/*! The series files the project names now (watched). */
+	QStringList						m_seriesFiles;
 	QStringList						m_recoveryNotices;
 	/*! The records of writes recoveryNotices() tells as not carried out. */
 	QStringList						m_refusedJournals;

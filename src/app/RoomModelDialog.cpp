@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -64,6 +65,7 @@
 #include "OccupancyLoadModelInputWidget.h"
 #include "PendingEdit.h"
 #include "ProjectDocument.h"
+#include "PageScrollArea.h"
 #include "ReportPreview.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
@@ -335,6 +337,8 @@ void RoomModelDialog::createPageStack() {
 	// the results page tells when the inputs differ from those of the run it shows
 	connect(m_document.get(), &ProjectDocument::resultsOfOtherInputsChanged, m_resultsWidget,
 			&ResultsWidget::setResultsOfOtherInputs);
+	// the note of series that do not cover the run follows their files and the edits
+	connect(m_document.get(), &ProjectDocument::heldSeriesChanged, this, &RoomModelDialog::showHeldSeries);
 
 	m_materialDBWidget = new MaterialDBWidget(this, m_db);
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
@@ -387,7 +391,19 @@ void RoomModelDialog::createPageStack() {
 	m_unknownPartsLabel->setWordWrap(true);
 	m_unknownPartsLabel->setVisible(false);
 	inputLayout->addWidget(m_unknownPartsLabel);
-	inputLayout->addWidget(m_inputTabs);
+	// the load pages are wider than a small screen (1024 pixels): they scroll sideways there,
+	// the tab bar, the notes above and the button bar stay in the window
+	PageScrollArea * tabsArea = new PageScrollArea(this);
+	tabsArea->setObjectName("inputTabsArea");
+	tabsArea->setPage(m_inputTabs);
+	inputLayout->addWidget(tabsArea);
+	m_inputTabsArea = tabsArea;
+	// the tab shown sets the least size, not the widest of the others
+	connect(m_inputTabs, &QTabWidget::currentChanged, this, &RoomModelDialog::fitTabsToCurrentPage);
+	fitTabsToCurrentPage();
+	// a note naming a long file path wraps: no word of it sets the window's least width
+	for (QLabel * note : { m_dinLockLabel, m_copiesLabel, m_correctionsLabel, m_heldSeriesLabel, m_recoveryLabel, m_unknownPartsLabel })
+		note->setMinimumWidth(note->fontMetrics().averageCharWidth()*20);
 
 	QWidget * resultsContainer = new QWidget(this);
 	QVBoxLayout * resultsLayout = new QVBoxLayout(resultsContainer);
@@ -648,6 +664,7 @@ void RoomModelDialog::tellReadCorrections() {
 	const QStringList & held = m_document->heldSeries();
 	m_heldSeriesLabel->setText(held.join(" "));
 	m_heldSeriesLabel->setVisible(!held.isEmpty());
+	m_heldSeriesShown = held;
 	for (const QString & h : held)
 		BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::tellReadCorrections]", 1);
 	tellRecovery();
@@ -675,6 +692,33 @@ void RoomModelDialog::tellRecovery() {
 	for (const QString & u : unknown)
 		BVX::BVX_Message(QString("Not read, Save leaves it out: %1\n").arg(u).toStdString(), BVX::MSG_WARNING,
 						 "[RoomModelDialog::tellReadCorrections]", 1);
+}
+
+
+void RoomModelDialog::fitTabsToCurrentPage() {
+	const char * const OWN_POLICY = "ownSizePolicy";
+	for (int i = 0; i < m_inputTabs->count(); ++i) {
+		QWidget * page = m_inputTabs->widget(i);
+		if (!page->property(OWN_POLICY).isValid())
+			page->setProperty(OWN_POLICY, QVariant::fromValue(page->sizePolicy()));
+		// a page of the stack that is not shown asks for no least size (an ignored policy)
+		const QSizePolicy own = page->property(OWN_POLICY).value<QSizePolicy>();
+		page->setSizePolicy(i == m_inputTabs->currentIndex() ? own : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+	}
+	// another page starts at its left edge
+	if (m_inputTabsArea != nullptr)
+		m_inputTabsArea->horizontalScrollBar()->setValue(0);
+}
+
+
+void RoomModelDialog::showHeldSeries() {
+	const QStringList & held = m_document->heldSeries();
+	m_heldSeriesLabel->setText(held.join(" "));
+	m_heldSeriesLabel->setVisible(!held.isEmpty());
+	for (const QString & h : held)
+		if (!m_heldSeriesShown.contains(h))
+			BVX::BVX_Message(h.toStdString() + "\n", BVX::MSG_WARNING, "[RoomModelDialog::showHeldSeries]", 1);
+	m_heldSeriesShown = held;
 }
 
 
@@ -1018,6 +1062,12 @@ void RoomModelDialog::onReport() {
 	ReportPreview preview(project, db, this);
 	// the run's inputs and results, told apart from the project as it is now
 	preview.setResultsOfOtherInputs(project == model() && m_document->resultsOfOtherInputs());
+	// a file the run read changed on the disk while the preview is open: its pages say so at once
+	if (project == model())
+		connect(m_document.get(), &ProjectDocument::resultsOfOtherInputsChanged, &preview, [&preview](bool other) {
+			preview.setResultsOfOtherInputs(other);
+			preview.updatePreview();
+		});
 	preview.setPdfDirectory(m_project->m_projectFilePath.isEmpty() ? QDir::homePath()
 																	: QFileInfo(m_project->m_projectFilePath).absolutePath());
 	preview.exec();

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QProgressBar;
 class QStackedLayout;
+class QScrollArea;
 class QTabWidget;
 class QToolButton;
 
@@ -251,6 +252,12 @@ private:
 	void tellReadCorrections();
 	/*! Shows what the last Load or Save found of writes a kill cut, and the way to set a record aside. */
 	void tellRecovery();
+	/*! Names above the tabs the series that do not cover the run, as the document has them
+		now; logs those it did not show before. */
+	void showHeldSeries();
+	/*! The input tabs ask for the least size of the page shown only: a narrow page does not
+		scroll because another one is wide. */
+	void fitTabsToCurrentPage();
 	/*! The database pages list the tables anew (after a Load, New or entries other windows wrote). */
 	void resetDatabasePages();
 	/*! Forgets the last run (a run of the project before Load or New): empty model,
@@ -290,6 +297,8 @@ private:
 	std::unique_ptr<RunController>				m_runController;
 	QStackedLayout *							m_pageStack;
 	QTabWidget *								m_inputTabs;
+	/*! Holds the input tabs: scrolls sideways when the window is narrower than the page. */
+	QScrollArea *								m_inputTabsArea = nullptr;
 	AboutDialog *								m_aboutDialog;
 	MaterialDBWidget *							m_materialDBWidget;
 	ConstructionDBWidget *						m_constructionDBWidget;
@@ -313,6 +322,8 @@ private:
 	/*! Beside the recovery label while it tells records of writes left beside the project. */
 	QPushButton *								m_setAsideButton = nullptr;
 	QLabel *									m_heldSeriesLabel = nullptr;
+	/*! The notes the label shows (logged when they came). */
+	QStringList									m_heldSeriesShown;
 	/*! The user went on past the refused texts named in the running command; they are
 		dropped once it goes on (dropNamedTexts()), kept when it stops. */
 	bool										m_textsNamed = false;

@@ -21,6 +21,8 @@
 #include <RM_SimulationRun.h>
 #include <RM_ValueChecks.h>
 
+#include "PathText.h"
+
 RunController::RunController(QWidget * window, QProgressBar * progressBar) :
 	m_window(window),
 	m_progressBar(progressBar),
@@ -185,7 +187,7 @@ bool RunController::exportResultFiles(const QString & dir) {
 			shown << "    " + (written.contains(name) ? name : tr("%1 (removed: this run has no such results)").arg(name));
 		const QString text = tr("The folder '%1' holds files of the names the results export writes, which no export "
 								"of results wrote:\n%2\n\nReplace them with the results of this run? They are then lost.")
-								.arg(QDir::toNativeSeparators(dir), shown.join("\n"));
+								.arg(PathText::breakable(QDir::toNativeSeparators(dir)), shown.join("\n"));
 		if (QMessageBox::question(m_window, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
 								  QMessageBox::No) != QMessageBox::Yes)
 			return false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -23,13 +24,15 @@
 
 namespace {
 
-/*! A label or header as plain text: "m<sup>2</sup>" reads "m2" in the question. */
-QString plainText(const QString & text) {
-	if (!Qt::mightBeRichText(text))
-		return text;
+QString richToPlain(const QString & text) {
 	QTextDocument doc;
 	doc.setHtml(text);
 	return doc.toPlainText();
+}
+
+/*! A label or header as plain text: "m<sup>2</sup>" reads "m2" in the question. */
+QString plainText(const QString & text) {
+	return Qt::mightBeRichText(text) ? richToPlain(text) : text;
 }
 
 /*! The tab widget whose page p is, else nullptr. */
@@ -110,6 +113,29 @@ QString cellName(const QAbstractItemView * view, const QModelIndex & index) {
 	return plainText(view->accessibleName().isEmpty() ? cell : QString("%1: %2").arg(view->accessibleName(), cell));
 }
 
+/*! The reason of an entry as a sentence of the box (plain text, closed by a stop): the range
+	the field takes; empty when the widget gave none but the text itself or its reason quotes it. */
+QString reasonOf(const UnkeptInput::Entry & e) {
+	// a tool tip may set a unit's exponent as markup ("h<sup>-1</sup>") without reading as rich
+	// text; the typed text it quotes stays as typed
+	const QString typed(QChar(0xE000));
+	QString html = e.m_reason;
+	if (!e.m_text.isEmpty())
+		html.replace(e.m_text, typed);
+	QString reason = e.m_reason;
+	if (html.contains(QRegularExpression("<(sup|sub|b|i|br)\\b[^>]*>"))) {
+		html.replace(QRegularExpression("<(?!/?(sup|sub|b|i|br)\\b)"), "&lt;");
+		reason = richToPlain(html).replace(typed, e.m_text);
+	}
+	reason = reason.simplified();
+	// a reader's message on a text that is no number quotes it: the line names it already
+	if (reason.isEmpty() || reason == e.m_text.simplified() || reason.contains("'" + e.m_text + "'"))
+		return QString();
+	if (!reason.endsWith('.') && !reason.endsWith('!') && !reason.endsWith('?'))
+		reason += '.';
+	return reason;
+}
+
 } // namespace
 
 
@@ -153,7 +179,7 @@ void UnkeptInput::addRefusedTexts(QWidget * page, bool pageReachable) {
 			if (open != reports.end())
 				addEditor(*open, page, pageReachable);
 			else
-				addCell(view, r.m_index, r.m_text, pageReachable && canEdit(view, page));
+				addCell(view, r.m_index, r.m_text, r.m_reason, pageReachable && canEdit(view, page));
 			continue;
 		}
 		// named in place of its cell's text
@@ -172,6 +198,7 @@ void UnkeptInput::addEditor(const QtExt::RefusedInput::Report & r, QWidget * pag
 	entry.m_widget = r.m_widget;
 	entry.m_index = r.m_index;
 	entry.m_text = r.m_text;
+	entry.m_reason = r.m_reason;
 	if (r.m_index.isValid()) {
 		// an open cell editor; one closed a moment ago waits for its deletion
 		QAbstractItemView * view = openEditorOf(r.m_widget);
@@ -190,12 +217,15 @@ void UnkeptInput::addEditor(const QtExt::RefusedInput::Report & r, QWidget * pag
 }
 
 
-void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable) {
+void UnkeptInput::addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text,
+						  const QString & reason, bool reachable)
+{
 	Entry entry;
 	entry.m_widget = view;
 	entry.m_index = index;
 	entry.m_name = cellName(view, index);
 	entry.m_text = text;
+	entry.m_reason = reason;
 	entry.m_reachable = reachable && (index.flags() & Qt::ItemIsEditable);
 	m_entries.push_back(entry);
 }
@@ -245,6 +275,12 @@ QString UnkeptInput::text() const {
 			line = tr("%1 has no construction: Save leaves it out, with its area, orientation, window and shading.").arg(e.m_name);
 		else if (e.m_note)
 			line = e.m_name;
+		else if (!reasonOf(e).isEmpty() && e.m_index.isValid())
+			line = tr("The cell '%1' holds the text '%2', which is not accepted: %3").arg(e.m_name, e.m_text, reasonOf(e));
+		else if (!reasonOf(e).isEmpty() && e.m_name.isEmpty())
+			line = tr("A field holds the text '%1', which is not accepted: %2").arg(e.m_text, reasonOf(e));
+		else if (!reasonOf(e).isEmpty())
+			line = tr("The field '%1' holds the text '%2', which is not accepted: %3").arg(e.m_name, e.m_text, reasonOf(e));
 		else if (e.m_index.isValid())
 			line = tr("The cell '%1' holds the text '%2', which is not accepted.").arg(e.m_name, e.m_text);
 		else if (e.m_name.isEmpty())
@@ -426,7 +462,7 @@ bool UnkeptInput::goOnDespiteRefusedRows(QTableWidget * table, const std::functi
 	UnkeptInput unkept;
 	for (const RefusedCell & c : refusedCells(table))
 		if (goes(c.m_row))
-			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), c.m_text, true);
+			unkept.addCell(table, table->model()->index(c.m_row, c.m_column), c.m_text, c.m_reason, true);
 	if (unkept.askGoOn(parent))
 		return true;
 	unkept.goBack();

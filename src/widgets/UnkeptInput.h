@@ -42,6 +42,9 @@ public:
 		QString					m_name;
 		/*! The refused text; empty for a row. */
 		QString					m_text;
+		/*! Why the widget refuses it (the range its tool tip gives), as the owner of refused
+			input has it; empty when it gave none. */
+		QString					m_reason;
 		/*! A row Save leaves out. */
 		bool					m_row = false;
 		/*! Something else Save does not keep (m_name says what); no text of its own. */
@@ -129,7 +132,8 @@ public:
 	QString text() const;
 
 private:
-	void addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, bool reachable);
+	void addCell(QAbstractItemView * view, const QModelIndex & index, const QString & text, const QString & reason,
+				 bool reachable);
 	/*! Adds the report of a field or of an open cell editor (none for an editor closed since). */
 	void addEditor(const QtExt::RefusedInput::Report & r, QWidget * page, bool pageReachable);
 

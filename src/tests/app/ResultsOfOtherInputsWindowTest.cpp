@@ -1,6 +1,7 @@
 // What the results page and the report show belongs to the inputs of one run: the three-day
 // office run, then its equipment typed to 10000 W/m2 and run again, which fails; a run, then
 // an edit typed into a field and typed back; Load and New after a run. English and German.
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -37,6 +39,7 @@
 #include <RM_CaldoryneModelInterface.h>
 #include <RM_OutputManager.h>
 #include <RM_Room.h>
+#include <RM_ValueChecks.h>
 
 #include "ButtonBar.h"
 #include "EN15251Plot.h"
@@ -562,3 +565,180 @@ TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOp
 	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
 	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();
 }
+
+
+// *** Notes that follow the files on the disk ***
+
+namespace {
+
+/*! A state of the neighbour zone's series on the disk and the note the window shows for it
+	(empty: none). */
+struct SeriesFileCase {
+	const char *	m_name;
+	/*! The file's content; empty: removed. */
+	QByteArray		m_content;
+	/*! Replaced by a rename (as editors save), else written in place. */
+	bool			m_renamed;
+	const char *	m_note;
+};
+
+/*! A series file of hourly values from hour first to hour last. */
+QByteArray hourlySeries(int first, int last, double value) {
+	QByteArray series;
+	for (int h = first; h <= last; ++h)
+		series += QByteArray::number(h) + "\t" + QByteArray::number(value) + "\n";
+	return series;
+}
+
+/*! The states in turn, for the office's run of 72 hours. */
+std::vector<SeriesFileCase> seriesFileCases() {
+	const QByteArray header = "Time [h]\tT [C]\n";
+	return {
+		{ "two days", header + hourlySeries(0, 48, 13.5), false, "ends at hour 48 of the year: its last value 13.5 C is held" },
+		{ "the whole run", header + hourlySeries(0, 168, 12.5), false, "" },
+		{ "cut to a day by a rename", header + hourlySeries(0, 24, 11.5), true,
+		  "ends at hour 24 of the year: its last value 11.5 C is held" },
+		{ "a gap", header + hourlySeries(0, 10, 12.5) + hourlySeries(60, 168, 14), false,
+		  "has no values from hour 10 to hour 60" },
+		{ "removed", QByteArray(), false, "" },
+		{ "back, a day", header + hourlySeries(0, 24, 12.5), false, "ends at hour 24 of the year" },
+	};
+}
+
+} // namespace
+
+
+// The neighbour zone's series covers a day of the office's three-day run at the Load: the note
+// above the tabs says so. The file then changed on the disk in turn (two days, the whole run,
+// cut to a day by a rename, a gap, removed, back): the note follows each at once, in the words
+// a run tells. Before the mend it kept the note of the Load ("ends at hour 24") whatever the
+// file became.
+TEST_F(RunInputFilesWindowTest, HeldSeriesNoteFollowsTheSeriesFileOnTheDisk) {
+	ASSERT_TRUE(GuiTest::writeBytes(m_series, "Time [h]\tT [C]\n" + hourlySeries(0, 24, 12.5)));
+	for (const Driver::Seen & s : load(m_variant))
+		ADD_FAILURE() << s.m_title.toStdString() << ": " << s.m_text.toStdString();
+	QLabel * note = named<QLabel>("heldSeriesLabel");
+	ASSERT_NE(note, nullptr);
+	const auto shown = [&]() { return note->isVisibleTo(m_window.get()) ? note->text() : QString(); };
+	EXPECT_TRUE(shown().contains("The zone temperature series 'data/zone.tsv' ends at hour 24 of the year"))
+			<< shown().toStdString();
+	for (const SeriesFileCase & c : seriesFileCases()) {
+		SCOPED_TRACE(c.m_name);
+		if (c.m_content.isEmpty())
+			ASSERT_TRUE(QFile::remove(m_series));
+		else if (c.m_renamed) {
+			const QString written = m_series + ".new";
+			ASSERT_TRUE(GuiTest::writeBytes(written, c.m_content));
+			ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(m_series).constData()), 0);
+		}
+		else
+			ASSERT_TRUE(GuiTest::writeBytes(m_series, c.m_content));
+		// (a QtTest wait macro would return without a failure gtest sees)
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return QString(c.m_note).isEmpty() ? shown().isEmpty() : shown().contains(c.m_note); },
+									5000)) << shown().toStdString();
+		// the window's note is the one a run of the project tells
+		QStringList expected;
+		for (const std::string & n : RM::heldSeriesNotices(*m_window->project()))
+			expected << QString::fromStdString(n);
+		EXPECT_EQ(shown(), expected.join(" "));
+	}
+	// nothing of it is an edit of the project
+	EXPECT_FALSE(m_window->isProjectModified());
+}
+
+
+namespace {
+
+/*! A file the run read, changed on the disk while the report preview is open. */
+struct PreviewFileCase {
+	const char *	m_name;
+	/*! The climate file, else the series file. */
+	bool			m_climate;
+};
+
+const PreviewFileCase PREVIEW_FILE_CASES[] = {
+	{ "series", false },
+	{ "climate", true },
+};
+
+void PrintTo(const PreviewFileCase & c, std::ostream * os) {
+	*os << c.m_name;
+}
+
+class OpenPreviewWindowTest : public UserClimateWindowTest, public ::testing::WithParamInterface<PreviewFileCase> {
+protected:
+	/*! The office with the neighbour zone's series at the user's climate, beside the series. */
+	QString projectWithSeriesAndClimate() {
+		QByteArray project = GuiTest::readBytes(m_variant);
+		project.replace("<Active>true</Active>", "<Active>false</Active>");
+		project.replace("Europe/Germany/DIN4108_2/DIN4108_2_Region_B.c6b", "Test/site.epw");
+		EXPECT_TRUE(GuiTest::writeBytes(m_variant, project));
+		return m_variant;
+	}
+
+	/*! The texts of every page of the preview: the whole report as PDF and each page exported
+		alone, checked for the notice; the pages without it. */
+	QStringList pagesWithout(ReportPreview * preview, const QString & notice, const QString & tag) {
+		QStringList missing;
+		const QString whole = m_dir + "/whole-" + tag + ".pdf";
+		EXPECT_TRUE(preview->writePdf(whole));
+		const int pages = ReportTest::pdfPages(whole);
+		EXPECT_GT(pages, 2);
+		for (int page = 1; page <= pages; ++page) {
+			if (!ReportTest::pdfText(whole, page).simplified().contains(notice))
+				missing << QString("page %1").arg(page);
+			preview->previewWidget()->setCurrentPage(page);
+			const QString alone = m_dir + QString("/page-%1-%2.pdf").arg(tag).arg(page);
+			EXPECT_TRUE(preview->exportPage(alone));
+			if (!ReportTest::pdfText(alone, 1).simplified().contains(notice))
+				missing << QString("page %1 alone").arg(page);
+		}
+		return missing;
+	}
+};
+
+} // namespace
+
+
+// The office run with its neighbour zone's series at a climate of the user's folder; the report
+// preview opened; then the series or the climate file changed on the disk while it is open. The
+// window tells it, and so does every page of every PDF written from the open preview, whole or
+// page by page; with the run's content back, none does. Before the mend the preview kept what
+// it was opened with: no page of any PDF had the notice.
+TEST_P(OpenPreviewWindowTest, FileChangedWhileThePreviewIsOpenIsToldOnEveryPage) {
+	const PreviewFileCase & c = GetParam();
+	EXPECT_TRUE(load(projectWithSeriesAndClimate()).empty());
+	ASSERT_EQ(run(), QString());
+	ASSERT_TRUE(m_window->model()->m_outputManager.m_resultsPresent);
+	const QString file = c.m_climate ? m_userClimate + "/site.epw" : m_series;
+	const QByteArray ran = GuiTest::readBytes(file);
+	QByteArray changed = c.m_climate ? climate(MANNHEIM) : SERIES;
+	if (!c.m_climate)
+		changed.replace("12.5", "14.5");
+	const QString notice = "Results of other inputs";
+
+	Driver driver;
+	driver.add([&](QWidget * w) {
+		ReportPreview * preview = qobject_cast<ReportPreview *>(w);
+		ASSERT_NE(preview, nullptr);
+		const QString before = m_dir + "/before.pdf";
+		EXPECT_TRUE(preview->writePdf(before));
+		EXPECT_FALSE(ReportTest::pdfText(before).simplified().contains(notice));
+		ASSERT_TRUE(GuiTest::writeBytes(file, changed));
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return !resultsPageNotice().isEmpty(); }, 5000));
+		EXPECT_EQ(pagesWithout(preview, notice, "changed"), QStringList());
+		// the run's content again: the notice goes from the next PDF
+		ASSERT_TRUE(GuiTest::writeBytes(file, ran));
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return resultsPageNotice().isEmpty(); }, 5000));
+		const QString back = m_dir + "/back.pdf";
+		EXPECT_TRUE(preview->writePdf(back));
+		EXPECT_FALSE(ReportTest::pdfText(back).simplified().contains(notice));
+		QTest::mouseClick(preview->findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
+	});
+	QTest::mouseClick(m_window->buttonBar()->toolButtonReport, Qt::LeftButton);
+	EXPECT_EQ(driver.pending(), 0);
+	activate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenPreviewWindowTest, ::testing::ValuesIn(PREVIEW_FILE_CASES),
+						 [](const ::testing::TestParamInfo<PreviewFileCase> & p) { return std::string(p.param.m_name); });

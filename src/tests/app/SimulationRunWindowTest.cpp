@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -1201,3 +1202,63 @@ TEST_F(SimulationRunWindowTest, RunAndExportKilledInsideTheirCommitLeaveNoMixedS
 }
 
 } // namespace
+
+
+namespace {
+
+/*! A folder the results are exported into, below the test's folder. */
+struct ExportFolderCase {
+	const char *	m_name;
+	QString			m_folder;
+};
+
+const ExportFolderCase EXPORT_FOLDER_CASES[] = {
+	{ "deep", "Projekte/Wohnungsbau_2026/Dachgeschoss_Nord/Variante_mit_Rollladen/Ergebnisse_des_Sommers/"
+			  "Nachweis_nach_DIN_4108-2/zweite_Fassung_fuer_die_Bauherrin" },
+	{ "one long name", "Ergebnisse_" + QString(180, QChar('x')) + "_Sommer" },
+};
+
+} // namespace
+
+
+// The results export into a folder of a long path that holds a file of the user's: the question
+// shows the whole path on lines of the box's width. Before the mend the path, one word without
+// a break, was cut at the box's width.
+TEST_F(SimulationRunWindowTest, ResultsExportQuestionShowsTheWholeFolderName) {
+	ASSERT_TRUE(m_window->loadProject(m_project, true));
+	Driver driver;
+	driver.add(runDialog(false));
+	m_window->buttonBar()->toolButtonUpdate->click();
+	ASSERT_TRUE(m_window->buttonBar()->toolButtonExport->isEnabled());
+	for (const ExportFolderCase & c : EXPORT_FOLDER_CASES) {
+		SCOPED_TRACE(c.m_name);
+		const QString exportDir = m_dir + "/" + c.m_folder;
+		ASSERT_TRUE(QDir().mkpath(exportDir));
+		ASSERT_TRUE(GuiTest::writeBytes(exportDir + "/states.tsv", "my states"));
+		QString text;
+		int labelWidth = 0;
+		int leastWidth = 0;
+		int needed = 0;
+		int height = 0;
+		driver.add(Driver::chooseFile(exportDir));
+		driver.add(Driver::inspectThen([&](QWidget * w) {
+			QMessageBox * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			QLabel * label = box->findChild<QLabel *>("qt_msgbox_label");
+			ASSERT_NE(label, nullptr);
+			text = label->text();
+			labelWidth = label->width();
+			leastWidth = label->minimumSizeHint().width();
+			needed = label->heightForWidth(label->width());
+			height = label->height();
+		}, Driver::press(QDialogButtonBox::No)));
+		m_window->buttonBar()->toolButtonExport->click();
+		EXPECT_EQ(driver.pending(), 0);
+		// every piece of the text fits a line of the label, and every line is shown
+		EXPECT_LE(leastWidth, labelWidth);
+		EXPECT_LE(needed, height);
+		text.remove(QChar(0x200B));
+		EXPECT_TRUE(text.contains("'" + QDir::toNativeSeparators(exportDir) + "'")) << text.toStdString();
+		EXPECT_EQ(readBytes(exportDir + "/states.tsv"), QByteArray("my states"));
+	}
+}

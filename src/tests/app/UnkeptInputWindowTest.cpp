@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -727,7 +728,8 @@ TEST_F(UnkeptInputWindowTest, ARefusedOccupancyTimeIsNamedByEveryActionAndTakenO
 			const Driver::Seen seen = press(button, "Go back");
 			EXPECT_EQ(seen.m_title, "Text not accepted");
 			// the time the user changed; the start shows the stored time
-			EXPECT_EQ(seen.m_text, "The field 'Occupancy time, end' holds the text '05:00', which is not accepted.");
+			EXPECT_EQ(seen.m_text, "The field 'Occupancy time, end' holds the text '05:00', which is not accepted: "
+								   "Start time must not be later than end time.");
 			EXPECT_TRUE(m_window->isVisible());
 			EXPECT_FALSE(QFileInfo::exists(file));
 			EXPECT_EQ(m_window->inputTabs()->currentWidget(), p);
@@ -1109,4 +1111,60 @@ TEST_F(UnkeptInputWindowTest, AReopenedLayerEditorsTextIsTheOneNamed) {
 			EXPECT_EQ(m_window->unkeptInput(false).entries().size(), 1u) << m_window->unkeptInput(false).text().toStdString();
 		}
 	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+
+namespace {
+
+/*! A value typed out of its field's range and the range the box names for it. */
+struct RangeCase {
+	const char *		m_lang;
+	QLocale::Language	m_locale;
+	const char *		m_field;
+	const char *		m_typed;
+	const char *		m_line;
+};
+
+const RangeCase RANGE_CASES[] = {
+	{ "en", QLocale::English, "lineEditEnhancedNightVentilation", "5",
+	  "A field holds the text '5', which is not accepted: Air change rate must be >= 0 and <= 2 h-1." },
+	{ "de", QLocale::German, "lineEditEnhancedNightVentilation", "5",
+	  "Ein Feld enthält den Text '5', der nicht angenommen wird: Die Luftwechselrate muss >= 0 und <= 2 h-1 sein." },
+	{ "en", QLocale::English, "lineEditHeight", "-3", "The field 'Internal net height [m]' holds the text '-3', which is "
+	  "not accepted: " },
+	{ "de", QLocale::German, "lineEditHeight", "-3", "Das Feld 'Lichte Raumhöhe [m]' enthält den Text '-3', der nicht "
+	  "angenommen wird: " },
+};
+
+} // namespace
+
+
+// A value typed out of its field's range, then Save: the box names the range the field's tool
+// tip gives (the night ventilation of the DIN 4108-2 assessment: 0 to 2 1/h), in English and
+// German. Before the mend it named the text only.
+TEST_F(UnkeptInputWindowTest, RefusedValueIsNamedWithTheRangeItsFieldTakes) {
+	for (const RangeCase & c : RANGE_CASES) {
+		SCOPED_TRACE(std::string(c.m_lang) + " " + c.m_field);
+		useLanguage(c.m_lang, c.m_locale);
+		QWidget * geometry = page(Tab::TabGeometry);
+		m_window->inputTabs()->setCurrentWidget(geometry);
+		QTest::mouseClick(named<QRadioButton>("radioButtonDIN4108_2Calculation", geometry), Qt::LeftButton);
+		QCheckBox * night = named<QCheckBox>("checkBoxEnhancedNightVentilation", geometry);
+		if (!night->isChecked())
+			QTest::mouseClick(night, Qt::LeftButton, Qt::NoModifier, QPoint(5, night->height()/2));
+		ASSERT_TRUE(night->isChecked());
+		QtExt::ValidatingLineEdit * field = named<QtExt::ValidatingLineEdit>(c.m_field, geometry);
+		ASSERT_TRUE(field->isEnabled());
+		GuiTest::typeAndReturn(field, c.m_typed);
+		const QString tip = field->toolTip();
+		EXPECT_FALSE(tip.isEmpty());
+		const Driver::Seen seen = press(m_window->buttonBar()->toolButtonSave, c.m_lang == std::string("de") ? "Zurück" : "Go back");
+		EXPECT_TRUE(seen.m_text.startsWith(QString::fromUtf8(c.m_line))) << seen.m_text.toStdString();
+		// the range of the tool tip, as plain text
+		QTextDocument plain;
+		plain.setHtml(tip);
+		EXPECT_TRUE(seen.m_text.contains(plain.toPlainText().simplified())) << seen.m_text.toStdString() << " / "
+				<< tip.toStdString();
+		EXPECT_EQ(m_window->focusWidget(), field);
+	}
 }
