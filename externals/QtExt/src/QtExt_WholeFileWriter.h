@@ -119,6 +119,13 @@ public:
 											const QString & suffix = QString(),
 											const QStringList & leave = QStringList());
 
+	/*! The one rule every clean-up of leftovers asks (temporaries, journals, staged copies,
+		staging folders): path is abandoned when no living program holds it (a writer holds what it
+		makes, Hold, from making it until it is put in place or removed); where the file system
+		cannot tell (no locks), when nothing changed it for ABANDONED_AFTER_SECONDS. */
+	static bool isAbandoned(const QString & path);
+	static const int ABANDONED_AFTER_SECONDS = 12*3600;
+
 	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
 		program ends, killed or not: a clean-up leaves alone what a living writer holds. */
 	class Hold {
@@ -206,6 +213,10 @@ public:
 	static int (*renameat2Call)(int fromDir, const char * from, int toDir, const char * to, unsigned int flags);
 	static int (*linkCall)(const char * from, const char * to);
 	static int (*renameCall)(const char * from, const char * to);
+	/*! The renames and removals by which finishKilledSets() and StagedInstall::finishKilledInstalls()
+		make a killed write whole; replaceable for tests of a step that fails. */
+	static int (*recoveryRenameCall)(const char * from, const char * to);
+	static int (*recoveryUnlinkCall)(const char * path);
 
 private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */
