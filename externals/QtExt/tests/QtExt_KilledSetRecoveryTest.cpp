@@ -1,7 +1,7 @@
-// Making a set whole that a kill cut is itself a row of renames and removals, each of which can
-// fail (a stick pulled, a full disk, a read-only remount). At the first that fails the recovery
-// stops, puts back what it had renamed and keeps the journal with every file it names, so nothing
-// is lost and the next start completes it. A target edited in place after the kill (its kept
+// Making a set of files or an export whole that a kill cut is itself a row of renames and
+// removals, each of which can fail (a stick pulled, a full disk, a read-only remount). At the
+// first that fails the recovery stops, puts back what it had renamed and keeps the journal with
+// every file it names (or the staging folder), so nothing is lost and the next start completes it. A target edited in place after the kill (its kept
 // version a hard link of it, changed alike) is no longer what the set found: it stays and is told.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <BVX_MessageHandler.h>
+
+#include <QtExt_StagedInstall.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include "QtExt_HostileSetRecords.h"
@@ -235,5 +238,112 @@ TEST(KilledSetSteps, aTargetEditedInPlaceAfterTheKillIsNotReplaced) {
 		EXPECT_EQ(QtExt::fileBytes(folder + "/b.tsv"), "earlier and my note");
 		const QMap<QString, QByteArray> after = Hostile::snapshot(folder);
 		EXPECT_EQ(after, edited) << Hostile::differences(edited, after);
+	}
+}
+
+
+namespace {
+
+/*! The warnings written while it lives. */
+class Warnings : public BVX::MessageHandler {
+public:
+	Warnings() : m_previous(BVX::MessageHandlerRegistry::instance().msgHandler()) {
+		BVX::MessageHandlerRegistry::instance().setMessageHandler(this);
+	}
+	~Warnings() override { BVX::MessageHandlerRegistry::instance().setMessageHandler(m_previous); }
+	void msg(const std::string & text, int t, const char *, int) override {
+		if (t == BVX::MSG_WARNING)
+			m_text += QString::fromStdString(text) + "\n";
+	}
+	QString						m_text;
+private:
+	BVX::MessageHandler *		m_previous;
+};
+
+/*! An export into out (an earlier one there: pkg/ and pkg.mo) killed in a child process right after
+	it put its first entry (pkg) in place: pkg.mo and new.txt still staged. */
+bool exportKilledAfterItsFirstMove(const QString & out) {
+	const QString staging = out + "/.x-export-ab12cd";
+	QString problem;
+	if (!QDir().mkpath(out + "/pkg") || !QDir().mkpath(staging + "/pkg") || !QtExt::writeFileDirectly(out + "/pkg/package.mo", "old package") || !QtExt::writeFileDirectly(out + "/pkg.mo", "old model")
+			|| !QtExt::StagedInstall::markStagingFolder(staging, problem)
+			|| !QtExt::writeFileDirectly(staging + "/pkg/package.mo", "new package")
+			|| !QtExt::writeFileDirectly(staging + "/pkg.mo", "new model") || !QtExt::writeFileDirectly(staging + "/new.txt", "new"))
+		return false;
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		QtExt::StagedInstall::s_afterMove = [](const QString &) { ::raise(SIGKILL); };
+		QString failed;
+		QtExt::StagedInstall::install(staging, { "pkg", "pkg.mo", "new.txt" }, out, failed);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QStringList finishKilledExports(const QString & out) {
+	return QtExt::StagedInstall::finishKilledInstalls(out, ".x-export-", [](const QString &, bool) { return true; },
+													  [](const QString &) { return true; });
+}
+
+void expectExportWhole(const QString & out) {
+	EXPECT_EQ(QtExt::fileBytes(out + "/pkg/package.mo"), "new package");
+	EXPECT_EQ(QtExt::fileBytes(out + "/pkg.mo"), "new model");
+	EXPECT_EQ(QtExt::fileBytes(out + "/new.txt"), "new");
+	EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+			  (QStringList{ "new.txt", "pkg", "pkg.mo" }));
+}
+
+} // namespace
+
+
+// Each rename and the removal of the journal of completing a killed export made to fail in turn:
+// a failing rename leaves the folder as the kill left it, a failing removal the export whole; the
+// staging folder stays, the warning says what happened, and the next export finishes it.
+TEST(KilledInstallSteps, aFailingStepStopsTheCompletionLosesNothingAndTheNextExportFinishes) {
+	QTemporaryDir root;
+	int renames = 0;
+	int unlinks = 0;
+	{
+		const QString out = root.filePath("count");
+		ASSERT_TRUE(exportKilledAfterItsFirstMove(out));
+		const StepSeam count(0, 0);
+		EXPECT_EQ(finishKilledExports(out).size(), 2);
+		renames = StepSeam::s_renames;
+		unlinks = StepSeam::s_unlinks;
+		expectExportWhole(out);
+	}
+	ASSERT_EQ(renames, 3);
+	ASSERT_EQ(unlinks, 1);
+	for (const bool rename : { true, false }) {
+		for (int step = 1; step <= (rename ? renames : unlinks); ++step) {
+			SCOPED_TRACE((rename ? "rename " : "removal ") + std::to_string(step));
+			const QString out = root.filePath(QString("%1%2").arg(rename ? "rename" : "unlink").arg(step));
+			ASSERT_TRUE(exportKilledAfterItsFirstMove(out));
+			const QMap<QString, QByteArray> killed = Hostile::snapshot(out);
+			QStringList done;
+			Warnings told;
+			{
+				const StepSeam failing(rename ? step : 0, rename ? 0 : step);
+				done = finishKilledExports(out);
+			}
+			EXPECT_TRUE(QFileInfo::exists(out + "/.x-export-ab12cd/" + QtExt::StagedInstall::JOURNAL));
+			if (rename) {
+				EXPECT_EQ(done, QStringList());
+				EXPECT_TRUE(told.m_text.contains("failed") && told.m_text.contains("was put back")) << told.m_text.toStdString();
+				const QMap<QString, QByteArray> after = Hostile::snapshot(out);
+				EXPECT_EQ(after, killed) << Hostile::differences(killed, after);
+			}
+			else {
+				EXPECT_EQ(done.size(), 2);
+				EXPECT_TRUE(told.m_text.contains("could not be removed")) << told.m_text.toStdString();
+				EXPECT_EQ(QtExt::fileBytes(out + "/pkg.mo"), "new model");
+				EXPECT_EQ(QtExt::fileBytes(out + "/new.txt"), "new");
+			}
+			finishKilledExports(out);
+			expectExportWhole(out);
+		}
 	}
 }
