@@ -20,6 +20,7 @@
 #include <BVX_Exception.h>
 
 #include <QtExt_StagedInstall.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_ClimateLocationData.h>
 #include <RM_Database.h>
@@ -793,4 +794,27 @@ TEST_F(ZoneExportTest, StaleStagingFolderInACopiedFolderNeverReplacesNewerFiles)
 	// the stale folder stays with what it holds, and the original folder as the kill left it
 	EXPECT_EQ(QDir(copy).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
 	EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
+}
+
+
+// An export killed after it made its staging folder but before that held its mark leaves an empty
+// folder, or one with the mark's temporary: the next export removes it. The folder of an export at
+// work (held), and a folder of the user named alike, stay.
+TEST_F(ZoneExportTest, StagingFoldersLeftBeforeTheirMarkGoAtTheNextExport) {
+	addMixedSurfaces();
+	const QString empty = m_out + "/.zone-export-ab12cd";
+	const QString markTemporary = m_out + "/.zone-export-cd34ef/..caldoryne-staging.k3j2q.caldoryne-tmp";
+	const QString living = m_out + "/.zone-export-ef56gh";
+	const QString users = m_out + "/.zone-export-gh78ij/notes.txt";
+	ASSERT_TRUE(QDir().mkpath(empty));
+	ASSERT_TRUE(QDir().mkpath(living));
+	writeFile(markTemporary, "Caldoryne sta");
+	writeFile(users, "my notes");
+	const QtExt::WholeFileWriter::Hold hold(living);
+	ASSERT_TRUE(hold.isHeld());
+	EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location));
+	EXPECT_FALSE(QFileInfo::exists(empty));
+	EXPECT_FALSE(QFileInfo::exists(QFileInfo(markTemporary).absolutePath()));
+	EXPECT_TRUE(QFileInfo(living).isDir());
+	EXPECT_EQ(RMTest::fileText(users), "my notes");
 }

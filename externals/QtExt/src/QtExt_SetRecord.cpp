@@ -59,9 +59,11 @@ bool SetRecord::isMarkedNameOf(const QString & entryName, const QString & target
 
 
 QByteArray SetRecord::toBytes() const {
-	QByteArray text = QByteArray(HEADER) + "\n";
+	// a journal read in the second form is written in it again: it knows no kept digests
+	QByteArray text = QByteArray(m_keptDigests ? HEADER : SECOND_HEADER) + "\n";
 	for (const Entry & e : m_entries)
-		text += "file\t" + field(e.m_target) + "\t" + field(e.m_kept) + "\t" + field(e.m_temp) + "\t" + e.m_digest + "\t" + e.m_keptDigest + "\n";
+		text += "file\t" + field(e.m_target) + "\t" + field(e.m_kept) + "\t" + field(e.m_temp) + "\t" + e.m_digest
+				+ (m_keptDigests ? "\t" + e.m_keptDigest : QByteArray()) + "\n";
 	if (m_rollback)
 		text += "rollback\n";
 	return text;

@@ -35,7 +35,8 @@ public:
 	/*! The largest journal read: a set of a few files needs far less. */
 	static const int MAX_BYTES = 64 * 1024;
 
-	/*! The text of the journal (the form with entry names and both digests). */
+	/*! The text of the journal: the form with entry names and both digests, or the second form
+		(without kept digests) for a journal read in that. */
 	QByteArray toBytes() const;
 
 	/*! Reads the text of a journal found in folder (an absolute name); false with the reason in why.
@@ -56,7 +57,7 @@ public:
 	bool				m_firstForm = false;
 	/*! The journal tells what each target held when the set began (m_keptDigest): a target
 		changed in place since (its kept version a hard link of it changes alike) is told by it. */
-	bool				m_keptDigests = false;
+	bool				m_keptDigests = true;
 };
 
 } // namespace QtExt

@@ -73,6 +73,18 @@ bool WholeFileWriter::isLeftoverOf(const QString & entryName, const QString & ta
 }
 
 
+bool WholeFileWriter::isTemporaryOfAStagedCopyOf(const QString & entryName, const QString & targetName,
+												 const QString & suffix) {
+	// "." + the staged copy's name + "." + random part + mark
+	const QString mark = QLatin1String(TEMPORARY_MARK);
+	if (!entryName.startsWith('.') || !entryName.endsWith(mark))
+		return false;
+	const QString inner = entryName.mid(1, entryName.size() - 1 - mark.size());
+	const int dot = inner.lastIndexOf('.');
+	return dot > 0 && isTemporaryOf(inner.left(dot), targetName, suffix) && isTemporaryOf(entryName, inner.left(dot));
+}
+
+
 QString WholeFileWriter::temporaryNameOf(const QString & fileName, const QString & suffix) {
 	const QFileInfo target(fileName);
 	return target.absolutePath() + "/." + target.fileName() + "."
@@ -803,8 +815,9 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// the writer's own marked files only: a link of such a name is no file of a writer
-		const bool leftover = suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
-											   : isTemporaryOf(f.fileName(), target.fileName(), suffix);
+		const bool leftover = (suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
+												: isTemporaryOf(f.fileName(), target.fileName(), suffix))
+				|| isTemporaryOfAStagedCopyOf(f.fileName(), target.fileName(), suffix);
 		if (f.isSymLink() || !leftover || leave.contains(f.fileName()))
 			continue;
 		if (!isAbandoned(folder.filePath(f.fileName())))

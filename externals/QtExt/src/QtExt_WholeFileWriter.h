@@ -109,10 +109,10 @@ public:
 		Any other journal (another writer's, a damaged or a foreign one) leaves the folder as it
 		is and is named in m_refused. */
 	static KilledSets finishKilledSets(const QString & folder, const QStringList & names);
-	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that no living writer holds
-		(every writer holds its temporary file from its open() until it is put in place); call
-		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
-		modified for twelve hours. Links are left. The number removed; their names in removedNames.
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that are abandoned (isAbandoned():
+		every writer holds its temporary file from its open() until it is put in place), and those
+		of its staged copies (isTemporaryOfAStagedCopyOf()); call finishKilledSets() of its folder
+		first, which may still need them. Links are left. The number removed; their names in removedNames.
 		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead.
 		Entry names in leave (KilledSets::m_leftEntries) stay. */
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
@@ -159,6 +159,10 @@ public:
 		suffix: what a temporaryNameOf() with that suffix appends after the mark. */
 	static bool isTemporaryOf(const QString & entryName, const QString & targetName,
 							  const QString & suffix = QString());
+	/*! Whether entryName is the marked temporary a writer of a staged copy (temporaryNameOf() of
+		targetName with suffix) makes beside that copy. */
+	static bool isTemporaryOfAStagedCopyOf(const QString & entryName, const QString & targetName,
+										   const QString & suffix = QString());
 	/*! Whether entryName is a file a writer of targetName leaves when it is killed: its marked
 		temporary (isTemporaryOf()) or the temporary of the journal of a set beginning with it. */
 	static bool isLeftoverOf(const QString & entryName, const QString & targetName);
@@ -166,8 +170,9 @@ public:
 		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. suffix is
 		appended after the mark, for a program that needs its input's suffix. */
 	static QString temporaryNameOf(const QString & fileName, const QString & suffix = QString());
-	/*! Removes the marked temporaries of fileName (isLeftoverOf()) a killed program left beside
-		it, those not modified for olderThanSeconds; no other file, and no link. The number removed. */
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) beside it not modified for
+		olderThanSeconds, held or not; no other file, and no link. The number removed. The program's
+		clean-ups take only what isAbandoned() (removeAbandonedTemporariesOf()). */
 	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);
 
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */

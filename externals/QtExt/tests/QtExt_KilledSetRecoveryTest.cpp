@@ -347,3 +347,33 @@ TEST(KilledInstallSteps, aFailingStepStopsTheCompletionLosesNothingAndTheNextExp
 		}
 	}
 }
+
+
+// A staged copy (a converted file read back before it takes its name, the project copy a model
+// export hands the solver) is itself written through a temporary beside it: a kill during that
+// write leaves a temporary of the staged copy, which the next clean-up of the file takes unless
+// a writer at work holds it; names of the user's alike stay.
+TEST(LeftoverTemporaries, temporariesOfStagedCopiesGoUnlessAWriterHoldsThem) {
+	QTemporaryDir dir;
+	const QString target = dir.filePath("out.c6b");
+	const QString abandoned = dir.filePath("..out.c6b.k3j2q.caldoryne-tmp.c6b.zz9.caldoryne-tmp");
+	const QString held = dir.filePath("..out.c6b.m4x7p.caldoryne-tmp.c6b.a1b2.caldoryne-tmp");
+	const QStringList users{ dir.filePath("..out.c6b.k3j2q.caldoryne-tmp.c6b.zz9.tmp"), dir.filePath(".out.c6b.zz9.caldoryne-tmp.c6b.bak"),
+							 dir.filePath("..other.c6b.k3j2q.caldoryne-tmp.c6b.zz9.caldoryne-tmp") };
+	QStringList planted = users;
+	planted << abandoned << held;
+	for (const QString & f : planted)
+		ASSERT_TRUE(QtExt::writeFileDirectly(f, "left"));
+	const WholeFileWriter::Hold living(held);
+	ASSERT_TRUE(living.isHeld());
+	for (const QString & suffix : { QString(".c6b"), QString() }) {
+		SCOPED_TRACE(suffix.toStdString());
+		ASSERT_TRUE(QtExt::writeFileDirectly(abandoned, "left"));
+		QStringList removed;
+		WholeFileWriter::removeAbandonedTemporariesOf(target, &removed, suffix);
+		EXPECT_EQ(removed, (suffix.isEmpty() ? QStringList() : QStringList{ abandoned }));
+	}
+	EXPECT_TRUE(QFileInfo::exists(held));
+	for (const QString & f : users)
+		EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+}
