@@ -105,7 +105,10 @@ public:
 		A journal is data, never an instruction beyond its folder: it is carried out only where it
 		names entries of its own folder, its files are of names (the files its writer writes
 		there) and carry that writer's marks, none of them is a link or a folder, and each file it
-		would replace or remove is the one the set wrote or kept (its digest, or its kept version).
+		would replace or remove holds what the set wrote or what the target held when the set began
+		(the journal's digests; by its kept version in journals of earlier forms). The renames come
+		first and the removals of the set's own files last; at the first step that fails the renames
+		made are undone, and the journal stays with every file it names (told in m_refused).
 		Any other journal (another writer's, a damaged or a foreign one) leaves the folder as it
 		is and is named in m_refused. */
 	static KilledSets finishKilledSets(const QString & folder, const QStringList & names);
