@@ -163,6 +163,17 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		fd = ::open(QFile::encodeName(tmpName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd < 0 && errno != EEXIST)
 			return false;
+		// held until it is put in place or removed: a clean-up leaves a living writer's file alone;
+		// one that took it in the moment before the hold leaves the name to a fresh try
+		if (fd < 0)
+			continue;
+		::flock(fd, LOCK_EX | LOCK_NB);
+		struct stat opened, named;
+		if (::fstat(fd, &opened) != 0 || ::lstat(QFile::encodeName(tmpName).constData(), &named) != 0
+				|| opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+			::close(fd);
+			fd = -1;
+		}
 	}
 	if (fd < 0)
 		return false;
@@ -179,8 +190,6 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		return false;
 	}
 	m_tempName = tmpName;
-	// held until it is put in place or removed: a clean-up leaves a living writer's file alone
-	::flock(fd, LOCK_EX | LOCK_NB);
 	if (m_entryFile.open(fd, QIODevice::WriteOnly | mode, QFileDevice::AutoCloseHandle))
 		return true;
 	::close(fd);
