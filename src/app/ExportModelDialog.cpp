@@ -322,6 +322,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 		const QString & m_path;
 		~RemoveCopy() { QFile::remove(m_path); }
 	} removeCopy{copyPath};
+	// held while this export lives: another export's clean-up leaves it and its run folder
+	const QtExt::WholeFileWriter::Hold holdCopy(copyPath);
 
 	QStringList shown = args;
 	if (fmu) {
@@ -476,18 +478,26 @@ QString ExportModelDialog::writeProjectCopy() {
 
 
 void ExportModelDialog::removeCopiesAKilledExportLeft() const {
-	// only the marked copies of this project and their run folders, older than any export
-	// takes: another window's export in progress keeps its own
+	// only the marked copies of this project, the temporaries of their writes and their run
+	// folders, those abandoned: another window's export in progress holds its copy
 	const QFileInfo projectInfo(m_projectFilePath);
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-LEFTOVER_AGE_SECONDS);
 	QDir folder(projectInfo.absolutePath());
 	for (const QFileInfo & f : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-		if (f.isSymLink() || f.lastModified() > before)
+		if (f.isSymLink())
 			continue;
-		if (f.isFile() && QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), projectInfo.fileName(), PROJECT_SUFFIX))
-			folder.remove(f.fileName());
-		else if (f.isDir() && QtExt::WholeFileWriter::isTemporaryOf(f.fileName(), projectInfo.fileName()))
-			QDir(f.absoluteFilePath()).removeRecursively();
+		const QString name = f.fileName();
+		const QString path = folder.filePath(name);
+		if (f.isFile() && (QtExt::WholeFileWriter::isTemporaryOf(name, projectInfo.fileName(), PROJECT_SUFFIX)
+						   || QtExt::WholeFileWriter::isTemporaryOfAStagedCopyOf(name, projectInfo.fileName(), PROJECT_SUFFIX))) {
+			if (QtExt::WholeFileWriter::isAbandoned(path))
+				folder.remove(f.fileName());
+		}
+		else if (f.isDir() && QtExt::WholeFileWriter::isTemporaryOf(name, projectInfo.fileName())) {
+			// a run folder goes with its copy: judged by the copy while there is one
+			const QString copy = path + PROJECT_SUFFIX;
+			if (QtExt::WholeFileWriter::isAbandoned(QFileInfo::exists(copy) ? copy : path))
+				QDir(f.absoluteFilePath()).removeRecursively();
+		}
 	}
 }
 

@@ -76,8 +76,6 @@ private:
 
 	/*! The suffix the solver needs of the project it reads. */
 	static constexpr const char * PROJECT_SUFFIX = ".rmxml";
-	/*! A copy this old was left by a killed export; no export takes that long. */
-	static constexpr int LEFTOVER_AGE_SECONDS = 12*3600;
 
 	Ui::ExportModelDialog *				m_ui;
 	QString								m_projectFilePath;

@@ -39,19 +39,19 @@ QtExt::WholeFileWriter::KilledSets finishKilledSave(const QString & fileName) {
 
 
 /*! Removes the temporary files a Save killed before its renames left beside the project file:
-	those the writer marks as its own, of this file and of its backup. Only when older than any
-	Save can take: a Save of another window in progress keeps its files. Copies the user made
+	those the writer marks as its own, of this file and of its backup. Only those abandoned: a
+	Save of another window in progress holds its files. Copies the user made
 	("p.rmxml.old123", "p.rmxml.backup"), links and the entries of a journal left (left) are never
 	touched: a temporary a journal names may be the only copy of a Save. */
 void removeStraySaveFiles(const QString & fileName, const QStringList & left) {
 	const QFileInfo project(fileName);
 	const QString name = project.fileName();
 	QDir folder(project.absolutePath());
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-600);
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		const bool stray = QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name)
 				|| QtExt::WholeFileWriter::isLeftoverOf(f.fileName(), name + ".bak");
-		if (!stray || f.isSymLink() || f.lastModified() > before || left.contains(f.fileName()))
+		if (!stray || f.isSymLink() || left.contains(f.fileName())
+				|| !QtExt::WholeFileWriter::isAbandoned(f.absoluteFilePath()))
 			continue;
 		// another user's file of such a name is never removed
 		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(f.fileName()));

@@ -415,7 +415,7 @@ bool ReportPreview::printPdfWhole(QPrinter & printer, const QString & fileName, 
 	const QFileInfo info(fileName);
 	m_pdfFailure.clear();
 	// a marked name: staging files a killed program left go at the next PDF of that name
-	QtExt::WholeFileWriter::removeTemporariesOf(fileName, 600);
+	QtExt::WholeFileWriter::removeAbandonedTemporariesOf(fileName);
 	QFile staged(QtExt::WholeFileWriter::temporaryNameOf(fileName));
 	struct RemoveStaged {
 		QFile & m_file;
@@ -427,6 +427,8 @@ bool ReportPreview::printPdfWhole(QPrinter & printer, const QString & fileName, 
 						 .arg(staged.errorString().toStdString()), BVX::MSG_ERROR, FUNC_ID, 1);
 		return false;
 	}
+	// held while it is written: another PDF's clean-up leaves it
+	const QtExt::WholeFileWriter::Hold holdStaged(staged.fileName());
 	printer.setOutputFileName(staged.fileName());
 	const bool printed = print();
 	printer.setOutputFileName(QString());

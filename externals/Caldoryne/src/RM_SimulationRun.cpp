@@ -36,11 +36,15 @@ QString directoryProblem(const QString & dir) {
 		return QString("'%1' exists and is not a directory").arg(existing.absoluteFilePath());
 	// a marked name: a probe a killed program left goes at the next probe of the folder
 	const QString probeTarget = existing.absoluteFilePath() + "/caldoryne-write-probe";
-	QtExt::WholeFileWriter::removeTemporariesOf(probeTarget, 0);
+	QtExt::WholeFileWriter::removeAbandonedTemporariesOf(probeTarget);
 	QFile probe(QtExt::WholeFileWriter::temporaryNameOf(probeTarget));
 	if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
 		return QString("cannot write in '%1': %2").arg(existing.absoluteFilePath(), probe.errorString());
-	probe.remove();
+	{
+		// held while it lives: another probe's clean-up leaves it
+		const QtExt::WholeFileWriter::Hold hold(probe.fileName());
+		probe.remove();
+	}
 	return QString("reason unknown");
 }
 

@@ -252,9 +252,8 @@ std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Databa
 }
 
 
-/*! Removes the temporary files of writers of the set killed before they renamed them.
-	Every writer of the set holds the lock while its files exist: with the lock held, such
-	a file belongs to no living writer. */
+/*! Removes the temporary files of writers of the set killed before they renamed them: those
+	abandoned (WholeFileWriter::isAbandoned(), the rule of every clean-up). */
 void removeStrayFiles(const QString & dir) {
 	static const char * const NAMES[] = { "db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml" };
 	QStringList names;
@@ -278,7 +277,8 @@ void removeStrayFiles(const QString & dir) {
 			stray = stray || QtExt::WholeFileWriter::isLeftoverOf(name, target)
 					|| QtExt::WholeFileWriter::isTemporaryOf(name, target + ".bak");
 		// a journal left and the files it names stay: they may be the only copy of a write
-		if (!stray || f.isSymLink() || sets.m_leftEntries.contains(name))
+		if (!stray || f.isSymLink() || sets.m_leftEntries.contains(name)
+				|| !QtExt::WholeFileWriter::isAbandoned(folder.filePath(name)))
 			continue;
 		// another user's file of such a name is never removed
 		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(name));

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 
 #include <QtExt_StagedInstall.h>
 #include <QtExt_WrittenFilesRecord.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include <RM_ClimateLocationData.h>
 #include <RM_Database.h>
@@ -791,3 +793,77 @@ TEST_F(ZoneExportTest, FoldersOfTheUserNamedLikeStagingFoldersStay) {
 
 } // namespace
 
+
+
+// A zone export killed while it puts its files in place, its folder copied ("cp -a") and in the
+// copy a changed project exported over everything (the user said yes to replacing): the killed
+// export's staging folder, now stale, never completes over the newer files at the next export.
+TEST_F(ZoneExportTest, StaleStagingFolderInACopiedFolderNeverReplacesNewerFiles) {
+	addMixedSurfaces();
+	RM::Room earlier = m_room;
+	earlier.m_area = 33;
+	earlier.m_constructions.resize(1);
+	m_export.exportZonavexModel(earlier, outPath(), BVX::Path("room.xml"), &m_location);
+	std::fflush(nullptr);
+	const pid_t pid = ::fork();
+	if (pid == 0) {
+		QtExt::StagedInstall::s_afterMove = [](const QString &) { ::raise(SIGKILL); };
+		m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location);
+		::_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+	const QString copy = m_tmp.path() + "/copy";
+	ASSERT_EQ(QProcess::execute("cp", { "-a", m_out, copy }), 0);
+	const BVX::Path copyPath(copy.toStdString());
+	const auto exportedFiles = [&copy]() {
+		std::map<QString, QByteArray> files = filesBelow(copy);
+		for (auto it = files.begin(); it != files.end(); )
+			it = it->first.startsWith(".zone-export-") ? files.erase(it) : std::next(it);
+		return files;
+	};
+
+	RM::Room changed = m_room;
+	changed.m_area = 44;
+	changed.m_height = 3.5;
+	EXPECT_TRUE(m_export.exportZonavexModel(changed, copyPath, BVX::Path("room.xml"), &m_location,
+											[](const QStringList &) { return true; }));
+	const std::map<QString, QByteArray> newer = exportedFiles();
+	ASSERT_EQ(QDir(copy).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
+
+	RMTest::MessageCapture capture;
+	QStringList asked;
+	m_export.exportZonavexModel(changed, copyPath, BVX::Path("room.xml"), &m_location,
+								[&asked](const QStringList & files) { asked << files; return false; });
+	EXPECT_EQ(asked, QStringList());
+	EXPECT_EQ(exportedFiles(), newer);
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "written there after that export began"), 1u);
+	EXPECT_EQ(capture.count(BVX::MSG_WARNING, "it was made whole"), 0u);
+	// the stale folder stays with what it holds, and the original folder as the kill left it
+	EXPECT_EQ(QDir(copy).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
+	EXPECT_EQ(QDir(m_out).entryList({ ".zone-export-*" }, QDir::Dirs | QDir::Hidden).size(), 1);
+}
+
+
+// An export killed after it made its staging folder but before that held its mark leaves an empty
+// folder, or one with the mark's temporary: the next export removes it. The folder of an export at
+// work (held), and a folder of the user named alike, stay.
+TEST_F(ZoneExportTest, StagingFoldersLeftBeforeTheirMarkGoAtTheNextExport) {
+	addMixedSurfaces();
+	const QString empty = m_out + "/.zone-export-ab12cd";
+	const QString markTemporary = m_out + "/.zone-export-cd34ef/..caldoryne-staging.k3j2q.caldoryne-tmp";
+	const QString living = m_out + "/.zone-export-ef56gh";
+	const QString users = m_out + "/.zone-export-gh78ij/notes.txt";
+	ASSERT_TRUE(QDir().mkpath(empty));
+	ASSERT_TRUE(QDir().mkpath(living));
+	writeFile(markTemporary, "Caldoryne sta");
+	writeFile(users, "my notes");
+	const QtExt::WholeFileWriter::Hold hold(living);
+	ASSERT_TRUE(hold.isHeld());
+	EXPECT_TRUE(m_export.exportZonavexModel(m_room, outPath(), BVX::Path("room.xml"), &m_location));
+	EXPECT_FALSE(QFileInfo::exists(empty));
+	EXPECT_FALSE(QFileInfo::exists(QFileInfo(markTemporary).absolutePath()));
+	EXPECT_TRUE(QFileInfo(living).isDir());
+	EXPECT_EQ(RMTest::fileText(users), "my notes");
+}

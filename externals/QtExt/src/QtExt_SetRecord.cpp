@@ -13,7 +13,8 @@ namespace QtExt {
 namespace {
 
 const char * const FIRST_HEADER = "caldoryne-set 1";
-const char * const HEADER = "caldoryne-set 2";
+const char * const SECOND_HEADER = "caldoryne-set 2";
+const char * const HEADER = "caldoryne-set 3";
 const int DIGEST_LENGTH = 64;
 
 QByteArray field(const QString & s) {
@@ -58,9 +59,11 @@ bool SetRecord::isMarkedNameOf(const QString & entryName, const QString & target
 
 
 QByteArray SetRecord::toBytes() const {
-	QByteArray text = QByteArray(HEADER) + "\n";
+	// a journal read in the second form is written in it again: it knows no kept digests
+	QByteArray text = QByteArray(m_keptDigests ? HEADER : SECOND_HEADER) + "\n";
 	for (const Entry & e : m_entries)
-		text += "file\t" + field(e.m_target) + "\t" + field(e.m_kept) + "\t" + field(e.m_temp) + "\t" + e.m_digest + "\n";
+		text += "file\t" + field(e.m_target) + "\t" + field(e.m_kept) + "\t" + field(e.m_temp) + "\t" + e.m_digest
+				+ (m_keptDigests ? "\t" + e.m_keptDigest : QByteArray()) + "\n";
 	if (m_rollback)
 		text += "rollback\n";
 	return text;
@@ -71,6 +74,7 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 	m_entries.clear();
 	m_rollback = false;
 	m_firstForm = false;
+	m_keptDigests = false;
 	if (bytes.size() > MAX_BYTES) {
 		why = QString("it is larger than %1 bytes").arg(MAX_BYTES);
 		return false;
@@ -82,11 +86,13 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 	}
 	QList<QByteArray> lines = bytes.split('\n');
 	lines.removeLast();
-	if (lines.isEmpty() || (lines.front() != HEADER && lines.front() != FIRST_HEADER)) {
+	if (lines.isEmpty() || (lines.front() != HEADER && lines.front() != SECOND_HEADER && lines.front() != FIRST_HEADER)) {
 		why = QStringLiteral("it is no journal of a set of this program");
 		return false;
 	}
 	m_firstForm = lines.front() == FIRST_HEADER;
+	m_keptDigests = lines.front() == HEADER;
+	const int fieldCount = m_firstForm ? 4 : m_keptDigests ? 6 : 5;
 	const QString here = QDir::cleanPath(folder);
 	std::set<QString> seen;
 	for (int i = 1; i < lines.size(); ++i) {
@@ -97,7 +103,7 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 			continue;
 		}
 		const QList<QByteArray> fields = line.split('\t');
-		if (fields.size() != (m_firstForm ? 4 : 5) || fields[0] != "file") {
+		if (fields.size() != fieldCount || fields[0] != "file") {
 			why = QString("line %1 is no line of a journal").arg(i + 1);
 			return false;
 		}
@@ -134,6 +140,14 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 			e.m_digest = fields[4];
 			if (!isDigest(e.m_digest)) {
 				why = QString("line %1 holds no digest of the written file").arg(i + 1);
+				return false;
+			}
+		}
+		if (m_keptDigests) {
+			// what the target held: known wherever a version of it is kept
+			e.m_keptDigest = fields[5];
+			if (e.m_kept.isEmpty() ? !e.m_keptDigest.isEmpty() : !isDigest(e.m_keptDigest)) {
+				why = QString("line %1 holds no digest of the kept version").arg(i + 1);
 				return false;
 			}
 		}

@@ -11,8 +11,8 @@ namespace QtExt {
 
 /*! The journal of a set of files that WholeFileWriter::commitSet() puts in place together, as text:
 	per file the entry names of the target, of its kept earlier version (empty where there was none)
-	and of the written temporary file, and the digest of the written content; and whether the set
-	was being taken back. Names are entries of the folder the journal lies in, so a folder copied or
+	and of the written temporary file, the digest of the written content and that of the content
+	the target held when the set began; and whether the set was being taken back. Names are entries of the folder the journal lies in, so a folder copied or
 	moved elsewhere completes its own files.
 
 	A journal the program finds is data: read() takes only plain entry names, and isOfWriter()
@@ -27,12 +27,16 @@ public:
 		QString		m_temp;
 		/*! SHA-256 of the written content; empty in journals of the first form. */
 		QByteArray	m_digest;
+		/*! SHA-256 of the target's content when the set began (what its kept version holds);
+			empty where the set found no regular file and in journals of the earlier forms. */
+		QByteArray	m_keptDigest;
 	};
 
 	/*! The largest journal read: a set of a few files needs far less. */
 	static const int MAX_BYTES = 64 * 1024;
 
-	/*! The text of the journal (the form with entry names and digests). */
+	/*! The text of the journal: the form with entry names and both digests, or the second form
+		(without kept digests) for a journal read in that. */
 	QByteArray toBytes() const;
 
 	/*! Reads the text of a journal found in folder (an absolute name); false with the reason in why.
@@ -51,6 +55,9 @@ public:
 	bool				m_rollback = false;
 	/*! Read from the first form: absolute names, no digests. */
 	bool				m_firstForm = false;
+	/*! The journal tells what each target held when the set began (m_keptDigest): a target
+		changed in place since (its kept version a hard link of it changes alike) is told by it. */
+	bool				m_keptDigests = true;
 };
 
 } // namespace QtExt

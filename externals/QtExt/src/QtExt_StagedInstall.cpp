@@ -1,8 +1,10 @@
 #include "QtExt_StagedInstall.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <BVX_PlatformFiles.h>
 
 #include "QtExt_FileOwner.h"
+#include "QtExt_FileStamp.h"
 #include "QtExt_WholeFileWriter.h"
 
 namespace QtExt {
@@ -107,6 +110,74 @@ QString otherOwnerIn(const QString & stagingDir) {
 	return other;
 }
 
+/*! What lies at path, as content: "-" for nothing, else a digest of the file, of the link's text
+	or of the folder's names and contents. A copy of the folder (cp -a or not) gives the same. */
+QByteArray entryState(const QString & path) {
+	const QFileInfo f(path);
+	if (f.isSymLink())
+		return "l" + QCryptographicHash::hash(QFile::encodeName(f.symLinkTarget()), QCryptographicHash::Sha256).toHex();
+	if (!f.exists())
+		return "-";
+	if (!f.isDir()) {
+		const QByteArray digest = FileStamp::of(path).digest();
+		return digest.isEmpty() ? QByteArray("?") : "f" + digest;
+	}
+	QCryptographicHash tree(QCryptographicHash::Sha256);
+	const QFileInfoList children = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+															| QDir::NoDotAndDotDot, QDir::Name);
+	for (const QFileInfo & c : children)
+		tree.addData(c.fileName().toUtf8() + "\t" + entryState(c.filePath()) + "\n");
+	return "d" + tree.result().toHex();
+}
+
+/*! A folder named like a staging folder that a writer killed before it marked it left: nothing in it
+	but, maybe, the temporary of its mark. */
+bool isUnmarkedLeftover(const QString & stagingDir) {
+	const QFileInfoList children = QDir(stagingDir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+																  | QDir::NoDotAndDotDot);
+	for (const QFileInfo & c : children)
+		if (c.isSymLink() || !c.isFile() || !WholeFileWriter::isTemporaryOf(c.fileName(), StagedInstall::MARK))
+			return false;
+	return true;
+}
+
+/*! A rename of completing a killed install. */
+struct InstallMove {
+	QString m_from;
+	QString m_to;
+};
+
+/*! Carries out moves; at the first that fails, those made are undone in the reverse order. Empty,
+	or what failed and what could not be put back. */
+QString makeMoves(const std::vector<InstallMove> & moves) {
+	std::size_t made = 0;
+	QString failure;
+	for (; made < moves.size() && failure.isEmpty(); ++made) {
+		const InstallMove & m = moves[made];
+		QDir().mkpath(QFileInfo(m.m_to).absolutePath());
+		if (WholeFileWriter::recoveryRenameCall(QFile::encodeName(m.m_from).constData(),
+												 QFile::encodeName(m.m_to).constData()) != 0)
+			failure = QString("'%1' could not be renamed to '%2' (%3)").arg(m.m_from, m.m_to,
+																			 QString::fromLocal8Bit(std::strerror(errno)));
+	}
+	if (failure.isEmpty())
+		return QString();
+	--made;
+	QStringList notBack;
+	while (made-- > 0) {
+		const InstallMove & m = moves[made];
+		if (WholeFileWriter::recoveryRenameCall(QFile::encodeName(m.m_to).constData(),
+												 QFile::encodeName(m.m_from).constData()) != 0)
+			notBack << QString("'%1' (it is '%2' now: %3)").arg(m.m_from, m.m_to, QString::fromLocal8Bit(std::strerror(errno)));
+	}
+	return notBack.isEmpty() ? failure + "; what was moved was put back"
+							 : failure + "; " + notBack.join(", ") + " could not be put back";
+}
+
+void tell(const QString & text) {
+	BVX::BVX_Message(text.toStdString(), BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+}
+
 } // namespace
 
 
@@ -144,9 +215,11 @@ bool StagedInstall::install(const QString & stagingDir, const QStringList & entr
 	// a kill between the moves leaves what the next install into the folder needs to complete it;
 	// without it (a full disk) nothing is moved: the next install would take the folder for one
 	// whose install had not begun and remove it with the replaced versions
+	// with what each target holds now: a completion after a kill replaces only that, never files
+	// written there since (a later export into a copy of the folder)
 	QByteArray journal;
 	for (const QString & entry : entries)
-		journal += entry.toUtf8().toPercentEncoding() + "\n";
+		journal += entry.toUtf8().toPercentEncoding() + "\t" + entryState(targetDir + "/" + entry) + "\n";
 	QString problem;
 	if (!WholeFileWriter::writeFile(stagingDir + "/" + JOURNAL, journal, &problem, QIODevice::NotOpen,
 									WholeFileWriter::ReplaceEntry)) {
@@ -193,7 +266,6 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 												QStringList * left)
 {
 	QStringList done;
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	const QDir dir(targetDir);
 	for (const QFileInfo & f : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
 		// the name QTemporaryDir gives it: the prefix and six letters or digits
@@ -204,8 +276,7 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		if (!isStaging)
 			continue;
 		const QString staging = targetDir + "/" + f.fileName();
-		const WholeFileWriter::Hold::State state = WholeFileWriter::Hold::stateOf(staging);
-		if (state == WholeFileWriter::Hold::Held || (state == WholeFileWriter::Hold::Unknown && f.lastModified() > before))
+		if (!WholeFileWriter::isAbandoned(staging))
 			continue;
 		// another user's folder, or one another user put something into, is never carried out
 		const QString otherOwner = otherOwnerIn(staging);
@@ -219,53 +290,88 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		}
 		// a folder of the user's named like one (or one something else was put into) is data
 		if (!isWritersStagingFolder(staging, writersEntries)) {
-			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but "
-											 "it lacks the export's mark or holds files no export puts there.")
-							 .arg(staging.toStdString()), BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+			// but one its writer was killed in before it could mark it holds nothing of anybody's
+			if (isUnmarkedLeftover(staging)) {
+				QDir(staging).removeRecursively();
+				continue;
+			}
+			tell(QString("Left '%1' as it is: it is named like a staging folder of an export, but it lacks the "
+						 "export's mark or holds files no export puts there.").arg(staging));
 			if (left != nullptr)
 				*left << staging;
 			continue;
 		}
+		const QString journalPath = staging + "/" + JOURNAL;
 		std::string text;
-		if (BVX::read_input_file(QFile::encodeName(staging + "/" + JOURNAL).toStdString(), 1u << 20, text).empty()) {
+		if (BVX::read_input_file(QFile::encodeName(journalPath).toStdString(), 1u << 20, text).empty()) {
 			// the install had begun: what is still staged takes its place, the old version goes aside;
 			// but only where the old version is the writer's: one the user changed since (or put
 			// there) stays, and so does the folder with what it holds
 			QStringList entries;
 			QStringList usersTargets;
+			QStringList laterTargets;
 			for (const QByteArray & line : QByteArray::fromStdString(text).split('\n')) {
-				const QString entry = QString::fromUtf8(QByteArray::fromPercentEncoding(line));
+				// "entry" or "entry<TAB>what its target held when the install began"
+				const QList<QByteArray> fields = line.split('\t');
+				const QString entry = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.front()));
 				// a line names an entry of the writer below both folders, reached through no link
-				if (!isPlainEntry(entry) || !noLinkOnTheWay(staging, entry) || !noLinkOnTheWay(targetDir, entry)
-						|| !noLinkOnTheWay(staging, ".replaced/" + entry))
+				if (fields.size() > 2 || !isPlainEntry(entry) || !noLinkOnTheWay(staging, entry)
+						|| !noLinkOnTheWay(targetDir, entry) || !noLinkOnTheWay(staging, ".replaced/" + entry))
 					continue;
 				const QFileInfo stagedInfo(staging + "/" + entry);
 				if ((!stagedInfo.exists() && !stagedInfo.isSymLink())
 						|| !writersEntries(entry, stagedInfo.isDir() && !stagedInfo.isSymLink()))
 					continue;
 				const QFileInfo old(targetDir + "/" + entry);
-				if ((old.exists() || old.isSymLink()) && !mayReplace(entry))
+				const QFileInfo aside(staging + "/.replaced/" + entry);
+				const bool hasOld = old.exists() || old.isSymLink();
+				if (hasOld && !mayReplace(entry))
 					usersTargets << old.filePath();
+				// what lies there now (or was moved aside) is what the install found there
+				else if (fields.size() == 2 && ((hasOld && (aside.exists() || aside.isSymLink()))
+						|| entryState(hasOld ? old.filePath() : aside.filePath()) != fields[1]))
+					laterTargets << old.filePath();
 				entries << entry;
 			}
 			if (!usersTargets.isEmpty()) {
-				BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: completing the export that was stopped there would replace "
-												 "'%2', which no export wrote or which was changed since.")
-								 .arg(staging.toStdString()).arg(usersTargets.join("', '").toStdString()),
-								 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
+				tell(QString("Left '%1' as it is: completing the export that was stopped there would replace '%2', which no "
+							 "export wrote or which was changed since.").arg(staging, usersTargets.join("', '")));
 				if (left != nullptr)
 					*left << staging;
 				continue;
 			}
+			if (!laterTargets.isEmpty()) {
+				tell(QString("Left '%1' as it is: completing the export that was stopped there would replace '%2', written "
+							 "there after that export began.").arg(staging, laterTargets.join("', '")));
+				if (left != nullptr)
+					*left << staging;
+				continue;
+			}
+			std::vector<InstallMove> moves;
 			for (const QString & entry : entries) {
 				const QString target = targetDir + "/" + entry;
 				const QFileInfo old(target);
-				const QString aside = staging + "/.replaced/" + entry;
-				if ((old.exists() || old.isSymLink())
-						&& (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !QDir().rename(target, aside)))
-					continue;
-				if (QDir().rename(staging + "/" + entry, target))
-					done << target;
+				if (old.exists() || old.isSymLink())
+					moves.push_back({ target, staging + "/.replaced/" + entry });
+				moves.push_back({ staging + "/" + entry, target });
+			}
+			// the folder and its journal stay until every move succeeded
+			const QString failure = makeMoves(moves);
+			if (!failure.isEmpty()) {
+				tell(QString("Completing the export that was stopped in '%1' failed: %2; the staging folder stays for the "
+							 "next export.").arg(staging, failure));
+				if (left != nullptr)
+					*left << staging;
+				continue;
+			}
+			for (const QString & entry : entries)
+				done << targetDir + "/" + entry;
+			if (WholeFileWriter::recoveryUnlinkCall(QFile::encodeName(journalPath).constData()) != 0) {
+				tell(QString("Completed the export that was stopped in '%1', but its journal could not be removed (%2); "
+							 "the staging folder stays.").arg(staging, QString::fromLocal8Bit(std::strerror(errno))));
+				if (left != nullptr)
+					*left << staging;
+				continue;
 			}
 		}
 		QDir(staging).removeRecursively();

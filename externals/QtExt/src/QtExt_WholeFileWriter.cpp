@@ -76,6 +76,18 @@ bool WholeFileWriter::isLeftoverOf(const QString & entryName, const QString & ta
 }
 
 
+bool WholeFileWriter::isTemporaryOfAStagedCopyOf(const QString & entryName, const QString & targetName,
+												 const QString & suffix) {
+	// "." + the staged copy's name + "." + random part + mark
+	const QString mark = QLatin1String(TEMPORARY_MARK);
+	if (!entryName.startsWith('.') || !entryName.endsWith(mark))
+		return false;
+	const QString inner = entryName.mid(1, entryName.size() - 1 - mark.size());
+	const int dot = inner.lastIndexOf('.');
+	return dot > 0 && isTemporaryOf(inner.left(dot), targetName, suffix) && isTemporaryOf(entryName, inner.left(dot));
+}
+
+
 QString WholeFileWriter::temporaryNameOf(const QString & fileName, const QString & suffix) {
 	const QFileInfo target(fileName);
 	return target.absolutePath() + "/." + target.fileName() + "."
@@ -170,6 +182,17 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		fd = ::open(QFile::encodeName(tmpName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd < 0 && errno != EEXIST)
 			return false;
+		// held until it is put in place or removed: a clean-up leaves a living writer's file alone;
+		// one that took it in the moment before the hold leaves the name to a fresh try
+		if (fd < 0)
+			continue;
+		::flock(fd, LOCK_EX | LOCK_NB);
+		struct stat opened, named;
+		if (::fstat(fd, &opened) != 0 || ::lstat(QFile::encodeName(tmpName).constData(), &named) != 0
+				|| opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+			::close(fd);
+			fd = -1;
+		}
 	}
 	if (fd < 0)
 		return false;
@@ -186,8 +209,6 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		return false;
 	}
 	m_tempName = tmpName;
-	// held until it is put in place or removed: a clean-up leaves a living writer's file alone
-	::flock(fd, LOCK_EX | LOCK_NB);
 	if (m_entryFile.open(fd, QIODevice::WriteOnly | mode, QFileDevice::AutoCloseHandle))
 		return true;
 	::close(fd);
@@ -499,15 +520,20 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		const QString target = targetOf(*set[i]);
 		struct stat st;
-		if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+		QByteArray keptDigest;
+		if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
 			toKeep[i] = markedNameOf(target, KEPT_MARK);
+			// the content, not the file: a kept hard link changes with an edit in place
+			keptDigest = S_ISREG(st.st_mode) ? FileStamp::of(target).digest() : QByteArray();
+		}
 		const QFileInfo info(target);
 		const QFileInfo temp(set[i]->m_tempName);
 		// what the next start finds at the target is known as this set's by its digest
 		const QByteArray digest = FileStamp::of(set[i]->m_tempName).digest();
-		journalled = journalled && info.absolutePath() == folder && temp.absolutePath() == folder && !digest.isEmpty();
+		journalled = journalled && info.absolutePath() == folder && temp.absolutePath() == folder && !digest.isEmpty()
+				&& (toKeep[i].isEmpty() || !keptDigest.isEmpty());
 		record.m_entries.push_back(SetRecord::Entry{ info.fileName(), toKeep[i].isEmpty() ? QString() : QFileInfo(toKeep[i]).fileName(),
-													  temp.fileName(), digest });
+													  temp.fileName(), digest, keptDigest });
 	}
 	if (journalled)
 		journal.start(targetOf(*set.front()), record.toBytes());
@@ -582,19 +608,32 @@ bool sameBytes(const QString & a, const QString & b) {
 	return sa.st_size == sb.st_size && !da.isEmpty() && da == FileStamp::of(b).digest();
 }
 
-/*! One step of making a killed set whole: from renamed over to, or from removed (to empty). */
-struct SetStep {
+/*! A rename of making a killed set whole. Undone by the rename back and, where refill is given,
+	by keeping refill at to again: the target the rename replaced, which refill still holds. */
+struct SetMove {
 	QString m_from;
 	QString m_to;
+	QString m_refill;
 };
 
-/*! The steps that make the set of record in dir whole, or why it is left as it is. Every file a
+/*! What makes a killed set whole: first the renames, each of which can be undone; only once all of
+	them succeeded the removals of the set's own files (its temporaries and kept versions). */
+struct SetPlan {
+	std::vector<SetMove>	m_moves;
+	QStringList				m_removals;
+	QStringList				m_done;
+	/*! What was done to each file of m_done. */
+	std::vector<WholeFileWriter::KilledSets::Action>	m_actions;
+};
+
+/*! The plan that makes the set of record in dir whole, or why it is left as it is. Every file a
 	step replaces or removes is the set's: a temporary or kept version of its marks, or a target
-	that holds what the set wrote or kept. */
-QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<SetStep> & steps, QStringList & done,
-					   std::vector<WholeFileWriter::KilledSets::Action> & actions) {
+	that holds what the set wrote or what it held when the set began. A plan cut by a kill or
+	stopped by a failing step leaves a state the same journal is carried out from again. */
+QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & plan) {
 	using Action = WholeFileWriter::KilledSets::Action;
 	const QString notWritten = QStringLiteral("'%1' is no file the set wrote or kept");
+	const QString changed = QStringLiteral("'%1' changed since the set began");
 	bool anyRenamed = false;
 	for (const SetRecord::Entry & e : record.m_entries) {
 		for (const QString & n : { e.m_target, e.m_kept, e.m_temp }) {
@@ -607,6 +646,8 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<S
 		}
 		anyRenamed = anyRenamed || kindOf(dir.filePath(e.m_temp)) == NoEntry;
 	}
+	if (record.m_rollback && record.m_firstForm)
+		return QStringLiteral("it takes a set back without the digests that show the files it wrote");
 	for (const SetRecord::Entry & e : record.m_entries) {
 		const QString target = dir.filePath(e.m_target);
 		const QString temp = dir.filePath(e.m_temp);
@@ -614,57 +655,108 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, std::vector<S
 		const bool hasTemp = kindOf(temp) == RegularFile;
 		const bool hasKept = !kept.isEmpty() && kindOf(kept) == RegularFile;
 		const bool hasTarget = kindOf(target) == RegularFile;
+		const bool holdsWritten = hasTarget && holdsDigest(target, e.m_digest);
+		// the target as the set found it: by the content recorded then (a kept hard link changes with
+		// an edit in place), by the kept version in journals without it; nothing where it found none
+		const bool asItWas = kept.isEmpty() ? !hasTarget
+				: hasTarget && (record.m_keptDigests ? holdsDigest(target, e.m_keptDigest) : hasKept && sameBytes(target, kept));
 		if (record.m_rollback) {
 			// taken back: the kept versions return, files that were not there go
-			if (record.m_firstForm)
-				return QStringLiteral("it takes a set back without the digests that show the files it wrote");
-			if (hasTemp)
-				steps.push_back({ temp, QString() });
-			if (hasTemp && hasKept)
-				steps.push_back({ kept, QString() });
-			else if (hasKept) {
-				if (hasTarget && !holdsDigest(target, e.m_digest) && !sameBytes(target, kept))
-					return notWritten.arg(e.m_target);
-				steps.push_back({ kept, target });
-				done << target;
-				actions.push_back(Action::TakenBack);
+			if (holdsWritten && !asItWas) {
+				if (!kept.isEmpty() && !hasKept)
+					return QString("the earlier version of '%1' is gone").arg(e.m_target);
+				// the written file goes under its temporary name first: a rename undoes it
+				plan.m_moves.push_back({ target, temp, QString() });
+				if (hasKept)
+					plan.m_moves.push_back({ kept, target, QString() });
+				plan.m_removals << temp;
+				plan.m_done << target;
+				plan.m_actions.push_back(hasKept ? Action::TakenBack : Action::Removed);
 			}
-			else if (!hasTemp && kept.isEmpty() && hasTarget) {
-				if (!holdsDigest(target, e.m_digest))
-					return notWritten.arg(e.m_target);
-				steps.push_back({ target, QString() });
-				done << target;
-				actions.push_back(Action::Removed);
+			else if (asItWas) {
+				if (hasTemp)
+					plan.m_removals << temp;
+				// also where it is the target's own file (a hard link): only its name goes
+				if (hasKept)
+					plan.m_removals << kept;
 			}
+			else if (!hasTarget && hasKept) {
+				plan.m_moves.push_back({ kept, target, QString() });
+				if (hasTemp)
+					plan.m_removals << temp;
+				plan.m_done << target;
+				plan.m_actions.push_back(Action::TakenBack);
+			}
+			else
+				return (record.m_keptDigests ? changed : notWritten).arg(e.m_target);
 		}
 		else if (anyRenamed) {
 			// cut between its renames: the files written whole complete it
-			if (!hasTemp) {
-				if (!hasTarget || (!record.m_firstForm && !holdsDigest(target, e.m_digest)))
+			if (holdsWritten) {
+				if (hasTemp)
+					plan.m_removals << temp;
+			}
+			else if (!hasTemp) {
+				if (!hasTarget || !record.m_firstForm)
 					return notWritten.arg(e.m_target);
 			}
 			else {
 				if (!record.m_firstForm && !holdsDigest(temp, e.m_digest))
 					return QString("'%1' is not the file the set wrote").arg(e.m_temp);
-				// the target is still the version the set kept, or nothing where it found none
-				if (hasTarget && (kept.isEmpty() || !hasKept || !sameBytes(target, kept)))
-					return QString("'%1' changed since the set began").arg(e.m_target);
-				steps.push_back({ temp, target });
+				// the target is still what the set found, kept until the set is whole
+				if (!asItWas || (!kept.isEmpty() && !hasKept))
+					return changed.arg(e.m_target);
+				plan.m_moves.push_back({ temp, target, hasKept ? kept : QString() });
 			}
 			if (hasKept)
-				steps.push_back({ kept, QString() });
-			done << target;
-			actions.push_back(Action::Completed);
+				plan.m_removals << kept;
+			plan.m_done << target;
+			plan.m_actions.push_back(Action::Completed);
 		}
 		else {
 			// cut before its first rename: its own files go, the targets stay
 			if (hasTemp)
-				steps.push_back({ temp, QString() });
+				plan.m_removals << temp;
 			if (hasKept)
-				steps.push_back({ kept, QString() });
+				plan.m_removals << kept;
 		}
 	}
 	return QString();
+}
+
+QString systemError() {
+	return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+/*! Carries out the moves of plan; at the first that fails, the ones made are undone in the
+	reverse order. Empty, or what failed and what could not be put back. */
+QString makeMoves(const SetPlan & plan) {
+	std::size_t made = 0;
+	QString failure;
+	for (; made < plan.m_moves.size() && failure.isEmpty(); ++made) {
+		const SetMove & m = plan.m_moves[made];
+		if (WholeFileWriter::recoveryRenameCall(QFile::encodeName(m.m_from).constData(), QFile::encodeName(m.m_to).constData()) != 0)
+			failure = QString("'%1' could not be renamed to '%2' (%3)").arg(m.m_from, m.m_to, systemError());
+	}
+	if (failure.isEmpty())
+		return QString();
+	--made;
+	QStringList notBack;
+	while (made-- > 0) {
+		const SetMove & m = plan.m_moves[made];
+		const QByteArray to = QFile::encodeName(m.m_to);
+		bool back = WholeFileWriter::recoveryRenameCall(to.constData(), QFile::encodeName(m.m_from).constData()) == 0;
+		struct stat st;
+		if (back && !m.m_refill.isEmpty()) {
+			const QByteArray refill = QFile::encodeName(m.m_refill);
+			back = ::lstat(refill.constData(), &st) == 0 && keepEntry(refill, st, to);
+		}
+		if (!back)
+			notBack << QString("'%1' (%2)").arg(m.m_to, systemError());
+	}
+	return notBack.isEmpty()
+			? failure + "; what it had renamed was put back"
+			: failure + "; " + notBack.join(", ") + " could not be put back";
 }
 
 } // namespace
@@ -685,7 +777,6 @@ QString WholeFileWriter::KilledSets::doneText(std::size_t i) const {
 WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & folder, const QStringList & names) {
 	KilledSets out;
 #ifdef Q_OS_UNIX
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir dir(folder);
 	const QString here = QDir::cleanPath(dir.absolutePath());
 	for (const QFileInfo & f : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -715,8 +806,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			for (const QString & n : { e.m_kept, e.m_temp })
 				if (readable && !n.isEmpty())
 					itsEntries << n;
-		const Hold::State state = Hold::stateOf(path);
-		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)) {
+		if (!isAbandoned(path)) {
 			// a writer that may still live: its set and files stay for it
 			out.m_leftEntries << name << itsEntries;
 			continue;
@@ -742,31 +832,34 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			out.m_leftEntries << itsEntries;
 			continue;
 		}
-		std::vector<SetStep> steps;
-		QStringList done;
-		std::vector<KilledSets::Action> actions;
-		why = killedSetSteps(record, dir, steps, done, actions);
+		SetPlan plan;
+		why = killedSetSteps(record, dir, plan);
 		if (!why.isEmpty()) {
 			refuse(why);
 			out.m_leftEntries << itsEntries;
 			continue;
 		}
-		QStringList failures;
-		for (const SetStep & s : steps) {
-			const QByteArray from = QFile::encodeName(s.m_from);
-			const int res = s.m_to.isEmpty() ? ::unlink(from.constData())
-											 : std::rename(from.constData(), QFile::encodeName(s.m_to).constData());
-			if (res != 0)
-				failures << QString("'%1': %2").arg(s.m_from, QString::fromLocal8Bit(std::strerror(errno)));
-		}
-		if (!failures.isEmpty()) {
-			out.m_refused << QString("'%1': its set could not be made whole (%2); the journal stays").arg(path, failures.join(", "));
+		// the journal and every file it names stay until each step succeeded
+		const QString failure = makeMoves(plan);
+		if (!failure.isEmpty()) {
+			out.m_refused << QString("'%1': making its set whole stopped: %2; the journal and the files it names stay "
+									 "for the next start").arg(path, failure);
 			out.m_leftEntries << name << itsEntries;
 			continue;
 		}
-		out.m_done << done;
-		out.m_actions.insert(out.m_actions.end(), actions.begin(), actions.end());
-		::unlink(QFile::encodeName(path).constData());
+		out.m_done << plan.m_done;
+		out.m_actions.insert(out.m_actions.end(), plan.m_actions.begin(), plan.m_actions.end());
+		QStringList notRemoved;
+		for (const QString & r : plan.m_removals)
+			if (recoveryUnlinkCall(QFile::encodeName(r).constData()) != 0)
+				notRemoved << QString("'%1' (%2)").arg(r, systemError());
+		if (notRemoved.isEmpty() && recoveryUnlinkCall(QFile::encodeName(path).constData()) != 0)
+			notRemoved << QString("'%1' (%2)").arg(path, systemError());
+		if (!notRemoved.isEmpty()) {
+			out.m_refused << QString("'%1': its set was made whole, but %2 could not be removed; the journal stays")
+							 .arg(path, notRemoved.join(", "));
+			out.m_leftEntries << name << itsEntries;
+		}
 	}
 #else
 	Q_UNUSED(folder)
@@ -839,18 +932,16 @@ QStringList WholeFileWriter::journalsOf(const QString & folder, const QStringLis
 int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames, const QString & suffix,
 												   const QStringList & leave) {
 	const QFileInfo target(fileName);
-	const QDateTime before = QDateTime::currentDateTime().addSecs(-12*3600);
 	QDir folder(target.absolutePath());
 	int removed = 0;
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		// the writer's own marked files only: a link of such a name is no file of a writer
-		const bool leftover = suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
-											   : isTemporaryOf(f.fileName(), target.fileName(), suffix);
+		const bool leftover = (suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
+												: isTemporaryOf(f.fileName(), target.fileName(), suffix))
+				|| isTemporaryOfAStagedCopyOf(f.fileName(), target.fileName(), suffix);
 		if (f.isSymLink() || !leftover || leave.contains(f.fileName()))
 			continue;
-		const Hold::State state = Hold::stateOf(folder.filePath(f.fileName()));
-		if (state == Hold::Held || (state == Hold::Unknown && f.lastModified() > before)
-				|| isOtherUsers(folder.filePath(f.fileName())))
+		if (!isAbandoned(folder.filePath(f.fileName())) || isOtherUsers(folder.filePath(f.fileName())))
 			continue;
 		if (folder.remove(f.fileName())) {
 			++removed;
@@ -859,6 +950,17 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 		}
 	}
 	return removed;
+}
+
+
+bool WholeFileWriter::isAbandoned(const QString & path) {
+	switch (Hold::stateOf(path)) {
+		case Hold::Held:		return false;
+		case Hold::Abandoned:	return true;
+		case Hold::Unknown:		break;
+	}
+	// no locks to ask: what nobody changed for so long belongs to no living writer
+	return QFileInfo(path).lastModified() <= QDateTime::currentDateTime().addSecs(-ABANDONED_AFTER_SECONDS);
 }
 
 
@@ -922,11 +1024,15 @@ int (*WholeFileWriter::lockCall)(int fd, int operation) = ::flock;
 int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = ::renameat2;
 int (*WholeFileWriter::linkCall)(const char *, const char *) = ::link;
 int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
+int (*WholeFileWriter::recoveryRenameCall)(const char *, const char *) = std::rename;
+int (*WholeFileWriter::recoveryUnlinkCall)(const char *) = ::unlink;
 #else
 int (*WholeFileWriter::lockCall)(int fd, int operation) = nullptr;
 int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = nullptr;
 int (*WholeFileWriter::linkCall)(const char *, const char *) = nullptr;
 int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
+int (*WholeFileWriter::recoveryRenameCall)(const char *, const char *) = std::rename;
+int (*WholeFileWriter::recoveryUnlinkCall)(const char *) = nullptr;
 #endif
 
 

@@ -114,14 +114,17 @@ public:
 		A journal is data, never an instruction beyond its folder: it is carried out only where it
 		names entries of its own folder, its files are of names (the files its writer writes
 		there) and carry that writer's marks, none of them is a link or a folder, and each file it
-		would replace or remove is the one the set wrote or kept (its digest, or its kept version).
+		would replace or remove holds what the set wrote or what the target held when the set began
+		(the journal's digests; by its kept version in journals of earlier forms). The renames come
+		first and the removals of the set's own files last; at the first step that fails the renames
+		made are undone, and the journal stays with every file it names (told in m_refused).
 		Any other journal (another writer's, a damaged or a foreign one) leaves the folder as it
 		is and is named in m_refused. */
 	static KilledSets finishKilledSets(const QString & folder, const QStringList & names);
-	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that no living writer holds
-		(every writer holds its temporary file from its open() until it is put in place); call
-		finishKilledSets() of its folder first, which may still need them. Where the file system refuses the test, those not
-		modified for twelve hours. Links are left. The number removed; their names in removedNames.
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) that are abandoned (isAbandoned():
+		every writer holds its temporary file from its open() until it is put in place), and those
+		of its staged copies (isTemporaryOfAStagedCopyOf()); call finishKilledSets() of its folder
+		first, which may still need them. Links are left. The number removed; their names in removedNames.
 		suffix: those of temporaryNameOf() with that suffix (a staged copy its maker holds) instead.
 		Entry names in leave (KilledSets::m_leftEntries) stay. */
 	/*! Sets a journal finishKilledSets() refused aside at the user's wish, removing nothing: the
@@ -138,6 +141,13 @@ public:
 	static int removeAbandonedTemporariesOf(const QString & fileName, QStringList * removedNames = nullptr,
 											const QString & suffix = QString(),
 											const QStringList & leave = QStringList());
+
+	/*! The one rule every clean-up of leftovers asks (temporaries, journals, staged copies,
+		staging folders): path is abandoned when no living program holds it (a writer holds what it
+		makes, Hold, from making it until it is put in place or removed); where the file system
+		cannot tell (no locks), when nothing changed it for ABANDONED_AFTER_SECONDS. */
+	static bool isAbandoned(const QString & path);
+	static const int ABANDONED_AFTER_SECONDS = 12*3600;
 
 	/*! A hold on an entry (a file or folder) a writer works in, which the system releases when the
 		program ends, killed or not: a clean-up leaves alone what a living writer holds. */
@@ -172,6 +182,10 @@ public:
 		suffix: what a temporaryNameOf() with that suffix appends after the mark. */
 	static bool isTemporaryOf(const QString & entryName, const QString & targetName,
 							  const QString & suffix = QString());
+	/*! Whether entryName is the marked temporary a writer of a staged copy (temporaryNameOf() of
+		targetName with suffix) makes beside that copy. */
+	static bool isTemporaryOfAStagedCopyOf(const QString & entryName, const QString & targetName,
+										   const QString & suffix = QString());
 	/*! Whether entryName is a file a writer of targetName leaves when it is killed: its marked
 		temporary (isTemporaryOf()) or the temporary of the journal of a set beginning with it. */
 	static bool isLeftoverOf(const QString & entryName, const QString & targetName);
@@ -179,8 +193,9 @@ public:
 		another writer (a PDF engine, a probe) makes; open it with QIODevice::NewOnly. suffix is
 		appended after the mark, for a program that needs its input's suffix. */
 	static QString temporaryNameOf(const QString & fileName, const QString & suffix = QString());
-	/*! Removes the marked temporaries of fileName (isLeftoverOf()) a killed program left beside
-		it, those not modified for olderThanSeconds; no other file, and no link. The number removed. */
+	/*! Removes the marked temporaries of fileName (isLeftoverOf()) beside it not modified for
+		olderThanSeconds, held or not; no other file, and no link. The number removed. The program's
+		clean-ups take only what isAbandoned() (removeAbandonedTemporariesOf()). */
 	static int removeTemporariesOf(const QString & fileName, int olderThanSeconds);
 
 	/*! Opens, writes content and commits; the reason of a failure in *reason. */
@@ -226,6 +241,10 @@ public:
 	static int (*renameat2Call)(int fromDir, const char * from, int toDir, const char * to, unsigned int flags);
 	static int (*linkCall)(const char * from, const char * to);
 	static int (*renameCall)(const char * from, const char * to);
+	/*! The renames and removals by which finishKilledSets() and StagedInstall::finishKilledInstalls()
+		make a killed write whole; replaceable for tests of a step that fails. */
+	static int (*recoveryRenameCall)(const char * from, const char * to);
+	static int (*recoveryUnlinkCall)(const char * path);
 
 private:
 	/*! Keeps the first reason; the file's own error string, or errno's text when Qt has none. */

@@ -128,3 +128,32 @@ TEST(SetRecord, readsEntryNamesOfItsOwnFolderOnly) {
 							   "caldoryne-set 3\nfile\ta.tsv\t\t.a.tsv.x.caldoryne-tmp\n" })
 		EXPECT_FALSE(record.read(text, "/srv/p", why)) << text;
 }
+
+
+// The form a set writes now keeps, beside the written digest, the digest of what each target held
+// when the set began: wherever a version is kept, and only there. A journal of the second form
+// (without it) is still read, and written back in its own form.
+TEST(SetRecord, readsTheDigestOfWhatEachTargetHeldWhereAVersionIsKept) {
+	const QByteArray written(64, 'a');
+	const QByteArray held(64, 'b');
+	const QByteArray kept = ".a.tsv.k.caldoryne-kept";
+	const QByteArray temp = ".a.tsv.x.caldoryne-tmp";
+	const struct { const char * name; QByteArray text; bool read; } cases[] = {
+		{ "kept, its digest", "caldoryne-set 3\nfile\ta.tsv\t" + kept + "\t" + temp + "\t" + written + "\t" + held + "\n", true },
+		{ "nothing kept, no digest", "caldoryne-set 3\nfile\ta.tsv\t\t" + temp + "\t" + written + "\t\n", true },
+		{ "kept without its digest", "caldoryne-set 3\nfile\ta.tsv\t" + kept + "\t" + temp + "\t" + written + "\t\n", false },
+		{ "a digest of nothing kept", "caldoryne-set 3\nfile\ta.tsv\t\t" + temp + "\t" + written + "\t" + held + "\n", false },
+		{ "no digest but letters", "caldoryne-set 3\nfile\ta.tsv\t" + kept + "\t" + temp + "\t" + written + "\t" + QByteArray(64, 'z') + "\n", false },
+		{ "second form", "caldoryne-set 2\nfile\ta.tsv\t" + kept + "\t" + temp + "\t" + written + "\n", true },
+		{ "second form, six fields", "caldoryne-set 2\nfile\ta.tsv\t" + kept + "\t" + temp + "\t" + written + "\t" + held + "\n", false },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		QtExt::SetRecord record;
+		QString why;
+		EXPECT_EQ(record.read(c.text, "/srv/p", why), c.read) << why.toStdString();
+		if (c.read) {
+			EXPECT_EQ(record.toBytes(), c.text);
+		}
+	}
+}

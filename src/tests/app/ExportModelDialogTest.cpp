@@ -673,8 +673,10 @@ TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
 								m_dir + "/plant room.rmxml.k3j2q.caldoryne-tmp.rmxml",
 								m_dir + "/.plant room.rmxml.K3J2Q.caldoryne-tmp.rmxml",
 								m_dir + "/.plant room.rmxml.backup/notes.txt", usersFolder + "/notes.txt" };
+	// the temporary of the killed export's write of its copy, fresh: no writer holds it
+	const QString copysTemporary = m_dir + "/." + QFileInfo(killed).fileName() + ".rmxml.zz9.caldoryne-tmp";
 	QStringList planted = stays;
-	planted << killed + ".rmxml" << killed + "/log/screenlog.txt";
+	planted << killed + ".rmxml" << killed + "/log/screenlog.txt" << copysTemporary;
 	for (const QString & f : planted) {
 		ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
 		ASSERT_TRUE(GuiTest::writeBytes(f, "kept"));
@@ -688,6 +690,9 @@ TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
 							   m_dir + "/.plant room.rmxml.K3J2Q.caldoryne-tmp.rmxml", m_dir + "/.plant room.rmxml.backup",
 							   usersFolder, link })
 		ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(f).constData(), old, AT_SYMLINK_NOFOLLOW), 0) << f.toStdString();
+	// the export of another window at work holds its copy
+	const QtExt::WholeFileWriter::Hold living(running + ".rmxml");
+	ASSERT_TRUE(living.isHeld());
 
 	m_driver.handleClass("SolverProgressDialog", Driver::Action());
 	exportVia(FMU, m_dir + "/out put/room.fmu", { Driver::press(QDialogButtonBox::Ok) });
@@ -695,6 +700,7 @@ TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
 	EXPECT_EQ(m_driver.m_seen.back().m_title, "Export completed");
 	EXPECT_FALSE(QFileInfo::exists(killed + ".rmxml"));
 	EXPECT_FALSE(QFileInfo::exists(killed));
+	EXPECT_FALSE(QFileInfo::exists(copysTemporary));
 	for (const QString & f : stays)
 		EXPECT_EQ(GuiTest::readBytes(f), "kept") << f.toStdString();
 	EXPECT_TRUE(QFileInfo(link).isSymLink());

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QProcess>
 
 #include <QtExt_WholeFileWriter.h>
 #include <RM_Room.h>
@@ -206,5 +207,35 @@ TEST_F(KilledSaveRecoveryTest, ARecordLeftBesideTheProjectIsToldUntilTheUserSets
 		ASSERT_TRUE(m_window->loadProject(place.in("p.rmxml"), false));
 		EXPECT_FALSE(told->isVisible());
 		EXPECT_FALSE(setAside->isVisible());
+	}
+}
+
+
+// After the kill the user edits the project in place (an editor that writes into the file, as
+// nano or ">>" do; the kept version is a hard link of it and changes alike), in the folder and in
+// a "cp -a" copy of it: the Load reads the edit, completes nothing over it and tells why.
+TEST_F(KilledSaveRecoveryTest, ProjectEditedInPlaceAfterAKilledSaveKeepsTheEdit) {
+	const QString original = m_dir + "/original";
+	ASSERT_TRUE(QDir().mkpath(original));
+	ASSERT_TRUE(QtExt::writeFileDirectly(original + "/p.rmxml", projectOfHeight(2.5)));
+	ASSERT_TRUE(saveKilledBetweenItsRenames(original + "/p.rmxml", projectOfHeight(4.25)));
+	const QString copy = m_dir + "/copy";
+	ASSERT_EQ(QProcess::execute("cp", { "-a", original, copy }), 0);
+	QLabel * told = named<QLabel>("recoveryLabel");
+	ASSERT_NE(told, nullptr);
+	for (const QString & folder : { original, copy }) {
+		SCOPED_TRACE(folder.toStdString());
+		const QString project = folder + "/p.rmxml";
+		QFile inPlace(project);
+		ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+		const QByteArray edit = projectOfHeight(3.125);
+		ASSERT_EQ(inPlace.write(edit), edit.size());
+		ASSERT_TRUE(inPlace.resize(edit.size()));
+		inPlace.close();
+		ASSERT_TRUE(m_window->loadProject(project, false));
+		EXPECT_EQ(m_window->project()->m_height, 3.125);
+		EXPECT_EQ(QtExt::fileBytes(project), edit);
+		EXPECT_TRUE(told->isVisible());
+		EXPECT_TRUE(told->text().contains("changed since")) << told->text().toStdString();
 	}
 }

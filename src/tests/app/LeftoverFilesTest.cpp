@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <QtExt_Directories.h>
+#include <QtExt_WholeFileWriter.h>
 
 #include "ButtonBar.h"
 #include "GuiTestHarness.h"
@@ -52,6 +53,9 @@ TEST_F(LeftoverFilesTest, SaveLeftoversOfTheProjectGoAtItsNextLoadAndSave) {
 			writeAged(m_dir + "/" + f, 3600);
 		for (const QString & f : kept)
 			writeAged(m_dir + "/" + f, f.contains("fresh") ? 5 : 1200);
+		// the Save in progress holds its temporary
+		const QtExt::WholeFileWriter::Hold living(m_dir + "/." + name + ".fresh1.caldoryne-tmp");
+		ASSERT_TRUE(living.isHeld());
 		Driver driver;
 		driver.add(Driver::chooseFile(project));
 		if (std::string(action) == "load")
