@@ -6,7 +6,8 @@
 # covers, and on an allowed use that no longer covers anything.
 # File names are paths from ROOT: "*" stands for any characters but "/", a name ending in "/"
 # for every file below that folder. In the table, "\|" stands for a "|" of an expression, "\t"
-# for a tab.
+# for a tab, and "<QDir variables>" in a construct for "|" and the names of the QDir variables of
+# the file searched (and of its header), or for nothing where it has none.
 # Arguments: ROOT (the tree searched), MAP (the owners' tables, cmake/owners.md), WORK_DIR (a folder for a scratch file;
 # default: the current one).
 cmake_minimum_required(VERSION 3.17)
@@ -360,14 +361,47 @@ function(prepare_ui content out)
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
+# The alternative a construct's "<QDir variables>" stands for in a file: the names of the QDir
+# variables the file declares ("QDir d(...)", "const QDir & d", "auto d = QDir(...)") and those
+# its header declares (members), each after a character that ends no name; empty without any.
+# A removal through a QDir is one whatever the variable is called.
+function(qdir_variables code header out)
+  set(names "")
+  foreach(text IN ITEMS "${code}" "${header}")
+    string(REPLACE ";" "${SEMI}" text "${text}")
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])QDir[ \t&*]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(${SEMI}|[-({=,)])" decls "${text}")
+    string(REGEX MATCHALL "auto[ \t&]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*QDir[({]" autos "${text}")
+    foreach(d IN LISTS decls autos)
+      string(REGEX REPLACE "^.*(QDir[ \t&*]+|auto[ \t&]+)([A-Za-z_][A-Za-z0-9_]*).*$" "\\2" name "${d}")
+      if(NOT name STREQUAL "const")
+        list(APPEND names ${name})
+      endif()
+    endforeach()
+  endforeach()
+  set(alt "")
+  if(names)
+    list(REMOVE_DUPLICATES names)
+    string(REPLACE ";" "|" names "${names}")
+    set(alt "|(^|[^A-Za-z0-9_.>])(${names})")
+  endif()
+  set(${out} "${alt}" PARENT_SCOPE)
+endfunction()
+
 set(code_file ${WORK_DIR}/owners-check-code.txt)
 set(failures "")
 foreach(s IN LISTS sources)
   file(READ ${ROOT}/${s} content)
   if(s MATCHES "\\.ui$")
     prepare_ui("${content}" code)
+    set(qdirs "")
   else()
     prepare_cpp("${content}" code)
+    set(header "")
+    string(REGEX REPLACE "\\.(cpp|c)$" ".h" h "${s}")
+    if(NOT h STREQUAL s AND EXISTS ${ROOT}/${h})
+      file(READ ${ROOT}/${h} header)
+    endif()
+    qdir_variables("${code}" "${header}" qdirs)
   endif()
   set(written OFF)
   foreach(key IN LISTS rows)
@@ -384,6 +418,7 @@ foreach(s IN LISTS sources)
     set(applicable "")
     foreach(ci RANGE 1 ${n_constructs_${key}})
       set(p "${construct_${key}_${ci}}")
+      string(REPLACE "<QDir variables>" "${qdirs}" p "${p}")
       if(NOT code MATCHES "${p}")
         continue()
       endif()

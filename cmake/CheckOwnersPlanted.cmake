@@ -235,6 +235,16 @@ set(plants_replaced-entries [=[
 	QDir(
 		exportDir).remove(name);
 ----
+	QDir where(exportDir);
+@	where.remove(name);
+----
+	const QDir & base = QFileInfo(project).dir();
+	if (base.exists(name))
+@		base.remove(name);
+----
+	auto target = QDir(exportDir);
+@	target.remove(name);
+----
 	std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
 ----
 	QFile::link(target, userFileName);

@@ -4596,6 +4596,12 @@ Sollen sie durch die Ergebnisse dieser Berechnung ersetzt werden? Sie gehen dann
 %2</translation>
     </message>
     <message>
+        <source>The result files of the earlier run in this folder were removed, so that they cannot pass for the results of this run: %1.
+The results of this run are still shown; the results export writes them into another folder.</source>
+        <translation>Die Ergebnisdateien des vorigen Laufs in diesem Ordner wurden entfernt, damit sie nicht als Ergebnisse dieses Laufs gelten können: %1.
+Die Ergebnisse dieses Laufs werden weiter angezeigt; der Ergebnisexport schreibt sie in einen anderen Ordner.</translation>
+    </message>
+    <message>
         <source>Room air balance</source>
         <translation>Bilanz der Raumluft</translation>
     </message>

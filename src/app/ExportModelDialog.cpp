@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <BVX_Exception.h>
 #include <BVX_FormatText.h>
@@ -282,7 +281,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir) {
 		BVX::BVX_Message(BVX::FormatText("Completed '%1', left half replaced by an export that was stopped.")
 						 .arg(done.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 	// the solver writes below a temporary folder beside the target; the old export stays until it succeeded
-	QTemporaryDir staging(exportDir + "/." + info.baseName() + "-export-XXXXXX");
+	QtExt::StagedInstall::Folder staging(exportDir + "/." + info.baseName() + "-export-XXXXXX");
 	if (!staging.isValid()) {
 		QMessageBox::critical(this, tr("Export error"), tr("Could not create export directory '%1': %2.")
 							  .arg(exportDir, staging.errorString()));

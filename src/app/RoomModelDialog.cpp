@@ -969,9 +969,14 @@ bool RoomModelDialog::runSimulation() {
 
 
 void RoomModelDialog::onExportResults() {
-	const QString dir = QFileDialog::getExistingDirectory(this, tr("Select target directory"), m_lastDirectory,
-														  QFileDialog::ShowDirsOnly);
-	if (dir.isEmpty())
+	QFileDialog dlg(this, tr("Select target directory"), m_lastDirectory);
+	dlg.setFileMode(QFileDialog::Directory);
+	dlg.setOption(QFileDialog::ShowDirsOnly);
+	// the folder as accepted: the selection may still change while the hidden dialog reads its
+	// folder (in a thread), and the results belong where the user said
+	QString dir;
+	connect(&dlg, &QFileDialog::fileSelected, [&dir](const QString & folder) { dir = folder; });
+	if (dlg.exec() != QDialog::Accepted || dir.isEmpty())
 		return;
 	m_lastDirectory = dir;
 	m_runController->exportResultFiles(dir);

@@ -122,6 +122,8 @@ public:
 	RM::CaldoryneModelInterface * model();
 	/*! Runs the project; the last run and its progress. */
 	RunController * runController() { return m_runController.get(); }
+	/*! The folder the folder dialog of the last results export answered (where it wrote). */
+	const QString & lastDirectory() const { return m_lastDirectory; }
 	QProgressBar * progressBar() { return m_progressBar; }
 	/*! Path of the external solver started by the model export (default: beside the program). */
 	static void setSolverExecutable(const QString & path);

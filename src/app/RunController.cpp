@@ -206,9 +206,15 @@ bool RunController::writeResultFiles(const QString & dir) {
 		ex.writeMsgStackToError();
 		// the first cause names the file and the system's reason (a full disk, a folder in the way)
 		const QString cause = ex.messages().size() > 1 ? QString::fromStdString(ex.messages().front().m_what) : QString();
-		QMessageBox::critical(m_window, tr("Write Error"), cause.isEmpty()
-			? tr("Result files could not be written to '%1'.").arg(dir)
-			: tr("Result files could not be written to '%1':\n%2").arg(dir, cause));
+		QString text = cause.isEmpty() ? tr("Result files could not be written to '%1'.").arg(dir)
+									   : tr("Result files could not be written to '%1':\n%2").arg(dir, cause);
+		// a run's own folder holds no results now, not even the earlier run's
+		const QStringList removed = m_run->removedEarlierResults();
+		if (!removed.isEmpty())
+			text += "\n\n" + tr("The result files of the earlier run in this folder were removed, so that they cannot "
+								"pass for the results of this run: %1.\nThe results of this run are still shown; the "
+								"results export writes them into another folder.").arg(removed.join(", "));
+		QMessageBox::critical(m_window, tr("Write Error"), text);
 		return false;
 	}
 }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <BVX_Conversions.h>
 #include <BVX_Exception.h>
@@ -399,7 +398,7 @@ bool HygrellExport::exportZonavexModel(const Room & room, const BVX::Path & dire
 						 BVX::MSG_WARNING, FUNC_ID, 1);
 	// everything is written beside the target first and then put in place at once: a disk that
 	// runs full leaves the earlier export whole, not half replaced
-	QTemporaryDir staging(QString::fromStdString((directory / ".zone-export-XXXXXX").str()));
+	QtExt::StagedInstall::Folder staging(QString::fromStdString((directory / ".zone-export-XXXXXX").str()));
 	if (!staging.isValid())
 		throw BVX::Exception(BVX::FormatText("Cannot write into export directory '%1': %2.").arg(directory.str())
 							 .arg(staging.errorString().toStdString()), FUNC_ID);

@@ -198,17 +198,21 @@ bool commitResultFiles(OutputManager::ResultFileSet & set) {
 }
 
 
-/*! Removes a result file this run does not write; a link of the name goes, not its target. */
-void removeStaleResultFile(const QString & fileName) {
+/*! Removes a result file this run does not write; a link of the name goes, not its target.
+	The file name (without folder) is added to removed when there was one and it went. */
+void removeStaleResultFile(const QString & fileName, QStringList * removed = nullptr) {
 	const QFileInfo info(fileName);
 	if (!info.exists() && !info.isSymLink())
 		return;
-	if (!QFile::remove(fileName))
+	const bool gone = QFile::remove(fileName);
+	if (!gone)
 		BVX::BVX_Message(BVX::FormatText("Cannot remove result file '%1' of an earlier run.").arg(fileName.toStdString()),
 						 BVX::MSG_WARNING, "[OutputManager::writeOutputs]", -1);
 	else
 		BVX::BVX_Message(BVX::FormatText("Removed result file '%1' of an earlier run.").arg(fileName.toStdString()),
 						 BVX::MSG_PROGRESS, "[OutputManager::writeOutputs]", 1);
+	if (gone && removed != nullptr)
+		*removed << info.fileName();
 }
 
 
@@ -812,7 +816,9 @@ QStringList OutputManager::finishKilledWrites(const QString & dir, QStringList *
 }
 
 
-bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, EarlierFiles earlierFiles) const {
+bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, EarlierFiles earlierFiles,
+								 QStringList * removedEarlier) const
+{
 	const char * const FUNC_ID = "[OutputManager::writeOutputs]";
 	if (outputDir.isEmpty()) {
 		BVX::BVX_Message("Missing result directory, no result files written.", BVX::MSG_ERROR, FUNC_ID, -1);
@@ -860,10 +866,10 @@ bool OutputManager::writeOutputs(const QString & outputDir, QString * reason, Ea
 				*reason = QString("'%1': %2").arg(file->fileName(), file->errorString());
 			// a file of an earlier run must not pass for this run's
 			if (earlierFiles == RemoveEarlier)
-				removeStaleResultFile(file->fileName());
+				removeStaleResultFile(file->fileName(), removedEarlier);
 		}
 		if (earlierFiles == RemoveEarlier && !m_moistureBalance)
-			removeStaleResultFile(outputDir + "/RoomRelativeHumidity.ccd");
+			removeStaleResultFile(outputDir + "/RoomRelativeHumidity.ccd", removedEarlier);
 		return false;
 	}
 	// a result file of an earlier run (of another project) must not pass for this run's

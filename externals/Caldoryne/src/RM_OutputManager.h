@@ -172,8 +172,10 @@ public:
 	/*! Writes the result files into outputDir (created when missing): all of them or none.
 		Every file that cannot be written is reported as an error, the first one's reason in
 		*reason; then no file is replaced, and those of an earlier run are removed (RemoveEarlier,
-		for the run's own folder) or kept whole (KeepEarlier, for a folder the user chose). */
-	bool writeOutputs(const QString & outputDir, QString * reason = nullptr, EarlierFiles earlierFiles = RemoveEarlier) const;
+		for the run's own folder; their names then in *removedEarlier) or kept whole (KeepEarlier,
+		for a folder the user chose). */
+	bool writeOutputs(const QString & outputDir, QString * reason = nullptr, EarlierFiles earlierFiles = RemoveEarlier,
+					  QStringList * removedEarlier = nullptr) const;
 
 	/*! The names of the result files a run writes; without the moisture balance no humidity file. */
 	static QStringList resultFileNames(bool moistureBalance);

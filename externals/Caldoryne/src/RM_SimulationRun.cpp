@@ -249,9 +249,16 @@ void SimulationRun::writeResults(const QString & dir) {
 																		 : OutputManager::KeepEarlier;
 	if (!made)
 		problem = QString("Cannot create the folder '%1'").arg(dir);
-	if (!made || !m_model->m_outputManager.writeOutputs(dir, &problem, earlier))
-		throw BVX::Exception(BVX::Exception(problem.toStdString() + ".", FUNC_ID),
-							 BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()), FUNC_ID);
+	m_removedEarlierResults.clear();
+	if (!made || !m_model->m_outputManager.writeOutputs(dir, &problem, earlier, &m_removedEarlierResults)) {
+		std::string failure = BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()).str();
+		// the run's folder holds no results now: the user must know the earlier run's went too
+		if (!m_removedEarlierResults.isEmpty())
+			failure += BVX::FormatText(" The result files of the earlier run there were removed, so that they cannot "
+									   "pass for the results of this run: %1.")
+					   .arg(m_removedEarlierResults.join(", ").toStdString()).str();
+		throw BVX::Exception(BVX::Exception(problem.toStdString() + ".", FUNC_ID), failure, FUNC_ID);
+	}
 	const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	BVX::BVX_Message(BVX::FormatText("Result files written in %1 s.\n").arg(seconds, 0, 'f', 3),
 					 BVX::MSG_PROGRESS, FUNC_ID, 1);

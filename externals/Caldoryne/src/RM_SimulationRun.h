@@ -86,8 +86,11 @@ public:
 	/*! Aggregated outputs of a completed integration. */
 	void aggregate();
 	/*! Writes the result files into dir (created if needed); throws BVX::Exception when
-		the directory or a file cannot be written. */
+		the directory or a file cannot be written, naming the result files of an earlier run in
+		the run's own folder that were removed then (removedEarlierResults()). */
 	void writeResults(const QString & dir);
+	/*! The names of the earlier run's result files the last failed writeResults() removed. */
+	const QStringList & removedEarlierResults() const { return m_removedEarlierResults; }
 
 	/*! Returns the current message handler's log to the program log. */
 	void closeLog();
@@ -121,6 +124,7 @@ private:
 	QString										m_failureCause;
 	/*! The journals of result files prepare() found and left as they are, each with why. */
 	QStringList									m_refusedResultJournals;
+	QStringList									m_removedEarlierResults;
 };
 
 } // namespace RM

@@ -95,8 +95,10 @@ bool AutoUpdateDialog::saveInstaller(const QByteArray & body) {
 	// the file appears only once the whole body is written
 	QString reason;
 	bool ok = WholeFileWriter::writeFile(m_installerPath, body, &reason);
-	// the next start runs the installer as a program
-	if (ok && !QFile::setPermissions(m_installerPath, QFile::permissions(m_installerPath) | QFile::ExeOwner)) {
+	// the next start runs the installer as a program; a file system that keeps no permissions
+	// may give every file that bit already
+	const QFile::Permissions mode = QFile::permissions(m_installerPath);
+	if (ok && !mode.testFlag(QFile::ExeOwner) && !QFile::setPermissions(m_installerPath, mode | QFile::ExeOwner)) {
 		QFile::remove(m_installerPath);
 		reason = tr("The file cannot be made executable.");
 		ok = false;

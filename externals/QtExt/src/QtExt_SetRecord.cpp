@@ -1,9 +1,13 @@
 #include "QtExt_SetRecord.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "QtExt_WholeFileWriter.h"
@@ -45,16 +49,52 @@ bool isDigest(const QByteArray & d) {
 } // namespace
 
 
-bool SetRecord::isMarkedNameOf(const QString & entryName, const QString & target, const QString & mark) {
-	// "." + target + "." + random part (base 36) + mark
-	const QString start = "." + target + ".";
-	if (target.isEmpty() || !entryName.startsWith(start) || !entryName.endsWith(mark)
-			|| entryName.size() <= start.size() + mark.size())
+namespace {
+
+/*! The longest name a file system takes, in bytes. */
+const int MAX_NAME_BYTES = 255;
+/*! The longest random part (a 64-bit number in base 36). */
+const int MAX_RANDOM_CHARS = 13;
+/*! Hexadecimal digits of the digest that keep the shortened bases of long names apart. */
+const int BASE_DIGEST_CHARS = 8;
+
+/*! Whether entryName is start + a random part (base 36) + mark. */
+bool isMarkedWith(const QString & entryName, const QString & start, const QString & mark) {
+	if (!entryName.startsWith(start) || !entryName.endsWith(mark) || entryName.size() <= start.size() + mark.size())
 		return false;
 	for (const QChar c : entryName.midRef(start.size(), entryName.size() - start.size() - mark.size()))
 		if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
 			return false;
 	return true;
+}
+
+} // namespace
+
+
+QString SetRecord::markedBaseOf(const QString & target, const QString & mark) {
+	// every mark of a writer (a journal's temporary is its name and a second mark) takes the same
+	// base: a longer mark (one with a suffix) only a shorter one
+	const int longestMarks = int(std::strlen(WholeFileWriter::SET_MARK) + std::strlen(WholeFileWriter::TEMPORARY_MARK));
+	const int room = MAX_NAME_BYTES - 2 - MAX_RANDOM_CHARS - std::max(longestMarks, int(QFile::encodeName(mark).size()));
+	const QByteArray bytes = QFile::encodeName(target);
+	if (bytes.size() <= room)
+		return target;
+	// the start of the name, cut before a character (not inside its bytes), and its digest
+	int keep = std::max(0, room - 1 - BASE_DIGEST_CHARS);
+	while (keep > 0 && (static_cast<unsigned char>(bytes[keep]) & 0xC0) == 0x80)
+		--keep;
+	const QByteArray digest = QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256).toHex();
+	return QFile::decodeName(bytes.left(keep)) + "~" + QString::fromLatin1(digest.left(BASE_DIGEST_CHARS));
+}
+
+
+bool SetRecord::isMarkedNameOf(const QString & entryName, const QString & target, const QString & mark) {
+	// "." + target + "." + random part (base 36) + mark; for a name too long for that, its
+	// shortened base in place of target
+	if (target.isEmpty())
+		return false;
+	const QString base = markedBaseOf(target, mark);
+	return isMarkedWith(entryName, "." + target + ".", mark) || (base != target && isMarkedWith(entryName, "." + base + ".", mark));
 }
 
 

@@ -48,8 +48,14 @@ public:
 		marks for that target; false with the reason in why. */
 	bool isOfWriter(const QStringList & names, QString & why) const;
 
-	/*! Whether entryName is ".TARGET.<random>" followed by mark (the writer's names beside target). */
+	/*! Whether entryName is ".TARGET.<random>" followed by mark (the writer's names beside target),
+		or, for a target too long for that, ".BASE.<random>" and mark (markedBaseOf()). */
 	static bool isMarkedNameOf(const QString & entryName, const QString & target, const QString & mark);
+	/*! What stands for target in the names its writer makes beside it with mark: target itself,
+		or, where such a name would be longer than a file system takes (255 bytes), the start of
+		target and "~" with eight hexadecimal digits of its SHA-256, which keep two long names
+		with the same start apart. The same for every mark of the writer. */
+	static QString markedBaseOf(const QString & target, const QString & mark);
 
 	std::vector<Entry>	m_entries;
 	bool				m_rollback = false;

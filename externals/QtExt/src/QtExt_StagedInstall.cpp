@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -16,6 +19,10 @@
 #include "QtExt_FileOwner.h"
 #include "QtExt_FileStamp.h"
 #include "QtExt_WholeFileWriter.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace QtExt {
 
@@ -377,6 +384,37 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		QDir(staging).removeRecursively();
 	}
 	return done;
+}
+
+StagedInstall::Folder::Folder(const QString & templatePath) {
+#ifdef Q_OS_UNIX
+	// QTemporaryDir sets the folder's permissions after it made it, and gives up where the file
+	// system refuses that; mkdir's own mode needs no second call
+	const QString start = templatePath.endsWith(QLatin1String("XXXXXX")) ? templatePath.left(templatePath.size() - 6)
+																		 : templatePath;
+	const char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+	for (int attempt = 0; attempt < 100; ++attempt) {
+		QString name = start;
+		for (int i = 0; i < 6; ++i)
+			name += QLatin1Char(LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS)) - 1)]);
+		if (::mkdir(QFile::encodeName(name).constData(), 0700) == 0) {
+			m_path = name;
+			return;
+		}
+		if (errno != EEXIST)
+			break;
+	}
+	m_error = QString::fromLocal8Bit(std::strerror(errno));
+#else
+	m_error = QStringLiteral("Staging folders are not supported on this system");
+	Q_UNUSED(templatePath)
+#endif
+}
+
+
+StagedInstall::Folder::~Folder() {
+	if (!m_path.isEmpty())
+		QDir(m_path).removeRecursively();
 }
 
 } // namespace QtExt

@@ -61,6 +61,26 @@ public:
 
 	/*! Called with each target install() put in place (tests stop an install there). */
 	static std::function<void(const QString &)> s_afterMove;
+
+	/*! A fresh staging folder named like a QTemporaryDir (the template's "XXXXXX" replaced by six
+		letters or digits), made only where no entry is, for its owner alone where the file system
+		keeps permissions; also where it keeps none (FAT through FUSE, a share that refuses chmod),
+		on which a QTemporaryDir fails. Removed with everything in it when the object goes. */
+	class Folder {
+	public:
+		explicit Folder(const QString & templatePath);
+		~Folder();
+		Folder(const Folder &) = delete;
+		Folder & operator=(const Folder &) = delete;
+		bool isValid() const { return !m_path.isEmpty(); }
+		/*! Empty when it could not be made. */
+		const QString & path() const { return m_path; }
+		/*! Why it could not be made, in the system's words. */
+		const QString & errorString() const { return m_error; }
+	private:
+		QString	m_path;
+		QString	m_error;
+	};
 };
 
 } // namespace QtExt

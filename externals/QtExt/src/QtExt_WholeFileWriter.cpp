@@ -90,8 +90,9 @@ bool WholeFileWriter::isTemporaryOfAStagedCopyOf(const QString & entryName, cons
 
 QString WholeFileWriter::temporaryNameOf(const QString & fileName, const QString & suffix) {
 	const QFileInfo target(fileName);
-	return target.absolutePath() + "/." + target.fileName() + "."
-			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(TEMPORARY_MARK) + suffix;
+	const QString mark = QLatin1String(TEMPORARY_MARK) + suffix;
+	return target.absolutePath() + "/." + SetRecord::markedBaseOf(target.fileName(), mark) + "."
+			+ QString::number(QRandomGenerator::global()->generate64(), 36) + mark;
 }
 
 
@@ -173,7 +174,7 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 		}
 	}
 	const QFileInfo target(m_targetName);
-	const QString prefix = target.absolutePath() + "/." + target.fileName() + ".";
+	const QString prefix = target.absolutePath() + "/." + SetRecord::markedBaseOf(target.fileName(), QLatin1String(TEMPORARY_MARK)) + ".";
 	// a fresh name that nobody can have planted: O_EXCL refuses an existing entry, link or not
 	int fd = -1;
 	QString tmpName;
@@ -201,7 +202,9 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 	const bool keepMode = m_permissionsOf.isEmpty()
 			? ::lstat(QFile::encodeName(m_targetName).constData(), &st) == 0 && S_ISREG(st.st_mode)
 			: ::stat(QFile::encodeName(m_permissionsOf).constData(), &st) == 0;
-	if (keepMode && ::fchmod(fd, st.st_mode & 07777) != 0) {
+	// a file system that keeps no permissions (FAT through FUSE, a share that refuses chmod)
+	// gives the new file its own: a permission it cannot keep is no failed write
+	if (keepMode && permissionCall(fd, st.st_mode & 07777) != 0 && !isPermissionNotKept(errno)) {
 		const int err = errno;
 		::close(fd);
 		::unlink(QFile::encodeName(tmpName).constData());
@@ -413,10 +416,11 @@ bool keepEntry(const QByteArray & name, const struct stat & st, const QByteArray
 #ifdef Q_OS_UNIX
 namespace {
 
-/*! A fresh name beside target ending in mark: ".NAME.<random>" and the mark. */
+/*! A fresh name beside target ending in mark: ".NAME.<random>" and the mark (for a long name its
+	shortened base in place of NAME). */
 QString markedNameOf(const QString & target, const char * mark) {
 	const QFileInfo info(target);
-	return info.absolutePath() + "/." + info.fileName() + "."
+	return info.absolutePath() + "/." + SetRecord::markedBaseOf(info.fileName(), QLatin1String(mark)) + "."
 			+ QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(mark);
 }
 
@@ -1018,8 +1022,24 @@ bool WholeFileWriter::writeFileWithBackup(const QString & fileName, const QByteA
 }
 
 
+bool WholeFileWriter::isPermissionNotKept(int err) {
+#ifdef Q_OS_UNIX
+	return err == ENOSYS || err == EPERM || err == ENOTSUP || err == EOPNOTSUPP;
+#else
+	Q_UNUSED(err)
+	return true;
+#endif
+}
+
+
 int WholeFileWriter::lockWaitMilliseconds = 1500;
 #ifdef Q_OS_UNIX
+namespace {
+int setPermissionBits(int fd, unsigned int mode) {
+	return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+} // namespace
+int (*WholeFileWriter::permissionCall)(int fd, unsigned int mode) = setPermissionBits;
 int (*WholeFileWriter::lockCall)(int fd, int operation) = ::flock;
 int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = ::renameat2;
 int (*WholeFileWriter::linkCall)(const char *, const char *) = ::link;
@@ -1027,6 +1047,7 @@ int (*WholeFileWriter::renameCall)(const char *, const char *) = std::rename;
 int (*WholeFileWriter::recoveryRenameCall)(const char *, const char *) = std::rename;
 int (*WholeFileWriter::recoveryUnlinkCall)(const char *) = ::unlink;
 #else
+int (*WholeFileWriter::permissionCall)(int fd, unsigned int mode) = nullptr;
 int (*WholeFileWriter::lockCall)(int fd, int operation) = nullptr;
 int (*WholeFileWriter::renameat2Call)(int, const char *, int, const char *, unsigned int) = nullptr;
 int (*WholeFileWriter::linkCall)(const char *, const char *) = nullptr;

@@ -18,7 +18,9 @@ class FileStamp;
 
 	The content goes into a temporary file beside the target, named ".NAME.<random>.caldoryne-tmp"
 	(isTemporaryOf()): a name no user gives a file, so a clean-up of temporaries left by a killed
-	program removes only the program's own. commit() replaces the
+	program removes only the program's own. For a NAME too long for that (a file system takes 255
+	bytes) its start and a digest stand in its place (SetRecord::markedBaseOf()), as in the names
+	of kept versions and journals. commit() replaces the
 	target only when every write, the final flush of the buffer and the sync to the disk have
 	succeeded; otherwise the temporary file is removed, the target stays byte for byte as it was
 	and errorString() tells why, in the words of the operating system ("No space left on device").
@@ -50,7 +52,8 @@ public:
 	/*! The device for stream writers (QXmlStreamWriter, QTextStream); commit() checks it. */
 	QIODevice * device() { return &file(); }
 	/*! ReplaceEntry: the new file gets the permission bits of fileName (call before open());
-		without it those of the regular file it replaces, or the usual ones of a new file. */
+		without it those of the regular file it replaces, or the usual ones of a new file; where
+		the file system keeps no permissions, those it gives. */
 	void takePermissionsOf(const QString & fileName);
 
 	/*! Writes all bytes (repeats short writes until the system names its reason). */
@@ -234,6 +237,12 @@ public:
 
 	/*! How long a Save tries for the lock of the file it replaces before it reports InUse. */
 	static int lockWaitMilliseconds;
+	/*! The call that gives a new file the permission bits of the file it replaces (fchmod);
+		replaceable for tests of a file system that keeps no permissions. */
+	static int (*permissionCall)(int fd, unsigned int mode);
+	/*! Whether err of permissionCall says the file system keeps no permissions (FAT through FUSE,
+		a share that refuses chmod): the file is then written with the permissions it gives. */
+	static bool isPermissionNotKept(int err);
 	/*! The call that locks a descriptor (flock); replaceable for tests of a file system without locks. */
 	static int (*lockCall)(int fd, int operation);
 	/*! The calls of a rename that must not replace an entry: renameat2 with RENAME_NOREPLACE, link,

@@ -157,3 +157,32 @@ TEST(SetRecord, readsTheDigestOfWhatEachTargetHeldWhereAVersionIsKept) {
 		}
 	}
 }
+
+
+// A journal of the present form names plain entries of its own folder, in each of its three roles
+// (target, kept version, temporary): a name with a folder part, "." or ".." or an absolute name is
+// refused by the reader itself, whatever the rest of the line holds, with the name.
+TEST(SetRecord, refusesEveryNameThatIsNoPlainEntryOfItsFolder) {
+	const QByteArray digest(64, 'a');
+	const auto journal = [&digest](const QByteArray & target, const QByteArray & kept, const QByteArray & temp) {
+		return "caldoryne-set 2\nfile\t" + target + "\t" + kept + "\t" + temp + "\t" + digest + "\n";
+	};
+	QtExt::SetRecord record;
+	QString why;
+	ASSERT_TRUE(record.read(journal("a.tsv", ".a.tsv.k.caldoryne-kept", ".a.tsv.x.caldoryne-tmp"), "/srv/p", why))
+			<< why.toStdString();
+	struct Case { const char * m_name; QByteArray m_text; };
+	const Case cases[] = {
+		{ "sub/a.tsv", journal("sub%2Fa.tsv", ".a.tsv.k.caldoryne-kept", ".a.tsv.x.caldoryne-tmp") },
+		{ "/srv/p/a.tsv", journal("%2Fsrv%2Fp%2Fa.tsv", "", ".a.tsv.x.caldoryne-tmp") },
+		{ "..", journal("..", "", ".a.tsv.x.caldoryne-tmp") },
+		{ ".", journal("a.tsv", ".", ".a.tsv.x.caldoryne-tmp") },
+		{ "../.a.tsv.k.caldoryne-kept", journal("a.tsv", "..%2F.a.tsv.k.caldoryne-kept", ".a.tsv.x.caldoryne-tmp") },
+		{ "q/.a.tsv.x.caldoryne-tmp", journal("a.tsv", "", "q%2F.a.tsv.x.caldoryne-tmp") },
+	};
+	for (const Case & c : cases) {
+		why.clear();
+		EXPECT_FALSE(record.read(c.m_text, "/srv/p", why)) << c.m_name;
+		EXPECT_TRUE(why.contains("which is no entry of the journal's folder")) << c.m_name << ": " << why.toStdString();
+	}
+}

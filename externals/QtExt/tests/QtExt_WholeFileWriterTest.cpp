@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
@@ -23,6 +25,7 @@
 
 #include "QtExt_FileSizeLimit.h"
 #include "QtExt_HostileSetRecords.h"
+#include "QtExt_PermissionsNotKept.h"
 
 using QtExt::WholeFileWriter;
 
@@ -108,6 +111,138 @@ TEST(WholeFileWriter, replacesTheFileWhenAllIsWritten) {
 	EXPECT_TRUE(WholeFileWriter::writeFile(path, content, &reason));
 	EXPECT_TRUE(reason.isEmpty());
 	EXPECT_EQ(fileBytes(path), content);
+}
+
+
+namespace {
+
+struct PermissionCase {
+	const char *	m_name;
+	int				m_errno;
+	bool			m_written;		///< the file system keeps no permissions: the write goes on
+};
+
+const PermissionCase PERMISSION_CASES[] = {
+	{ "ENOSYS", ENOSYS, true }, { "EPERM", EPERM, true }, { "ENOTSUP", ENOTSUP, true },
+	// a failing disk is a failed write
+	{ "EIO", EIO, false }
+};
+
+class WholeFileWriterPermissions : public ::testing::TestWithParam<PermissionCase> {};
+
+} // namespace
+
+
+/*! A file system that cannot keep a permission (FAT through FUSE refuses chmod with ENOSYS, a
+	share with EPERM or ENOTSUP) fails no write over an earlier file: a plain write, a Save with
+	its backup (twice, the second over the first backup) and a set of files; any other failure
+	of the call leaves the file as it was and nothing beside it. */
+TEST_P(WholeFileWriterPermissions, onlyAFailingDiskFailsTheWriteOverAnEarlierFile) {
+	const PermissionCase & c = GetParam();
+	QTemporaryDir dir;
+	const QString plain = dir.filePath("plain.txt");
+	const QString project = dir.filePath("p.rmxml");
+	const QString a = dir.filePath("a.tsv");
+	const QString b = dir.filePath("b.tsv");
+	for (const QString & f : { plain, project, a, b })
+		writePlain(f, "old");
+	QtExt::PermissionsNotKept refused(c.m_errno);
+	QString reason;
+	EXPECT_EQ(WholeFileWriter::writeFile(plain, "new", &reason), c.m_written) << reason.toStdString();
+	for (int save = 0; save < 2; ++save)
+		EXPECT_EQ(WholeFileWriter::writeFileWithBackup(project, "new " + QByteArray::number(save), &reason), c.m_written)
+				<< save << " " << reason.toStdString();
+	WholeFileWriter wa(a, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+	WholeFileWriter wb(b, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+	std::size_t failed = 0;
+	QStringList lost;
+	const bool setWritten = wa.open() && wb.open() && wa.write("new") && wb.write("new")
+			&& WholeFileWriter::commitSet({ &wa, &wb }, failed, lost);
+	EXPECT_EQ(setWritten, c.m_written);
+	EXPECT_GE(QtExt::PermissionsNotKept::calls(), 4);
+	if (c.m_written) {
+		EXPECT_EQ(fileBytes(plain), "new");
+		EXPECT_EQ(fileBytes(project), "new 1");
+		EXPECT_EQ(fileBytes(project + ".bak"), "new 0");
+		EXPECT_EQ(fileBytes(a), "new");
+		EXPECT_EQ(fileBytes(b), "new");
+	}
+	else {
+		EXPECT_TRUE(reason.contains(QString::fromLocal8Bit(std::strerror(EIO)))) << reason.toStdString();
+		for (const QString & f : { plain, project, a, b })
+			EXPECT_EQ(fileBytes(f), "old") << f.toStdString();
+	}
+	QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+	left.removeAll("p.rmxml.bak");
+	EXPECT_EQ(left, (QStringList{ "a.tsv", "b.tsv", "p.rmxml", "plain.txt" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, WholeFileWriterPermissions, ::testing::ValuesIn(PERMISSION_CASES),
+						 [](const ::testing::TestParamInfo<PermissionCase> & param) { return std::string(param.param.m_name); });
+
+
+/*! Names up to the longest a file system takes (255 bytes, also of two-byte letters) are written,
+	replaced with a backup and put in place as a set: the names the writer makes beside them (its
+	temporary, the backup's, the journal's) fit, carry its marks for that file and only for it, and
+	a temporary a killed writer left goes at the next clean-up. Names that fitted before keep their
+	form, and the old form of a long name is still recognised. */
+TEST(WholeFileWriter, namesUpToTheLongestAFileSystemTakesGetMarkedNamesThatFit) {
+	QTemporaryDir dir;
+	struct Case { int m_bytes; const char * m_letter; };
+	for (const Case & c : { Case{ 212, "a" }, Case{ 213, "a" }, Case{ 227, "a" }, Case{ 240, "a" }, Case{ 251, "a" },
+							Case{ 255, "a" }, Case{ 228, "\xc3\xa4" }, Case{ 254, "\xc3\xa4" } }) {
+		const QString letter = QString::fromUtf8(c.m_letter);
+		QString name;
+		while (QFile::encodeName(name + letter).size() <= c.m_bytes)
+			name += letter;
+		while (QFile::encodeName(name).size() < c.m_bytes)
+			name += 'x';
+		const QString what = QString("%1 bytes of '%2'").arg(c.m_bytes).arg(letter);
+		ASSERT_EQ(QFile::encodeName(name).size(), c.m_bytes) << what.toStdString();
+		const QString path = dir.filePath(name);
+		writePlain(path, "old");
+		QString reason;
+		EXPECT_TRUE(WholeFileWriter::writeFile(path, "new", &reason)) << what.toStdString() << ": " << reason.toStdString();
+		if (QFile::encodeName(name + ".bak").size() <= 255) {
+			for (int save = 0; save < 2; ++save)
+				EXPECT_TRUE(WholeFileWriter::writeFileWithBackup(path, "saved", &reason)) << what.toStdString() << ": " << reason.toStdString();
+		}
+		{
+			WholeFileWriter w(path, WholeFileWriter::NoSync, WholeFileWriter::ReplaceEntry);
+			ASSERT_TRUE(w.open()) << what.toStdString() << ": " << w.errorString().toStdString();
+			QStringList marked = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+			ASSERT_EQ(marked.size(), 1) << what.toStdString();
+			EXPECT_LE(QFile::encodeName(marked.front()).size(), 255);
+			EXPECT_TRUE(WholeFileWriter::isTemporaryOf(marked.front(), name)) << marked.front().toStdString();
+			EXPECT_FALSE(WholeFileWriter::isTemporaryOf(marked.front(), name.left(name.size() - 1) + "y"));
+			std::size_t failed = 0;
+			QStringList lost;
+			ASSERT_TRUE(w.write("set"));
+			EXPECT_TRUE(WholeFileWriter::commitSet({ &w }, failed, lost)) << what.toStdString() << ": " << w.errorString().toStdString();
+		}
+		EXPECT_EQ(fileBytes(path), "set") << what.toStdString();
+		// a temporary a killed writer left, and the staged copy of a program that reads by suffix
+		const QString left = WholeFileWriter::temporaryNameOf(path);
+		const QString staged = WholeFileWriter::temporaryNameOf(path, ".rmxml");
+		for (const QString & t : { left, staged }) {
+			EXPECT_LE(QFile::encodeName(QFileInfo(t).fileName()).size(), 255);
+			writePlain(t, "left");
+		}
+		EXPECT_TRUE(WholeFileWriter::isTemporaryOf(QFileInfo(staged).fileName(), name, ".rmxml"));
+		QStringList removed;
+		EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(path, &removed), 1) << what.toStdString();
+		EXPECT_EQ(removed, QStringList(left));
+		EXPECT_EQ(WholeFileWriter::removeAbandonedTemporariesOf(path, &removed, ".rmxml"), 1) << what.toStdString();
+		QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+		files.removeAll(name + ".bak");
+		EXPECT_EQ(files, QStringList(name)) << what.toStdString();
+		QFile::remove(path);
+		QFile::remove(path + ".bak");
+		// the form of names that fit: where it fits, also for a long name
+		const QString oldForm = "." + name + ".k3j2q.caldoryne-tmp";
+		EXPECT_TRUE(WholeFileWriter::isTemporaryOf(oldForm, name)) << what.toStdString();
+		EXPECT_EQ(QFileInfo(left).fileName().startsWith("." + name + "."), c.m_bytes <= 212) << what.toStdString();
+	}
 }
 
 

@@ -381,6 +381,43 @@ TEST_F(ConstructionEditWidgetTest, ExportButtonReportsErrorsInBoxes) {
 	}
 }
 
+// A construction name longer than a file name may be: the export proposes its start with the
+// type's id, up to the longest name the file system takes, and writes the file under that name
+// (the writer's temporary beside it fits too), one- and two-byte letters alike.
+TEST_F(ConstructionEditWidgetTest, ExportUnderTheLongestNameItProposes) {
+	type(10002).m_d = {0.1};
+	type(10002).m_materialIds = {5};
+	for (const char * letter : { "w", "\xc3\xa4" }) {
+		QTemporaryDir dir;
+		select(10002);
+		QLineEdit * name = field<QLineEdit>("lineEditNameEn");
+		QTest::mouseClick(name, Qt::LeftButton);
+		name->selectAll();
+		QTest::keyClick(name, Qt::Key_Delete);
+		// typed letter by letter (keyClicks takes ASCII only)
+		for (int i = 0; i < 300; ++i)
+			QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString::fromUtf8(letter), Qt::NoModifier);
+		QTest::keyClick(name, Qt::Key_Return);
+		ASSERT_EQ(type(10002).m_names.value("en").size(), 300);
+		QString proposed;
+		Driver driver;
+		driver.add(Driver::inspectThen([&proposed](QWidget * w) {
+			if (QFileDialog * fd = qobject_cast<QFileDialog *>(w))
+				proposed = QFileInfo(fd->selectedFiles().value(0)).fileName();
+		}, [&dir, &proposed](QWidget * w) { Driver::chooseFile(dir.path() + "/" + proposed)(w); }));
+		driver.add(Driver::press(QDialogButtonBox::Ok));
+		field<QPushButton>("pushButtonH6Export")->click();
+		ASSERT_EQ(driver.m_seen.size(), 2u) << letter;
+		EXPECT_EQ(driver.m_seen[1].m_title, "Export complete") << driver.m_seen[1].m_text.toStdString();
+		EXPECT_TRUE(proposed.endsWith("_10002.h6p")) << proposed.toStdString();
+		EXPECT_GE(QFile::encodeName(proposed).size(), 254) << letter;
+		EXPECT_LE(QFile::encodeName(proposed).size(), 255) << letter;
+		EXPECT_TRUE(QFileInfo(dir.path() + "/" + proposed).isFile()) << proposed.toStdString();
+		EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(proposed));
+	}
+}
+
+
 // A construction type the check and the run refuse is not exported either, in their words:
 // a layer of negative thickness, a material that conducts no heat.
 TEST_F(ConstructionEditWidgetTest, ExportRefusesWhatTheRunRefuses) {

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -1176,6 +1177,14 @@ void GuiWalk::logAction(const QString & line) {
 }
 
 
+void GuiWalk::logTiming(const QString & line) {
+	if (m_logFile.isOpen()) {
+		m_logFile.write(QString("#%1 %2").arg(m_actionIndex).arg(line).replace(m_workDir, "WALK").toUtf8() + "\n");
+		m_logFile.flush();
+	}
+}
+
+
 void GuiWalk::attachModelTesters() {
 	if (m_window == nullptr)
 		return;
@@ -1280,7 +1289,7 @@ void GuiWalk::answerFileDialog(QWidget * w) {
 		logAction("  directory " + path);
 		const QString answered = dlg->selectedFiles().value(0);
 		if (QFileInfo(answered).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
-			logAction("  the folder dialog answers " + answered);
+			logTiming("  the folder dialog answers " + answered);
 		static_cast<QDialog *>(dlg)->accept();
 		return;
 	}
@@ -2064,13 +2073,24 @@ GuiWalk::Kind GuiWalk::exportResults() {
 	logAction("export results");
 	m_longAction = true;
 	m_resultsExportFolder.clear();
+	const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 	QTest::mouseClick(m_window->buttonBar()->toolButtonExport, Qt::LeftButton);
-	// the folder chosen holds the result files now
+	// the folder the program was given holds the result files now: the dialog's answer, which may
+	// be another folder than the walk set while the dialog's model fills in its thread
 	if (!m_resultsExportFolder.isEmpty()) {
-		const QStringList written = QDir(m_resultsExportFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+		const QString given = m_window->lastDirectory();
+		if (QFileInfo(given).absoluteFilePath() != QFileInfo(m_resultsExportFolder).absoluteFilePath())
+			logTiming("  the program was given " + given);
+		// the result files this export wrote there, whatever else the folder holds
+		QStringList written;
+		for (const QString & name : RM::OutputManager::resultFileNames(m_window->model()->m_outputManager.moistureBalance())) {
+			const QFileInfo file(QDir(given).filePath(name));
+			if (file.isFile() && file.lastModified() >= started)
+				written << name;
+		}
 		logAction(QString("  exported: %1").arg(written.join(", ").left(200)));
-		if (written.isEmpty())
-			fail("the results export wrote nothing into " + m_resultsExportFolder);
+		if (given.isEmpty() || written.isEmpty())
+			fail("the results export wrote nothing into " + given);
 	}
 	return NonEdit;
 }

@@ -132,6 +132,9 @@ private:
 	void checkAfterAction(Kind kind, bool editPending, const Snapshot & before, qint64 ms, qint64 bound);
 	void fail(const QString & what);
 	void logAction(const QString & line);
+	/*! A line of the log file only, not of the action log that two plays of a seed compare: what
+		depends on the timing of threads (a folder dialog's model). */
+	void logTiming(const QString & line);
 	void attachModelTesters();
 
 	/*! What the fresh-window check compares after the current action. */
