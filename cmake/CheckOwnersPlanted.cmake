@@ -279,6 +279,35 @@ file: externals/Caldoryne/src/RM_RoomConstruction.cpp
 	const BVX::Path p = BVX::Path(name).absolutePath();
 ]=])
 
+set(plants_test-waits [=[
+	QTRY_VERIFY_WITH_TIMEOUT(!notice().isEmpty(), 5000);
+----
+file: src/tests/app/PlantedWaitTest.cpp
+	QTRY_COMPARE(
+		label->text(), QString("done"));
+----
+file: src/tests/app/PlantedWaitTest.cpp
+	QVERIFY(dialog->isVisible());
+----
+	QCOMPARE (model->rowCount(), 3);
+----
+	if (!edit->hasFocus())
+@		QFAIL("no focus");
+----
+	QVERIFY2(QFile::exists(path),
+			 qPrintable(path));
+----
+	QTest::qVerify(ok, "ok", "", __FILE__, __LINE__);
+----
+	QTRY_VERIFY2_WITH_TIMEOUT(done, "not done", 2000);
+----
+	QSKIP("no display");
+----
+	if (slow) QEXPECT_FAIL("", "known", Continue);
+----
+	if (!QTest::qCompare(a, b, "a", "b", __FILE__, __LINE__)) return;
+]=])
+
 set(planted_cpp src/widgets/PlantedBypass.cpp)
 set(planted_ui src/widgets/PlantedBypass.ui)
 # lines of the planted files before the spelling; a "/*" and a "//" in a string open no comment

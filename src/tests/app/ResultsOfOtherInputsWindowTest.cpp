@@ -404,16 +404,19 @@ TEST_P(SaveAsAfterRunWindowTest, SaveAsIntoAnotherFolderIsNoOtherInputButAChange
 	QByteArray changed = SERIES;
 	changed.replace("12.5", "14.5");
 	ASSERT_TRUE(GuiTest::writeBytes(m_series, changed));
-	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return !resultsPageNotice().isEmpty(); }, 5000))
+		<< "a notice of other inputs after the series changed";
 	const QString report = reportText();
 	EXPECT_TRUE(report.contains("Results of other inputs")) << report.toStdString();
 	// the content of the run again
 	ASSERT_TRUE(GuiTest::writeBytes(m_series, SERIES));
-	QTRY_COMPARE_WITH_TIMEOUT(resultsPageNotice(), QString(), 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return resultsPageNotice().isEmpty(); }, 5000))
+		<< "no notice once the series is the run's again: " << resultsPageNotice().toStdString();
 
 	// gone from the disk: the run could not read it
 	ASSERT_TRUE(QFile::remove(m_series));
-	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return !resultsPageNotice().isEmpty(); }, 5000))
+		<< "a notice of other inputs after the series was removed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SaveAsAfterRunWindowTest, ::testing::ValuesIn(SAVE_AS_CASES),
@@ -500,7 +503,8 @@ TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsThe
 
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(MANNHEIM)));
 	// the page follows the disk; without results the results page draws the location's climate
-	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Mannheim"), 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return climatePageText().contains("Mannheim"); }, 5000))
+		<< "the climate page names Mannheim: " << climatePageText().toStdString();
 	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
 	EXPECT_FALSE(m_window->isProjectModified());
 	ASSERT_EQ(run(), QString());
@@ -518,8 +522,10 @@ TEST_F(UserClimateWindowTest, ClimateFileReplacedOnTheDiskIsShownAndPrintedAsThe
 
 	// Potsdam again under the name after the run: told, the run's climate stays on page and report
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/site.epw", climate(POTSDAM)));
-	QTRY_VERIFY_WITH_TIMEOUT(!resultsPageNotice().isEmpty(), 5000);
-	QTRY_VERIFY_WITH_TIMEOUT(climatePageText().contains("Potsdam"), 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return !resultsPageNotice().isEmpty(); }, 5000))
+		<< "a notice of other inputs after the climate file was replaced";
+	ASSERT_TRUE(GuiTest::waitFor([&] { return climatePageText().contains("Potsdam"); }, 5000))
+		<< "the climate page names Potsdam: " << climatePageText().toStdString();
 	EXPECT_EQ(plottedOutdoorTemperatures(), mannheim);
 	report = reportText(0);
 	EXPECT_TRUE(report.contains("Results of other inputs")) << report.toStdString();
@@ -560,7 +566,8 @@ TEST_F(UserClimateWindowTest, ClimateFileCopiedIntoTheUserFolderAfterTheWindowOp
 	// project's location as it was
 	ASSERT_TRUE(QDir().mkpath(m_userClimate + "/later"));
 	ASSERT_TRUE(GuiTest::writeBytes(m_userClimate + "/later/coast.epw", climate(MANNHEIM)));
-	QTRY_VERIFY_WITH_TIMEOUT(location->findData("Test/later/coast.epw") != -1, 5000);
+	ASSERT_TRUE(GuiTest::waitFor([&] { return location->findData("Test/later/coast.epw") != -1; }, 5000))
+		<< "the location list offers the file copied later";
 	EXPECT_EQ(location->currentData().toString().toStdString(), "Test/late.epw");
 	EXPECT_EQ(m_window->project()->m_climateDataPath.toStdString(), "Test/late.epw");
 	EXPECT_TRUE(climatePageText().contains("Stuttgart")) << climatePageText().toStdString();

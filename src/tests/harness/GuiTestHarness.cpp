@@ -107,6 +107,11 @@ std::vector<RelativeName> relativeNames() {
 }
 
 
+bool waitFor(const std::function<bool()> & condition, int timeoutMs) {
+	return QTest::qWaitFor(condition, timeoutMs);
+}
+
+
 void typeKeys(QWidget * w, const QString & text) {
 	for (const QChar c : text) {
 		if (c.unicode() < 128)

@@ -56,6 +56,13 @@ struct RelativeName {
 };
 std::vector<RelativeName> relativeNames();
 
+/*! Processes events until condition holds or timeoutMs have passed; returns whether it
+	holds. The wait of the GUI tests, used as
+	`ASSERT_TRUE(GuiTest::waitFor([&] { return ...; }, 5000)) << "what was waited for";`
+	(Qt's QTRY_ and QVERIFY macros report to a QTest run only: under GoogleTest a timeout
+	would return from the test silently, as a pass). */
+bool waitFor(const std::function<bool()> & condition, int timeoutMs);
+
 /*! Types the text key by key into w; a character beyond ASCII (for which QTest has no key
 	code) as the text of a key event. */
 void typeKeys(QWidget * w, const QString & text);
