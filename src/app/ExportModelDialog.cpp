@@ -492,7 +492,7 @@ void ExportModelDialog::removeCopiesAKilledExportLeft() const {
 				folder.remove(f.fileName());
 		}
 		else if (f.isDir() && QtExt::WholeFileWriter::isTemporaryOf(name, projectInfo.fileName())) {
-			// a run folder goes with its copy: judged by the copy while there is one
+			// row W6: a run folder goes with its copy, judged by the copy while there is one
 			const QString copy = path + PROJECT_SUFFIX;
 			if (QtExt::WholeFileWriter::isAbandoned(QFileInfo::exists(copy) ? copy : path))
 				QDir(f.absoluteFilePath()).removeRecursively();

@@ -55,12 +55,12 @@ void removeStraySaveFiles(const QString & fileName, const QStringList & left) {
 			continue;
 		// another user's file of such a name is never removed
 		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(f.fileName()));
-		if (!other.isEmpty()) {
+		if (!other.isEmpty()) {	// row O1
 			BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a file of a Save that did not finish.")
 							 .arg(other.toStdString()), BVX::MSG_WARNING, "[ProjectDocument]", 1);
 			continue;
 		}
-		if (folder.remove(f.fileName()))
+		if (folder.remove(f.fileName()))	// row T1
 			BVX::BVX_Message(BVX::FormatText("Removed '%1', left by a Save that did not finish.")
 							 .arg(f.absoluteFilePath().toStdString()), BVX::MSG_PROGRESS, "[ProjectDocument]", 1);
 	}

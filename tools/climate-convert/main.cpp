@@ -235,7 +235,7 @@ int main(int argc, char * argv[]) {
 		const QString stagedSuffix = suffix.empty() ? QString() : QString::fromStdString("." + suffix);
 		// staged copies and temporaries of the output a killed conversion left (no living one
 		// holds them) go first
-		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output, nullptr, stagedSuffix);
+		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output, nullptr, stagedSuffix);	// row W7
 		QtExt::WholeFileWriter::removeAbandonedTemporariesOf(output);
 		const QString staged = QtExt::WholeFileWriter::temporaryNameOf(output, stagedSuffix);
 		QtExt::WholeFileWriter stagedWriter(staged, QtExt::WholeFileWriter::NoSync, QtExt::WholeFileWriter::ReplaceEntry);

@@ -800,7 +800,7 @@ QStringList OutputManager::finishKilledWrites(const QString & dir, QStringList *
 		QStringList inDir;
 		for (const QString & f : done)
 			inDir << QFileInfo(f).fileName();
-		// the files of that write are the writer's own again
+		// row W1: the files of that write are the writer's own again
 		recordWrittenFiles(dir, inDir, true);
 		QStringList told;
 		for (std::size_t i = 0; i < std::size_t(done.size()); ++i)

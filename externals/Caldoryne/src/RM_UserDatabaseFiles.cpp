@@ -272,7 +272,7 @@ void removeStrayFiles(const QString & dir) {
 	for (const QFileInfo & f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
 		const QString name = f.fileName();
 		// only the writer's own marked files: copies the user keeps beside the set stay, and so does a link
-		bool stray = isCopyTemporary(name);
+		bool stray = isCopyTemporary(name);	// row W4
 		for (const QString & target : names)
 			stray = stray || QtExt::WholeFileWriter::isLeftoverOf(name, target)
 					|| QtExt::WholeFileWriter::isTemporaryOf(name, target + ".bak");
@@ -282,7 +282,7 @@ void removeStrayFiles(const QString & dir) {
 			continue;
 		// another user's file of such a name is never removed
 		const QString other = QtExt::FileOwner::otherOwnerOf(folder.filePath(name));
-		if (!other.isEmpty()) {
+		if (!other.isEmpty()) {	// row O1
 			BVX::BVX_Message(BVX::FormatText("Left %1: it is named like a file of a write of the user database.")
 							 .arg(other.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
 			continue;

@@ -283,11 +283,11 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		if (!isStaging)
 			continue;
 		const QString staging = targetDir + "/" + f.fileName();
-		if (!WholeFileWriter::isAbandoned(staging))
+		if (!WholeFileWriter::isAbandoned(staging))	// row A1
 			continue;
 		// another user's folder, or one another user put something into, is never carried out
 		const QString otherOwner = otherOwnerIn(staging);
-		if (!otherOwner.isEmpty()) {
+		if (!otherOwner.isEmpty()) {	// row O1
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but %2.")
 							 .arg(staging.toStdString()).arg(otherOwner.toStdString()),
 							 BVX::MSG_WARNING, "[StagedInstall::finishKilledInstalls]", 1);
@@ -296,9 +296,9 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 			continue;
 		}
 		// a folder of the user's named like one (or one something else was put into) is data
-		if (!isWritersStagingFolder(staging, writersEntries)) {
+		if (!isWritersStagingFolder(staging, writersEntries)) {	// row S2
 			// but one its writer was killed in before it could mark it holds nothing of anybody's
-			if (isUnmarkedLeftover(staging)) {
+			if (isUnmarkedLeftover(staging)) {	// row S1
 				QDir(staging).removeRecursively();
 				continue;
 			}
@@ -310,6 +310,7 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		}
 		const QString journalPath = staging + "/" + JOURNAL;
 		std::string text;
+		// row S4 (no journal: the install had not begun, row S3)
 		if (BVX::read_input_file(QFile::encodeName(journalPath).toStdString(), 1u << 20, text).empty()) {
 			// the install had begun: what is still staged takes its place, the old version goes aside;
 			// but only where the old version is the writer's: one the user changed since (or put
@@ -340,14 +341,14 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 					laterTargets << old.filePath();
 				entries << entry;
 			}
-			if (!usersTargets.isEmpty()) {
+			if (!usersTargets.isEmpty()) {	// row S5
 				tell(QString("Left '%1' as it is: completing the export that was stopped there would replace '%2', which no "
 							 "export wrote or which was changed since.").arg(staging, usersTargets.join("', '")));
 				if (left != nullptr)
 					*left << staging;
 				continue;
 			}
-			if (!laterTargets.isEmpty()) {
+			if (!laterTargets.isEmpty()) {	// row S5
 				tell(QString("Left '%1' as it is: completing the export that was stopped there would replace '%2', written "
 							 "there after that export began.").arg(staging, laterTargets.join("', '")));
 				if (left != nullptr)
@@ -364,7 +365,7 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 			}
 			// the folder and its journal stay until every move succeeded
 			const QString failure = makeMoves(moves);
-			if (!failure.isEmpty()) {
+			if (!failure.isEmpty()) {	// row S6
 				tell(QString("Completing the export that was stopped in '%1' failed: %2; the staging folder stays for the "
 							 "next export.").arg(staging, failure));
 				if (left != nullptr)
@@ -373,7 +374,7 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 			}
 			for (const QString & entry : entries)
 				done << targetDir + "/" + entry;
-			if (WholeFileWriter::recoveryUnlinkCall(QFile::encodeName(journalPath).constData()) != 0) {
+			if (WholeFileWriter::recoveryUnlinkCall(QFile::encodeName(journalPath).constData()) != 0) {	// row S6
 				tell(QString("Completed the export that was stopped in '%1', but its journal could not be removed (%2); "
 							 "the staging folder stays.").arg(staging, QString::fromLocal8Bit(std::strerror(errno))));
 				if (left != nullptr)

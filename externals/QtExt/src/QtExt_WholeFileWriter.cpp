@@ -650,7 +650,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 		}
 		anyRenamed = anyRenamed || kindOf(dir.filePath(e.m_temp)) == NoEntry;
 	}
-	if (record.m_rollback && record.m_firstForm)
+	if (record.m_rollback && record.m_firstForm)	// row J3
 		return QStringLiteral("it takes a set back without the digests that show the files it wrote");
 	for (const SetRecord::Entry & e : record.m_entries) {
 		const QString target = dir.filePath(e.m_target);
@@ -665,7 +665,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 		const bool asItWas = kept.isEmpty() ? !hasTarget
 				: hasTarget && (record.m_keptDigests ? holdsDigest(target, e.m_keptDigest) : hasKept && sameBytes(target, kept));
 		if (record.m_rollback) {
-			// taken back: the kept versions return, files that were not there go
+			// row J2 taken back: the kept versions return, files that were not there go
 			if (holdsWritten && !asItWas) {
 				if (!kept.isEmpty() && !hasKept)
 					return QString("the earlier version of '%1' is gone").arg(e.m_target);
@@ -695,7 +695,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 				return (record.m_keptDigests ? changed : notWritten).arg(e.m_target);
 		}
 		else if (anyRenamed) {
-			// cut between its renames: the files written whole complete it
+			// row J1 cut between its renames: the files written whole complete it
 			if (holdsWritten) {
 				if (hasTemp)
 					plan.m_removals << temp;
@@ -811,13 +811,13 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 				if (readable && !n.isEmpty())
 					itsEntries << n;
 		if (!isAbandoned(path)) {
-			// a writer that may still live: its set and files stay for it
+			// row A1: a writer that may still live: its set and files stay for it
 			out.m_leftEntries << name << itsEntries;
 			continue;
 		}
 		// checked on the file read, not on the name
 		const QString otherOwner = problem.empty() ? FileOwner::otherOwnerText(path, owner) : QString();
-		if (!otherOwner.isEmpty()) {
+		if (!otherOwner.isEmpty()) {	// row O1
 			refuse(otherOwner);
 			out.m_leftEntries << itsEntries;
 			continue;
@@ -825,13 +825,13 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		bool ofWriter = false;
 		for (const QString & n : names)
 			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
-		if (!ofWriter || !readable) {
+		if (!ofWriter || !readable) {	// row J3
 			refuse(!ofWriter ? QStringLiteral("it is no journal of a writer of this folder's files")
 							 : !problem.empty() ? QString::fromStdString(problem) : why);
 			out.m_leftEntries << itsEntries;
 			continue;
 		}
-		if (!record.isOfWriter(names, why)) {
+		if (!record.isOfWriter(names, why)) {	// row J3
 			refuse(why);
 			out.m_leftEntries << itsEntries;
 			continue;
@@ -845,7 +845,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		}
 		// the journal and every file it names stay until each step succeeded
 		const QString failure = makeMoves(plan);
-		if (!failure.isEmpty()) {
+		if (!failure.isEmpty()) {	// row J5
 			out.m_refused << QString("'%1': making its set whole stopped: %2; the journal and the files it names stay "
 									 "for the next start").arg(path, failure);
 			out.m_leftEntries << name << itsEntries;
@@ -859,7 +859,7 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 				notRemoved << QString("'%1' (%2)").arg(r, systemError());
 		if (notRemoved.isEmpty() && recoveryUnlinkCall(QFile::encodeName(path).constData()) != 0)
 			notRemoved << QString("'%1' (%2)").arg(path, systemError());
-		if (!notRemoved.isEmpty()) {
+		if (!notRemoved.isEmpty()) {	// row J6
 			out.m_refused << QString("'%1': its set was made whole, but %2 could not be removed; the journal stays")
 							 .arg(path, notRemoved.join(", "));
 			out.m_leftEntries << name << itsEntries;
@@ -943,11 +943,13 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 		const bool leftover = (suffix.isEmpty() ? isLeftoverOf(f.fileName(), target.fileName())
 												: isTemporaryOf(f.fileName(), target.fileName(), suffix))
 				|| isTemporaryOfAStagedCopyOf(f.fileName(), target.fileName(), suffix);
+		// row J4: a temporary a journal left names stays
 		if (f.isSymLink() || !leftover || leave.contains(f.fileName()))
 			continue;
+		// rows A1, O1
 		if (!isAbandoned(folder.filePath(f.fileName())) || isOtherUsers(folder.filePath(f.fileName())))
 			continue;
-		if (folder.remove(f.fileName())) {
+		if (folder.remove(f.fileName())) {	// row T1
 			++removed;
 			if (removedNames != nullptr)
 				*removedNames << folder.filePath(f.fileName());
@@ -959,11 +961,11 @@ int WholeFileWriter::removeAbandonedTemporariesOf(const QString & fileName, QStr
 
 bool WholeFileWriter::isAbandoned(const QString & path) {
 	switch (Hold::stateOf(path)) {
-		case Hold::Held:		return false;
+		case Hold::Held:		return false;	// row A1
 		case Hold::Abandoned:	return true;
 		case Hold::Unknown:		break;
 	}
-	// no locks to ask: what nobody changed for so long belongs to no living writer
+	// no locks to ask: what nobody changed for so long belongs to no living writer (row A2)
 	return QFileInfo(path).lastModified() <= QDateTime::currentDateTime().addSecs(-ABANDONED_AFTER_SECONDS);
 }
 
