@@ -20,6 +20,7 @@
 #include <QtExt_Directories.h>
 #include <QtExt_ProgramFolder.h>
 #include <QtExt_StagedInstall.h>
+#include <QtExt_FileOwner.h>
 #include <QtExt_WholeFileWriter.h>
 #include <QtExt_WrittenFilesRecord.h>
 
@@ -476,6 +477,20 @@ QString ExportModelDialog::writeProjectCopy() {
 }
 
 
+namespace {
+
+/*! Whether path and all below it are the user's own; another user's leftover stays and is logged. */
+bool ownedOrTold(const QString & path) {
+	const QString other = QtExt::FileOwner::otherOwnerIn(path);
+	if (!other.isEmpty())
+		BVX::BVX_Message(QString("Left '%1' as it is: %2\n").arg(path, other).toStdString(), BVX::MSG_WARNING,
+						 "[ExportModelDialog::removeCopiesAKilledExportLeft]", 1);
+	return other.isEmpty();
+}
+
+} // namespace
+
+
 void ExportModelDialog::removeCopiesAKilledExportLeft() const {
 	// only the marked copies of this project, the temporaries of their writes and their run
 	// folders, those abandoned: another window's export in progress holds its copy
@@ -488,13 +503,13 @@ void ExportModelDialog::removeCopiesAKilledExportLeft() const {
 		const QString path = folder.filePath(name);
 		if (f.isFile() && (QtExt::WholeFileWriter::isTemporaryOf(name, projectInfo.fileName(), PROJECT_SUFFIX)
 						   || QtExt::WholeFileWriter::isTemporaryOfAStagedCopyOf(name, projectInfo.fileName(), PROJECT_SUFFIX))) {
-			if (QtExt::WholeFileWriter::isAbandoned(path))
+			if (QtExt::WholeFileWriter::isAbandoned(path) && ownedOrTold(path))
 				folder.remove(f.fileName());
 		}
 		else if (f.isDir() && QtExt::WholeFileWriter::isTemporaryOf(name, projectInfo.fileName())) {
 			// row W6: a run folder goes with its copy, judged by the copy while there is one
 			const QString copy = path + PROJECT_SUFFIX;
-			if (QtExt::WholeFileWriter::isAbandoned(QFileInfo::exists(copy) ? copy : path))
+			if (QtExt::WholeFileWriter::isAbandoned(QFileInfo::exists(copy) ? copy : path) && ownedOrTold(path))
 				QDir(f.absoluteFilePath()).removeRecursively();
 		}
 	}

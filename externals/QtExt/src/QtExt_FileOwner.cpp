@@ -1,5 +1,7 @@
 #include "QtExt_FileOwner.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -56,6 +58,15 @@ QString FileOwner::otherOwnerOf(const QString & path) {
 	Q_UNUSED(path)
 	return QString();
 #endif
+}
+
+QString FileOwner::otherOwnerIn(const QString & path) {
+	QString other = otherOwnerOf(path);
+	QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+					QDirIterator::Subdirectories);
+	while (other.isEmpty() && it.hasNext())
+		other = otherOwnerOf(it.next());
+	return other;
 }
 
 } // namespace QtExt

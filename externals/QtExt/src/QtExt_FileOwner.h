@@ -21,6 +21,10 @@ public:
 		and its owner. */
 	static QString otherOwnerOf(const QString & path);
 
+	/*! As otherOwnerOf(), for path and every entry below it (links not followed): the first entry
+		of another user found. */
+	static QString otherOwnerIn(const QString & path);
+
 	/*! The text that tells path belongs to uid, not to the user the program runs as; empty where
 		uid is that user. For what was opened and checked by its descriptor. */
 	static QString otherOwnerText(const QString & path, unsigned int uid);

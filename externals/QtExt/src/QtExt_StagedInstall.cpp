@@ -106,17 +106,6 @@ bool isWritersStagingFolder(const QString & stagingDir, const StagedInstall::Wri
 	return true;
 }
 
-/*! Why stagingDir does not count as the user's own: it or an entry below it belongs to another
-	user (the first one found); empty where all is the user's. */
-QString otherOwnerIn(const QString & stagingDir) {
-	QString other = FileOwner::otherOwnerOf(stagingDir);
-	QDirIterator it(stagingDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-					QDirIterator::Subdirectories);
-	while (other.isEmpty() && it.hasNext())
-		other = FileOwner::otherOwnerOf(it.next());
-	return other;
-}
-
 /*! What lies at path, as content: "-" for nothing, else a digest of the file, of the link's text
 	or of the folder's names and contents. A copy of the folder (cp -a or not) gives the same. */
 QByteArray entryState(const QString & path) {
@@ -286,7 +275,7 @@ QStringList StagedInstall::finishKilledInstalls(const QString & targetDir, const
 		if (!WholeFileWriter::isAbandoned(staging))	// row A1
 			continue;
 		// another user's folder, or one another user put something into, is never carried out
-		const QString otherOwner = otherOwnerIn(staging);
+		const QString otherOwner = FileOwner::otherOwnerIn(staging);
 		if (!otherOwner.isEmpty()) {	// row O1
 			BVX::BVX_Message(BVX::FormatText("Left '%1' as it is: it is named like a staging folder of an export, but %2.")
 							 .arg(staging.toStdString()).arg(otherOwner.toStdString()),

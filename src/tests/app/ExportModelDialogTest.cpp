@@ -2,6 +2,7 @@
 // export, and the Modelica/FMU exports through the main window with a fake solver script that
 // is absent, succeeds, fails or hangs until cancelled.
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <memory>
 
@@ -690,6 +691,23 @@ TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
 							   m_dir + "/.plant room.rmxml.K3J2Q.caldoryne-tmp.rmxml", m_dir + "/.plant room.rmxml.backup",
 							   usersFolder, link })
 		ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(f).constData(), old, AT_SYMLINK_NOFOLLOW), 0) << f.toStdString();
+	// another user's abandoned copy and run folder in a shared folder are no leftovers of this user's
+	namespace Hostile = QtExt::HostileSetRecords;
+	const QString othersCopy = m_dir + "/.plant room.rmxml.0th3r.caldoryne-tmp";
+	QStringList others;
+	if (Hostile::canGiveAway()) {
+		others << othersCopy + ".rmxml" << othersCopy + "/log/screenlog.txt";
+		for (const QString & f : others) {
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
+			ASSERT_TRUE(GuiTest::writeBytes(f, "kept"));
+		}
+		for (const QString & f : { othersCopy + ".rmxml", othersCopy + "/log/screenlog.txt", othersCopy + "/log", othersCopy }) {
+			Hostile::giveAway(f);
+			ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(f).constData(), old, AT_SYMLINK_NOFOLLOW), 0) << f.toStdString();
+		}
+	}
+	else
+		std::cout << Hostile::NOT_ROOT << std::endl;
 	// the export of another window at work holds its copy
 	const QtExt::WholeFileWriter::Hold living(running + ".rmxml");
 	ASSERT_TRUE(living.isHeld());
@@ -701,7 +719,7 @@ TEST_F(ModelExportWindowTest, CopiesAKilledExportLeftGoAtTheNextExport) {
 	EXPECT_FALSE(QFileInfo::exists(killed + ".rmxml"));
 	EXPECT_FALSE(QFileInfo::exists(killed));
 	EXPECT_FALSE(QFileInfo::exists(copysTemporary));
-	for (const QString & f : stays)
+	for (const QString & f : stays + others)
 		EXPECT_EQ(GuiTest::readBytes(f), "kept") << f.toStdString();
 	EXPECT_TRUE(QFileInfo(link).isSymLink());
 

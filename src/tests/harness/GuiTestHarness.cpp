@@ -200,8 +200,9 @@ void ModalDialogDriver::poll() {
 	Seen seen;
 	seen.m_className = w->metaObject()->className();
 	seen.m_title = w->windowTitle();
+	// the text as the user reads it: the break chances a long path is given are no letters
 	if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
-		seen.m_text = box->text();
+		seen.m_text = box->text().remove(QChar(0x200B));
 	m_seen.push_back(seen);
 
 	const auto handler = m_classActions.find(seen.m_className);
