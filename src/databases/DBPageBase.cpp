@@ -13,7 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <BVX_Exception.h>
+
 #include <QtExt_DropFocus.h>
+
+#include <RM_Database.h>
 
 #include "DBEditFieldHelpers.h"
 #include "DBModelDelegate.h"
@@ -166,7 +170,18 @@ void DBPageBase::onToolButtonAddClicked() {
 	if (!goOnDespiteUnkeptInput())
 		return;
 	m_quiet = true;
-	const QModelIndex first = fromSource(m_setup.m_model->addNewItem());
+	QModelIndex added;
+	try {
+		added = m_setup.m_model->addNewItem();
+	}
+	catch (BVX::Exception &) {
+		m_quiet = false;
+		QMessageBox::warning(this, tr("No id left"),
+			tr("The new item cannot be added: every id up to the largest one, %1, was given to an item of this "
+			   "table, and an id is never given twice.").arg(RM::Database::MAX_ID));
+		return;
+	}
+	const QModelIndex first = fromSource(added);
 	const QModelIndex last = first.sibling(first.row(), m_setup.m_model->columnCount() - 1);
 	QItemSelectionModel * sel = m_tableView->selectionModel();
 	sel->clear();
