@@ -2184,9 +2184,24 @@ private:
 		RM::UserDatabaseFiles(*m_windows.back()).read();
 	}
 
+	/*! A name of the pool the window's table does not hold (as the editor names a new item apart), empty
+		where it holds them all. */
+	template <typename T>
+	QString freeName(const std::map<unsigned int, T> & table, const char * prefix) {
+		QStringList pool;
+		for (int i = 0; i < 4; ++i)
+			pool.append(QString("%1%2").arg(prefix).arg(i));
+		for (const auto & e : table)
+			pool.removeAll(e.second.name());
+		return pool.isEmpty() ? QString() : pool[static_cast<int>(next(static_cast<unsigned int>(pool.size())))];
+	}
+
 	void addMaterial(RM::Database & db) {
+		const QString name = freeName(db.m_materials, "m");
+		if (name.isEmpty())
+			return;
 		RM::Material m;
-		m.setEncodedName(QString("m%1").arg(next(4)));
+		m.setEncodedName(name);
 		m.m_lambda = 1;
 		m.m_rho = 1000 + ++m_made;
 		m.m_cT = 1000;
@@ -2201,8 +2216,11 @@ private:
 		if (materials.empty())
 			return;
 		const unsigned int matId = materials[next(static_cast<unsigned int>(materials.size()))];
+		const QString name = freeName(db.m_constructions, "c");
+		if (name.isEmpty())
+			return;
 		RM::ConstructionType ct;
-		ct.setEncodedName(QString("c%1").arg(next(4)));
+		ct.setEncodedName(name);
 		ct.m_materialIds = { matId };
 		ct.m_d = { 0.01 + 0.0001 * ++m_made };
 		m_builtOf[thicknessKey(ct.m_d[0])] = db.material(matId)->m_rho;
