@@ -5392,7 +5392,7 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     </message>
     <message>
         <source>The user database file &apos;%1&apos; was replaced by another program, or its record of the numbers given went down, while this window was open. The items this window holds keep what they were built of, and no number this window knew is given to another item.</source>
-        <translation>Die Benutzerdatenbank-Datei &apos;%1&apos; wurde von einem anderen Programm ersetzt, oder ihr Vermerk der vergebenen Nummern ist gesunken, während dieses Fenster offen war. Die Einträge dieses Fensters behalten, woraus sie aufgebaut waren, und keine Nummer, die dieses Fenster kannte, wird einem anderen Eintrag gegeben.</translation>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; wurde von einem anderen Programm ersetzt, oder ihr Vermerk der vergebenen Nummern ist gesunken, während dieses Fenster offen war. Die Einträge dieses Fensters behalten, woraus sie aufgebaut waren, und keine Nummer, die dieses Fenster kannte, wird einem anderen Eintrag gegeben.</translation>
     </message>
     <message>
         <source>The materials file holds another material under the number a construction type&apos;s layer names than the one it was built of (the materials file was replaced or restored on its own): %1. Check these construction types in their editor.</source>
