@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
-#include <QRandomGenerator>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QThread>
 #include <QFileInfo>
@@ -443,12 +443,18 @@ unsigned int idsGivenIn(const QString & fileName) {
 
 
 /*! The writes recorded after one more: a token of its own with the highest id it records, before
-	the newest of those before it. */
-QString withWrite(const QStringList & before, unsigned int idsGiven) {
-	const quint64 token = QRandomGenerator::global()->generate64();
-	QStringList writes{ QString("%1:%2").arg(token, 16, 16, QChar('0')).arg(idsGiven) };
+	the newest of those before it. The token is drawn from the content written (without the writes):
+	the same content written anywhere gets the same token, a file of other content lacks it. */
+QString withWrite(const QStringList & before, unsigned int idsGiven, const QString & token) {
+	QStringList writes{ QString("%1:%2").arg(token).arg(idsGiven) };
 	writes.append(before.mid(0, UserDatabaseFiles::WRITES_KEPT - 1));
 	return writes.join(' ');
+}
+
+
+/*! The token of a write of the content (written without the writes). */
+QString writeToken(const QByteArray & contentWithoutWrites) {
+	return QString::fromLatin1(QCryptographicHash::hash(contentWithoutWrites, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 
@@ -573,17 +579,33 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 }
 
 
-/*! No two user entries of one table share a name once written: of entries of one name, the one the files
-	hold under it keeps it (else the one of the lowest id), each other one is told apart as "N (2)" ...,
-	told. Ids stay: construction types and rooms name what they named. */
+/*! No two user entries of one table share a name once written where the merge brought them together: of
+	entries of one name, the one the files hold under it keeps it (else the one of the lowest id), each
+	other one is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
+	named. Entries the user named alike in this window (ours, against what it read, synced) stay. */
 template <typename T>
-void nameEntriesApart(MergedTable<T> & res, QStringList & setAside) {
+void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+					  const std::map<unsigned int, QByteArray> & synced, QStringList & setAside)
+{
 	std::map<QString, std::vector<unsigned int>> byName;
 	for (const auto & e : res.m_items)
 		if (!e.second.m_builtin)
 			byName[e.second.name()].push_back(e.first);
 	for (const auto & n : byName) {
 		if (n.second.size() < 2)
+			continue;
+		// the user's own doing: this window holds them all under the name, given it here (added or
+		// renamed) beside at most one it read so
+		bool allHere = true;
+		int read = 0;
+		for (unsigned int id : n.second) {
+			const auto mine = ours.find(id);
+			allHere = allHere && mine != ours.end() && mine->second.name() == n.first;
+			const auto s = synced.find(id);
+			if (mine != ours.end() && s != synced.end() && s->second == itemBytes(mine->second))
+				++read;
+		}
+		if (allHere && read <= 1)
 			continue;
 		unsigned int keeper = n.second.front();
 		for (unsigned int id : n.second) {
@@ -1414,35 +1436,41 @@ bool noteReplaced(const Database & db, Database::Table t, const QString & fileNa
 }
 
 
-/*! Material id -> encoded name of each user material the construction types' layers name. */
+/*! Material id -> encoded name of each user material the construction types' layers name; of one no
+	file holds now (lost to a hand edit), the name recorded before: a material given that id later is
+	still another one. */
 std::map<unsigned int, QString> materialsOfLayers(const std::map<unsigned int, ConstructionType> & constructions,
-												  const std::map<unsigned int, Material> & materials)
+												  const std::map<unsigned int, Material> & materials,
+												  const std::map<unsigned int, QString> & before)
 {
 	std::map<unsigned int, QString> names;
 	for (const auto & c : constructions)
 		for (unsigned int matId : c.second.m_materialIds) {
 			const auto m = materials.find(matId);
+			const auto recorded = before.find(matId);
 			if (m != materials.end() && !m->second.m_builtin)
 				names[matId] = m->second.encodedName();
+			else if (m == materials.end() && recorded != before.end())
+				names[matId] = recorded->second;
 		}
 	return names;
 }
 
 
-/*! The writes a file's root is to record: those it records where the content written is the one it
-	holds (nothing written), else one more. */
-QString writesToRecord(const QString & fileName, const QByteArray & contentWithOld, const RootRecords & root,
-					   unsigned int idsGiven)
+/*! The writes a file's root is to record: those it records where the content written is the one its
+	newest write wrote (the file is left as it is, or made whole again as it was), else one more. */
+template <typename T>
+QString writesToRecord(const QString & typeName, const std::map<unsigned int, T> & items,
+					   const RootRecords & root, unsigned int idsGiven, const QString & layerMaterials = QString())
 {
 	// a table no user id was given in is written as before: nothing to keep apart
 	if (idsGiven <= Database::USER_ID_START && root.m_writes.isEmpty())
 		return QString();
-	QByteArray bytes;
-	QString reason;
-	bool missing = false;
-	if (Database::readFileBytes(fileName, bytes, reason, missing) && bytes == contentWithOld)
+	const QString token = writeToken(listContent(typeName, items, idsGiven, QString(), layerMaterials));
+	// also a damaged file made whole again as its newest write wrote it
+	if (root.newestWrite() == token)
 		return root.m_writes.join(' ');
-	return withWrite(root.m_writes, idsGiven);
+	return withWrite(root.m_writes, idsGiven, token);
 }
 
 } // namespace
@@ -1861,10 +1889,10 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 
 	// two entries of one name would leave the user guessing which is which
 	if (mode == Write) {
-		nameEntriesApart(materials, out.m_setAside);
-		nameEntriesApart(constructions, out.m_setAside);
-		nameEntriesApart(windows, out.m_setAside);
-		nameEntriesApart(shadingTypes, out.m_setAside);
+		nameEntriesApart(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], out.m_setAside);
+		nameEntriesApart(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions], out.m_setAside);
+		nameEntriesApart(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], out.m_setAside);
+		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes], out.m_setAside);
 	}
 	// the files record every id given: those of the entries written, of the ids this window's counters passed
 	const unsigned int idsGiven[Database::NUM_T] = {
@@ -1874,19 +1902,16 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
 	};
 	// each file written records its write; one whose content stays records none
-	const QString layerMaterials = layerMaterialsText(materialsOfLayers(constructions.m_items, materials.m_items));
+	const QString layerMaterials = layerMaterialsText(materialsOfLayers(constructions.m_items, materials.m_items,
+																	   roots[Database::T_Constructions].m_layerMaterials));
 	const QString writes[Database::NUM_T] = {
-		writesToRecord(files[Database::T_Materials], listContent("Material", materials.m_items,
-					   idsGiven[Database::T_Materials], roots[Database::T_Materials].m_writes.join(' ')),
-					   roots[Database::T_Materials], idsGiven[Database::T_Materials]),
-		writesToRecord(files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items,
-					   idsGiven[Database::T_Constructions], roots[Database::T_Constructions].m_writes.join(' '),
-					   layerMaterials), roots[Database::T_Constructions], idsGiven[Database::T_Constructions]),
-		writesToRecord(files[Database::T_Windows], listContent("Window", windows.m_items, idsGiven[Database::T_Windows],
-					   roots[Database::T_Windows].m_writes.join(' ')), roots[Database::T_Windows],
+		writesToRecord("Material", materials.m_items, roots[Database::T_Materials],
+					   idsGiven[Database::T_Materials]),
+		writesToRecord("ConstructionType", constructions.m_items,
+					   roots[Database::T_Constructions], idsGiven[Database::T_Constructions], layerMaterials),
+		writesToRecord("Window", windows.m_items, roots[Database::T_Windows],
 					   idsGiven[Database::T_Windows]),
-		writesToRecord(files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items,
-					   idsGiven[Database::T_ShadingTypes], roots[Database::T_ShadingTypes].m_writes.join(' ')),
+		writesToRecord("ShadingType", shadingTypes.m_items,
 					   roots[Database::T_ShadingTypes], idsGiven[Database::T_ShadingTypes])
 	};
 	if (mode == Write && !replaceFiles(setSteps(files, idsGiven, writes, layerMaterials, materials, constructions,
