@@ -580,7 +580,7 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 
 
 /*! No two user entries of one table share a name once written where the merge brought them together: of
-	entries of one name, the one the files hold under it keeps it (else the one of the lowest id), each
+	entries of one name, those the files hold under it keep it (else the one of the lowest id), each
 	other one is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
 	named. Entries the user named alike in this window (ours, against what it read, synced) stay. */
 template <typename T>
@@ -607,16 +607,18 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 		}
 		if (allHere && read <= 1)
 			continue;
-		unsigned int keeper = n.second.front();
+		// those the files hold under the name keep it (written before, told then); else the first
+		std::set<unsigned int> keepers;
 		for (unsigned int id : n.second) {
 			const auto inFile = res.m_inFile.find(id);
-			if (inFile != res.m_inFile.end() && inFile->second.name() == n.first) {
-				keeper = id;
-				break;
-			}
+			if (inFile != res.m_inFile.end() && inFile->second.name() == n.first)
+				keepers.insert(id);
 		}
+		if (keepers.empty())
+			keepers.insert(n.second.front());
+		const unsigned int keeper = *keepers.begin();
 		for (unsigned int id : n.second) {
-			if (id == keeper)
+			if (keepers.count(id) != 0)
 				continue;
 			T & item = res.m_items.at(id);
 			std::map<unsigned int, T> others = res.m_items;
