@@ -581,7 +581,7 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 
 /*! No two user entries of one table share a name once written where the merge brought them together: of
 	entries of one name, those the files hold under it keep it (else the one of the lowest id), each
-	other one is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
+	other one this window brings in is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
 	named. Entries the user named alike in this window (ours, against what it read, synced) stay. */
 template <typename T>
 void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
@@ -618,7 +618,8 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 			keepers.insert(n.second.front());
 		const unsigned int keeper = *keepers.begin();
 		for (unsigned int id : n.second) {
-			if (keepers.count(id) != 0)
+			// only this window's own entries: another window's were told apart by its close
+			if (keepers.count(id) != 0 || res.m_ours.count(id) == 0)
 				continue;
 			T & item = res.m_items.at(id);
 			std::map<unsigned int, T> others = res.m_items;
