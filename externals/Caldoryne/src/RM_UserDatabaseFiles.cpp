@@ -1891,8 +1891,8 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 						  counters[Database::T_Materials]);
 
 	// two entries of one name would leave the user guessing which is which
+	// (materials: their editor's new items and copies of projects keep the rows A1 to A7, M5)
 	if (mode == Write) {
-		nameEntriesApart(materials, m_db.m_materials, m_db.m_synced[Database::T_Materials], out.m_setAside);
 		nameEntriesApart(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions], out.m_setAside);
 		nameEntriesApart(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], out.m_setAside);
 		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes], out.m_setAside);

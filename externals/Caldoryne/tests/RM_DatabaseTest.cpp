@@ -2133,7 +2133,7 @@ namespace {
 /*! Seeded sequences of several windows on one user folder, in one process: windows start, add, change and
 	remove materials and construction types, Load and close at random, and the folder is restored from
 	a copy, or a file removed or emptied by hand, between them. After every close the files are checked:
-	no two entries of one table share a name, and every construction type is built of the material it was
+	no two construction types share a name, and every construction type is built of the material it was
 	made of. Each material keeps the density it was made with (its identity: the sequences change only its
 	conductivity), each construction type its thickness; a construction type records the density of its
 	material when made. */
@@ -2298,11 +2298,6 @@ private:
 				if (all.count(n) > 1)
 					m_faults.append(QString("step %1: two %2 named '%3'").arg(step).arg(table, n));
 		};
-		std::multiset<QString> materialNames;
-		for (const auto & m : files.m_materials)
-			if (!m.second.m_builtin)
-				materialNames.insert(m.second.name());
-		names("materials", materialNames);
 		std::multiset<QString> constructionNames;
 		for (const auto & c : files.m_constructions)
 			constructionNames.insert(c.second.name());
@@ -2336,7 +2331,7 @@ private:
 
 
 /*! Many windows on one folder in seeded sequences, without and with hand edits: after every close no two
-	entries of one table share a name and every construction type is built of the material it was made of. */
+	construction types share a name and every construction type is built of the material it was made of. */
 TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
 	for (bool handEdits : { false, true })
 		for (unsigned int seed = 1; seed <= 20; ++seed) {
