@@ -772,6 +772,14 @@ Details stehen in der Protokolldatei &apos;%2&apos;.</translation>
 <context>
     <name>DBPageBase</name>
     <message>
+        <source>No id left</source>
+        <translation>Keine Nummer mehr frei</translation>
+    </message>
+    <message>
+        <source>The new item cannot be added: every id up to the largest one, %1, was given to an item of this table, and an id is never given twice.</source>
+        <translation>Der neue Eintrag kann nicht angelegt werden: Jede Nummer bis zur größten, %1, wurde einem Eintrag dieser Tabelle gegeben, und eine Nummer wird nie zweimal vergeben.</translation>
+    </message>
+    <message>
         <source>Item in use</source>
         <translation>Eintrag wird verwendet</translation>
     </message>
@@ -5508,6 +5516,14 @@ Die Datenbankdateien behalten ihren alten Inhalt.</translation>
     <message>
         <source>Close anyway</source>
         <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>The user database file &apos;%1&apos; was replaced by another program, or its record of the numbers given went down, while this window was open. The items this window holds keep what they were built of, and no number this window knew is given to another item.</source>
+        <translation>Die Benutzerdatenbankdatei &apos;%1&apos; wurde von einem anderen Programm ersetzt, oder ihr Vermerk der vergebenen Nummern ist gesunken, während dieses Fenster offen war. Die Einträge dieses Fensters behalten, woraus sie aufgebaut waren, und keine Nummer, die dieses Fenster kannte, wird einem anderen Eintrag gegeben.</translation>
+    </message>
+    <message>
+        <source>The materials file holds another material under the number a construction type&apos;s layer names than the one it was built of (the materials file was replaced or restored on its own): %1. Check these construction types in their editor.</source>
+        <translation>Die Materialdatei enthält unter der Nummer, die eine Schicht eines Konstruktionstyps nennt, ein anderes Material als das, aus dem er aufgebaut wurde (die Materialdatei wurde allein ersetzt oder wiederhergestellt): %1. Prüfen Sie diese Konstruktionstypen in ihrem Editor.</translation>
     </message>
     <message>
         <source>These construction types name a material that is in no database file: %1. Their layers cannot be computed; choose another material for them in the construction types&apos; editor.</source>

@@ -23,6 +23,14 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 	for (const QString & removed : outcome.m_removedFiles)
 		parts << tr("The user database file '%1' was removed while this window was open. The entries this window "
 					"holds of it were kept and are written to it again.").arg(removed);
+	for (const QString & replaced : outcome.m_replacedFiles)
+		parts << tr("The user database file '%1' was replaced by another program, or its record of the numbers "
+					"given went down, while this window was open. The items this window holds keep what they were "
+					"built of, and no number this window knew is given to another item.").arg(replaced);
+	if (!outcome.m_otherMaterials.isEmpty())
+		parts << tr("The materials file holds another material under the number a construction type's layer names "
+					"than the one it was built of (the materials file was replaced or restored on its own): %1. "
+					"Check these construction types in their editor.").arg(outcome.m_otherMaterials.join(", "));
 	if (!outcome.m_missingMaterials.isEmpty())
 		parts << tr("These construction types name a material that is in no database file: %1. Their layers "
 					"cannot be computed; choose another material for them in the construction types' editor.")

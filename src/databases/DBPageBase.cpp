@@ -13,7 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <BVX_Exception.h>
+
 #include <QtExt_DropFocus.h>
+
+#include <RM_Database.h>
 
 #include "DBEditFieldHelpers.h"
 #include "DBModelDelegate.h"
@@ -166,14 +170,35 @@ void DBPageBase::onToolButtonAddClicked() {
 	if (!goOnDespiteUnkeptInput())
 		return;
 	m_quiet = true;
-	const QModelIndex first = fromSource(m_setup.m_model->addNewItem());
+	const QModelIndex shown = toSource(m_tableView->currentIndex());
+	const unsigned int shownId = shown.isValid() ? m_setup.m_model->itemId(shown) : 0;
+	QModelIndex added;
+	try {
+		added = m_setup.m_model->addNewItem();
+	}
+	catch (BVX::Exception &) {
+		// the table was reset: the item shown stays selected
+		added = m_setup.m_model->indexById(shownId);
+		if (added.isValid())
+			selectRowOf(fromSource(added));
+		m_quiet = false;
+		QMessageBox::warning(this, tr("No id left"),
+			tr("The new item cannot be added: every id up to the largest one, %1, was given to an item of this "
+			   "table, and an id is never given twice.").arg(RM::Database::MAX_ID));
+		return;
+	}
+	selectRowOf(fromSource(added));
+	m_quiet = false;
+}
+
+
+void DBPageBase::selectRowOf(const QModelIndex & first) {
 	const QModelIndex last = first.sibling(first.row(), m_setup.m_model->columnCount() - 1);
 	QItemSelectionModel * sel = m_tableView->selectionModel();
 	sel->clear();
 	sel->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Current);
 	sel->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Current);
 	m_tableView->scrollTo(first);
-	m_quiet = false;
 }
 
 

@@ -76,6 +76,8 @@ protected:
 
 private:
 	void setupColumns(const std::map<int, int> & interactiveColumns);
+	/*! Makes the row of the view's index the selected and current one. */
+	void selectRowOf(const QModelIndex & first);
 	QModelIndex toSource(const QModelIndex & index) const;
 	QModelIndex fromSource(const QModelIndex & index) const;
 

@@ -103,7 +103,16 @@ QModelIndex DBTableModel::addNewItem() {
 	const std::vector<DBTableModel *> models = showing(m_table);
 	for (DBTableModel * m : models)
 		m->beginResetModel();
-	const unsigned int id = createItem();
+	unsigned int id = 0;
+	try {
+		id = createItem();
+	}
+	catch (...) {
+		// no id left: the table is as it was, the caller tells the user
+		for (DBTableModel * m : models)
+			m->endResetModel();
+		throw;
+	}
 	for (DBTableModel * m : models) {
 		m->clearCaches();
 		m->endResetModel();

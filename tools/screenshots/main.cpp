@@ -845,8 +845,8 @@ void dialogShots(Screenshots & shots) {
 								 .arg(QDir::homePath() + "/.local/share/Caldoryne"),
 								 QString::fromLocal8Bit(std::strerror(ENOLCK)), true);
 	});
-	// what a start, Load or close tells of the user files: a damaged file's copy, a file removed, a lost material,
-	// names set aside, copies piled up
+	// what a start, Load or close tells of the user files: a damaged file's copy, a file removed or replaced, a
+	// lost material, one under its id other than the construction type was built of, names set aside, copies piled up
 	shots.saveModal("user-database-notice", [&]() {
 		const QString dir = QDir::homePath() + "/.local/share/Caldoryne";
 		RM::UserDatabaseFiles::Outcome told;
@@ -857,6 +857,8 @@ void dialogShots(Screenshots & shots) {
 						 .arg(QCoreApplication::translate("Database", "the element '%1' is no %2 entry").arg("Materal", "Material"));
 		told.m_removedFiles << dir + "/db_windows.xml";
 		told.m_missingMaterials << "'Outer wall' (#10004): #10009";
+		told.m_replacedFiles << dir + "/db_constructions.xml";
+		told.m_otherMaterials << "'Roof' (#10002): 'Stone' -> 'Brick' (#10001)";
 		told.m_setAside << "Brick (2)" << "Outer wall (2)";
 		told.m_copiesFolder = dir;
 		told.m_copiesKept = 930;

@@ -18,7 +18,11 @@
 // materials and construction types of its own and of other workers; a removal by a close after the
 // close that wrote the item takes it off what the files must keep. An item a hand edit cut from its file after
 // its close (or a construction type of a material one cut) is left out of the check that every
-// held item is there; all other items are checked after a hand edit as before it.
+// held item is there; all other items are checked after a hand edit as before it. Between two rounds,
+// with hand edits, a user file may also be restored from the copy a backup made after an earlier round,
+// copied over by a colleague's file (whose entries take the ids the user's have) or removed: what it
+// lost counts as cut, and the start after it must tell each construction type whose layer names another
+// material than before.
 
 #include <algorithm>
 #include <functional>
@@ -567,6 +571,8 @@ public:
 		for (int round = 1; round <= m_rounds; ++round) {
 			playRound(round);
 			checkFiles(QString("seed %1 round %2").arg(m_seed).arg(round));
+			// the copy a backup makes of the folder
+			m_backups.push_back(userFilesBytes());
 			if (tracing())
 				QProcess::execute("cp", { "-a", userDir(m_dir), m_dir + QString("/user-r%1").arg(round) });
 			log(QString("seed %1 round %2: %3 materials, %4 construction types expected, %5 names told")
@@ -580,6 +586,8 @@ public:
 	int m_kills = 0;
 	int m_damages = 0;
 	int m_closes = 0;
+	/*! Files restored from a backup, copied over or removed between rounds. */
+	int m_replacements = 0;
 
 private:
 	void log(const QString & text) {
@@ -598,6 +606,9 @@ private:
 			bool						m_killed = false;
 		};
 		std::vector<Child> children;
+		// a file restored, copied over or removed between two sessions: the start tells what it rebinds
+		if (m_random.bounded(3) == 0 && m_handEdits && !m_backups.empty())
+			replaceFile(QString("seed %1 round %2").arg(m_seed).arg(round));
 		// a hand edit between two sessions: the starts must tell it
 		if (m_random.bounded(3) == 0 && m_handEdits)
 			damageFile();
@@ -830,6 +841,141 @@ private:
 		log(QString("damaged %1 (%2)").arg(file).arg(kind));
 	}
 
+	/*! The four user files as they are now, by name (a file not there is left out). */
+	std::map<QString, QByteArray> userFilesBytes() const {
+		std::map<QString, QByteArray> files;
+		for (RM::Database::Table t : { RM::Database::T_Materials, RM::Database::T_Constructions,
+									   RM::Database::T_Windows, RM::Database::T_ShadingTypes })
+		{
+			const QString name = RM::Database::fileName(t);
+			if (QFile::exists(userDir(m_dir) + "/" + name))
+				files[name] = fileBytes(userDir(m_dir) + "/" + name);
+		}
+		return files;
+	}
+
+	/*! A colleague's materials and construction types file, of a folder of their own: the ids of its
+		entries are those the user's first entries have. */
+	QByteArray colleagueFile(bool materials) {
+		QTemporaryDir folder;
+		RM::Database colleague;
+		colleague.setDirectories(QString(), folder.path());
+		RM::UserDatabaseFiles(colleague).read();
+		std::vector<unsigned int> ids;
+		for (int i = 0; i < 3; ++i) {
+			RM::Material m;
+			m.setEncodedName(QString("Colleague %1 %2").arg(m_seed).arg(++m_handCounter));
+			m.m_lambda = 2.3;
+			m.m_rho = 2000 + m_handCounter;
+			m.m_cT = 900;
+			ids.push_back(colleague.addMaterial(m, 0));
+		}
+		RM::ConstructionType ct;
+		ct.setEncodedName(QString("Colleague wall %1 %2").arg(m_seed).arg(m_handCounter));
+		ct.m_materialIds = { ids[0], ids[1] };
+		ct.m_d = { 0.2, 0.1 };
+		colleague.addConstructionType(ct, 0);
+		RM::UserDatabaseFiles(colleague).write();
+		return fileBytes(folder.path() + "/" + RM::Database::fileName(materials ? RM::Database::T_Materials
+																			   : RM::Database::T_Constructions));
+	}
+
+	template <typename T>
+	static QString entryText(const T & item) {
+		QString text;
+		QXmlStreamWriter writer(&text);
+		item.writeXML(writer);
+		return text;
+	}
+
+	/*! The materials or construction types file restored from a backup, copied over by a colleague's, or
+		removed, with no window open. What it held and holds no more (or otherwise) counts as cut. */
+	void replaceFile(const QString & where) {
+		const bool materials = m_random.bounded(2) == 0;
+		const QString name = RM::Database::fileName(materials ? RM::Database::T_Materials : RM::Database::T_Constructions);
+		const QString file = userDir(m_dir) + "/" + name;
+		const unsigned int how = m_random.bounded(3);
+		QByteArray original;
+		QByteArray bytes;
+		{
+			const HeldLock lock(userDir(m_dir));
+			original = fileBytes(file);
+			bool remove = how == 2;
+			if (how == 0) {
+				const std::map<QString, QByteArray> & backup = m_backups[m_random.bounded(quint32(m_backups.size()))];
+				const auto kept = backup.find(name);
+				remove = kept == backup.end();
+				bytes = remove ? QByteArray() : kept->second;
+			}
+			else if (how == 1)
+				bytes = colleagueFile(materials);
+			if (remove)
+				QFile::remove(file);
+			else
+				QtExt::WholeFileWriter::writeFile(file, bytes);
+		}
+		++m_replacements;
+		log(QString("%1: %2 %3").arg(where, file, how == 0 ? "restored" : how == 1 ? "copied over" : "removed"));
+		Damage d;
+		d.m_at = now() + 1;
+		d.m_materials = materials;
+		if (materials) {
+			const auto after = readableEntries<RM::Material>(bytes, "Material");
+			for (const auto & e : readableEntries<RM::Material>(original, "Material")) {
+				const auto there = after.find(e.first);
+				if (there != after.end() && entryText(there->second) == entryText(e.second))
+					continue;
+				m_cutMaterials.insert(e.first);
+				d.m_cutIds.insert(e.first);
+				d.m_cutNames.insert(e.second.name());
+			}
+			for (const auto & c : readableEntries<RM::ConstructionType>(
+					 fileBytes(userDir(m_dir) + "/" + RM::Database::fileName(RM::Database::T_Constructions)),
+					 "ConstructionType"))
+				for (unsigned int id : c.second.m_materialIds)
+					if (d.m_cutIds.count(id) != 0)
+						d.m_constructionsOfCut.insert(c.second.name());
+		}
+		else {
+			const auto after = readableEntries<RM::ConstructionType>(bytes, "ConstructionType");
+			for (const auto & e : readableEntries<RM::ConstructionType>(original, "ConstructionType")) {
+				const auto there = after.find(e.first);
+				if (there == after.end() || entryText(there->second) != entryText(e.second))
+					d.m_cutNames.insert(e.second.name());
+			}
+		}
+		m_damageList.push_back(d);
+		checkToldAtTheStart(where);
+	}
+
+	/*! The start after a file was replaced tells each construction type whose layer names another
+		material than before (the user then knows, and keeps or mends it: the check takes it so). */
+	void checkToldAtTheStart(const QString & where) {
+		RM::Database db;
+		db.setDirectories(QString(), userDir(m_dir));
+		const RM::UserDatabaseFiles::Outcome started = RM::UserDatabaseFiles(db).read();
+		for (const auto & c : db.m_constructions) {
+			if (c.second.m_builtin)
+				continue;
+			for (std::size_t i = 0; i < c.second.m_materialIds.size(); ++i) {
+				const RM::Material * m = db.material(c.second.m_materialIds[i]);
+				const auto seen = m_layerMaterials.find(c.second.name() + "\t" + QString::number(i));
+				if (m == nullptr || seen == m_layerMaterials.end() || stem(m->name()) == stem(seen->second.first))
+					continue;
+				const QString named = QString("'%1' (#%2)").arg(c.second.name()).arg(c.first);
+				const bool told = std::any_of(started.m_otherMaterials.begin(), started.m_otherMaterials.end(),
+											  [&named](const QString & t) { return t.startsWith(named); });
+				log(QString("%1: '%2' names '%3' in place of '%4'%5").arg(where, c.second.name(), m->name(),
+						seen->second.first, told ? ", told at the start" : QString()));
+				if (!told)
+					m_findings << QString("%1: layer %2 of construction type '%3' was made of '%4' and names '%5' (#%6) "
+										  "after the file was replaced, not told at the start").arg(where).arg(i + 1)
+								  .arg(c.second.name(), seen->second.first, m->name()).arg(c.second.m_materialIds[i]);
+				seen->second = { m->name(), QString("%1|%2").arg(m->m_lambda).arg(m->m_rho) };
+			}
+		}
+	}
+
 	void readJournal(const QString & id) {
 		const QStringList lines = readLines(journalDir(m_dir) + "/" + id) + readLines(journalDir(m_dir) + "/removed-" + id);
 		qint64 closedAt = 0;
@@ -965,11 +1111,12 @@ private:
 			[&db](const RM::ConstructionType & ct) { return layersText(db, ct); });
 		checkLayersKeepTheirMaterials(where, db);
 		checkNoEqualCopies(where, db);
+		// a colleague's construction types file copied in alone names materials the user's file may lack
 		if (incomplete.isEmpty())
 			for (const auto & c : db.m_constructions)
 				for (unsigned int id : c.second.m_materialIds)
 					if (db.material(id) == nullptr && m_cutMaterials.count(id) == 0
-							&& !lostToHandEdit(c.second.name()))
+							&& !lostToHandEdit(c.second.name()) && !c.second.name().startsWith("Colleague wall"))
 						m_findings << QString("%1: construction type '%2' names material #%3 of no file")
 									  .arg(where, c.second.name()).arg(id);
 	}
@@ -1101,6 +1248,8 @@ private:
 	qint64		m_lastDamage[2] = { 0, 0 };
 	qint64		m_lastClose = 0;
 	int			m_handCounter = 0;
+	/*! The user files after each round: the copies a backup made. */
+	std::vector<std::map<QString, QByteArray>>	m_backups;
 public:
 	/*! Entries of materials and construction types the checks compared with the files, and those
 		left out as a hand edit could have touched them. */
@@ -1199,7 +1348,7 @@ int main(int argc, char ** argv) {
 	if (!parseSeeds(parser.value("seeds"), seeds))
 		return 2;
 	QStringList findings;
-	int kills = 0, damages = 0, closes = 0, checked = 0, exempt = 0;
+	int kills = 0, damages = 0, closes = 0, checked = 0, exempt = 0, replacements = 0;
 	QElapsedTimer timer;
 	timer.start();
 	for (unsigned int seed : seeds) {
@@ -1209,10 +1358,12 @@ int main(int argc, char ** argv) {
 		kills += c.m_kills;
 		damages += c.m_damages;
 		closes += c.m_closes;
+		replacements += c.m_replacements;
 		checked += c.m_checked;
 		exempt += c.m_exempt;
 	}
-	std::cout << "closes " << closes << ", kills " << kills << ", damaged files " << damages << ", "
+	std::cout << "closes " << closes << ", kills " << kills << ", damaged files " << damages
+			  << ", files restored, copied over or removed " << replacements << ", "
 			  << timer.elapsed() / 1000.0 << " s" << std::endl;
 	std::cout << "entries checked " << checked << ", left out after a hand edit that could have touched them "
 			  << exempt << std::endl;

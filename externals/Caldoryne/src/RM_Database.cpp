@@ -151,7 +151,7 @@ QString tellNotTaken(const QString & fileName, const QXmlStreamReader & reader, 
 
 
 /*! The token the reader is at is one the writer of user files writes (the list element with no
-	attribute but the record of the ids given, its entries, blanks between them), or none at all (the declaration, comments). A
+	attribute but the records of the ids given, of the writes and of the layers' materials, its entries, blanks between them), or none at all (the declaration, comments). A
 	list of another name or depth, an entry of another table or of a newer version is no such part.
 	inRoot tells whether the list element was met. */
 bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bool & inRoot) {
@@ -165,7 +165,8 @@ bool isTakenPart(const QXmlStreamReader & reader, const TableFileInfo & info, bo
 		return false;
 	inRoot = true;
 	for (const QXmlStreamAttribute & a : reader.attributes())
-		if (a.name() != QLatin1String(UserDatabaseFiles::IDS_GIVEN))
+		if (a.name() != QLatin1String(UserDatabaseFiles::IDS_GIVEN) && a.name() != QLatin1String(UserDatabaseFiles::WRITES)
+				&& a.name() != QLatin1String(UserDatabaseFiles::LAYER_MATERIALS))
 			return false;
 	return true;
 }
@@ -440,8 +441,9 @@ void raiseUserCounter(const std::map<unsigned int, T> & table, unsigned int & co
 }
 
 
-/*! The next free id above the counter; once the counter reaches the largest id, the lowest
-	free user id. Never 0 nor a taken id; throws when no user id is left. */
+/*! The next free id above the counter. Never 0, nor a taken id, nor one at or below the counter: an
+	id below it may have been given to an entry removed since, which a window or project still names.
+	Throws where the counter reached the largest id: no id is left for a new entry. */
 template <typename T>
 unsigned int nextFreeUserId(const std::map<unsigned int, T> & table, unsigned int & counter) {
 	while (counter < Database::MAX_ID) {
@@ -449,13 +451,17 @@ unsigned int nextFreeUserId(const std::map<unsigned int, T> & table, unsigned in
 		if (table.find(counter) == table.end())
 			return counter;
 	}
+	throw BVX::Exception(BVX::FormatText("No id is left for a new database entry: ids up to the largest one, %1, "
+										 "were given.").arg(Database::MAX_ID), "[Database::addItem]");
+}
+
+
+/*! The planted fault of the tools (Database::s_plantIdReuse): the lowest free user id. */
+template <typename T>
+unsigned int lowestFreeUserId(const std::map<unsigned int, T> & table) {
 	unsigned int id = Database::USER_ID_START + 1;
-	for (auto it = table.lower_bound(id); it != table.end() && it->first == id; ++it) {
-		if (id == Database::MAX_ID)
-			throw BVX::Exception(BVX::FormatText("No free id left for a new database entry, all ids from %1 to %2 are taken.")
-								 .arg(Database::USER_ID_START + 1).arg(Database::MAX_ID), "[Database::addItem]");
+	while (table.find(id) != table.end())
 		++id;
-	}
 	return id;
 }
 
@@ -463,8 +469,7 @@ unsigned int nextFreeUserId(const std::map<unsigned int, T> & table, unsigned in
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & table, T & item, unsigned int id, unsigned int & counter) {
 	if (id == 0 || id > Database::MAX_ID || table.find(id) != table.end()) {
-		unsigned int lowest = Database::USER_ID_START;
-		id = nextFreeUserId(table, Database::s_plantIdReuse ? lowest : counter);
+		id = Database::s_plantIdReuse ? lowestFreeUserId(table) : nextFreeUserId(table, counter);
 	}
 	item.m_id = id;
 	table[id] = item;
@@ -544,6 +549,8 @@ void Database::clear() {
 		m_highestBuiltinId[i] = 0;
 		m_highestUserId[i] = USER_ID_START;
 		m_idsGiven[i] = USER_ID_START;
+		m_lastWrite[i].clear();
+		m_recordSeen[i] = USER_ID_START;
 	}
 }
 

@@ -158,6 +158,11 @@ public:
 		them (the id they record, or of an entry they held): an entry removed since keeps its id to
 		itself. USER_ID_START where they knew none. */
 	unsigned int							m_idsGiven[NUM_T];
+	/*! Per table, the token of the newest write the user file recorded when this window last read or
+		wrote it (empty where it recorded none), and the highest id the file's root and entries named
+		then: a file that lacks that write later was replaced, one whose record is lower went down. */
+	QString									m_lastWrite[NUM_T];
+	unsigned int							m_recordSeen[NUM_T];
 
 private:
 	friend class UserDatabaseFiles;

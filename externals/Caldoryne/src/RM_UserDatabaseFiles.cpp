@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QThread>
 #include <QFileInfo>
@@ -42,6 +43,8 @@ namespace RM {
 
 const char * const UserDatabaseFiles::LOCK_FILE = "db.lock";
 const char * const UserDatabaseFiles::IDS_GIVEN = "highestIdGiven";
+const char * const UserDatabaseFiles::WRITES = "writes";
+const char * const UserDatabaseFiles::LAYER_MATERIALS = "layerMaterials";
 int UserDatabaseFiles::s_lockWaitMs = 30000;
 std::function<void(const QString &)> UserDatabaseFiles::s_afterRename;
 
@@ -372,31 +375,113 @@ std::map<unsigned int, QByteArray> itemsBytes(const std::map<unsigned int, T> & 
 const char * const IDS_GIVEN = UserDatabaseFiles::IDS_GIVEN;
 
 
-/*! The highest id the user file records as given; Database::USER_ID_START where it records none (a
-	file of an earlier version, none at all). Read from the root element, which even a cut file keeps. */
-unsigned int idsGivenIn(const QString & fileName) {
-	QByteArray bytes;
-	QString reason;
-	bool missing = false;
-	if (!Database::readFileBytes(fileName, bytes, reason, missing))
-		return Database::USER_ID_START;
-	QXmlStreamReader reader(bytes);
-	while (!reader.atEnd() && !reader.isStartElement())
-		reader.readNext();
+/*! What a user file's root records: the highest id given, the writes and (the construction types
+	file) the materials its layers were built of. */
+struct RootRecords {
+	/*! The root's own record of the ids given; Database::USER_ID_START where it has none. */
+	unsigned int					m_idsGiven = Database::USER_ID_START;
+	/*! The highest id the writes recorded (a record lowered by hand leaves theirs). */
+	unsigned int					m_idsOfWrites = Database::USER_ID_START;
+	/*! The writes as recorded ("token:id"), newest first. */
+	QStringList						m_writes;
+	/*! Material id -> encoded name of the material the layers naming it were built of. */
+	std::map<unsigned int, QString>	m_layerMaterials;
+
+	/*! The token of the newest write, empty where none is recorded. */
+	QString newestWrite() const { return m_writes.isEmpty() ? QString() : m_writes.first().section(':', 0, 0); }
+	bool holdsWrite(const QString & token) const {
+		for (const QString & w : m_writes)
+			if (w.section(':', 0, 0) == token)
+				return true;
+		return false;
+	}
+};
+
+
+/*! An id of the records: a whole number above USER_ID_START up to MAX_ID, else USER_ID_START. */
+unsigned int recordedId(const QString & text) {
 	long long id = 0;
-	if (!reader.isStartElement()
-			|| !parseWholeNumber(reader.attributes().value(QLatin1String(IDS_GIVEN)).toString(), id)
-			|| id <= Database::USER_ID_START || id > Database::MAX_ID)
+	if (!parseWholeNumber(text, id) || id <= Database::USER_ID_START || id > Database::MAX_ID)
 		return Database::USER_ID_START;
 	return static_cast<unsigned int>(id);
 }
 
 
+/*! The records of the user file's root, which even a cut file keeps; none where it cannot be read. */
+RootRecords rootRecordsOf(const QString & fileName) {
+	RootRecords records;
+	QByteArray bytes;
+	QString reason;
+	bool missing = false;
+	if (!Database::readFileBytes(fileName, bytes, reason, missing))
+		return records;
+	QXmlStreamReader reader(bytes);
+	while (!reader.atEnd() && !reader.isStartElement())
+		reader.readNext();
+	if (!reader.isStartElement())
+		return records;
+	const QXmlStreamAttributes attributes = reader.attributes();
+	records.m_idsGiven = recordedId(attributes.value(QLatin1String(IDS_GIVEN)).toString());
+	for (const QString & w : attributes.value(QLatin1String(UserDatabaseFiles::WRITES)).toString()
+			.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+	{
+		if (w.section(':', 0, 0).isEmpty())
+			continue;
+		records.m_writes.append(w);
+		records.m_idsOfWrites = std::max(records.m_idsOfWrites, recordedId(w.section(':', 1)));
+	}
+	for (const QString & m : attributes.value(QLatin1String(UserDatabaseFiles::LAYER_MATERIALS)).toString()
+			.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+	{
+		long long id = 0;
+		if (parseWholeNumber(m.section('=', 0, 0), id) && id > 0 && id <= Database::MAX_ID)
+			records.m_layerMaterials[static_cast<unsigned int>(id)] =
+					QString::fromUtf8(QByteArray::fromPercentEncoding(m.section('=', 1).toUtf8()));
+	}
+	return records;
+}
+
+
+/*! The highest id the user file records as given, by its root or by its writes; Database::USER_ID_START
+	where it records none (a file of an earlier version, none at all). */
+unsigned int idsGivenIn(const QString & fileName) {
+	const RootRecords records = rootRecordsOf(fileName);
+	return std::max(records.m_idsGiven, records.m_idsOfWrites);
+}
+
+
+/*! The writes recorded after one more: a token of its own with the highest id it records, before
+	the newest of those before it. The token is drawn from the content written (without the writes):
+	the same content written anywhere gets the same token, a file of other content lacks it. */
+QString withWrite(const QStringList & before, unsigned int idsGiven, const QString & token) {
+	QStringList writes{ QString("%1:%2").arg(token).arg(idsGiven) };
+	writes.append(before.mid(0, UserDatabaseFiles::WRITES_KEPT - 1));
+	return writes.join(' ');
+}
+
+
+/*! The token of a write of the content (written without the writes). */
+QString writeToken(const QByteArray & contentWithoutWrites) {
+	return QString::fromLatin1(QCryptographicHash::hash(contentWithoutWrites, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+
+/*! Material id -> encoded name, as the construction types file records the materials of its layers. */
+QString layerMaterialsText(const std::map<unsigned int, QString> & names) {
+	QStringList parts;
+	for (const auto & n : names)
+		parts.append(QString("%1=%2").arg(n.first).arg(QString::fromLatin1(n.second.toUtf8().toPercentEncoding())));
+	return parts.join(' ');
+}
+
+
 /*! The content of a user file holding the entries, with the highest id given to any entry of the
-	table (none where no user id was given yet: a file as earlier versions wrote it). */
+	table (none where no user id was given yet: a file as earlier versions wrote it), the writes
+	(none, as earlier versions wrote it, where empty) and the materials of the layers. */
 template <typename T>
 QByteArray listContent(const QString & typeName, const std::map<unsigned int, T> & items,
-					   unsigned int idsGiven = Database::USER_ID_START)
+					   unsigned int idsGiven = Database::USER_ID_START, const QString & writes = QString(),
+					   const QString & layerMaterials = QString())
 {
 	QByteArray content;
 	QBuffer buffer(&content);
@@ -407,6 +492,10 @@ QByteArray listContent(const QString & typeName, const std::map<unsigned int, T>
 	writer.writeStartElement(typeName + "List");
 	if (idsGiven > Database::USER_ID_START)
 		writer.writeAttribute(IDS_GIVEN, QString::number(idsGiven));
+	if (!writes.isEmpty())
+		writer.writeAttribute(UserDatabaseFiles::WRITES, writes);
+	if (!layerMaterials.isEmpty())
+		writer.writeAttribute(UserDatabaseFiles::LAYER_MATERIALS, layerMaterials);
 	for (const auto & e : items)
 		if (!e.second.m_builtin)
 			e.second.writeXML(writer);
@@ -436,6 +525,12 @@ struct MergedTable {
 	std::map<unsigned int, T>	m_removed;
 	/*! The file held entries when this window read or wrote it and is gone now. */
 	bool						m_fileRemoved = false;
+	/*! The file was replaced by another program since this window read or wrote it (restored from a
+		copy, copied over, removed and written anew), or its record of the ids given went down where no
+		write of this program vouches for the ids given since: an entry this window holds that the file
+		lacks, or holds otherwise, may be one the program that wrote it never saw, and its id one given
+		anew. */
+	bool						m_replaced = false;
 	/*! Per copy of a damaged version of the file made since this window read it whole, the ids it
 		names (idsOfCopiesSince()). */
 	std::vector<std::set<unsigned int>>	m_copiesSince;
@@ -444,18 +539,30 @@ struct MergedTable {
 		since): an entry it lacks may be one a window that started on the damaged file never saw and
 		left out when it wrote the file whole, so the absence is no removal. */
 	bool absenceMayBeDamage() const {
-		return !m_complete || !m_copiesSince.empty();
+		return !m_complete || !m_copiesSince.empty() || m_replaced;
 	}
 
 	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
 		on such a file may have given the id anew to an entry of its own. */
 	bool mayBeGivenAnew(unsigned int id) const {
+		if (m_replaced)
+			return true;
 		for (const std::set<unsigned int> & ids : m_copiesSince)
 			if (ids.count(id) == 0)
 				return true;
 		return false;
 	}
 };
+
+
+/*! The next id of a counter for an entry that moves; throws where no id is left (the merge fails
+	whole, the files and tables stay as they were): an id is never given twice. */
+void stepCounter(unsigned int & counter) {
+	if (counter >= Database::MAX_ID)
+		throw BVX::Exception(BVX::FormatText("No id is left for an entry that moves: ids up to the largest one, %1, "
+											 "were given.").arg(Database::MAX_ID), "[UserDatabaseFiles]");
+	++counter;
+}
 
 
 /*! A name not yet used in either table (by another entry than skipId of b): " (2)", " (3)" ...
@@ -477,6 +584,61 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 	for (int n = 2; taken(item.name()); ++n)
 		for (auto it = names.begin(); it != names.end(); ++it)
 			item.m_names[it.key()] = QString("%1 (%2)").arg(it.value()).arg(n);
+}
+
+
+/*! No two user entries of one table share a name once written where the merge brought them together: of
+	entries of one name, those the files hold under it keep it (else the one of the lowest id), each
+	other one this window brings in is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
+	named. Entries the user named alike in this window (ours, against what it read, synced) stay. */
+template <typename T>
+void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
+					  const std::map<unsigned int, QByteArray> & synced, QStringList & setAside)
+{
+	std::map<QString, std::vector<unsigned int>> byName;
+	for (const auto & e : res.m_items)
+		if (!e.second.m_builtin)
+			byName[e.second.name()].push_back(e.first);
+	for (const auto & n : byName) {
+		if (n.second.size() < 2)
+			continue;
+		// the user's own doing: this window holds them all under the name, given it here (added or
+		// renamed) beside at most one it read so
+		bool allHere = true;
+		int read = 0;
+		for (unsigned int id : n.second) {
+			const auto mine = ours.find(id);
+			allHere = allHere && mine != ours.end() && mine->second.name() == n.first;
+			const auto s = synced.find(id);
+			if (mine != ours.end() && s != synced.end() && s->second == itemBytes(mine->second))
+				++read;
+		}
+		if (allHere && read <= 1)
+			continue;
+		// those the files hold under the name keep it (written before, told then); else the first
+		std::set<unsigned int> keepers;
+		for (unsigned int id : n.second) {
+			const auto inFile = res.m_inFile.find(id);
+			if (inFile != res.m_inFile.end() && inFile->second.name() == n.first)
+				keepers.insert(id);
+		}
+		if (keepers.empty())
+			keepers.insert(n.second.front());
+		const unsigned int keeper = *keepers.begin();
+		for (unsigned int id : n.second) {
+			// only this window's own entries: another window's were told apart by its close
+			if (keepers.count(id) != 0 || res.m_ours.count(id) == 0)
+				continue;
+			T & item = res.m_items.at(id);
+			std::map<unsigned int, T> others = res.m_items;
+			others.erase(id);
+			makeNameDistinct(item, others, std::map<unsigned int, T>());
+			setAside.append(item.name());
+			BVX::BVX_Message(BVX::FormatText("Database entry #%1 shares the name '%2' with #%3, it is kept as '%4'.")
+							 .arg(id).arg(n.first.toStdString()).arg(keeper).arg(item.name().toStdString()),
+							 BVX::MSG_WARNING, FUNC_ID, 1);
+		}
+	}
 }
 
 
@@ -732,7 +894,7 @@ void moveAside(MergedTable<T> & res, unsigned int id, const T & item, bool moveO
 {
 	T moved = moveOurs ? item : res.m_items.at(id);
 	do
-		++counter;
+		stepCounter(counter);
 	while (res.m_items.count(counter) != 0 || ours.count(counter) != 0);
 	moved.m_id = counter;
 	if (!moveOurs)
@@ -1041,7 +1203,7 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 			IdMap::const_iterator f = fresh.find(matId);
 			if (f == fresh.end()) {
 				do
-					++counter;
+					stepCounter(counter);
 				while (materials.m_items.count(counter) != 0);
 				f = fresh.emplace(matId, counter).first;
 			}
@@ -1089,7 +1251,8 @@ struct SetStep {
 	each the one they meant. Until the construction types are replaced, the materials file keeps
 	those the old ones use; where another window's material moves to a new id for this window's
 	version, its old id keeps it until no construction type of the files names it there. */
-std::vector<SetStep> setSteps(const QString files[], const unsigned int idsGiven[],
+std::vector<SetStep> setSteps(const QString files[], const unsigned int idsGiven[], const QString writes[],
+							  const QString & layerMaterials,
 							  const MergedTable<Material> & materials,
 							  const MergedTable<ConstructionType> & constructions, const MergedTable<WindowType> & windows,
 							  const MergedTable<ShadingType> & shadingTypes)
@@ -1120,15 +1283,20 @@ std::vector<SetStep> setSteps(const QString files[], const unsigned int idsGiven
 	}
 	const unsigned int givenMaterials = idsGiven[Database::T_Materials];
 	const unsigned int givenConstructions = idsGiven[Database::T_Constructions];
+	const QString & mw = writes[Database::T_Materials];
+	const QString & cw = writes[Database::T_Constructions];
 	return {
-		{ files[Database::T_Materials], listContent("Material", keepOld, givenMaterials) },
-		{ files[Database::T_Constructions], listContent("ConstructionType", waiting, givenConstructions) },
-		{ files[Database::T_Materials], listContent("Material", keepUsed, givenMaterials) },
-		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items, givenConstructions) },
-		{ files[Database::T_Windows], listContent("Window", windows.m_items, idsGiven[Database::T_Windows]) },
+		{ files[Database::T_Materials], listContent("Material", keepOld, givenMaterials, mw) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", waiting, givenConstructions, cw,
+														layerMaterials) },
+		{ files[Database::T_Materials], listContent("Material", keepUsed, givenMaterials, mw) },
+		{ files[Database::T_Constructions], listContent("ConstructionType", constructions.m_items, givenConstructions,
+														cw, layerMaterials) },
+		{ files[Database::T_Windows], listContent("Window", windows.m_items, idsGiven[Database::T_Windows],
+												  writes[Database::T_Windows]) },
 		{ files[Database::T_ShadingTypes], listContent("ShadingType", shadingTypes.m_items,
-													   idsGiven[Database::T_ShadingTypes]) },
-		{ files[Database::T_Materials], listContent("Material", materials.m_items, givenMaterials) }
+													   idsGiven[Database::T_ShadingTypes], writes[Database::T_ShadingTypes]) },
+		{ files[Database::T_Materials], listContent("Material", materials.m_items, givenMaterials, mw) }
 	};
 }
 
@@ -1251,6 +1419,69 @@ std::set<unsigned int> ownIdsGivenThere(const std::map<unsigned int, Material> &
 				&& m.first > knownGiven && m.first <= givenNow)
 			ids.insert(m.first);
 	return ids;
+}
+
+/*! Whether the user file of table t was replaced by another program since this window read or wrote
+	it (it lacks the write this window read or made), or its record of the ids given went down (below
+	what its root and entries named then, recordNow being what they name now): told in out. True where
+	the merge is to take the file's lack of an entry, or another entry at its id, as no removal or change
+	(MergedTable::m_replaced): the file was replaced, or its record went down with no write of this
+	program recorded that vouches for the ids given since. A damaged or removed file is told as such (readTable()). */
+bool noteReplaced(const Database & db, Database::Table t, const QString & fileName, const RootRecords & root,
+				  unsigned int recordNow, bool complete, UserDatabaseFiles::Outcome & out)
+{
+	// a damaged or removed file is told as such, and its lack of an entry is no removal already
+	if (!complete || !QFileInfo::exists(fileName))
+		return false;
+	const bool lost = !db.m_lastWrite[t].isEmpty() && !root.holdsWrite(db.m_lastWrite[t]);
+	const bool lowered = recordNow < db.m_recordSeen[t];
+	if (!lost && !lowered)
+		return false;
+	out.m_replacedFiles.append(fileName);
+	BVX::BVX_Message(BVX::FormatText(lost ? "Database file '%1' was replaced by another program while this window was "
+											"open; the entries this window holds of it keep what they were."
+										  : "The record of the ids given in database file '%1' went down while this "
+											"window was open; no id this window knew is given again.")
+					 .arg(fileName.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+	return lost || db.m_lastWrite[t].isEmpty();
+}
+
+
+/*! Material id -> encoded name of each user material the construction types' layers name; of one no
+	file holds now (lost to a hand edit), the name recorded before: a material given that id later is
+	still another one. */
+std::map<unsigned int, QString> materialsOfLayers(const std::map<unsigned int, ConstructionType> & constructions,
+												  const std::map<unsigned int, Material> & materials,
+												  const std::map<unsigned int, QString> & before)
+{
+	std::map<unsigned int, QString> names;
+	for (const auto & c : constructions)
+		for (unsigned int matId : c.second.m_materialIds) {
+			const auto m = materials.find(matId);
+			const auto recorded = before.find(matId);
+			if (m != materials.end() && !m->second.m_builtin)
+				names[matId] = m->second.encodedName();
+			else if (m == materials.end() && recorded != before.end())
+				names[matId] = recorded->second;
+		}
+	return names;
+}
+
+
+/*! The writes a file's root is to record: those it records where the content written is the one its
+	newest write wrote (the file is left as it is, or made whole again as it was), else one more. */
+template <typename T>
+QString writesToRecord(const QString & typeName, const std::map<unsigned int, T> & items,
+					   const RootRecords & root, unsigned int idsGiven, const QString & layerMaterials = QString())
+{
+	// a table no user id was given in is written as before: nothing to keep apart
+	if (idsGiven <= Database::USER_ID_START && root.m_writes.isEmpty())
+		return QString();
+	const QString token = writeToken(listContent(typeName, items, idsGiven, QString(), layerMaterials));
+	// also a damaged file made whole again as its newest write wrote it
+	if (root.newestWrite() == token)
+		return root.m_writes.join(' ');
+	return withWrite(root.m_writes, idsGiven, token);
 }
 
 } // namespace
@@ -1415,10 +1646,28 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 		idsGivenBy(dir + "/" + Database::fileName(Database::T_Windows), m_db.m_windows),
 		idsGivenBy(dir + "/" + Database::fileName(Database::T_ShadingTypes), m_db.m_shadingTypes)
 	};
+	RootRecords roots[Database::NUM_T];
 	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 		m_db.m_idsGiven[t] = idsGiven[t];
 		m_db.reserveId(Database::Table(t), idsGiven[t]);
+		roots[t] = rootRecordsOf(dir + "/" + Database::fileName(Database::Table(t)));
+		m_db.m_lastWrite[t] = roots[t].newestWrite();
 	}
+	m_db.m_recordSeen[Database::T_Materials] = highestUserId(m_db.m_materials, roots[Database::T_Materials].m_idsGiven);
+	m_db.m_recordSeen[Database::T_Constructions] = highestUserId(m_db.m_constructions,
+																 roots[Database::T_Constructions].m_idsGiven);
+	m_db.m_recordSeen[Database::T_Windows] = highestUserId(m_db.m_windows, roots[Database::T_Windows].m_idsGiven);
+	m_db.m_recordSeen[Database::T_ShadingTypes] = highestUserId(m_db.m_shadingTypes,
+																roots[Database::T_ShadingTypes].m_idsGiven);
+	// the root's record went down below the writes' own: lowered by hand (the writes' record counts)
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		if (m_db.m_recordSeen[t] < roots[t].m_idsOfWrites) {
+			const QString fileName = dir + "/" + Database::fileName(Database::Table(t));
+			out.m_replacedFiles.append(fileName);
+			BVX::BVX_Message(BVX::FormatText("The record of the ids given in database file '%1' is lower than its "
+											 "writes recorded; no id given before is given again.")
+							 .arg(fileName.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
+		}
 	out.m_lockRefused = lock && lock->state() == FolderLock::Refused;
 	out.m_damagedFiles = m_db.m_damagedAtRead;
 	out.m_copiesOfDamaged = m_db.m_copiesAtRead;
@@ -1437,6 +1686,25 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 			if (m_db.material(matId) == nullptr)
 				out.m_missingMaterials.append(QString("'%1' (#%2): #%3").arg(c.second.name()).arg(c.first).arg(matId));
 	out.m_missingMaterials.removeDuplicates();
+	// a materials file replaced alone: the layers name by id another material than they were built of
+	const std::map<unsigned int, QString> builtOf =
+			rootRecordsOf(dir + "/" + Database::fileName(Database::T_Constructions)).m_layerMaterials;
+	for (const auto & c : m_db.m_constructions)
+		for (unsigned int matId : c.second.m_materialIds) {
+			const auto was = builtOf.find(matId);
+			const Material * now = m_db.material(matId);
+			if (c.second.m_builtin || was == builtOf.end() || now == nullptr || now->encodedName() == was->second)
+				continue;
+			Material before;
+			before.setEncodedName(was->second);
+			out.m_otherMaterials.append(QString("'%1' (#%2): '%3' -> '%4' (#%5)").arg(c.second.name()).arg(c.first)
+										.arg(before.name(), now->name()).arg(matId));
+		}
+	out.m_otherMaterials.removeDuplicates();
+	for (const QString & other : out.m_otherMaterials)
+		BVX::BVX_Message(BVX::FormatText("Construction type %1: the materials file holds another material under the "
+										 "id than the one it was built of.").arg(other.toStdString()),
+						 BVX::MSG_WARNING, FUNC_ID, 1);
 	for (const QString & missing : out.m_missingMaterials)
 		BVX::BVX_Message(BVX::FormatText("Construction type %1 names a material that is in no database file.")
 						 .arg(missing.toStdString()), BVX::MSG_WARNING, FUNC_ID, 1);
@@ -1548,6 +1816,28 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	windows.m_copiesSince = idsOfCopiesSince(dir, Database::T_Windows, m_db.m_copiesSeen[Database::T_Windows]);
 	shadingTypes.m_copiesSince = idsOfCopiesSince(dir, Database::T_ShadingTypes,
 												  m_db.m_copiesSeen[Database::T_ShadingTypes]);
+	// a file replaced by another program or whose record went down since this window read it
+	RootRecords roots[Database::NUM_T];
+	for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		roots[t] = rootRecordsOf(files[t]);
+	const unsigned int recordNow[Database::NUM_T] = {
+		highestUserId(materials.m_inFile, roots[Database::T_Materials].m_idsGiven),
+		highestUserId(constructions.m_inFile, roots[Database::T_Constructions].m_idsGiven),
+		highestUserId(windows.m_inFile, roots[Database::T_Windows].m_idsGiven),
+		highestUserId(shadingTypes.m_inFile, roots[Database::T_ShadingTypes].m_idsGiven)
+	};
+	materials.m_replaced = noteReplaced(m_db, Database::T_Materials, files[Database::T_Materials],
+										roots[Database::T_Materials], recordNow[Database::T_Materials],
+			materials.m_complete, out);
+	constructions.m_replaced = noteReplaced(m_db, Database::T_Constructions, files[Database::T_Constructions],
+											roots[Database::T_Constructions], recordNow[Database::T_Constructions],
+			constructions.m_complete, out);
+	windows.m_replaced = noteReplaced(m_db, Database::T_Windows, files[Database::T_Windows],
+									  roots[Database::T_Windows], recordNow[Database::T_Windows],
+			windows.m_complete, out);
+	shadingTypes.m_replaced = noteReplaced(m_db, Database::T_ShadingTypes, files[Database::T_ShadingTypes],
+										   roots[Database::T_ShadingTypes], recordNow[Database::T_ShadingTypes],
+			shadingTypes.m_complete, out);
 	// a damaged file is replaced only once its copy is on the disk: the entries it holds
 	// beyond those this window read would be in no file
 	QStringList noCopy;
@@ -1608,6 +1898,13 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
 						  counters[Database::T_Materials]);
 
+	// two entries of one name would leave the user guessing which is which
+	// (materials: their editor's new items and copies of projects keep the rows A1 to A7, M5)
+	if (mode == Write) {
+		nameEntriesApart(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions], out.m_setAside);
+		nameEntriesApart(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], out.m_setAside);
+		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes], out.m_setAside);
+	}
 	// the files record every id given: those of the entries written, of the ids this window's counters passed
 	const unsigned int idsGiven[Database::NUM_T] = {
 		highestUserId(materials.m_items, counters[Database::T_Materials]),
@@ -1615,7 +1912,21 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(windows.m_items, counters[Database::T_Windows]),
 		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
 	};
-	if (mode == Write && !replaceFiles(setSteps(files, idsGiven, materials, constructions, windows, shadingTypes), out))
+	// each file written records its write; one whose content stays records none
+	const QString layerMaterials = layerMaterialsText(materialsOfLayers(constructions.m_items, materials.m_items,
+																	   roots[Database::T_Constructions].m_layerMaterials));
+	const QString writes[Database::NUM_T] = {
+		writesToRecord("Material", materials.m_items, roots[Database::T_Materials],
+					   idsGiven[Database::T_Materials]),
+		writesToRecord("ConstructionType", constructions.m_items,
+					   roots[Database::T_Constructions], idsGiven[Database::T_Constructions], layerMaterials),
+		writesToRecord("Window", windows.m_items, roots[Database::T_Windows],
+					   idsGiven[Database::T_Windows]),
+		writesToRecord("ShadingType", shadingTypes.m_items,
+					   roots[Database::T_ShadingTypes], idsGiven[Database::T_ShadingTypes])
+	};
+	if (mode == Write && !replaceFiles(setSteps(files, idsGiven, writes, layerMaterials, materials, constructions,
+												windows, shadingTypes), out))
 		return out;
 
 	// what a Load records, worked out before the tables change: the window's state changes whole
@@ -1652,8 +1963,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		m_db.m_idsGiven[t] = std::max(m_db.m_idsGiven[t], mode == Write ? idsGiven[t] : givenThere[t]);
 	if (mode == Write) {
 		markSynced(m_db);
-		for (unsigned int t = 0; t < Database::NUM_T; ++t)
+		for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 			m_db.m_movedAtLoad[t].clear();
+			m_db.m_lastWrite[t] = writes[t].section(' ', 0, 0).section(':', 0, 0);
+			m_db.m_recordSeen[t] = idsGiven[t];
+		}
 		m_db.m_damagedAtRead.clear();
 		m_db.m_copiesAtRead.clear();
 		m_db.m_copyFailuresAtRead.clear();
@@ -1677,8 +1991,11 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
 		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		// a file removed keeps the stamp of the one read: the close writes it again
-		if (!removed[t])
+		if (!removed[t]) {
 			m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+			m_db.m_lastWrite[t] = roots[t].newestWrite();
+			m_db.m_recordSeen[t] = recordNow[t];
+		}
 		if (complete[t])
 			m_db.m_copiesSeen[t] = copiesOfTable(dir, Database::Table(t));
 	}

@@ -65,6 +65,13 @@ public:
 		int				m_lockWaitMs = 0;
 		/*! Construction types that name a material of no file, each as "'name' (#id): #materialId". */
 		QStringList		m_missingMaterials;
+		/*! Construction types whose material under its id is another one than the one they were built of
+			(the materials file was replaced alone), each as "'name' (#id): 'built of' -> 'held now' (#materialId)". */
+		QStringList		m_otherMaterials;
+		/*! Files replaced by another program (restored from a copy, copied over, removed and written
+			anew) or whose record of the ids given went down since this window read or wrote them: the
+			entries this window holds keep what they were and their ids stay given. */
+		QStringList		m_replacedFiles;
 		/*! Where the start finds more than MANY_COPIES copies of damaged files: their folder and
 			number (every read of the set reads them all: they slow down each start, Load and close). */
 		QString			m_copiesFolder;
@@ -73,7 +80,7 @@ public:
 		/*! Something the user is to be told. */
 		bool hasNotices() const {
 			return !m_damagedFiles.isEmpty() || !m_removedFiles.isEmpty() || !m_setAside.isEmpty()
-					|| !m_missingMaterials.isEmpty()
+					|| !m_missingMaterials.isEmpty() || !m_otherMaterials.isEmpty() || !m_replacedFiles.isEmpty()
 					|| m_copiesKept > MANY_COPIES;
 		}
 	};
@@ -111,6 +118,16 @@ public:
 	/*! The attribute of a user file's root that records the highest id ever given to an entry of the
 		table: an id once given names that entry for good, also after its removal. */
 	static const char * const IDS_GIVEN;
+	/*! The attribute of a user file's root that records its last writes, newest first, each as
+		"token:highest id given": a file replaced by another program lacks the write a window read, and
+		a record lowered by hand is raised again by the writes' own. */
+	static const char * const WRITES;
+	/*! The attribute of the construction types file's root that records, per material id its layers
+		name, the encoded name of the material written with it ("10001=Stone 10002=Brick%20wall"): a
+		materials file replaced alone is told where it holds another material under such an id. */
+	static const char * const LAYER_MATERIALS;
+	/*! Writes a file's root records of. */
+	static const int WRITES_KEPT = 100;
 	/*! Longest wait for the lock another window holds, in milliseconds. The lock is taken through
 		QtExt::WholeFileWriter::lockCall, the one lock call of the program's file writers (a test
 		replaces it to play a file system that refuses locks). */

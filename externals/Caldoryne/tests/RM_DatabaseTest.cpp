@@ -1,5 +1,7 @@
 #include <cerrno>
 #include <functional>
+#include <memory>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -119,23 +122,26 @@ TEST(Database, idAllocationForNewUserItems) {
 }
 
 
-TEST(Database, idCounterAtTheTopTakesTheLowestFreeId) {
+TEST(Database, noIdIsGivenTwiceWhereTheCounterReachedTheLargest) {
 	RM::Database db;
 	RM::ShadingType s;
-	db.m_highestUserId[RM::Database::T_ShadingTypes] = RM::Database::MAX_ID - 1;
+	db.m_highestUserId[RM::Database::T_ShadingTypes] = RM::Database::MAX_ID - 2;
+	EXPECT_EQ(db.addShadingType(s, 0), RM::Database::MAX_ID - 1);
+	EXPECT_EQ(db.addShadingType(s, 10002), 10002u);		// a free id asked for is kept
 	EXPECT_EQ(db.addShadingType(s, 0), RM::Database::MAX_ID);
-	// the counter would wrap to 0: ids start again at the lowest free user id
-	EXPECT_EQ(db.addShadingType(s, 10002), 10002u);
-	EXPECT_EQ(db.addShadingType(s, 0), 10001u);
-	EXPECT_EQ(db.addShadingType(s, 0), 10003u);
-	EXPECT_EQ(db.addShadingType(s, RM::Database::MAX_ID), 10004u);	// taken
-	EXPECT_EQ(db.addShadingType(s, 4294967295u), 10005u);			// beyond the id range
-	EXPECT_EQ(db.shadingType(0), nullptr);
-	for (const auto & e : db.m_shadingTypes)
-		EXPECT_EQ(e.first, e.second.m_id);
+	db.removeShadingType(RM::Database::MAX_ID - 1);
+	// no id is left above the counter: the lowest free one, or the one freed, may name a removed entry
+	const std::map<unsigned int, RM::ShadingType> before = db.m_shadingTypes;
+	for (unsigned int asked : { 0u, 10002u, RM::Database::MAX_ID, 4294967295u }) {
+		SCOPED_TRACE(asked);
+		EXPECT_THROW(db.addShadingType(s, asked), BVX::Exception);
+		EXPECT_EQ(db.m_shadingTypes.size(), before.size());
+	}
 	// a counter raised beyond the range by a user file behaves alike
 	db.m_highestUserId[RM::Database::T_ShadingTypes] = 4294967295u;
-	EXPECT_EQ(db.addShadingType(s, 0), 10006u);
+	EXPECT_THROW(db.addShadingType(s, 0), BVX::Exception);
+	for (const auto & e : db.m_shadingTypes)
+		EXPECT_EQ(e.first, e.second.m_id);
 }
 
 TEST_F(DatabaseDirs, userItemsAfterBuiltinItems) {
@@ -544,9 +550,9 @@ protected:
 	}
 
 	/*! A hand edit cuts the materials file before the material id; late starts on the cut file. The
-		file records no ids given, as one an earlier version wrote: late gives the ids it lost anew. */
+		file records no ids given nor writes, as one an earlier version wrote: late gives the ids it lost anew. */
 	void cutMaterialsBeforeAndStart(unsigned int id, RM::Database & late) {
-		const QByteArray whole = withoutIdsGiven(readBytes(materialsFile()));
+		const QByteArray whole = withoutWrites(withoutIdsGiven(readBytes(materialsFile())));
 		const int cut = whole.indexOf(QString("<Material id=\"%1\"").arg(id).toUtf8());
 		ASSERT_GT(cut, 0);
 		writeBytes(materialsFile(), whole.left(cut));
@@ -556,6 +562,11 @@ protected:
 	/*! The bytes of a user file without the record of the ids given, as an earlier version wrote it. */
 	static QByteArray withoutIdsGiven(const QByteArray & bytes) {
 		return QString::fromUtf8(bytes).remove(QRegularExpression(" highestIdGiven=\"[0-9]*\"")).toUtf8();
+	}
+
+	/*! The bytes of a user file without the record of its writes, as an earlier version wrote it. */
+	static QByteArray withoutWrites(const QByteArray & bytes) {
+		return QString::fromUtf8(bytes).remove(QRegularExpression(" writes=\"[^\"]*\"")).toUtf8();
 	}
 
 	/*! Late's close, with this window's Load on the damaged file before it or after it, as load says. */
@@ -2199,7 +2210,7 @@ TEST_F(UserDatabaseFilesTest, theFilesRecordTheIdsGivenAndFilesWithoutTheRecordS
 	m_db.removeMaterial(10003);
 	m_db.removeShadingType(10002);
 	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
-	EXPECT_TRUE(readFile(materialsFile()).contains("<MaterialList highestIdGiven=\"10003\">"))
+	EXPECT_TRUE(readFile(materialsFile()).contains("<MaterialList highestIdGiven=\"10003\""))
 		<< readFile(materialsFile()).toStdString();
 	EXPECT_TRUE(readFile(m_user + "/db_shadingTypes.xml").contains("<ShadingTypeList highestIdGiven=\"10002\""));
 	// a table no user id was given in is written as before
@@ -2257,6 +2268,316 @@ TEST_F(UserDatabaseFilesTest, aMaterialUnderAnIdAnotherWindowGaveAndRemovedMoves
 }
 
 
+/*! With no window open, a colleague's materials file is copied over the user's alone: the construction
+	types name their materials by ids that mean the colleague's materials there. The next start tells each
+	such construction type, naming the material it was built of and the one the file holds now, and
+	rebuilds none; files written before the construction types file recorded its materials start as
+	before, and a material renamed in a window is no other material. */
+TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingBoth) {
+	struct Case {
+		const char * m_name;
+		bool m_colleague;		// the colleague's materials file copied in, else one renamed here
+		bool m_recordsStripped;	// the construction types file as an earlier version wrote it
+		QStringList m_told;
+	};
+	const Case cases[] = {
+		{ "copied in", true, false, { "'Wall' (#10001): 'Stone' -> 'Brick' (#10001)",
+									  "'Roof' (#10002): 'Glass' -> 'Slate' (#10002)" } },
+		{ "copied in over a file of an earlier version", true, true, {} },
+		{ "renamed in a window", false, false, {} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		RM::Database user;
+		startOnAnEmptyFolder(user, m_other);
+		const unsigned int stone = addMaterial(user, "Stone");
+		const unsigned int glass = addMaterial(user, "Glass", 2500);
+		addWall(user, "Wall", stone);
+		addWall(user, "Roof", glass);
+		ASSERT_TRUE(RM::UserDatabaseFiles(user).write().m_ok);
+		if (!c.m_colleague) {
+			user.material(glass)->setEncodedName("Float glass");
+			ASSERT_TRUE(RM::UserDatabaseFiles(user).write().m_ok);
+		}
+		if (c.m_recordsStripped) {
+			const QString constructions = m_user + "/db_constructions.xml";
+			writeBytes(constructions, QString::fromUtf8(readBytes(constructions))
+					   .remove(QRegularExpression(" layerMaterials=\"[^\"]*\"")).toUtf8());
+		}
+		if (c.m_colleague) {
+			QTemporaryDir colleagues;
+			RM::Database colleague;
+			colleague.setDirectories(m_builtin, colleagues.path());
+			RM::UserDatabaseFiles(colleague).read();
+			ASSERT_EQ(addMaterial(colleague, "Brick", 1800), stone);
+			ASSERT_EQ(addMaterial(colleague, "Slate", 2700), glass);
+			ASSERT_TRUE(RM::UserDatabaseFiles(colleague).write().m_ok);
+			writeBytes(materialsFile(), readBytes(colleagues.path() + "/db_materials.xml"));
+		}
+		const QByteArray constructionsBefore = readBytes(m_user + "/db_constructions.xml");
+		RM::Database next;
+		next.setDirectories(m_builtin, m_user);
+		const RM::UserDatabaseFiles::Outcome started = RM::UserDatabaseFiles(next).read();
+		EXPECT_EQ(started.m_otherMaterials, c.m_told);
+		EXPECT_EQ(started.hasNotices(), !c.m_told.isEmpty());
+		// told, not rebuilt: the layers name what they named
+		ASSERT_TRUE(RM::UserDatabaseFiles(next).write().m_ok);
+		EXPECT_EQ(readBytes(m_user + "/db_constructions.xml"), constructionsBefore);
+	}
+}
+
+
+/*! A user file records the largest id as given (a hand edit, or a project's entry that sits there): a new
+	entry is refused, no id is given twice, and the close writes what the window holds. */
+TEST_F(UserDatabaseFilesTest, noNewEntryWhereTheFilesGaveTheLargestId) {
+	writeFile(materialsFile(), QString("<MaterialList highestIdGiven='%1'>").arg(RM::Database::MAX_ID)
+			  + material(10001, "Old") + "</MaterialList>");
+	RM::UserDatabaseFiles(m_db).read();
+	addWall(m_db, "Roof A", 10001);
+	m_db.removeMaterial(10001);
+	RM::Material glass;
+	glass.setEncodedName("Glass");
+	EXPECT_THROW(m_db.addMaterial(glass, 0), BVX::Exception);
+	EXPECT_THROW(m_db.addMaterial(glass, 10001), BVX::Exception);
+	EXPECT_EQ(m_db.material(10001), nullptr);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	EXPECT_TRUE(readFile(materialsFile()).contains(QString("highestIdGiven=\"%1\"").arg(RM::Database::MAX_ID)));
+	// the material Roof A names stays for it (M1), the id names no newcomer
+	EXPECT_EQ(firstLayerMaterials(fresh()), (std::map<QString, QString>{ { "Roof A", "Old" } }));
+}
+
+
+namespace {
+
+/*! Seeded sequences of several windows on one user folder, in one process: windows start, add, change and
+	remove materials and construction types, Load and close at random, and the folder is restored from
+	a copy, or a file removed or emptied by hand, between them. After every close the files are checked:
+	no two construction types share a name, and every construction type is built of the material it was
+	made of. Each material keeps the density it was made with (its identity: the sequences change only its
+	conductivity), each construction type its thickness; a construction type records the density of its
+	material when made. */
+class WindowSequence {
+public:
+	WindowSequence(const QString & builtin, const QString & user, unsigned int seed, bool handEdits) :
+		m_builtin(builtin), m_user(user), m_rng(seed), m_handEdits(handEdits)
+	{}
+
+	/*! Plays the steps; the faults found after the closes, empty where none. */
+	QStringList play(int steps) {
+		for (int step = 0; step < steps && m_faults.isEmpty(); ++step) {
+			const unsigned int what = next(100);
+			if (m_windows.empty() || (what < 12 && m_windows.size() < 4))
+				start();
+			else if (what < 30)
+				addMaterial(window());
+			else if (what < 48)
+				addConstruction(window());
+			else if (what < 56)
+				changeMaterial(window());
+			else if (what < 62)
+				removeMaterial(window());
+			else if (what < 68)
+				removeConstruction(window());
+			else if (what < 78)
+				RM::UserDatabaseFiles(window()).refresh();
+			else if (what < 94)
+				close(step);
+			else if (m_handEdits)
+				handEdit();
+		}
+		while (!m_windows.empty() && m_faults.isEmpty())
+			close(steps);
+		return m_faults;
+	}
+
+private:
+	unsigned int next(unsigned int n) { return std::uniform_int_distribution<unsigned int>(0, n - 1)(m_rng); }
+	RM::Database & window() { return *m_windows[next(static_cast<unsigned int>(m_windows.size()))]; }
+
+	void start() {
+		m_windows.emplace_back(new RM::Database);
+		m_windows.back()->setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(*m_windows.back()).read();
+	}
+
+	/*! A name of the pool the window's table does not hold (as the editor names a new item apart), empty
+		where it holds them all. */
+	template <typename T>
+	QString freeName(const std::map<unsigned int, T> & table, const char * prefix) {
+		QStringList pool;
+		for (int i = 0; i < 4; ++i)
+			pool.append(QString("%1%2").arg(prefix).arg(i));
+		for (const auto & e : table)
+			pool.removeAll(e.second.name());
+		return pool.isEmpty() ? QString() : pool[static_cast<int>(next(static_cast<unsigned int>(pool.size())))];
+	}
+
+	void addMaterial(RM::Database & db) {
+		const QString name = freeName(db.m_materials, "m");
+		if (name.isEmpty())
+			return;
+		RM::Material m;
+		m.setEncodedName(name);
+		m.m_lambda = 1;
+		m.m_rho = 1000 + ++m_made;
+		m.m_cT = 1000;
+		db.addMaterial(m, 0);
+	}
+
+	void addConstruction(RM::Database & db) {
+		std::vector<unsigned int> materials;
+		for (const auto & m : db.m_materials)
+			if (!m.second.m_builtin)
+				materials.push_back(m.first);
+		if (materials.empty())
+			return;
+		const unsigned int matId = materials[next(static_cast<unsigned int>(materials.size()))];
+		const QString name = freeName(db.m_constructions, "c");
+		if (name.isEmpty())
+			return;
+		RM::ConstructionType ct;
+		ct.setEncodedName(name);
+		ct.m_materialIds = { matId };
+		ct.m_d = { 0.01 + 0.0001 * ++m_made };
+		m_builtOf[thicknessKey(ct.m_d[0])] = db.material(matId)->m_rho;
+		db.addConstructionType(ct, 0);
+	}
+
+	void changeMaterial(RM::Database & db) {
+		for (auto & m : db.m_materials)
+			if (!m.second.m_builtin && next(3) == 0) {
+				m.second.m_lambda = 0.5 + 0.1 * next(10);
+				db.setModified(true);
+				return;
+			}
+	}
+
+	/*! As the editor does: a material a construction type of the window names is not removed. */
+	void removeMaterial(RM::Database & db) {
+		for (const auto & m : db.m_materials) {
+			bool used = m.second.m_builtin;
+			for (const auto & c : db.m_constructions)
+				used = used || std::find(c.second.m_materialIds.begin(), c.second.m_materialIds.end(), m.first)
+								!= c.second.m_materialIds.end();
+			if (!used && next(2) == 0) {
+				db.removeMaterial(m.first);
+				return;
+			}
+		}
+	}
+
+	void removeConstruction(RM::Database & db) {
+		for (const auto & c : db.m_constructions)
+			if (!c.second.m_builtin && next(2) == 0) {
+				db.removeConstructionType(c.first);
+				return;
+			}
+	}
+
+	void close(int step) {
+		const std::size_t i = next(static_cast<unsigned int>(m_windows.size()));
+		RM::UserDatabaseFiles(*m_windows[i]).write();
+		m_windows.erase(m_windows.begin() + static_cast<std::ptrdiff_t>(i));
+		check(step);
+		// a copy a backup makes of the folder now and then
+		if (m_handEdits && next(3) == 0)
+			m_backup = folderBytes();
+	}
+
+	/*! The whole folder restored from the backup, or one file removed or emptied. */
+	void handEdit() {
+		const QString files[] = { "db_materials.xml", "db_constructions.xml" };
+		const QString file = m_user + "/" + files[next(2)];
+		const unsigned int what = next(3);
+		if (what == 0 && !m_backup.empty())
+			for (const auto & f : m_backup)
+				writeBytes(m_user + "/" + f.first, f.second);
+		else if (what == 1)
+			QFile::remove(file);
+		else if (QFileInfo::exists(file))
+			writeBytes(file, QByteArray());
+	}
+
+	std::map<QString, QByteArray> folderBytes() const {
+		std::map<QString, QByteArray> bytes;
+		for (const char * name : { "db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml" })
+			if (QFileInfo::exists(m_user + "/" + QString(name)))
+				bytes[name] = readBytes(m_user + "/" + QString(name));
+		return bytes;
+	}
+
+	static long long thicknessKey(double d) { return qRound64(d * 1e6); }
+
+	void check(int step) {
+		RM::Database files;
+		files.setDirectories(m_builtin, m_user);
+		RM::UserDatabaseFiles(files).read();
+		auto names = [this, step](const QString & table, const std::multiset<QString> & all) {
+			for (const QString & n : all)
+				if (all.count(n) > 1)
+					m_faults.append(QString("step %1: two %2 named '%3'").arg(step).arg(table, n));
+		};
+		std::multiset<QString> constructionNames;
+		for (const auto & c : files.m_constructions)
+			constructionNames.insert(c.second.name());
+		names("construction types", constructionNames);
+		for (const auto & c : files.m_constructions) {
+			const auto made = m_builtOf.find(thicknessKey(c.second.m_d.at(0)));
+			const RM::Material * m = files.material(c.second.m_materialIds.at(0));
+			// a material gone with a file removed by hand is told as missing: no other one
+			if (made == m_builtOf.end() || m == nullptr || m->m_rho == made->second)
+				continue;
+			m_faults.append(QString("step %1: '%2' (#%3) made of the material of density %4 is built of '%5' (#%6) "
+									"of density %7").arg(step).arg(c.second.name()).arg(c.first).arg(made->second)
+							.arg(m->name()).arg(m->m_id).arg(m->m_rho));
+		}
+		m_faults.removeDuplicates();
+	}
+
+	QString										m_builtin;
+	QString										m_user;
+	std::mt19937								m_rng;
+	bool										m_handEdits;
+	std::vector<std::unique_ptr<RM::Database>>	m_windows;
+	int											m_made = 0;
+	/*! Thickness of a construction type -> density of the material it was made of. */
+	std::map<long long, double>					m_builtOf;
+	std::map<QString, QByteArray>				m_backup;
+	QStringList									m_faults;
+};
+
+} // namespace
+
+
+/*! Many windows on one folder in seeded sequences, without and with hand edits: after every close no two
+	construction types share a name and every construction type is built of the material it was made of. */
+TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
+	for (bool handEdits : { false, true })
+		for (unsigned int seed = 1; seed <= 20; ++seed) {
+			QDir(m_user).removeRecursively();
+			QDir().mkpath(m_user);
+			const QStringList faults = WindowSequence(m_builtin, m_user, seed, handEdits).play(60);
+			EXPECT_TRUE(faults.isEmpty()) << "seed " << seed << (handEdits ? " with hand edits" : "") << ": "
+										  << faults.join("; ").toStdString();
+		}
+}
+
+
+/*! The check of the sequences finds a fault: with the planted one of the tools (a new entry takes the
+	lowest free id, one a removal freed included), a construction type ends built of another material. */
+TEST_F(UserDatabaseFilesTest, windowSequencesFindAPlantedIdReuse) {
+	RM::Database::s_plantIdReuse = true;
+	QStringList found;
+	for (unsigned int seed = 1; seed <= 20 && found.isEmpty(); ++seed) {
+		QDir(m_user).removeRecursively();
+		QDir().mkpath(m_user);
+		found = WindowSequence(m_builtin, m_user, seed, false).play(60);
+	}
+	RM::Database::s_plantIdReuse = false;
+	EXPECT_FALSE(found.isEmpty());
+}
+
+
 /*! The merge's decision table (src/UserDatabaseMerge.md), row by row: the situation set up with
 	two windows on one user folder, the outcome checked in the files and in the closing window,
 	after a close and after a Load then the close. */
@@ -2267,7 +2588,22 @@ enum class MergeAct { None, Add, Change, Remove, Use, Rename };
 /*! A hand edit of the file of the row's table: none; every name broken (the file stops at its first
 	entry, the copy still names every id) or emptied (the copy names none) before the other window
 	starts; emptied before this window's close. */
-enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, EmptiedBeforeMyClose };
+enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, EmptiedBeforeMyClose,
+	/*! The file replaced by hand while this window is open, before the other window starts: restored from a
+		copy made before E was added (a copy holding "Kept" of value 7), copied over by a colleague's file
+		(holding "Stone" of value 3 under E's id), removed. */
+	RestoredBeforeTheirStart, CopiedOverBeforeTheirStart, RemovedBeforeTheirStart,
+	/*! After the other window's close: the record of the ids given removed by hand from the file's root;
+		and with it the record of the writes, as a close of an earlier version leaves the file. */
+	RecordRemovedAfterTheirClose, RecordsOfAnEarlierVersionAfterTheirClose };
+
+/*! The file of the row's table was replaced or its record went down under this window (an emptied file
+	the other window wrote whole again lost its records too). */
+bool replacedUnderTheWindow(MergeDamage d) {
+	return d == MergeDamage::EmptiedBeforeTheirStart || d == MergeDamage::RestoredBeforeTheirStart || d == MergeDamage::CopiedOverBeforeTheirStart
+			|| d == MergeDamage::RemovedBeforeTheirStart || d == MergeDamage::RecordRemovedAfterTheirClose
+			|| d == MergeDamage::RecordsOfAnEarlierVersionAfterTheirClose;
+}
 
 /*! Whose id an entry has: E's (the files held it when both windows started), the id this window, the
 	other or the third window gave its addition, or an id none of them is (a move gave it). */
@@ -2460,15 +2796,27 @@ protected:
 			}
 		}
 		if (row.m_mine.m_act == MergeAct::Use) {
+			// E keeps its id, unless another entry was given it anew under this window (a replaced file):
+			// then a material E moves, and the construction type with it
+			bool eKeepsItsId = true;
+			for (const auto & named : row.m_ids)
+				eKeepsItsId = eKeepsItsId && named.second != MergeId::Theirs && named.second != MergeId::Third
+							  && !(named.first == "E" && named.second == MergeId::Fresh);
 			const int atE = valueAt(db, row.m_kind, given.m_e);
-			EXPECT_TRUE(atE == 0 || atE == 1) << "E's id names an entry of value " << atE;
+			if (eKeepsItsId) {
+				EXPECT_TRUE(atE == 0 || atE == 1) << "E's id names an entry of value " << atE;
+			}
 			if (row.m_kind == MergeKind::Material) {
 				unsigned int user = 0;
 				for (const auto & c : db.m_constructions)
 					user = c.second.name() == "User" ? c.first : user;
 				ASSERT_NE(user, 0u);
-				EXPECT_EQ(db.constructionType(user)->m_materialIds, std::vector<unsigned int>{ given.m_e });
-				EXPECT_EQ(atE, 1);
+				ASSERT_EQ(db.constructionType(user)->m_materialIds.size(), 1u);
+				const unsigned int layer = db.constructionType(user)->m_materialIds[0];
+				EXPECT_EQ(valueAt(db, row.m_kind, layer), 1) << "the construction type is built of E";
+				if (eKeepsItsId) {
+					EXPECT_EQ(layer, given.m_e);
+				}
 			}
 		}
 	}
@@ -2485,6 +2833,13 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		mine.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(mine).read();
 		GivenIds given;
+		QByteArray weekOld;
+		if (row.m_damage == MergeDamage::RestoredBeforeTheirStart) {
+			// the copy a backup made before E was added
+			add(mine, row.m_kind, "Kept", 7);
+			ASSERT_TRUE(RM::UserDatabaseFiles(mine).write().m_ok);
+			weekOld = readBytes(fileOf(row.m_kind));
+		}
 		if (row.m_startWithE) {
 			given.m_e = add(mine, row.m_kind, "E", 1);
 			ASSERT_TRUE(RM::UserDatabaseFiles(mine).write().m_ok);
@@ -2493,6 +2848,20 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 			breakEveryName(fileOf(row.m_kind));
 		else if (row.m_damage == MergeDamage::EmptiedBeforeTheirStart)
 			writeBytes(fileOf(row.m_kind), QByteArray());
+		else if (row.m_damage == MergeDamage::RestoredBeforeTheirStart)
+			writeBytes(fileOf(row.m_kind), weekOld);
+		else if (row.m_damage == MergeDamage::RemovedBeforeTheirStart)
+			ASSERT_TRUE(QFile::remove(fileOf(row.m_kind)));
+		else if (row.m_damage == MergeDamage::CopiedOverBeforeTheirStart) {
+			// a colleague's folder, whose own first entry took the id E has here
+			QTemporaryDir colleagues;
+			RM::Database colleague;
+			colleague.setDirectories(m_builtin, colleagues.path());
+			RM::UserDatabaseFiles(colleague).read();
+			ASSERT_EQ(add(colleague, row.m_kind, "Stone", 3), given.m_e);
+			ASSERT_TRUE(RM::UserDatabaseFiles(colleague).write().m_ok);
+			writeBytes(fileOf(row.m_kind), readBytes(colleagues.path() + "/" + QFileInfo(fileOf(row.m_kind)).fileName()));
+		}
 		RM::Database theirs;
 		theirs.setDirectories(m_builtin, m_user);
 		RM::UserDatabaseFiles(theirs).read();
@@ -2503,12 +2872,21 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
 		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
 			writeBytes(fileOf(row.m_kind), QByteArray());
+		else if (row.m_damage == MergeDamage::RecordRemovedAfterTheirClose)
+			writeBytes(fileOf(row.m_kind), withoutIdsGiven(readBytes(fileOf(row.m_kind))));
+		else if (row.m_damage == MergeDamage::RecordsOfAnEarlierVersionAfterTheirClose)
+			writeBytes(fileOf(row.m_kind), withoutWrites(withoutIdsGiven(readBytes(fileOf(row.m_kind)))));
 		RM::Database third;
+		QStringList replaced;
 		if (row.m_thirdCloses != MergeThird::Never) {
-			startAThird(third);
+			third.setDirectories(m_builtin, m_user);
+			// a record lowered by hand is told by the window that meets it: here the third's start
+			replaced += RM::UserDatabaseFiles(third).read().m_replacedFiles;
 			ASSERT_NO_FATAL_FAILURE(play(third, row.m_kind, row.m_third, given.m_third));
-			// an id once given is given to no other entry
-			EXPECT_NE(given.m_third, given.m_e);
+			// an id once given is given to no other entry (but by a window that never saw the records)
+			if (row.m_damage != MergeDamage::RecordsOfAnEarlierVersionAfterTheirClose) {
+				EXPECT_NE(given.m_third, given.m_e);
+			}
 			if (row.m_thirdCloses == MergeThird::BeforeMine) {
 				ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
 			}
@@ -2528,12 +2906,14 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 			for (const QString & n : loaded.m_setAside)
 				told.insert(n.toStdString());
 			damaged += loaded.m_damagedFiles;
+			replaced += loaded.m_replacedFiles;
 		}
 		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(mine).write();
 		ASSERT_TRUE(closed.m_ok) << closed.m_reason.toStdString();
 		for (const QString & n : closed.m_setAside)
 			told.insert(n.toStdString());
 		damaged += closed.m_damagedFiles;
+		replaced += closed.m_replacedFiles;
 		if (allClosedBefore) {
 			EXPECT_EQ(entries(mine, row.m_kind), row.m_files) << "the window holds what the files hold";
 			expectIds(mine, row, given);
@@ -2552,6 +2932,8 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 		else {
 			EXPECT_EQ(damaged, QStringList());
 		}
+		// a file replaced, or whose record went down, is told by the Load or the close that met it, once
+		EXPECT_EQ(replaced, replacedUnderTheWindow(row.m_damage) ? QStringList{ fileOf(row.m_kind) } : QStringList());
 	}
 }
 
@@ -2651,6 +3033,32 @@ std::vector<MergeRow> mergeRows() {
 					 { "E=2", "E (2)=1" }, { "E (2)" } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
+	// the file replaced under this window, the other window started on it and gave E's id anew: E keeps
+	// what it was (a material moves, its construction type with it; another entry keeps the id, the
+	// other's moves), told
+	rows.push_back({ "G1", K::Material, true, USES, adds("N", 2), false, D::RestoredBeforeTheirStart,
+					 { "Kept=7", "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
+	others({ "G1", K::Material, true, USES, adds("N", 2), false, D::RestoredBeforeTheirStart,
+			 { "Kept=7", "E=1", "N=2" }, {}, { { "E", I::E }, { "N", I::Fresh } } });
+	rows.push_back({ "G2", K::Material, true, USES, adds("N", 2), false, D::CopiedOverBeforeTheirStart,
+					 { "Stone=3", "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
+	others({ "G2", K::Material, true, USES, adds("N", 2), false, D::CopiedOverBeforeTheirStart,
+			 { "Stone=3", "E=1", "N=2" }, {}, { { "E", I::E }, { "N", I::Theirs } } });
+	rows.push_back({ "G3", K::Material, true, USES, adds("N", 2), false, D::RemovedBeforeTheirStart,
+					 { "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
+	others({ "G3", K::Material, true, USES, adds("N", 2), false, D::RemovedBeforeTheirStart,
+			 { "E=1", "N=2" }, {}, { { "E", I::E }, { "N", I::Fresh } } });
+	// the record lowered by hand after the other window removed E: the writes' records keep E's id given
+	every({ "G4", K::Material, true, USES, REMOVES, false, D::RecordRemovedAfterTheirClose, { "E=1", "N=2" }, {},
+			{ { "E", I::E }, { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "G4", K::Material, true, USES, REMOVES, false, D::RecordRemovedAfterTheirClose, { "N=2" }, {},
+			{ { "N", I::Third } }, adds("N", 2), T::BeforeMine });
+	// both records gone, as a close of an earlier version leaves the file: the third window gives E's id
+	// anew; this window's E keeps what it was
+	every({ "G5", K::Material, true, USES, REMOVES, false, D::RecordsOfAnEarlierVersionAfterTheirClose,
+			{ "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Third } }, adds("N", 2), T::BeforeMine },
+		  { "G5", K::Material, true, USES, REMOVES, false, D::RecordsOfAnEarlierVersionAfterTheirClose,
+			{ "E=1", "N=2" }, {}, { { "E", I::E }, { "N", I::Fresh } }, adds("N", 2), T::BeforeMine });
 	// E's id, freed by the other window, is given to no entry of a window started later; this window's
 	// construction type of E (or its room, of the other tables) keeps naming E, or nothing
 	every({ "F1", K::Material, true, USES, REMOVES, false, D::None, { "E=1", "N=2" }, {},

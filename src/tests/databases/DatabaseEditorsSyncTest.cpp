@@ -194,4 +194,26 @@ TEST_F(DatabaseEditorsSyncTest, ResetAndRemovalLeaveNoStaleRows) {
 	EXPECT_EQ(m_db.m_shadingTypes.size(), 3u);
 }
 
+// A user file recorded the largest id as given: the Add of each page tells that no id is left and adds
+// nothing; every page still shows the rows it showed, the selection where it was.
+TEST_F(DatabaseEditorsSyncTest, AddWhereNoIdIsLeftIsRefusedWithAMessage) {
+	GuiTest::ModalDialogDriver driver;
+	for (DBPageBase * page : std::initializer_list<DBPageBase *>{ m_materials, m_constructions, m_windows, m_shading }) {
+		SCOPED_TRACE(page->metaObject()->className());
+		for (unsigned int & counter : m_db.m_highestUserId)
+			counter = RM::Database::MAX_ID;
+		clickRow(page->tableView(), 10001);
+		const int rows = page->tableView()->model()->rowCount();
+		const std::size_t seen = driver.m_seen.size();
+		driver.add(GuiTest::ModalDialogDriver::press(QDialogButtonBox::Ok));
+		QTest::mouseClick(page->addButton(), Qt::LeftButton);
+		ASSERT_EQ(driver.m_seen.size(), seen + 1);
+		EXPECT_EQ(driver.m_seen.back().m_title, QString("No id left"));
+		EXPECT_TRUE(driver.m_seen.back().m_text.contains("2147483647")) << driver.m_seen.back().m_text.toStdString();
+		EXPECT_EQ(page->tableView()->model()->rowCount(), rows);
+		EXPECT_EQ(page->tableView()->currentIndex().data(Qt::UserRole).toUInt(), 10001u);
+	}
+	EXPECT_EQ(m_layerMaterials->rowCount(), int(m_db.m_materials.size()));
+}
+
 } // namespace

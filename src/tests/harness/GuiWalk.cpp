@@ -2134,7 +2134,10 @@ GuiWalk::Kind GuiWalk::secondWindowEdits() {
 	const QStringList heldElsewhere = before + userItems(*m_window->database());
 	for (const QString & item : added) {
 		const auto material = addedMaterials.find(item);
-		if (!now.contains(item) && (material == addedMaterials.end()
+		// kept at its id under a name told apart from another of its name (told in the box)
+		const RM::Material * atItsId = material == addedMaterials.end() ? nullptr : fresh.material(material->second.m_id);
+		const bool toldApart = atItsId != nullptr && RM::sameItem(*atItsId, material->second);
+		if (!now.contains(item) && !toldApart && (material == addedMaterials.end()
 									|| !keptUnderAnotherId(material->second, fresh, heldElsewhere)))
 			fail("the item the second window added is missing after its close: " + item);
 	}
