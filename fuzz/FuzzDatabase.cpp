@@ -33,9 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 	catch (BVX::Exception &) {
 		return 0;
 	}
-	// a new entry must never take an id that is 0 or taken
+	// a new entry must never take an id that is 0 or taken; where the files gave the largest id
+	// already, it is refused and nothing is added
 	RM::Material m;
-	const unsigned int id = db.addMaterial(m, 0);
-	FuzzSupport::require(id != 0, "new material id is not 0");
+	const std::size_t before = db.m_materials.size();
+	try {
+		const unsigned int id = db.addMaterial(m, 0);
+		FuzzSupport::require(id != 0, "new material id is not 0");
+		FuzzSupport::require(db.m_materials.size() == before + 1, "the new material is added");
+	}
+	catch (BVX::Exception &) {
+		FuzzSupport::require(db.m_materials.size() == before, "a refused new material adds nothing");
+	}
 	return 0;
 }

@@ -24,6 +24,7 @@
 #include <QtExt_StagedInstall.h>
 #include <QtExt_WholeFileWriter.h>
 
+#include "QtExt_FailingRecoveryStep.h"
 #include "QtExt_HostileSetRecords.h"
 
 using QtExt::WholeFileWriter;
@@ -33,42 +34,7 @@ namespace {
 
 const QStringList NAMES{ "a.tsv", "b.tsv", "c.tsv" };
 
-/*! The recovery's renames and removals, counted; the one numbered failAt of its kind fails. */
-struct StepSeam {
-	static int s_renames;
-	static int s_unlinks;
-	static int s_failRename;
-	static int s_failUnlink;
-	static int rename(const char * from, const char * to) {
-		if (++s_renames == s_failRename) {
-			errno = EIO;
-			return -1;
-		}
-		return std::rename(from, to);
-	}
-	static int unlink(const char * path) {
-		if (++s_unlinks == s_failUnlink) {
-			errno = EROFS;
-			return -1;
-		}
-		return ::unlink(path);
-	}
-	StepSeam(int failRename, int failUnlink) {
-		s_renames = s_unlinks = 0;
-		s_failRename = failRename;
-		s_failUnlink = failUnlink;
-		WholeFileWriter::recoveryRenameCall = &StepSeam::rename;
-		WholeFileWriter::recoveryUnlinkCall = &StepSeam::unlink;
-	}
-	~StepSeam() {
-		WholeFileWriter::recoveryRenameCall = std::rename;
-		WholeFileWriter::recoveryUnlinkCall = ::unlink;
-	}
-};
-int StepSeam::s_renames = 0;
-int StepSeam::s_unlinks = 0;
-int StepSeam::s_failRename = 0;
-int StepSeam::s_failUnlink = 0;
+using StepSeam = QtExt::FailingRecoveryStep;
 
 /*! a.tsv and b.tsv "earlier", c.tsv none; a set writing "later" into all three killed in a child
 	process right after its first rename: a.tsv is the set's, b.tsv and c.tsv still staged. */

@@ -27,6 +27,7 @@
 
 #include "GuiTestHarness.h"
 #include "ProjectDocument.h"
+#include "QtExt_FailingRecoveryStep.h"
 #include "QtExt_HostileSetRecords.h"
 
 namespace {
@@ -51,42 +52,7 @@ private:
 	BVX::MessageHandler *	m_previous;
 };
 
-/*! The recovery's renames and removals; the one numbered failAt of its kind fails. */
-struct FailingStep {
-	static int s_renames;
-	static int s_unlinks;
-	static int s_failRename;
-	static int s_failUnlink;
-	static int rename(const char * from, const char * to) {
-		if (++s_renames == s_failRename) {
-			errno = EIO;
-			return -1;
-		}
-		return std::rename(from, to);
-	}
-	static int unlink(const char * path) {
-		if (++s_unlinks == s_failUnlink) {
-			errno = EROFS;
-			return -1;
-		}
-		return ::unlink(path);
-	}
-	FailingStep(int failRename, int failUnlink) {
-		s_renames = s_unlinks = 0;
-		s_failRename = failRename;
-		s_failUnlink = failUnlink;
-		WholeFileWriter::recoveryRenameCall = &FailingStep::rename;
-		WholeFileWriter::recoveryUnlinkCall = &FailingStep::unlink;
-	}
-	~FailingStep() {
-		WholeFileWriter::recoveryRenameCall = std::rename;
-		WholeFileWriter::recoveryUnlinkCall = ::unlink;
-	}
-};
-int FailingStep::s_renames = 0;
-int FailingStep::s_unlinks = 0;
-int FailingStep::s_failRename = 0;
-int FailingStep::s_failUnlink = 0;
+using FailingStep = QtExt::FailingRecoveryStep;
 
 bool exists(const QString & path) {
 	return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
