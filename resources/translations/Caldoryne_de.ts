@@ -2162,6 +2162,13 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     </message>
 </context>
 <context>
+    <name>QtExt::FileOwner</name>
+    <message>
+        <source>&apos;%1&apos; belongs to another user, %2, not to the user this program runs as</source>
+        <translation>&apos;%1&apos; gehört einem anderen Benutzer, %2, nicht dem Benutzer, unter dem dieses Programm läuft</translation>
+    </message>
+</context>
+<context>
     <name>QtExt::ReportFooterFrame</name>
     <message>
         <source>Page %1 of %2</source>
@@ -2336,6 +2343,61 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     </message>
 </context>
 <context>
+    <name>QtExt::SetRecord</name>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>es ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is no journal of a set of this program</source>
+        <translation>es ist kein Protokoll eines Schreibvorgangs dieses Programms</translation>
+    </message>
+    <message>
+        <source>line %1 is no line of a journal</source>
+        <translation>Zeile %1 ist keine Zeile eines Protokolls</translation>
+    </message>
+    <message>
+        <source>line %1 names an entry in no UTF-8</source>
+        <translation>Zeile %1 nennt einen Eintrag, der nicht in UTF-8 geschrieben ist</translation>
+    </message>
+    <message>
+        <source>line %1 names &apos;%2&apos;, which is no entry of the journal&apos;s folder</source>
+        <translation>Zeile %1 nennt &apos;%2&apos;, das kein Eintrag im Ordner des Protokolls ist</translation>
+    </message>
+    <message>
+        <source>line %1 names &apos;%2&apos; a second time</source>
+        <translation>Zeile %1 nennt &apos;%2&apos; ein zweites Mal</translation>
+    </message>
+    <message>
+        <source>line %1 holds no digest of the written file</source>
+        <translation>Zeile %1 enthält keine Prüfsumme der geschriebenen Datei</translation>
+    </message>
+    <message>
+        <source>line %1 holds no digest of the kept version</source>
+        <translation>Zeile %1 enthält keine Prüfsumme der aufbewahrten Fassung</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>es nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no file this writer puts there</source>
+        <translation>&apos;%1&apos; gehört nicht zu den Dateien, die dieses Programm dort schreibt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no temporary file of &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; ist keine temporäre Datei von &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no kept version of &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; ist keine aufbewahrte Fassung von &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
     <name>QtExt::UserNumber</name>
     <message>
         <source>Ambiguous number &apos;%1&apos;: write &apos;%2&apos; for the thousands or &apos;%3&apos; for the decimal value.</source>
@@ -2352,6 +2414,81 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     <message>
         <source>&apos;%1&apos; is not a number: write it with &apos;%2&apos; or &apos;.&apos; as decimal point and without thousands separator, e.g. &apos;%3&apos;.</source>
         <translation>&apos;%1&apos; ist keine Zahl: mit &apos;%2&apos; oder &apos;.&apos; als Dezimalzeichen und ohne Tausendertrennzeichen schreiben, z. B. &apos;%3&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QtExt::WholeFileWriter</name>
+    <message>
+        <source>&apos;%1&apos; is no file the set wrote or kept</source>
+        <translation>&apos;%1&apos; ist keine Datei, die der Schreibvorgang geschrieben oder aufbewahrt hat</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; changed since the set began</source>
+        <translation>&apos;%1&apos; wurde geändert, seit der Schreibvorgang begann</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link, a folder or no file of this program</source>
+        <translation>&apos;%1&apos; ist eine Verknüpfung, ein Ordner oder keine Datei dieses Programms</translation>
+    </message>
+    <message>
+        <source>it takes a set back without the digests that show the files it wrote</source>
+        <translation>es nimmt einen Schreibvorgang zurück, ohne die Prüfsummen, an denen die geschriebenen Dateien zu erkennen sind</translation>
+    </message>
+    <message>
+        <source>the earlier version of &apos;%1&apos; is gone</source>
+        <translation>die frühere Fassung von &apos;%1&apos; ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the file the set wrote</source>
+        <translation>&apos;%1&apos; ist nicht die Datei, die der Schreibvorgang geschrieben hat</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>es ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>es kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be renamed to &apos;%2&apos; (%3)</source>
+        <translation>&apos;%1&apos; konnte nicht in &apos;%2&apos; umbenannt werden (%3)</translation>
+    </message>
+    <message>
+        <source>%1; what it had renamed was put back</source>
+        <translation>%1; was bis dahin umbenannt war, wurde zurückgestellt</translation>
+    </message>
+    <message>
+        <source>%1; %2 could not be put back</source>
+        <translation>%1; nicht zurückgestellt werden konnte: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2; it and the files it names are left as they are</source>
+        <translation>&apos;%1&apos;: %2; es und die Dateien, die es nennt, bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>it is a link, a folder or no file of this program</source>
+        <translation>es ist eine Verknüpfung, ein Ordner oder keine Datei dieses Programms</translation>
+    </message>
+    <message>
+        <source>it is no journal of a writer of this folder&apos;s files</source>
+        <translation>es ist kein Protokoll eines Schreibvorgangs der Dateien dieses Ordners</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: making its set whole stopped: %2; the journal and the files it names stay for the next start</source>
+        <translation>&apos;%1&apos;: das Vervollständigen seines Schreibvorgangs brach ab: %2; das Protokoll und die Dateien, die es nennt, bleiben für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its set was made whole, but %2 could not be removed; the journal stays</source>
+        <translation>&apos;%1&apos;: sein Schreibvorgang wurde vervollständigt, aber nicht entfernt werden konnte: %2; das Protokoll bleibt</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &apos;%1&apos;</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot move &apos;%1&apos; into &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos; kann nicht nach &apos;%2&apos; verschoben werden: %3</translation>
     </message>
 </context>
 <context>

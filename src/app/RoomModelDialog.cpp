@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -382,8 +383,17 @@ void RoomModelDialog::createPageStack() {
 		m_document->setAsideRefusedJournals();
 		tellRecovery();
 	});
+	// a long notice (several records, long paths, German) scrolls: it never hides what it asks of the user
+	QScrollArea * recoveryArea = new QScrollArea(this);
+	recoveryArea->setObjectName("recoveryArea");
+	recoveryArea->setFrameShape(QFrame::NoFrame);
+	recoveryArea->setWidgetResizable(true);
+	recoveryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	recoveryArea->setWidget(m_recoveryLabel);
+	recoveryArea->setMaximumHeight(m_recoveryLabel->fontMetrics().lineSpacing()*8);
+	recoveryArea->setVisible(false);
 	QHBoxLayout * recoveryLayout = new QHBoxLayout;
-	recoveryLayout->addWidget(m_recoveryLabel, 1);
+	recoveryLayout->addWidget(recoveryArea, 1);
 	recoveryLayout->addWidget(m_setAsideButton, 0, Qt::AlignTop);
 	inputLayout->addLayout(recoveryLayout);
 	m_unknownPartsLabel = new QLabel(this);
@@ -676,6 +686,12 @@ void RoomModelDialog::tellRecovery() {
 	const QStringList & recovery = m_document->recoveryNotices();
 	m_recoveryLabel->setText(recovery.join("\n"));
 	m_recoveryLabel->setVisible(!recovery.isEmpty());
+	if (QScrollArea * area = findChild<QScrollArea *>("recoveryArea")) {
+		area->setVisible(!recovery.isEmpty());
+		// as high as the text up to six lines; a longer one scrolls
+		const int lines = m_recoveryLabel->fontMetrics().lineSpacing();
+		area->setMinimumHeight(std::min(m_recoveryLabel->heightForWidth(std::max(area->width(), lines*20)), lines*6));
+	}
 	m_setAsideButton->setVisible(m_document->hasRefusedJournals());
 	// parts of the embedded items this version passes over (a newer version's): Save would leave them out
 	const QStringList & unknown = m_project->readUnknownParts();

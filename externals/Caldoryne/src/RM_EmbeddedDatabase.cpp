@@ -288,7 +288,7 @@ QStringList EmbeddedDatabase::unknownParts(const QByteArray & bytes) {
 			continue;
 		readChildElements(reader, [&](const QString & tag) {
 			const auto list = std::find_if(std::begin(lists), std::end(lists),
-										   [&tag](const decltype(lists[0]) & l) { return tag == l.m_list; });
+										   [&tag](const auto & l) { return tag == l.m_list; });
 			if (list == std::end(lists)) {
 				tell(reader.lineNumber(), QCoreApplication::translate("EmbeddedDatabase", "the unknown table '%1'").arg(tag));
 				skipElement(reader);

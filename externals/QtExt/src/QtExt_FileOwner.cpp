@@ -1,5 +1,6 @@
 #include "QtExt_FileOwner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,7 +45,9 @@ bool FileOwner::isOwn(unsigned int uid) {
 QString FileOwner::otherOwnerText(const QString & path, unsigned int uid) {
 	if (isOwn(uid))
 		return QString();
-	return QString("'%1' belongs to another user, %2, not to the user this program runs as").arg(path, userText(uid));
+	return QCoreApplication::translate("QtExt::FileOwner",
+									   "'%1' belongs to another user, %2, not to the user this program runs as")
+			.arg(path, userText(uid));
 }
 
 

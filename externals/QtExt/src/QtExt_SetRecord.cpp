@@ -1,5 +1,6 @@
 #include "QtExt_SetRecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -116,18 +117,18 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 	m_firstForm = false;
 	m_keptDigests = false;
 	if (bytes.size() > MAX_BYTES) {
-		why = QString("it is larger than %1 bytes").arg(MAX_BYTES);
+		why = QCoreApplication::translate("QtExt::SetRecord", "it is larger than %1 bytes").arg(MAX_BYTES);
 		return false;
 	}
 	// every line ends in a line break: a journal cut by the kill ends elsewhere
 	if (!bytes.endsWith('\n')) {
-		why = QStringLiteral("it is cut short");
+		why = QCoreApplication::translate("QtExt::SetRecord", "it is cut short");
 		return false;
 	}
 	QList<QByteArray> lines = bytes.split('\n');
 	lines.removeLast();
 	if (lines.isEmpty() || (lines.front() != HEADER && lines.front() != SECOND_HEADER && lines.front() != FIRST_HEADER)) {
-		why = QStringLiteral("it is no journal of a set of this program");
+		why = QCoreApplication::translate("QtExt::SetRecord", "it is no journal of a set of this program");
 		return false;
 	}
 	m_firstForm = lines.front() == FIRST_HEADER;
@@ -144,7 +145,7 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 		}
 		const QList<QByteArray> fields = line.split('\t');
 		if (fields.size() != fieldCount || fields[0] != "file") {
-			why = QString("line %1 is no line of a journal").arg(i + 1);
+			why = QCoreApplication::translate("QtExt::SetRecord", "line %1 is no line of a journal").arg(i + 1);
 			return false;
 		}
 		Entry e;
@@ -152,7 +153,7 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 		for (int k = 0; k < 3; ++k) {
 			QString & name = *names[k];
 			if (!decodeField(fields[k + 1], name)) {
-				why = QString("line %1 names an entry in no UTF-8").arg(i + 1);
+				why = QCoreApplication::translate("QtExt::SetRecord", "line %1 names an entry in no UTF-8").arg(i + 1);
 				return false;
 			}
 			if (name.isEmpty() && k == 1)
@@ -161,25 +162,25 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 				// the first form's absolute names: only entries of this very folder
 				const QFileInfo info(name);
 				if (!name.startsWith('/') || QDir::cleanPath(name) != name || QDir::cleanPath(info.path()) != here) {
-					why = QString("line %1 names '%2', which is no entry of the journal's folder").arg(i + 1).arg(name);
+					why = QCoreApplication::translate("QtExt::SetRecord", "line %1 names '%2', which is no entry of the journal's folder").arg(i + 1).arg(name);
 					return false;
 				}
 				name = info.fileName();
 			}
 			if (!isPlainEntryName(name)) {
-				why = QString("line %1 names '%2', which is no entry of the journal's folder").arg(i + 1).arg(name);
+				why = QCoreApplication::translate("QtExt::SetRecord", "line %1 names '%2', which is no entry of the journal's folder").arg(i + 1).arg(name);
 				return false;
 			}
 			// one entry, one role
 			if (!seen.insert(name).second) {
-				why = QString("line %1 names '%2' a second time").arg(i + 1).arg(name);
+				why = QCoreApplication::translate("QtExt::SetRecord", "line %1 names '%2' a second time").arg(i + 1).arg(name);
 				return false;
 			}
 		}
 		if (!m_firstForm) {
 			e.m_digest = fields[4];
 			if (!isDigest(e.m_digest)) {
-				why = QString("line %1 holds no digest of the written file").arg(i + 1);
+				why = QCoreApplication::translate("QtExt::SetRecord", "line %1 holds no digest of the written file").arg(i + 1);
 				return false;
 			}
 		}
@@ -187,14 +188,14 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 			// what the target held: known wherever a version of it is kept
 			e.m_keptDigest = fields[5];
 			if (e.m_kept.isEmpty() ? !e.m_keptDigest.isEmpty() : !isDigest(e.m_keptDigest)) {
-				why = QString("line %1 holds no digest of the kept version").arg(i + 1);
+				why = QCoreApplication::translate("QtExt::SetRecord", "line %1 holds no digest of the kept version").arg(i + 1);
 				return false;
 			}
 		}
 		m_entries.push_back(e);
 	}
 	if (m_entries.empty()) {
-		why = QStringLiteral("it names no file");
+		why = QCoreApplication::translate("QtExt::SetRecord", "it names no file");
 		return false;
 	}
 	return true;
@@ -204,15 +205,15 @@ bool SetRecord::read(const QByteArray & bytes, const QString & folder, QString &
 bool SetRecord::isOfWriter(const QStringList & names, QString & why) const {
 	for (const Entry & e : m_entries) {
 		if (!names.contains(e.m_target)) {
-			why = QString("'%1' is no file this writer puts there").arg(e.m_target);
+			why = QCoreApplication::translate("QtExt::SetRecord", "'%1' is no file this writer puts there").arg(e.m_target);
 			return false;
 		}
 		if (!isMarkedNameOf(e.m_temp, e.m_target, QLatin1String(WholeFileWriter::TEMPORARY_MARK))) {
-			why = QString("'%1' is no temporary file of '%2'").arg(e.m_temp, e.m_target);
+			why = QCoreApplication::translate("QtExt::SetRecord", "'%1' is no temporary file of '%2'").arg(e.m_temp, e.m_target);
 			return false;
 		}
 		if (!e.m_kept.isEmpty() && !isMarkedNameOf(e.m_kept, e.m_target, QLatin1String(WholeFileWriter::KEPT_MARK))) {
-			why = QString("'%1' is no kept version of '%2'").arg(e.m_kept, e.m_target);
+			why = QCoreApplication::translate("QtExt::SetRecord", "'%1' is no kept version of '%2'").arg(e.m_kept, e.m_target);
 			return false;
 		}
 	}

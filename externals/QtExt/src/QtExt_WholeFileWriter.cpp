@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -636,13 +637,13 @@ struct SetPlan {
 	stopped by a failing step leaves a state the same journal is carried out from again. */
 QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & plan) {
 	using Action = WholeFileWriter::KilledSets::Action;
-	const QString notWritten = QStringLiteral("'%1' is no file the set wrote or kept");
-	const QString changed = QStringLiteral("'%1' changed since the set began");
+	const QString notWritten = QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' is no file the set wrote or kept");
+	const QString changed = QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' changed since the set began");
 	bool anyRenamed = false;
 	for (const SetRecord::Entry & e : record.m_entries) {
 		for (const QString & n : { e.m_target, e.m_kept, e.m_temp }) {
 			if (!n.isEmpty() && kindOf(dir.filePath(n)) == OtherEntry)
-				return QString("'%1' is a link, a folder or no file of this program").arg(n);
+				return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' is a link, a folder or no file of this program").arg(n);
 			// another user's file at any of its names: its content proves nothing
 			const QString other = n.isEmpty() ? QString() : FileOwner::otherOwnerOf(dir.filePath(n));
 			if (!other.isEmpty())
@@ -651,7 +652,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 		anyRenamed = anyRenamed || kindOf(dir.filePath(e.m_temp)) == NoEntry;
 	}
 	if (record.m_rollback && record.m_firstForm)	// row J3
-		return QStringLiteral("it takes a set back without the digests that show the files it wrote");
+		return QCoreApplication::translate("QtExt::WholeFileWriter", "it takes a set back without the digests that show the files it wrote");
 	for (const SetRecord::Entry & e : record.m_entries) {
 		const QString target = dir.filePath(e.m_target);
 		const QString temp = dir.filePath(e.m_temp);
@@ -668,7 +669,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 			// row J2 taken back: the kept versions return, files that were not there go
 			if (holdsWritten && !asItWas) {
 				if (!kept.isEmpty() && !hasKept)
-					return QString("the earlier version of '%1' is gone").arg(e.m_target);
+					return QCoreApplication::translate("QtExt::WholeFileWriter", "the earlier version of '%1' is gone").arg(e.m_target);
 				// the written file goes under its temporary name first: a rename undoes it
 				plan.m_moves.push_back({ target, temp, QString() });
 				if (hasKept)
@@ -706,7 +707,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 			}
 			else {
 				if (!record.m_firstForm && !holdsDigest(temp, e.m_digest))
-					return QString("'%1' is not the file the set wrote").arg(e.m_temp);
+					return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' is not the file the set wrote").arg(e.m_temp);
 				// the target is still what the set found, kept until the set is whole
 				if (!asItWas || (!kept.isEmpty() && !hasKept))
 					return changed.arg(e.m_target);
@@ -732,6 +733,13 @@ QString systemError() {
 	return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+/*! Why the journal at path could not be read, in the user's words (problem: what the read said). */
+QString unreadableText(const QString & path, const std::string & problem) {
+	if (QFileInfo(path).size() > SetRecord::MAX_BYTES)
+		return QCoreApplication::translate("QtExt::WholeFileWriter", "it is larger than %1 bytes").arg(SetRecord::MAX_BYTES);
+	return QCoreApplication::translate("QtExt::WholeFileWriter", "it cannot be read: %1").arg(QString::fromStdString(problem));
+}
+
 /*! Carries out the moves of plan; at the first that fails, the ones made are undone in the
 	reverse order. Empty, or what failed and what could not be put back. */
 QString makeMoves(const SetPlan & plan) {
@@ -740,7 +748,7 @@ QString makeMoves(const SetPlan & plan) {
 	for (; made < plan.m_moves.size() && failure.isEmpty(); ++made) {
 		const SetMove & m = plan.m_moves[made];
 		if (WholeFileWriter::recoveryRenameCall(QFile::encodeName(m.m_from).constData(), QFile::encodeName(m.m_to).constData()) != 0)
-			failure = QString("'%1' could not be renamed to '%2' (%3)").arg(m.m_from, m.m_to, systemError());
+			failure = QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' could not be renamed to '%2' (%3)").arg(m.m_from, m.m_to, systemError());
 	}
 	if (failure.isEmpty())
 		return QString();
@@ -759,8 +767,8 @@ QString makeMoves(const SetPlan & plan) {
 			notBack << QString("'%1' (%2)").arg(m.m_to, systemError());
 	}
 	return notBack.isEmpty()
-			? failure + "; what it had renamed was put back"
-			: failure + "; " + notBack.join(", ") + " could not be put back";
+			? QCoreApplication::translate("QtExt::WholeFileWriter", "%1; what it had renamed was put back").arg(failure)
+			: QCoreApplication::translate("QtExt::WholeFileWriter", "%1; %2 could not be put back").arg(failure, notBack.join(", "));
 }
 
 } // namespace
@@ -789,12 +797,12 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 			continue;
 		const QString path = dir.filePath(name);
 		const auto refuse = [&out, &path, &name](const QString & why) {
-			out.m_refused << QString("'%1': %2; it and the files it names are left as they are").arg(path, why);
+			out.m_refused << QCoreApplication::translate("QtExt::WholeFileWriter", "'%1': %2; it and the files it names are left as they are").arg(path, why);
 			out.m_refusedJournals << path;
 			out.m_leftEntries << name;
 		};
 		if (kindOf(path) != RegularFile) {
-			refuse(QStringLiteral("it is a link, a folder or no file of this program"));
+			refuse(QCoreApplication::translate("QtExt::WholeFileWriter", "it is a link, a folder or no file of this program"));
 			continue;
 		}
 		std::string text;
@@ -826,8 +834,8 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		for (const QString & n : names)
 			ofWriter = ofWriter || SetRecord::isMarkedNameOf(name, n, QLatin1String(SET_MARK));
 		if (!ofWriter || !readable) {	// row J3
-			refuse(!ofWriter ? QStringLiteral("it is no journal of a writer of this folder's files")
-							 : !problem.empty() ? QString::fromStdString(problem) : why);
+			refuse(!ofWriter ? QCoreApplication::translate("QtExt::WholeFileWriter", "it is no journal of a writer of this folder's files")
+							 : !problem.empty() ? unreadableText(path, problem) : why);
 			out.m_leftEntries << itsEntries;
 			continue;
 		}
@@ -846,8 +854,8 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		// the journal and every file it names stay until each step succeeded
 		const QString failure = makeMoves(plan);
 		if (!failure.isEmpty()) {	// row J5
-			out.m_refused << QString("'%1': making its set whole stopped: %2; the journal and the files it names stay "
-									 "for the next start").arg(path, failure);
+			out.m_refused << QCoreApplication::translate("QtExt::WholeFileWriter", "'%1': making its set whole stopped: %2; the journal and "
+									 "the files it names stay for the next start").arg(path, failure);
 			out.m_leftEntries << name << itsEntries;
 			continue;
 		}
@@ -860,7 +868,8 @@ WholeFileWriter::KilledSets WholeFileWriter::finishKilledSets(const QString & fo
 		if (notRemoved.isEmpty() && recoveryUnlinkCall(QFile::encodeName(path).constData()) != 0)
 			notRemoved << QString("'%1' (%2)").arg(path, systemError());
 		if (!notRemoved.isEmpty()) {	// row J6
-			out.m_refused << QString("'%1': its set was made whole, but %2 could not be removed; the journal stays")
+			out.m_refused << QCoreApplication::translate("QtExt::WholeFileWriter", "'%1': its set was made whole, but %2 could not be removed; "
+															   "the journal stays")
 							 .arg(path, notRemoved.join(", "));
 			out.m_leftEntries << name << itsEntries;
 		}
@@ -890,7 +899,7 @@ bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString
 				if (!n.isEmpty())
 					names << n;
 	if (!QDir().mkpath(aside)) {
-		why = QString("Cannot make the folder '%1'").arg(aside);
+		why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot make the folder '%1'").arg(aside);
 		return false;
 	}
 	for (const QString & n : names) {
@@ -906,7 +915,8 @@ bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString
 		if (res != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(t.constData(), &st) != 0)
 			res = renameCall(f.constData(), t.constData());
 		if (res != 0) {
-			why = QString("Cannot move '%1' into '%2': %3").arg(from, aside, QString::fromLocal8Bit(std::strerror(errno)));
+			why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot move '%1' into '%2': %3")
+					  .arg(from, aside, QString::fromLocal8Bit(std::strerror(errno)));
 			return false;
 		}
 	}

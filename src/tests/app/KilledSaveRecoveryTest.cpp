@@ -1,6 +1,8 @@
 // A Save killed between its two renames is made whole before the next Load reads the project,
 // also in a copy of its folder (which never changes the original), and the window shows what the
 // disk holds. A journal beside a project that names other files is never carried out.
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <QtExt_WholeFileWriter.h>
 #include <RM_Room.h>
@@ -60,6 +63,25 @@ bool saveKilledBetweenItsRenames(const QString & project, const QByteArray & con
 }
 
 class KilledSaveRecoveryTest : public GuiTest::MainWindowTest {};
+
+/*! The text without the names it quotes (files, users, the button's name): what is left is the
+	program's own words. */
+QString ownWords(QString text) {
+	text.remove(QRegularExpression("'[^']*'"));
+	text.remove(QRegularExpression(QString::fromUtf8("\"[^\"]*\"|„[^“]*“")));
+	return text;
+}
+
+/*! English words no German sentence of the window holds ("was" is German too). */
+const QRegularExpression ENGLISH_WORDS("\\b(the|is|it|its|of|no|and|not|this|set|journal|file|files|could|"
+									   "cannot|changed|left|written|version)\\b",
+									   QRegularExpression::CaseInsensitiveOption);
+
+/*! A rename of the recovery that the file system refuses. */
+int refusedRename(const char *, const char *) {
+	errno = EACCES;
+	return -1;
+}
 
 using Driver = GuiTest::ModalDialogDriver;
 
@@ -237,5 +259,77 @@ TEST_F(KilledSaveRecoveryTest, ProjectEditedInPlaceAfterAKilledSaveKeepsTheEdit)
 		EXPECT_EQ(QtExt::fileBytes(project), edit);
 		EXPECT_TRUE(told->isVisible());
 		EXPECT_TRUE(told->text().contains("changed since")) << told->text().toStdString();
+	}
+}
+
+
+// Why a record beside the project is not carried out, or why carrying it out stopped, is told in
+// the window in the language of the program, around the names of the files it concerns; German
+// leaves no English words of the reason.
+TEST_F(KilledSaveRecoveryTest, WhyARecordIsNotCarriedOutIsToldInTheProgramsLanguage) {
+	const QByteArray project = projectOfHeight(2.5);
+	const struct Language { const char * m_lang; QLocale::Language m_locale; } languages[] = {
+		{ "en", QLocale::English }, { "de", QLocale::German },
+	};
+	// the reasons of some of the records, in each language
+	const struct Reason { const char * m_case; const char * m_en; const char * m_de; } reasons[] = {
+		{ "targetNoFileOfTheWriter", "is no file this writer puts there",
+		  "gehört nicht zu den Dateien, die dieses Programm dort schreibt" },
+		{ "cutRecord", "it is cut short", "es ist abgeschnitten" },
+		{ "recordOfOneMegabyte", "it is larger than 65536 bytes", "es ist größer als 65536 Bytes" },
+		{ "linkAtTheKeptVersion", "is a link, a folder or no file of this program",
+		  "ist eine Verknüpfung, ein Ordner oder keine Datei dieses Programms" },
+		{ "recordIsALink", "it is a link, a folder or no file of this program",
+		  "es ist eine Verknüpfung, ein Ordner oder keine Datei dieses Programms" },
+		{ "journalOfAnotherUser", "belongs to another user", "gehört einem anderen Benutzer" },
+		{ "stepRefused", "could not be renamed to", "konnte nicht in" },
+	};
+	for (const Language & l : languages) {
+		SCOPED_TRACE(l.m_lang);
+		useLanguage(l.m_lang, l.m_locale);
+		QLabel * told = named<QLabel>("recoveryLabel");
+		ASSERT_NE(told, nullptr);
+		std::vector<std::pair<std::string, QString>> places;
+		for (const Hostile::Case & c : Hostile::cases()) {
+			const auto reason = std::find_if(std::begin(reasons), std::end(reasons),
+											 [&c](const Reason & r) { return std::string(r.m_case) == c.m_name; });
+			if (reason == std::end(reasons))
+				continue;
+			if (c.m_otherUser && !Hostile::canGiveAway()) {
+				std::cout << c.m_name << ": " << Hostile::NOT_ROOT << std::endl;
+				continue;
+			}
+			const QString root = m_dir + "/" + l.m_lang + "-" + c.m_name;
+			const Hostile::Place place = Hostile::makePlace(root, "p.rmxml", "p.rmxml.bak", project, project);
+			places.emplace_back(c.m_name, c.m_plant(place));
+			ASSERT_TRUE(m_window->loadProject(place.in("p.rmxml"), false)) << c.m_name;
+			places.back().second = told->text();
+		}
+		// a Save cut between its renames whose completion the file system refuses
+		const QString cut = m_dir + "/" + l.m_lang + "-stepRefused";
+		ASSERT_TRUE(QDir().mkpath(cut));
+		ASSERT_TRUE(QtExt::writeFileDirectly(cut + "/p.rmxml", project));
+		ASSERT_TRUE(saveKilledBetweenItsRenames(cut + "/p.rmxml", projectOfHeight(4.25)));
+		WholeFileWriter::recoveryRenameCall = &refusedRename;
+		const bool loaded = m_window->loadProject(cut + "/p.rmxml", false);
+		WholeFileWriter::recoveryRenameCall = std::rename;
+		ASSERT_TRUE(loaded);
+		places.emplace_back("stepRefused", told->text());
+
+		for (const auto & p : places) {
+			SCOPED_TRACE(p.first);
+			const QString & text = p.second;
+			EXPECT_FALSE(text.isEmpty());
+			for (const Reason & r : reasons) {
+				if (p.first == r.m_case) {
+					EXPECT_TRUE(text.contains(QString::fromUtf8(std::string(l.m_lang) == "de" ? r.m_de : r.m_en)))
+							<< text.toStdString();
+				}
+			}
+			if (std::string(l.m_lang) == "de") {
+				const QRegularExpressionMatch english = ENGLISH_WORDS.match(ownWords(text));
+				EXPECT_FALSE(english.hasMatch()) << english.captured().toStdString() << " in: " << text.toStdString();
+			}
+		}
 	}
 }
