@@ -1,8 +1,8 @@
-# Walks the README's table of the files the programs write: every test a row names in its last
+# Walks the table of the files the programs write (docs/files-written.md): every test a row names in its last
 # column exists, and the rows written by "caldoryne-cli run" or "roundtrip" are tried: links are
 # planted at the names of their files, and the row's "no link followed" tells what must happen
 # (a link's target left alone, or the user's link followed to the file it names).
-#   -DTOOL=<caldoryne-cli> -DREADME=<README.md> -DPROJECT=<project of a short run>
+#   -DTOOL=<caldoryne-cli> -DREADME=<docs/files-written.md> -DPROJECT=<project of a short run>
 #   -DCTEST=<ctest> -DBUILD_DIR=<build dir> -DWORKDIR=<dir>
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}/home" "${WORKDIR}/run/log" "${WORKDIR}/run/results" "${WORKDIR}/owner")
@@ -21,9 +21,9 @@ set(runLinks)
 set(roundtripFollows "")
 set(rows 0)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
+  if(line MATCHES "^#+ ")
     set(inTable FALSE)
-    if(line STREQUAL "## Files the programs write")
+    if(line MATCHES "^#+ Files the programs write$")
       set(inTable TRUE)
     endif()
     continue()
