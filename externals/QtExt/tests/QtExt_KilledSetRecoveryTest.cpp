@@ -25,6 +25,7 @@
 #include <QtExt_WholeFileWriter.h>
 
 #include "QtExt_FailingRecoveryStep.h"
+#include "QtExt_WarningsTold.h"
 #include "QtExt_HostileSetRecords.h"
 
 using QtExt::WholeFileWriter;
@@ -210,21 +211,7 @@ TEST(KilledSetSteps, aTargetEditedInPlaceAfterTheKillIsNotReplaced) {
 
 namespace {
 
-/*! The warnings written while it lives. */
-class Warnings : public BVX::MessageHandler {
-public:
-	Warnings() : m_previous(BVX::MessageHandlerRegistry::instance().msgHandler()) {
-		BVX::MessageHandlerRegistry::instance().setMessageHandler(this);
-	}
-	~Warnings() override { BVX::MessageHandlerRegistry::instance().setMessageHandler(m_previous); }
-	void msg(const std::string & text, int t, const char *, int) override {
-		if (t == BVX::MSG_WARNING)
-			m_text += QString::fromStdString(text) + "\n";
-	}
-	QString						m_text;
-private:
-	BVX::MessageHandler *		m_previous;
-};
+using Warnings = QtExt::WarningsTold;
 
 /*! An export into out (an earlier one there: pkg/ and pkg.mo) killed in a child process right after
 	it put its first entry (pkg) in place: pkg.mo and new.txt still staged. */

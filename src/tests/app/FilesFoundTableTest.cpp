@@ -28,6 +28,7 @@
 #include "GuiTestHarness.h"
 #include "ProjectDocument.h"
 #include "QtExt_FailingRecoveryStep.h"
+#include "QtExt_WarningsTold.h"
 #include "QtExt_HostileSetRecords.h"
 
 namespace {
@@ -36,21 +37,7 @@ using QtExt::WholeFileWriter;
 using QtExt::StagedInstall;
 namespace Hostile = QtExt::HostileSetRecords;
 
-/*! The warnings written while it lives: what a finisher tells. */
-class Told : public BVX::MessageHandler {
-public:
-	Told() : m_previous(BVX::MessageHandlerRegistry::instance().msgHandler()) {
-		BVX::MessageHandlerRegistry::instance().setMessageHandler(this);
-	}
-	~Told() override { BVX::MessageHandlerRegistry::instance().setMessageHandler(m_previous); }
-	void msg(const std::string & text, int t, const char *, int) override {
-		if (t == BVX::MSG_WARNING)
-			m_text += QString::fromStdString(text) + "\n";
-	}
-	QString					m_text;
-private:
-	BVX::MessageHandler *	m_previous;
-};
+using Told = QtExt::WarningsTold;
 
 using FailingStep = QtExt::FailingRecoveryStep;
 
