@@ -3012,6 +3012,53 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
     </message>
 </context>
 <context>
+    <name>RM::UserDatabaseFiles</name>
+    <message>
+        <source>Cannot lock &apos;%1&apos; against other windows writing the user database at the same time: %2</source>
+        <translation>&apos;%1&apos; kann nicht gegen andere Fenster gesperrt werden, die die Benutzerdatenbank zur selben Zeit schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The wait for the lock &apos;%1&apos;, held by another window or program, was cancelled</source>
+        <translation>Das Warten auf die Sperre &apos;%1&apos;, die ein anderes Fenster oder Programm hält, wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Another window or program held the lock &apos;%1&apos; for more than %2 s</source>
+        <translation>Ein anderes Fenster oder Programm hielt die Sperre &apos;%1&apos; länger als %2 s</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: it is a symbolic link, the lock is never taken through a link (remove it)</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: sie ist eine symbolische Verknüpfung, durch eine Verknüpfung wird nie gesperrt (entfernen Sie sie)</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: it belongs to another user (%2) and this user may neither read nor write it (%3). The owner of the folder may remove it.</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: sie gehört einem anderen Benutzer (%2), und dieser Benutzer darf sie weder lesen noch schreiben (%3). Der Eigentümer des Ordners kann sie entfernen.</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: %2</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: all %2 names of copies are taken</source>
+        <translation>&apos;%1&apos;: alle %2 Namen für Kopien sind vergeben</translation>
+    </message>
+    <message>
+        <source>Not put back: %1</source>
+        <translation>Nicht zurückgestellt: %1</translation>
+    </message>
+    <message>
+        <source>The user database could not be merged with the files (%1); this window&apos;s tables are as they were</source>
+        <translation>Die Benutzerdatenbank konnte nicht mit den Dateien zusammengeführt werden (%1); die Tabellen dieses Fensters sind unverändert</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be read completely and no copy of it could be made (%2), it is not replaced</source>
+        <translation>&apos;%1&apos; konnte nicht vollständig gelesen werden, und es konnte keine Kopie davon angelegt werden (%2); die Datei wird nicht ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>RM::ValueChecks</name>
     <message>
         <source>The zone temperature series &apos;%1&apos; has values at hour 0 (%2) and at hour 8760 (%3): the series repeats every year, so both stand for the same time. Remove the line of hour 0 or that of hour 8760, or give both the same value.</source>
