@@ -4645,6 +4645,10 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
         <source>The report does not fit on this page.</source>
         <translation>Der Bericht passt nicht auf diese Seite.</translation>
     </message>
+    <message>
+        <source>The PDF file is incomplete (disk full?)</source>
+        <translation>Die PDF-Datei ist unvollständig (Datenträger voll?)</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWidget</name>
