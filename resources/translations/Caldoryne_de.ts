@@ -2169,7 +2169,7 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     </message>
     <message>
         <source>user with id %1</source>
-        <translation>Benutzer mit der Kennung %1</translation>
+        <translation>dem Benutzer mit der Kennung %1</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@ namespace QtExt {
 QString ProgramFolder::refusal(const QString & dir, Links links) {
 	const QFileInfo info(dir);
 	if (links == RefuseLink && info.isSymLink())
-		return QCoreApplication::translate("QtExt::ProgramFolder", "'%1' is a symbolic link; no files are written through it").arg(dir);
+		return QCoreApplication::translate("QtExt::ProgramFolder",
+				"'%1' is a symbolic link; no files are written through it").arg(dir);
 	if (!info.exists())
 		return QString();
 	if (!info.isDir())
@@ -22,7 +23,8 @@ QString ProgramFolder::refusal(const QString & dir, Links links) {
 #ifdef Q_OS_UNIX
 	struct stat st;
 	if (::stat(QFile::encodeName(dir).constData(), &st) == 0 && st.st_uid != ::geteuid())
-		return QCoreApplication::translate("QtExt::ProgramFolder", "'%1' belongs to another user; no files are written into it").arg(dir);
+		return QCoreApplication::translate("QtExt::ProgramFolder",
+				"'%1' belongs to another user; no files are written into it").arg(dir);
 #endif
 	return QString();
 }

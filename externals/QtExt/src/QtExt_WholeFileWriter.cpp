@@ -566,7 +566,8 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 		if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
 			continue;
 		if (!keepEntry(name, st, QFile::encodeName(toKeep[i])))
-			return fail(i, QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' cannot be kept until the whole set is written (%2); no file was replaced")
+			return fail(i, QCoreApplication::translate("QtExt::WholeFileWriter",
+					"'%1' cannot be kept until the whole set is written (%2); no file was replaced")
 						.arg(target, SystemError::text(errno)));
 		kept[i] = toKeep[i];
 	}
@@ -793,11 +794,14 @@ QString makeMoves(const SetPlan & plan) {
 QString WholeFileWriter::KilledSets::doneText(std::size_t i) const {
 	const QString file = m_done.value(int(i));
 	switch (i < m_actions.size() ? m_actions[i] : Completed) {
-		case TakenBack:	return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' was given back its version from before the write that did not finish").arg(file);
-		case Removed:	return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' was removed: the write that made it did not finish and was taken back").arg(file);
+		case TakenBack:	return QCoreApplication::translate("QtExt::WholeFileWriter",
+				"'%1' was given back its version from before the write that did not finish").arg(file);
+		case Removed:	return QCoreApplication::translate("QtExt::WholeFileWriter",
+				"'%1' was removed: the write that made it did not finish and was taken back").arg(file);
 		case Completed:	break;
 	}
-	return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' was completed with what the write that did not finish had written whole").arg(file);
+	return QCoreApplication::translate("QtExt::WholeFileWriter",
+			"'%1' was completed with what the write that did not finish had written whole").arg(file);
 }
 
 
@@ -1125,14 +1129,16 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 			// no file can have a name too long: the rename that makes it tells so
 			if (errno == ENOENT || errno == ENAMETOOLONG)
 				return Missing;
-			why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			why = QCoreApplication::translate("QtExt::WholeFileWriter",
+					"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 			return Failed;
 		}
 		struct stat opened;
 		if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
 			release();
 			const std::string problem = BVX::input_file_problem(name.toStdString(), ~0ull);
-			why = problem.empty() ? QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
+			why = problem.empty() ? QCoreApplication::translate("QtExt::WholeFileWriter",
+					"'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
 			return Failed;
 		}
 		::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
@@ -1144,12 +1150,14 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 			if (err == EINTR)
 				continue;
 			if (err != EWOULDBLOCK) {
-				why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot lock '%1' against other programs writing it: %2").arg(fileName, systemText(err));
+				why = QCoreApplication::translate("QtExt::WholeFileWriter",
+						"Cannot lock '%1' against other programs writing it: %2").arg(fileName, systemText(err));
 				return Refused;
 			}
 			// tried for a short while only: a holder that never ends must not freeze the caller
 			if (waited.elapsed() >= waitMilliseconds) {
-				why = QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' is in use: another program holds its lock").arg(fileName);
+				why = QCoreApplication::translate("QtExt::WholeFileWriter",
+						"'%1' is in use: another program holds its lock").arg(fileName);
 				return Busy;
 			}
 			QThread::msleep(20);
@@ -1168,7 +1176,8 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString & why) const {
 	struct stat st;
 	if (::fstat(m_fd, &st) != 0) {
-		why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+		why = QCoreApplication::translate("QtExt::WholeFileWriter",
+				"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 		return false;
 	}
 	// the size is known: one byte more shows a file that grows while it is read
@@ -1180,7 +1189,8 @@ bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString
 		if (n < 0 && errno == EINTR)
 			continue;
 		if (n < 0) {
-			why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			why = QCoreApplication::translate("QtExt::WholeFileWriter",
+					"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 			return false;
 		}
 		if (n == 0)
@@ -1188,7 +1198,8 @@ bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString
 		done += n;
 	}
 	if (done != expected) {
-		why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot read '%1' for its backup: it changed while being read").arg(fileName);
+		why = QCoreApplication::translate("QtExt::WholeFileWriter",
+				"Cannot read '%1' for its backup: it changed while being read").arg(fileName);
 		return false;
 	}
 	content.resize(int(done));
@@ -1292,7 +1303,8 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 				WholeFileWriter bak(backup, SyncToDisk, ReplaceEntry);
 				bak.takePermissionsOf(fileName);
 				if (!(bak.open() && bak.write(old) && bak.finish())) {
-					why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot write backup file '%1': %2").arg(backup, bak.errorString());
+					why = QCoreApplication::translate("QtExt::WholeFileWriter",
+							"Cannot write backup file '%1': %2").arg(backup, bak.errorString());
 					return Failed;
 				}
 				// the older backup goes only once the project is in place
@@ -1300,12 +1312,14 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 				QStringList lost;
 				if (commitSet({ &bak, &project }, failed, lost))
 					return Replaced;
-				why = failed == 0 ? QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot write backup file '%1': %2").arg(backup, bak.errorString())
+				why = failed == 0 ? QCoreApplication::translate("QtExt::WholeFileWriter",
+						"Cannot write backup file '%1': %2").arg(backup, bak.errorString())
 								  : project.errorString();
 				if (lost.isEmpty())
 					return Failed;
 				// the backup holds the file's content now: the box must not say it was left
-				why += QCoreApplication::translate("QtExt::WholeFileWriter", "; the backup '%1' now holds the content the file had, its earlier version was not put back: %2")
+				why += QCoreApplication::translate("QtExt::WholeFileWriter",
+						"; the backup '%1' now holds the content the file had, its earlier version was not put back: %2")
 						.arg(backup, lost.join(", "));
 				return NotPutBack;
 			}
