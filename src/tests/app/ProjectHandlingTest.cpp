@@ -1035,6 +1035,7 @@ TEST_F(ProjectHandlingTest, WhyASaveFailsIsToldInTheProgramsLanguage) {
 	}
 }
 
+
 TEST(RunDialogTest, OneYearEachTimeAutomaticSavingStoredOnAcceptOnly) {
 	GuiTest::clearSettings();
 	QSettings("BVX", "Caldoryne 3.2").setValue("OutputAutomaticSave", true);
