@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +27,7 @@
 
 #include <QtExt_FileStamp.h>
 #include <QtExt_FileOwner.h>
+#include <QtExt_SystemError.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include "RM_Database.h"
@@ -88,8 +90,9 @@ public:
 				continue;
 			if (err != EWOULDBLOCK) {
 				m_state = Refused;
-				m_error = QString("Cannot lock '%1' against other windows writing the user database at the same "
-								  "time: %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+				m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+						"Cannot lock '%1' against other windows writing the user database at the same "
+						"time: %2").arg(path, QtExt::SystemError::text(err));
 				return;
 			}
 			const qint64 ms = waited.elapsed();
@@ -101,7 +104,8 @@ public:
 			if (observer) {
 				m_told = true;
 				if (!observer(path, int(ms), waitMs)) {
-					m_error = QString("The wait for the lock '%1', held by another window or program, was cancelled")
+					m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+							"The wait for the lock '%1', held by another window or program, was cancelled")
 							  .arg(path);
 					m_waitEnd = UserDatabaseFiles::Outcome::LockWaitCancelled;
 					break;
@@ -144,7 +148,8 @@ public:
 
 private:
 	static QString timeoutText(const QString & path, int waitMs) {
-		return QString("Another window or program held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
+		return QCoreApplication::translate("RM::UserDatabaseFiles",
+				"Another window or program held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
 	}
 
 #ifdef Q_OS_UNIX
@@ -168,18 +173,21 @@ private:
 		struct stat st;
 		if (err == ELOOP) {
 			m_state = Failed;
-			m_error = QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
-							  "link (remove it)").arg(path);
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
+					"link (remove it)").arg(path);
 		}
 		else if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &st) == 0 && st.st_uid != ::geteuid()) {
 			const struct passwd * owner = ::getpwuid(st.st_uid);
-			m_error = QString("Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
-							  "read nor write it (%3). The owner of the folder may remove it.")
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
+					"read nor write it (%3). The owner of the folder may remove it.")
 					  .arg(path, owner != nullptr ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid),
-						   QString::fromLocal8Bit(std::strerror(err)));
+						   QtExt::SystemError::text(err));
 		}
 		else
-			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': %2").arg(path, QtExt::SystemError::text(err));
 		return false;
 	}
 #endif
@@ -346,7 +354,8 @@ QString writeNewCopy(const QString & fileName, const QByteArray & bytes, QString
 		return QString();
 #endif
 	}
-	reason = QString("'%1': all %2 names of copies are taken").arg(fileName).arg(MAX_COPIES);
+	reason = QCoreApplication::translate("RM::UserDatabaseFiles",
+			"'%1': all %2 names of copies are taken").arg(fileName).arg(MAX_COPIES);
 	return QString();
 }
 
@@ -1345,7 +1354,7 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 	out.m_ok = false;
 	out.m_reason = failures.join("\n");
 	for (const QString & l : lost)
-		out.m_reason += "\n" + QString("Not put back: %1").arg(l);
+		out.m_reason += "\n" + QCoreApplication::translate("RM::UserDatabaseFiles", "Not put back: %1").arg(l);
 	out.m_notPutBack = !lost.isEmpty();
 	return false;
 }
@@ -1743,8 +1752,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 		// a fault of the merge itself: the tables and what they record change only once all is worked out
 		Outcome out;
 		out.m_ok = false;
-		out.m_reason = QString("The user database could not be merged with the files (%1); this window's tables "
-							   "are as they were").arg(QString::fromLocal8Bit(ex.what()));
+		out.m_reason = QCoreApplication::translate("RM::UserDatabaseFiles",
+				"The user database could not be merged with the files (%1); this window's tables "
+				"are as they were").arg(QString::fromLocal8Bit(ex.what()));
 		BVX::BVX_Message(out.m_reason.toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
 		return out;
 	}
@@ -1761,7 +1771,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		BVX::BVX_Message(BVX::FormatText("Cannot create user database directory '%1'.").arg(dir.toStdString()),
 						 BVX::MSG_ERROR, FUNC_ID, 1);
 		out.m_ok = false;
-		out.m_reason = QString("Cannot create directory '%1'.").arg(dir);
+		out.m_reason = QCoreApplication::translate("RM::UserDatabaseFiles", "Cannot create directory '%1'.").arg(dir);
 		return out;
 	}
 	std::unique_ptr<FolderLock> lock;
@@ -1843,8 +1853,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	QStringList noCopy;
 	for (int i = 0; i < out.m_damagedFiles.size(); ++i)
 		if (out.m_copiesOfDamaged.value(i).isEmpty())
-			noCopy.append(QString("'%1' could not be read completely and no copy of it could be made (%2), "
-								  "it is not replaced").arg(out.m_damagedFiles[i], out.m_copyFailures.value(i)));
+			noCopy.append(QCoreApplication::translate("RM::UserDatabaseFiles",
+					"'%1' could not be read completely and no copy of it could be made (%2), "
+					"it is not replaced").arg(out.m_damagedFiles[i], out.m_copyFailures.value(i)));
 	if (mode == Write && !noCopy.isEmpty()) {
 		out.m_ok = false;
 		out.m_reason = noCopy.join("\n");
