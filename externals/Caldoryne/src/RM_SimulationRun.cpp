@@ -145,8 +145,10 @@ void SimulationRun::prepare(const QString & runDirectory) {
 		QStringList shown = foreign.mid(0, 5);
 		for (QString & name : shown)
 			name = "    " + name;
-		if (foreign.size() > 5)
-			shown << "    " + QCoreApplication::translate("RM::SimulationRun", "and %n more", nullptr, foreign.size() - 5);
+		// lupdate finds a plural only where its count is a plain name
+		const int more = foreign.size() - 5;
+		if (more > 0)
+			shown << "    " + QCoreApplication::translate("RM::SimulationRun", "and %n more", nullptr, more);
 		throw BVX::Exception(QCoreApplication::translate("RM::SimulationRun",
 			"The folder '%1', into which a run of this project writes its log and results, holds files that "
 			"no run wrote:\n%2\nThe run writes nothing there. Move these files or the folder elsewhere, or save "
