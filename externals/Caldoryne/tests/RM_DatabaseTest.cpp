@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <thread>
@@ -2351,15 +2352,18 @@ namespace {
 
 /*! Seeded sequences of several windows on one user folder, in one process: windows start, add, change and
 	remove materials and construction types, Load and close at random, and the folder is restored from
-	a copy, or a file removed or emptied by hand, between them. After every close the files are checked:
-	no two construction types share a name, and every construction type is built of the material it was
-	made of. Each material keeps the density it was made with (its identity: the sequences change only its
-	conductivity), each construction type its thickness; a construction type records the density of its
-	material when made. */
+	a copy, or a file removed or emptied by hand, between them. With projects, a window saves its
+	construction types and their materials as a project ("p.rmxml"), and Loads bring the last one in.
+	After every close the files are checked: no two construction types and no two materials share a name,
+	no material is there twice in every value equal (a project's copy of one held), and every construction
+	type is built of the material it was made of. Each material keeps the density it was made with (its
+	identity: the sequences change only its conductivity, each time to a value not given before), each
+	construction type its thickness; a construction type records the density of its material when made. */
 class WindowSequence {
 public:
-	WindowSequence(const QString & builtin, const QString & user, unsigned int seed, bool handEdits) :
-		m_builtin(builtin), m_user(user), m_rng(seed), m_handEdits(handEdits)
+	WindowSequence(const QString & builtin, const QString & user, unsigned int seed, bool handEdits,
+				   bool projects = false) :
+		m_builtin(builtin), m_user(user), m_rng(seed), m_handEdits(handEdits), m_projects(projects)
 	{}
 
 	/*! Plays the steps; the faults found after the closes, empty where none. */
@@ -2378,8 +2382,10 @@ public:
 				removeMaterial(window());
 			else if (what < 68)
 				removeConstruction(window());
+			else if (m_projects && what < 71)
+				saveProject(window());
 			else if (what < 78)
-				RM::UserDatabaseFiles(window()).refresh();
+				load(window());
 			else if (what < 94)
 				close(step);
 			else if (m_handEdits)
@@ -2446,7 +2452,7 @@ private:
 	void changeMaterial(RM::Database & db) {
 		for (auto & m : db.m_materials)
 			if (!m.second.m_builtin && next(3) == 0) {
-				m.second.m_lambda = 0.5 + 0.1 * next(10);
+				m.second.m_lambda = 0.5 + 0.001 * ++m_made;
 				db.setModified(true);
 				return;
 			}
@@ -2472,6 +2478,29 @@ private:
 				db.removeConstructionType(c.first);
 				return;
 			}
+	}
+
+	/*! The window's construction types and the materials they name, under the window's ids. */
+	void saveProject(const RM::Database & db) {
+		m_project = RM::EmbeddedDatabase();
+		std::set<unsigned int> materials;
+		for (const auto & c : db.m_constructions)
+			if (!c.second.m_builtin) {
+				m_project.m_constructionTypes.push_back(c.second);
+				materials.insert(c.second.m_materialIds.begin(), c.second.m_materialIds.end());
+			}
+		for (unsigned int id : materials)
+			if (db.material(id) != nullptr)
+				m_project.m_materials.push_back(*db.material(id));
+	}
+
+	/*! As the window's Load: the files' changes taken in, then the project's items. */
+	void load(RM::Database & db) {
+		if (!RM::UserDatabaseFiles(db).refresh().m_ok || m_project.empty())
+			return;
+		RM::EmbeddedDatabase project = m_project;
+		std::vector<RM::RoomConstruction> surfaces;
+		project.merge(db, surfaces, "p.rmxml");
 	}
 
 	void close(int step) {
@@ -2521,6 +2550,16 @@ private:
 		for (const auto & c : files.m_constructions)
 			constructionNames.insert(c.second.name());
 		names("construction types", constructionNames);
+		std::multiset<QString> materialNames;
+		for (const auto & m : files.m_materials)
+			if (!m.second.m_builtin)
+				materialNames.insert(m.second.name());
+		names("materials", materialNames);
+		for (const auto & a : files.m_materials)
+			for (const auto & b : files.m_materials)
+				if (a.first < b.first && !a.second.m_builtin && !b.second.m_builtin && RM::sameItem(a.second, b.second))
+					m_faults.append(QString("step %1: material '%2' (#%3) twice, as '%4' (#%5)").arg(step)
+									.arg(a.second.name()).arg(a.first).arg(b.second.name()).arg(b.first));
 		for (const auto & c : files.m_constructions) {
 			const auto made = m_builtOf.find(thicknessKey(c.second.m_d.at(0)));
 			const RM::Material * m = files.material(c.second.m_materialIds.at(0));
@@ -2538,6 +2577,8 @@ private:
 	QString										m_user;
 	std::mt19937								m_rng;
 	bool										m_handEdits;
+	bool										m_projects;
+	RM::EmbeddedDatabase						m_project;
 	std::vector<std::unique_ptr<RM::Database>>	m_windows;
 	int											m_made = 0;
 	/*! Thickness of a construction type -> density of the material it was made of. */
@@ -2549,17 +2590,25 @@ private:
 } // namespace
 
 
-/*! Many windows on one folder in seeded sequences, without and with hand edits: after every close no two
-	construction types share a name and every construction type is built of the material it was made of. */
+/*! Many windows on one folder in seeded sequences, without and with hand edits, without and with a project
+	Loaded: after every close no two construction types or materials share a name, no material is there
+	twice, and every construction type is built of the material it was made of. */
 TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
-	for (bool handEdits : { false, true })
-		for (unsigned int seed = 1; seed <= 20; ++seed) {
-			QDir(m_user).removeRecursively();
-			QDir().mkpath(m_user);
-			const QStringList faults = WindowSequence(m_builtin, m_user, seed, handEdits).play(60);
-			EXPECT_TRUE(faults.isEmpty()) << "seed " << seed << (handEdits ? " with hand edits" : "") << ": "
-										  << faults.join("; ").toStdString();
-		}
+	// beyond the first 20, seeds that found a fault once (of projects: a copy Loaded twice, a copy kept once
+	// by another window that a layer here still names)
+	std::vector<unsigned int> seeds(20);
+	std::iota(seeds.begin(), seeds.end(), 1u);
+	seeds.insert(seeds.end(), { 160, 233, 882, 940 });
+	for (bool projects : { false, true })
+		for (bool handEdits : { false, true })
+			for (unsigned int seed : seeds) {
+				QDir(m_user).removeRecursively();
+				QDir().mkpath(m_user);
+				const QStringList faults = WindowSequence(m_builtin, m_user, seed, handEdits, projects).play(60);
+				EXPECT_TRUE(faults.isEmpty()) << "seed " << seed << (handEdits ? " with hand edits" : "")
+											  << (projects ? " with projects" : "") << ": "
+											  << faults.join("; ").toStdString();
+			}
 }
 
 
