@@ -2612,6 +2612,100 @@ TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructions
 }
 
 
+/*! This window removed "Stone" and added a new "Stone" (another material); the other window changed the
+	old one and closed: a removal yields to a change, so the old one comes back beside the new one. The
+	close (or a Load, then the close) tells this window's new one apart as "Stone (2)", told, also where the
+	Load brought the old one into this window first; the same for construction types. Two the user named
+	alike in one window, seeing both, stay. */
+TEST_F(UserDatabaseFilesTest, anEntryAnotherWindowKeptBesideANewOneOfItsNameIsToldApart) {
+	struct Case {
+		const char *	m_name;
+		bool			m_constructions;
+		bool			m_viaLoad;
+	};
+	const Case cases[] = {
+		{ "material, close", false, false }, { "material, Load then close", false, true },
+		{ "construction type, close", true, false }, { "construction type, Load then close", true, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int base = addMaterial(m_other, "Base", 500);
+		const unsigned int old = c.m_constructions ? addWall(m_other, "Stone", base) : addMaterial(m_other, "Stone", 700);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		if (c.m_constructions) {
+			m_db.removeConstructionType(old);
+			addWall(m_db, "Stone", base);
+			m_other.constructionType(old)->m_d = { 0.2 };
+		}
+		else {
+			m_db.removeMaterial(old);
+			addMaterial(m_db, "Stone", 900);
+			m_other.material(old)->m_lambda = 2;
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		if (c.m_viaLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+		ASSERT_TRUE(closed.m_ok);
+		EXPECT_EQ(closed.m_setAside, QStringList{ "Stone (2)" });
+		const RM::Database files = fresh();
+		const std::multiset<QString> names = c.m_constructions ? constructionNames(files) : userMaterialNames(files);
+		EXPECT_EQ(names.count("Stone"), 1u);
+		EXPECT_EQ(names.count("Stone (2)"), 1u);
+		// the one the files held under the name keeps it
+		const RM::AbstractDatabaseItem * kept = c.m_constructions
+			? static_cast<const RM::AbstractDatabaseItem *>(files.constructionType(old)) : files.material(old);
+		ASSERT_NE(kept, nullptr);
+		EXPECT_EQ(kept->name(), QString("Stone"));
+	}
+	// seen in the window when named: the user's own doing
+	startOnAnEmptyFolder(m_db, m_other);
+	addMaterial(m_other, "Stone", 700);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	addMaterial(m_db, "Stone", 900);
+	const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_TRUE(closed.m_setAside.isEmpty()) << closed.m_setAside.join(", ").toStdString();
+	EXPECT_EQ(userMaterialNames(fresh()), (std::multiset<QString>{ "Stone", "Stone" }));
+}
+
+
+/*! A window Loads a project, changes the copy the Load named after it, and Loads the project again: the
+	second copy of the material and the one of the construction type built of it come under names no item
+	has ("... (p.rmxml) (2)"), named among the copies, and the close writes each name once. */
+TEST_F(UserDatabaseFilesTest, aProjectLoadedAgainAfterItsCopyChangedBringsCopiesOfOtherNames) {
+	RM::UserDatabaseFiles(m_db).read();
+	const unsigned int stone = addMaterial(m_db, "Stone", 700);
+	const unsigned int wall = addWall(m_db, "Wall", stone);
+	RM::EmbeddedDatabase project;
+	project.m_materials = { *m_db.material(stone) };
+	project.m_constructionTypes = { *m_db.constructionType(wall) };
+	m_db.material(stone)->m_lambda = 2;
+	std::vector<RM::RoomConstruction> surfaces(1);
+	surfaces[0].m_constructionId = wall;
+	RM::EmbeddedDatabase first = project;
+	EXPECT_EQ(first.merge(m_db, surfaces, "p.rmxml"), (QStringList{ "Stone (p.rmxml)", "Wall (p.rmxml)" }));
+	for (auto & m : m_db.m_materials)
+		if (m.second.name() == "Stone (p.rmxml)")
+			m.second.m_lambda = 3;
+	RM::EmbeddedDatabase second = project;
+	surfaces[0].m_constructionId = wall;
+	EXPECT_EQ(second.merge(m_db, surfaces, "p.rmxml"), (QStringList{ "Stone (p.rmxml) (2)", "Wall (p.rmxml) (2)" }));
+	ASSERT_NE(m_db.constructionType(surfaces[0].m_constructionId), nullptr);
+	EXPECT_EQ(m_db.constructionType(surfaces[0].m_constructionId)->name(), QString("Wall (p.rmxml) (2)"));
+	// a third Load finds its copies
+	RM::EmbeddedDatabase third = project;
+	EXPECT_EQ(third.merge(m_db, surfaces, "p.rmxml"), QStringList());
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::Database files = fresh();
+	EXPECT_EQ(userMaterialNames(files), (std::multiset<QString>{ "Stone", "Stone (p.rmxml)", "Stone (p.rmxml) (2)" }));
+	EXPECT_EQ(constructionNames(files), (std::multiset<QString>{ "Wall", "Wall (p.rmxml)", "Wall (p.rmxml) (2)" }));
+}
+
+
 /*! The check of the sequences finds a fault: with the planted one of the tools (a new entry takes the
 	lowest free id, one a removal freed included), a construction type ends built of another material. */
 TEST_F(UserDatabaseFilesTest, windowSequencesFindAPlantedIdReuse) {
