@@ -591,11 +591,12 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 	entries of one name, those the files hold under it keep it (else the one of the lowest id), each
 	other one this window brings in is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
 	named. Entries the user named alike in this window (ours, against what it read, synced) stay, unless
-	a Load brought one of them in beside an own one (metAtLoad). */
+	a Load brought one of them in beside an own one (metAtLoad). With keepEqual (materials), one equal in
+	every value to an entry kept under the name stays as it is. */
 template <typename T>
 void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 					  const std::map<unsigned int, QByteArray> & synced, const std::set<QString> & metAtLoad,
-					  QStringList & setAside)
+					  bool keepEqual, QStringList & setAside)
 {
 	std::map<QString, std::vector<unsigned int>> byName;
 	for (const auto & e : res.m_items)
@@ -632,9 +633,10 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 			if (keepers.count(id) != 0 || res.m_ours.count(id) == 0)
 				continue;
 			T & item = res.m_items.at(id);
-			// one equal in every value to an entry kept under the name leaves nothing to guess (the
-			// editors' new items); a name told apart would make it a copy another window keeps once
-			if (std::any_of(keepers.begin(), keepers.end(), [&res, &item](unsigned int k) { return res.m_items.at(k) == item; }))
+			// a material equal in every value to one kept under the name leaves nothing to guess (the
+			// editor's new items); a name told apart would make it a copy another window keeps once (M5)
+			if (keepEqual && std::any_of(keepers.begin(), keepers.end(),
+										 [&res, &item](unsigned int k) { return res.m_items.at(k) == item; }))
 				continue;
 			std::map<unsigned int, T> others = res.m_items;
 			others.erase(id);
@@ -1939,13 +1941,13 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	const std::set<QString> * met = m_db.m_namesMetAtLoad;
 	if (mode == Write) {
 		nameEntriesApart(materials, m_db.m_materials, syncedNow[Database::T_Materials], met[Database::T_Materials],
-						 out.m_setAside);
+						 true, out.m_setAside);
 		nameEntriesApart(constructions, m_db.m_constructions, syncedNow[Database::T_Constructions],
-						 met[Database::T_Constructions], out.m_setAside);
+						 met[Database::T_Constructions], false, out.m_setAside);
 		nameEntriesApart(windows, m_db.m_windows, syncedNow[Database::T_Windows], met[Database::T_Windows],
-						 out.m_setAside);
+						 false, out.m_setAside);
 		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, syncedNow[Database::T_ShadingTypes],
-						 met[Database::T_ShadingTypes], out.m_setAside);
+						 met[Database::T_ShadingTypes], false, out.m_setAside);
 	}
 	// the files record every id given: those of the entries written, of the ids this window's counters passed
 	const unsigned int idsGiven[Database::NUM_T] = {
