@@ -852,7 +852,8 @@ void nameOwnNewDistinct(MergedTable<T> & res, const std::map<unsigned int, T> & 
 	was damaged since this window read it whole (or is now), the file's lack of such an entry is no
 	proof of its removal, nor another entry at its id (a copy made since lacks it) proof of its change:
 	a window started on the damaged file may have left it out and given its id anew. Such an entry
-	counts as added here, as it would after a Load. */
+	counts as added here, as it would after a Load; so does one changed here where the file holds
+	another entry at its id than this window read. */
 template <typename T>
 std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const std::map<unsigned int, T> & ours,
 											 const std::map<unsigned int, QByteArray> & synced)
@@ -860,9 +861,16 @@ std::map<unsigned int, QByteArray> seenThere(const MergedTable<T> & res, const s
 	std::map<unsigned int, QByteArray> seen = synced;
 	for (const auto & e : ours) {
 		const std::map<unsigned int, QByteArray>::const_iterator s = synced.find(e.first);
-		if (e.second.m_builtin || s == synced.end() || s->second != itemBytes(e.second))
+		if (e.second.m_builtin || s == synced.end())
 			continue;
 		const typename std::map<unsigned int, T>::const_iterator inFile = res.m_inFile.find(e.first);
+		// changed here: the file's entry at its id may be another one, given the id anew by a window that
+		// never saw this one, whose construction types name it there (rows G1 to G3, H4)
+		if (s->second != itemBytes(e.second)) {
+			if (inFile != res.m_inFile.end() && itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first))
+				seen.erase(e.first);
+			continue;
+		}
 		const bool unseen = inFile == res.m_inFile.end() ? res.absenceMayBeDamage()
 							: itemBytes(inFile->second) != s->second && res.mayBeGivenAnew(e.first);
 		// rows H2 to H4

@@ -2595,10 +2595,18 @@ private:
 	twice, and every construction type is built of the material it was made of. */
 TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
 	// beyond the first 20, seeds that found a fault once (of projects: a copy Loaded twice, a copy kept once
-	// by another window that a layer here still names)
+	// by another window that a layer here still names; of hand edits: a material changed under a replaced file)
 	std::vector<unsigned int> seeds(20);
 	std::iota(seeds.begin(), seeds.end(), 1u);
-	seeds.insert(seeds.end(), { 160, 233, 882, 940 });
+	seeds.insert(seeds.end(), { 160, 233, 351, 882, 940 });
+	// CALDORYNE_SEQUENCE_SEEDS="351" or "1000-2999,17" plays those seeds instead: a sweep by hand
+	const QString chosen = QString::fromLocal8Bit(qgetenv("CALDORYNE_SEQUENCE_SEEDS"));
+	if (!chosen.isEmpty()) {
+		seeds.clear();
+		for (const QString & part : chosen.split(',', Qt::SkipEmptyParts))
+			for (unsigned int s = part.section('-', 0, 0).toUInt(), last = part.section('-', -1).toUInt(); s <= last; ++s)
+				seeds.push_back(s);
+	}
 	for (bool projects : { false, true })
 		for (bool handEdits : { false, true })
 			for (unsigned int seed : seeds) {
@@ -2609,6 +2617,58 @@ TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructions
 											  << (projects ? " with projects" : "") << ": "
 											  << faults.join("; ").toStdString();
 			}
+}
+
+
+/*! The shortest sequence of the seeded ones that found a material rebuilt (seed 351): "M" written, a
+	window that read it open; the materials file emptied, removed or restored by hand from a copy made
+	before "M"; a window started on it gives M's id to "N" and closes; a third builds "Wall" of "N". The
+	first window changes "M" and closes, then the third: "Wall" is still built of "N", and "M" is kept
+	with its change under an id of its own (at N's, the third window's close would take it for N). */
+TEST_F(UserDatabaseFilesTest, aMaterialChangedUnderAReplacedFileLeavesItsIdToTheOneGivenThere) {
+	enum Edit { Emptied, Removed, Restored };
+	for (Edit edit : { Emptied, Removed, Restored }) {
+		SCOPED_TRACE(edit == Emptied ? "emptied" : edit == Removed ? "removed" : "restored");
+		RM::Database first;
+		startOnAnEmptyFolder(first, m_other);
+		QByteArray weekOld;
+		if (edit == Restored) {
+			addMaterial(first, "Kept", 700);
+			ASSERT_TRUE(RM::UserDatabaseFiles(first).write().m_ok);
+			weekOld = readBytes(materialsFile());
+		}
+		const unsigned int m = addMaterial(first, "M", 500);
+		ASSERT_TRUE(RM::UserDatabaseFiles(first).write().m_ok);
+		if (edit == Emptied)
+			writeBytes(materialsFile(), QByteArray());
+		else if (edit == Removed)
+			ASSERT_TRUE(QFile::remove(materialsFile()));
+		else
+			writeBytes(materialsFile(), weekOld);
+		RM::Database late;
+		startAThird(late);
+		ASSERT_EQ(addMaterial(late, "N", 900), m);
+		ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+		RM::Database third;
+		startAThird(third);
+		addWall(third, "Wall", m);
+		first.material(m)->m_lambda = 2;
+		first.setModified(true);
+		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(first).write();
+		ASSERT_TRUE(closed.m_ok);
+		EXPECT_EQ(closed.m_replacedFiles, QStringList{ materialsFile() });
+		ASSERT_TRUE(RM::UserDatabaseFiles(third).write().m_ok);
+		const RM::Database files = fresh();
+		EXPECT_EQ(firstLayerMaterials(files), (std::map<QString, QString>{ { "Wall", "N" } }));
+		ASSERT_NE(files.material(m), nullptr);
+		EXPECT_EQ(files.material(m)->m_rho, 900);
+		std::map<QString, double> lambdas;
+		for (const auto & e : files.m_materials)
+			if (!e.second.m_builtin)
+				lambdas[e.second.name()] = e.second.m_lambda;
+		EXPECT_EQ(lambdas.at("M"), 2);
+		EXPECT_EQ(lambdas.count("N"), 1u);
+	}
 }
 
 
@@ -3174,6 +3234,11 @@ std::vector<MergeRow> mergeRows() {
 		   { "E=1", "New=2" }, {} });
 	rows.push_back({ "H4", K::Material, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 					 { "E=2", "E (2)=1" }, { "E (2)" } });
+	// E changed here counts as added here too: the other's entry keeps the id its construction types name
+	rows.push_back({ "H4", K::Material, true, changes(3), adds("New", 2), false, D::EmptiedBeforeTheirStart,
+					 { "E=3", "New=2" }, {}, { { "E", I::Fresh }, { "New", I::Theirs } } });
+	others({ "H4", K::Material, true, changes(3), adds("New", 2), false, D::EmptiedBeforeTheirStart,
+			 { "E=3", "New=2" }, {}, { { "E", I::E }, { "New", I::Fresh } } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
 	// the file replaced under this window, the other window started on it and gave E's id anew: E keeps
@@ -3183,6 +3248,10 @@ std::vector<MergeRow> mergeRows() {
 					 { "Kept=7", "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
 	others({ "G1", K::Material, true, USES, adds("N", 2), false, D::RestoredBeforeTheirStart,
 			 { "Kept=7", "E=1", "N=2" }, {}, { { "E", I::E }, { "N", I::Fresh } } });
+	rows.push_back({ "G1", K::Material, true, changes(3), adds("N", 2), false, D::RestoredBeforeTheirStart,
+					 { "Kept=7", "E=3", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
+	others({ "G1", K::Material, true, changes(3), adds("N", 2), false, D::RestoredBeforeTheirStart,
+			 { "Kept=7", "E=3", "N=2" }, {}, { { "E", I::E }, { "N", I::Fresh } } });
 	rows.push_back({ "G2", K::Material, true, USES, adds("N", 2), false, D::CopiedOverBeforeTheirStart,
 					 { "Stone=3", "E=1", "N=2" }, {}, { { "E", I::Fresh }, { "N", I::Theirs } } });
 	others({ "G2", K::Material, true, USES, adds("N", 2), false, D::CopiedOverBeforeTheirStart,
