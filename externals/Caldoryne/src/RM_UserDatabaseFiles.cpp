@@ -2063,13 +2063,15 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		m_db.m_namesMetAtLoad[t].swap(namesMet[t]);
 		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		// a file removed keeps the stamp of the one read: the close writes it again
-		if (!removed[t]) {
+		if (!removed[t])
 			m_db.m_stamps[t] = QtExt::FileStamp::of(files[t]);
+		// a damaged file's records (none where it was emptied) are not what this window read whole: a
+		// file another window writes whole from it still lacks the write this window knows
+		if (complete[t]) {
 			m_db.m_lastWrite[t] = roots[t].newestWrite();
 			m_db.m_recordSeen[t] = recordNow[t];
-		}
-		if (complete[t])
 			m_db.m_copiesSeen[t] = copiesOfTable(dir, Database::Table(t));
+		}
 	}
 	return out;
 }

@@ -2595,10 +2595,11 @@ private:
 	twice, and every construction type is built of the material it was made of. */
 TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
 	// beyond the first 20, seeds that found a fault once (of projects: a copy Loaded twice, a copy kept once
-	// by another window that a layer here still names; of hand edits: a material changed under a replaced file)
+	// by another window that a layer here still names; of hand edits: a material changed under a replaced file,
+	// a Load of an emptied file)
 	std::vector<unsigned int> seeds(20);
 	std::iota(seeds.begin(), seeds.end(), 1u);
-	seeds.insert(seeds.end(), { 160, 233, 351, 882, 940 });
+	seeds.insert(seeds.end(), { 160, 233, 351, 882, 940, 2474 });
 	// CALDORYNE_SEQUENCE_SEEDS="351" or "1000-2999,17" plays those seeds instead: a sweep by hand
 	const QString chosen = QString::fromLocal8Bit(qgetenv("CALDORYNE_SEQUENCE_SEEDS"));
 	if (!chosen.isEmpty()) {
@@ -2669,6 +2670,33 @@ TEST_F(UserDatabaseFilesTest, aMaterialChangedUnderAReplacedFileLeavesItsIdToThe
 		EXPECT_EQ(lambdas.at("M"), 2);
 		EXPECT_EQ(lambdas.count("N"), 1u);
 	}
+}
+
+
+/*! A window read "A" and "B" whole and built "Wall" of "A"; the materials file emptied by hand (a copy of
+	an emptied file kept from before is named again), the window Loads it, another window starts on it,
+	gives A's id to "N" and closes. The close of the first tells the file replaced and keeps what it read
+	whole: "A" and "B" stay, "Wall" is built of "A". */
+TEST_F(UserDatabaseFilesTest, aLoadOfAnEmptiedFileKeepsTheWriteTheWindowRead) {
+	startOnAnEmptyFolder(m_db, m_other);
+	writeBytes(materialsFile() + ".bak", QByteArray());
+	const unsigned int a = addMaterial(m_other, "A", 500);
+	addMaterial(m_other, "B", 600);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	addWall(m_db, "Wall", a);
+	writeBytes(materialsFile(), QByteArray());
+	ASSERT_EQ(RM::UserDatabaseFiles(m_db).refresh().m_damagedFiles, QStringList{ materialsFile() });
+	RM::Database late;
+	startAThird(late);
+	ASSERT_EQ(addMaterial(late, "N", 900), a);
+	ASSERT_TRUE(RM::UserDatabaseFiles(late).write().m_ok);
+	const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+	ASSERT_TRUE(closed.m_ok);
+	EXPECT_EQ(closed.m_replacedFiles, QStringList{ materialsFile() });
+	const RM::Database files = fresh();
+	EXPECT_EQ(firstLayerMaterials(files), (std::map<QString, QString>{ { "Wall", "A" } }));
+	EXPECT_EQ(userMaterialNames(files), (std::multiset<QString>{ "A", "B", "N" }));
 }
 
 
