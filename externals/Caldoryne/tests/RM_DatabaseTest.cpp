@@ -25,6 +25,7 @@
 #include <RM_EmbeddedDatabase.h>
 #include <RM_RoomConstruction.h>
 #include <RM_UserDatabaseFiles.h>
+#include <RM_XMLHelpers.h>
 
 #include "QtExt_HostileSetRecords.h"
 #include "RM_TestSupport.h"
@@ -2604,9 +2605,14 @@ TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructions
 	const QString chosen = QString::fromLocal8Bit(qgetenv("CALDORYNE_SEQUENCE_SEEDS"));
 	if (!chosen.isEmpty()) {
 		seeds.clear();
-		for (const QString & part : chosen.split(',', Qt::SkipEmptyParts))
-			for (unsigned int s = part.section('-', 0, 0).toUInt(), last = part.section('-', -1).toUInt(); s <= last; ++s)
-				seeds.push_back(s);
+		for (const QString & part : chosen.split(',', Qt::SkipEmptyParts)) {
+			long long first = 0;
+			long long last = 0;
+			ASSERT_TRUE(RM::parseWholeNumber(part.section('-', 0, 0), first) && RM::parseWholeNumber(part.section('-', -1), last)
+						&& first > 0 && last < 0xFFFFFFFFll) << part.toStdString();
+			for (long long s = first; s <= last; ++s)
+				seeds.push_back(static_cast<unsigned int>(s));
+		}
 	}
 	for (bool projects : { false, true })
 		for (bool handEdits : { false, true })
