@@ -1689,6 +1689,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	// a materials file replaced alone: the layers name by id another material than they were built of
 	const std::map<unsigned int, QString> builtOf =
 			rootRecordsOf(dir + "/" + Database::fileName(Database::T_Constructions)).m_layerMaterials;
+	m_db.m_layerMaterialsSeen = builtOf;
 	for (const auto & c : m_db.m_constructions)
 		for (unsigned int matId : c.second.m_materialIds) {
 			const auto was = builtOf.find(matId);
@@ -1913,8 +1914,13 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
 	};
 	// each file written records its write; one whose content stays records none
-	const QString layerMaterials = layerMaterialsText(materialsOfLayers(constructions.m_items, materials.m_items,
-																	   roots[Database::T_Constructions].m_layerMaterials));
+	// the file's record first; what this window read stays for a material no file holds (a hand edit
+	// may have taken the record from the file)
+	std::map<unsigned int, QString> recorded = roots[Database::T_Constructions].m_layerMaterials;
+	recorded.insert(m_db.m_layerMaterialsSeen.begin(), m_db.m_layerMaterialsSeen.end());
+	const std::map<unsigned int, QString> layersBuiltOf = materialsOfLayers(constructions.m_items, materials.m_items,
+																			recorded);
+	const QString layerMaterials = layerMaterialsText(layersBuiltOf);
 	const QString writes[Database::NUM_T] = {
 		writesToRecord("Material", materials.m_items, roots[Database::T_Materials],
 					   idsGiven[Database::T_Materials]),
@@ -1952,6 +1958,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	out.m_tablesChanged = changed;
 	if (changed)
 		m_db.m_modified = true;
+	m_db.m_layerMaterialsSeen = layersBuiltOf;
 	std::copy(counters, counters + Database::NUM_T, m_db.m_highestUserId);
 	m_db.m_highestUserId[Database::T_Materials] = highestUserId(m_db.m_materials, counters[Database::T_Materials]);
 	m_db.m_highestUserId[Database::T_Constructions] = highestUserId(m_db.m_constructions, counters[Database::T_Constructions]);

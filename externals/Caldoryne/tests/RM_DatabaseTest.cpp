@@ -2272,19 +2272,24 @@ TEST_F(UserDatabaseFilesTest, aMaterialUnderAnIdAnotherWindowGaveAndRemovedMoves
 	types name their materials by ids that mean the colleague's materials there. The next start tells each
 	such construction type, naming the material it was built of and the one the file holds now, and
 	rebuilds none; files written before the construction types file recorded its materials start as
-	before, and a material renamed in a window is no other material. */
+	before, and a material renamed in a window is no other material. A window that read the record keeps
+	it for materials no file holds: the materials lost to a hand edit before it started, the construction
+	types file emptied by hand under it, its close still records what the layers were built of. */
 TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingBoth) {
 	struct Case {
 		const char * m_name;
 		bool m_colleague;		// the colleague's materials file copied in, else one renamed here
 		bool m_recordsStripped;	// the construction types file as an earlier version wrote it
+		bool m_lostUnderAWindow;	// materials broken, then a window's construction types file emptied
 		QStringList m_told;
 	};
+	const QStringList both = { "'Wall' (#10001): 'Stone' -> 'Brick' (#10001)",
+							   "'Roof' (#10002): 'Glass' -> 'Slate' (#10002)" };
 	const Case cases[] = {
-		{ "copied in", true, false, { "'Wall' (#10001): 'Stone' -> 'Brick' (#10001)",
-									  "'Roof' (#10002): 'Glass' -> 'Slate' (#10002)" } },
-		{ "copied in over a file of an earlier version", true, true, {} },
-		{ "renamed in a window", false, false, {} },
+		{ "copied in", true, false, false, both },
+		{ "copied in over a file of an earlier version", true, true, false, {} },
+		{ "renamed in a window", false, false, false, {} },
+		{ "copied in after the materials and the record were lost to hand edits", true, false, true, both },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_name);
@@ -2298,6 +2303,14 @@ TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingB
 		if (!c.m_colleague) {
 			user.material(glass)->setEncodedName("Float glass");
 			ASSERT_TRUE(RM::UserDatabaseFiles(user).write().m_ok);
+		}
+		if (c.m_lostUnderAWindow) {
+			breakEveryName(materialsFile());
+			RM::Database window;
+			startAThird(window);
+			ASSERT_EQ(firstLayerMaterials(window), (std::map<QString, QString>{ { "Roof", "none" }, { "Wall", "none" } }));
+			writeBytes(m_user + "/db_constructions.xml", QByteArray());
+			ASSERT_TRUE(RM::UserDatabaseFiles(window).write().m_ok);
 		}
 		if (c.m_recordsStripped) {
 			const QString constructions = m_user + "/db_constructions.xml";
