@@ -224,17 +224,24 @@ std::set<QString> copiesOfTable(const QString & dir, Database::Table t) {
 }
 
 
-/*! Per copy of table t's file not in seen (made since this window read the file whole), the ids of
-	the entries it names (read from the text, also behind the error that cut the file). */
-std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Database::Table t,
-													 const std::set<QString> & seen)
-{
+unsigned int idsGivenIn(const QString & fileName);
+
+/*! A copy of a damaged version of a user file: the ids of the entries it names (read from the text,
+	also behind the error that cut the file) and the highest id its root records as given (a window
+	started on the damaged file gives no id up to it anew). */
+struct CopySince {
+	std::set<unsigned int>	m_ids;
+	unsigned int			m_idsGiven;
+};
+
+/*! The copies of table t's file not in seen (made since this window read the file whole). */
+std::vector<CopySince> idsOfCopiesSince(const QString & dir, Database::Table t, const std::set<QString> & seen) {
 	static const QRegularExpression ENTRY[Database::NUM_T] = {
 		QRegularExpression("<Material\\b([^>]*)>"), QRegularExpression("<ConstructionType\\b([^>]*)>"),
 		QRegularExpression("<WindowType\\b([^>]*)>"), QRegularExpression("<ShadingType\\b([^>]*)>")
 	};
 	static const QRegularExpression ID("\\bid\\s*=\\s*[\"']([0-9]{1,9})[\"']");
-	std::vector<std::set<unsigned int>> copies;
+	std::vector<CopySince> copies;
 	for (const QString & name : copiesOfTable(dir, t)) {
 		QByteArray bytes;
 		QString reason;
@@ -249,7 +256,7 @@ std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Databa
 			if (id.hasMatch() && parseWholeNumber(id.captured(1), value))
 				ids.insert(static_cast<unsigned int>(value));
 		}
-		copies.push_back(ids);
+		copies.push_back({ ids, idsGivenIn(dir + "/" + name) });
 	}
 	return copies;
 }
@@ -531,9 +538,8 @@ struct MergedTable {
 		lacks, or holds otherwise, may be one the program that wrote it never saw, and its id one given
 		anew. */
 	bool						m_replaced = false;
-	/*! Per copy of a damaged version of the file made since this window read it whole, the ids it
-		names (idsOfCopiesSince()). */
-	std::vector<std::set<unsigned int>>	m_copiesSince;
+	/*! The copies of damaged versions of the file made since this window read it whole (idsOfCopiesSince()). */
+	std::vector<CopySince>		m_copiesSince;
 
 	/*! The file was not read completely, or was damaged since this window read it whole (a copy made
 		since): an entry it lacks may be one a window that started on the damaged file never saw and
@@ -543,12 +549,13 @@ struct MergedTable {
 	}
 
 	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
-		on such a file may have given the id anew to an entry of its own. */
+		on such a file may have given the id anew to an entry of its own, unless the copy still records
+		the id as given (the file was cut behind its root): then the entry there is the one it read. */
 	bool mayBeGivenAnew(unsigned int id) const {
 		if (m_replaced)
 			return true;
-		for (const std::set<unsigned int> & ids : m_copiesSince)
-			if (ids.count(id) == 0)
+		for (const CopySince & copy : m_copiesSince)
+			if (copy.m_ids.count(id) == 0 && id > copy.m_idsGiven)
 				return true;
 		return false;
 	}

@@ -2340,6 +2340,39 @@ TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingB
 }
 
 
+/*! Two windows read the materials; the first changes "Wood" and Loads a project that holds the old
+	"Wood", which comes in as the copy "Wood (p.rmxml)"; a hand edit cuts the file before "Wood", and the
+	first window closes on it, the second after it. The first window's change is a change (the cut
+	file's root still records Wood's id as given: no window started on it gives the id anew), so the
+	second window's older "Wood" is no second version kept apart, and the copy, equal to it, stays. */
+TEST_F(UserDatabaseFilesTest, aCopyAWindowMadeBeforeAHandCutStaysAfterTheOthersClose) {
+	startOnAnEmptyFolder(m_db, m_other);
+	addMaterial(m_db, "Stone", 1000);
+	const unsigned int wood = addMaterial(m_db, "Wood", 500);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).refresh().m_ok);
+	m_db.material(wood)->m_rho = 600;
+	RM::EmbeddedDatabase project;
+	project.m_materials = { m_other.m_materials.at(wood) };
+	std::vector<RM::RoomConstruction> surfaces;
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	ASSERT_EQ(project.merge(m_db, surfaces, "p.rmxml"), QStringList{ "Wood (p.rmxml)" });
+	const QByteArray whole = readBytes(materialsFile());
+	writeBytes(materialsFile(), whole.left(whole.indexOf(QString("<Material id=\"%1\"").arg(wood).toUtf8())));
+
+	const std::multiset<QString> held = userMaterialNames(m_db);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_other).write();
+	ASSERT_TRUE(closed.m_ok);
+	EXPECT_EQ(closed.m_setAside, QStringList());
+	for (const RM::Database & d : { fresh(), m_other }) {
+		EXPECT_EQ(userMaterialNames(d), held);
+		ASSERT_NE(d.material(wood), nullptr);
+		EXPECT_EQ(d.material(wood)->m_rho, 600);
+	}
+}
+
+
 /*! A user file records the largest id as given (a hand edit, or a project's entry that sits there): a new
 	entry is refused, no id is given twice, and the close writes what the window holds. */
 TEST_F(UserDatabaseFilesTest, noNewEntryWhereTheFilesGaveTheLargestId) {
@@ -2606,6 +2639,9 @@ enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, 
 		copy made before E was added (a copy holding "Kept" of value 7), copied over by a colleague's file
 		(holding "Stone" of value 3 under E's id), removed. */
 	RestoredBeforeTheirStart, CopiedOverBeforeTheirStart, RemovedBeforeTheirStart,
+	/*! The file cut short before E by hand while both windows are open, before the other window's close:
+		its root still records the ids given. */
+	CutBeforeTheirClose,
 	/*! After the other window's close: the record of the ids given removed by hand from the file's root;
 		and with it the record of the writes, as a close of an earlier version leaves the file. */
 	RecordRemovedAfterTheirClose, RecordsOfAnEarlierVersionAfterTheirClose };
@@ -2882,6 +2918,12 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 			add(theirs, row.m_kind, "Placeholder", 9);
 		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs, given.m_theirs));
 		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine, given.m_mine));
+		if (row.m_damage == MergeDamage::CutBeforeTheirClose) {
+			const QByteArray whole = readBytes(fileOf(row.m_kind));
+			const int e = whole.lastIndexOf('<', whole.indexOf(QString("id=\"%1\"").arg(given.m_e).toUtf8()));
+			ASSERT_GT(e, 0);
+			writeBytes(fileOf(row.m_kind), whole.left(e));
+		}
 		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
 		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
 			writeBytes(fileOf(row.m_kind), QByteArray());
@@ -3046,6 +3088,10 @@ std::vector<MergeRow> mergeRows() {
 					 { "E=2", "E (2)=1" }, { "E (2)" } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
+	// the other window read E whole and closed on the file cut before it: its version of E is a change
+	// (the cut file's root keeps E's id given: no window started on it gives that id anew)
+	both({ "H5", K::Material, true, NONE, changes(2), false, D::CutBeforeTheirClose, { "E=2" }, {}, { { "E", I::E } } });
+	both({ "H5", K::Material, true, NONE, NONE, false, D::CutBeforeTheirClose, { "E=1" }, {}, { { "E", I::E } } });
 	// the file replaced under this window, the other window started on it and gave E's id anew: E keeps
 	// what it was (a material moves, its construction type with it; another entry keeps the id, the
 	// other's moves), told
@@ -3283,4 +3329,5 @@ TEST(UserDatabaseJournals, journalsNamingOtherFilesAreToldAndNeverCarriedOut) {
 		EXPECT_EQ(after.value(journalName), before.value(journalName));
 	}
 }
+
 
