@@ -22,7 +22,8 @@
 // with hand edits, a user file may also be restored from the copy a backup made after an earlier round,
 // copied over by a colleague's file (whose entries take the ids the user's have) or removed: what it
 // lost counts as cut, and the start after it must tell each construction type whose layer names another
-// material than before.
+// material than before. A construction type the files lack with no window open comes back only from a
+// project a window Loads: its layers are measured anew then.
 
 #include <algorithm>
 #include <functional>
