@@ -947,6 +947,13 @@ private:
 				if (there == after.end() || entryText(there->second) != entryText(e.second))
 					d.m_cutNames.insert(e.second.name());
 			}
+			// a file restored from an older backup names materials removed since: the start tells them
+			const std::set<unsigned int> held = readableMaterialIds(
+				fileBytes(userDir(m_dir) + "/" + RM::Database::fileName(RM::Database::T_Materials)));
+			for (const auto & c : after)
+				for (unsigned int id : c.second.m_materialIds)
+					if (id > RM::Database::USER_ID_START && held.count(id) == 0)
+						m_cutMaterials.insert(id);
 		}
 		m_damageList.push_back(d);
 		forgetLayersOfCut(d);
