@@ -1179,10 +1179,12 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 	damaged file before it read them) names no material still: where the files hold a material
 	under that id that this window never saw (another window, started on damaged files, gave the
 	id anew), the layer takes a fresh id that no material has. Not where the files hold the
-	construction type alike: their material under that id is the one it was built of. */
+	construction type alike, nor where the material there is the one the record of the layers' materials
+	(builtOf) names under the id (a project brought it back): it is the one it was built of. */
 void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const MergedTable<Material> & materials,
 						   const std::map<unsigned int, ConstructionType> & own, const std::map<unsigned int, Material> & held,
-						   const std::map<unsigned int, QByteArray> & seen, unsigned int & counter)
+						   const std::map<unsigned int, QByteArray> & seen, const std::map<unsigned int, QString> & builtOf,
+						   unsigned int & counter)
 {
 	// the ids own materials moved to are held here under their old ones
 	std::set<unsigned int> movedHere;
@@ -1204,8 +1206,10 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 			continue;
 		IdMap unbound;
 		for (unsigned int matId : c.second.m_materialIds) {
+			const auto recorded = builtOf.find(matId);
 			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0
-					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0)
+					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0
+					|| (recorded != builtOf.end() && recorded->second == materials.m_items.at(matId).encodedName()))
 				continue;
 			IdMap::const_iterator f = fresh.find(matId);
 			if (f == fresh.end()) {
@@ -1903,8 +1907,12 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db, out.m_setAside);
 	keepTheirCopiesOnceAsHeld(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials]);
+	// the file's record of the layers' materials first; what this window read stays for a material no file
+	// holds (a hand edit may have taken the record from the file)
+	std::map<unsigned int, QString> recorded = roots[Database::T_Constructions].m_layerMaterials;
+	recorded.insert(m_db.m_layerMaterialsSeen.begin(), m_db.m_layerMaterialsSeen.end());
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
-						  counters[Database::T_Materials]);
+						  recorded, counters[Database::T_Materials]);
 
 	// two entries of one name would leave the user guessing which is which
 	// (materials: their editor's new items and copies of projects keep the rows A1 to A7, M5)
@@ -1921,10 +1929,6 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
 	};
 	// each file written records its write; one whose content stays records none
-	// the file's record first; what this window read stays for a material no file holds (a hand edit
-	// may have taken the record from the file)
-	std::map<unsigned int, QString> recorded = roots[Database::T_Constructions].m_layerMaterials;
-	recorded.insert(m_db.m_layerMaterialsSeen.begin(), m_db.m_layerMaterialsSeen.end());
 	const std::map<unsigned int, QString> layersBuiltOf = materialsOfLayers(constructions.m_items, materials.m_items,
 																			recorded);
 	const QString layerMaterials = layerMaterialsText(layersBuiltOf);

@@ -1404,6 +1404,36 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 }
 
 
+/*! The materials file removed with no window open: a window started then holds a construction type of
+	a material of no file. A hand edit empties the construction types file; another window started on it
+	Loads a project that brings that material back under its id, and closes. The first window's close keeps
+	the layer on the material: the construction types file recorded it as the one the layer was built of. */
+TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialAProjectBroughtBackUnderItsIdKeepsIt) {
+	startOnAnEmptyFolder(m_db, m_other);
+	const unsigned int stone = addMaterial(m_db, "Stone", 700);
+	addWall(m_db, "Wall", stone);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	RM::EmbeddedDatabase project;
+	project.m_materials = { m_db.m_materials.at(stone) };
+	ASSERT_TRUE(QFile::remove(materialsFile()));
+	RM::Database holder;
+	startAThird(holder);
+	ASSERT_EQ(holder.material(stone), nullptr);
+
+	writeBytes(m_user + "/db_constructions.xml", QByteArray());
+	RM::Database loader;
+	startAThird(loader);
+	std::vector<RM::RoomConstruction> surfaces;
+	project.merge(loader, surfaces, "p.rmxml");
+	ASSERT_NE(loader.material(stone), nullptr);
+	ASSERT_TRUE(RM::UserDatabaseFiles(loader).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(holder).write().m_ok);
+	for (const RM::Database & d : { fresh(), holder }) {
+		EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "Stone" } }));
+	}
+}
+
+
 /*! The reverse: this window read a construction type (moved aside at its Load, its own entry held
 	the id) whose material a hand edit had cut from the file before this window read it. A window that
 	held both closed on the damaged file and put the material back under its id. This window's close
