@@ -39,6 +39,16 @@ function(caldoryne_library target)
   endif()
 endfunction()
 
+# caldoryne_numeric_library(<target>)
+# The solver, the room model and the climate interpolation run millions of times per simulated
+# year: in the sanitizer build (Debug) they compile optimised, still instrumented and with their
+# assertions, so a year's run there takes a few times, not twenty times, a Release run.
+function(caldoryne_numeric_library target)
+  if(CALDORYNE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()
+
 # caldoryne_tests(<target> DEPS <libs...>)
 # Builds every *.cpp in tests/ into one GoogleTest executable registered with CTest.
 # Tests run with HOME and the Qt settings/config locations in a private folder.
@@ -60,8 +70,12 @@ function(caldoryne_tests target)
     CALDORYNE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(home ${PROJECT_BINARY_DIR}/testhome/${target})
   file(MAKE_DIRECTORY ${home})
+  # NO_PRETTY_VALUES: a parameterised test's name ends at its instance name, without
+  # "# GetParam() = ...", so that CTest's cost data (which takes a name up to its first space)
+  # finds it and starts the long ones first
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 30
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TEST_LIST ${target}_TESTS)
   # The environment is set after discovery in a file of its own: a list handed through

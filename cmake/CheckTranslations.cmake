@@ -25,6 +25,22 @@ if(UPDATE)
   return()
 endif()
 file(READ ${copy} ts)
+# An entry of the .ts that lupdate no longer finds in the sources is gone from the copy: a text
+# removed from the code, or one lupdate cannot read (the next update of the .ts would drop it).
+cmake_policy(SET CMP0007 NEW)
+file(READ ${TS_FILE} ts_before)
+# a text's own semicolons would split it as a list element
+string(REPLACE ";" "&#59;" ts_before "${ts_before}")
+string(REPLACE ";" "&#59;" ts_after "${ts}")
+string(REGEX MATCHALL "<source>[^<]*</source>" sources_before "${ts_before}")
+string(REGEX MATCHALL "<source>[^<]*</source>" sources_after "${ts_after}")
+list(REMOVE_ITEM sources_before ${sources_after})
+if(sources_before)
+  list(REMOVE_DUPLICATES sources_before)
+  list(JOIN sources_before "\n  " gone)
+  message(FATAL_ERROR "Entries of ${ts_name} that lupdate does not find in the sources (removed texts, or "
+                      "calls it cannot read, such as a plural count that is no plain name):\n  ${gone}")
+endif()
 # One <message> block per entry; report those whose translation is unfinished or empty.
 string(REPLACE ";" "\\;" ts_split "${ts}")
 string(REPLACE "</message>" "</message>;" entries "${ts_split}")

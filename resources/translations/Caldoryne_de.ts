@@ -2167,6 +2167,25 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
         <source>&apos;%1&apos; belongs to another user, %2, not to the user this program runs as</source>
         <translation>&apos;%1&apos; gehört einem anderen Benutzer, %2, nicht dem Benutzer, unter dem dieses Programm läuft</translation>
     </message>
+    <message>
+        <source>user with id %1</source>
+        <translation>dem Benutzer mit der Kennung %1</translation>
+    </message>
+</context>
+<context>
+    <name>QtExt::ProgramFolder</name>
+    <message>
+        <source>&apos;%1&apos; is a symbolic link; no files are written through it</source>
+        <translation>&apos;%1&apos; ist eine symbolische Verknüpfung; durch sie werden keine Dateien geschrieben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is not a directory</source>
+        <translation>&apos;%1&apos; ist vorhanden, aber kein Ordner</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to another user; no files are written into it</source>
+        <translation>&apos;%1&apos; gehört einem anderen Benutzer; in ihn werden keine Dateien geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>QtExt::ReportFooterFrame</name>
@@ -2398,6 +2417,144 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     </message>
 </context>
 <context>
+    <name>QtExt::StagedInstall</name>
+    <message>
+        <source>Staging folders are not supported on this system</source>
+        <translation>Zwischenordner werden auf diesem System nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>QtExt::SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Unterbrochener Systemaufruf</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Gerät oder Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Ungültiger Dateideskriptor</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Die Ressource ist zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Verknüpfung über Gerätegrenzen hinweg ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Gerät nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei ist in Benutzung</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Keine Sperren verfügbar</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Funktion nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Vorgang wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Veralteter Dateizugriff</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>QtExt::UserNumber</name>
     <message>
         <source>Ambiguous number &apos;%1&apos;: write &apos;%2&apos; for the thousands or &apos;%3&apos; for the decimal value.</source>
@@ -2489,6 +2646,74 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
     <message>
         <source>Cannot move &apos;%1&apos; into &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos; kann nicht nach &apos;%2&apos; verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>File is not open for writing</source>
+        <translation>Die Datei ist nicht zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was created by another program meanwhile and is left as it is</source>
+        <translation>&apos;%1&apos; wurde inzwischen von einem anderen Programm angelegt und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die vorhandene Datei %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be kept until the whole set is written (%2); no file was replaced</source>
+        <translation>&apos;%1&apos; kann nicht aufbewahrt werden, bis alle Dateien des Schreibvorgangs geschrieben sind (%2); keine Datei wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 (its earlier version is &apos;%2&apos;)</source>
+        <translation>%1 (ihre frühere Fassung ist &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was given back its version from before the write that did not finish</source>
+        <translation>&apos;%1&apos; hat seine Fassung von vor dem nicht beendeten Schreibvorgang zurückerhalten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was removed: the write that made it did not finish and was taken back</source>
+        <translation>&apos;%1&apos; wurde entfernt: der Schreibvorgang, der es anlegte, wurde nicht beendet und zurückgenommen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was completed with what the write that did not finish had written whole</source>
+        <translation>&apos;%1&apos; wurde mit dem vervollständigt, was der nicht beendete Schreibvorgang vollständig geschrieben hatte</translation>
+    </message>
+    <message>
+        <source>Setting files aside is not supported on this system</source>
+        <translation>Dateien beiseitelegen wird auf diesem System nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos; for its backup: %2</source>
+        <translation>&apos;%1&apos; kann für seine Sicherungskopie nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no regular file</source>
+        <translation>&apos;%1&apos; ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot lock &apos;%1&apos; against other programs writing it: %2</source>
+        <translation>&apos;%1&apos; kann nicht gegen das Schreiben durch andere Programme gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use: another program holds its lock</source>
+        <translation>&apos;%1&apos; wird benutzt: ein anderes Programm hält seine Sperre</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos; for its backup: it changed while being read</source>
+        <translation>&apos;%1&apos; kann für seine Sicherungskopie nicht gelesen werden: es wurde während des Lesens geändert</translation>
+    </message>
+    <message>
+        <source>Replacing files is not supported on this system</source>
+        <translation>Dateien ersetzen wird auf diesem System nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Cannot write backup file &apos;%1&apos;: %2</source>
+        <translation>Die Sicherungsdatei &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>; the backup &apos;%1&apos; now holds the content the file had, its earlier version was not put back: %2</source>
+        <translation>; die Sicherungskopie &apos;%1&apos; enthält nun den bisherigen Inhalt der Datei, ihre frühere Fassung wurde nicht zurückgestellt: %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2989,73 @@ Die Berechnung schreibt dort nichts. Verschieben Sie diese Dateien oder den Ordn
             <numerusform>und %n weitere</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists and is not a directory</source>
+        <translation>&apos;%1&apos; ist vorhanden, aber kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write in &apos;%1&apos;: %2</source>
+        <translation>in &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>reason unknown</source>
+        <translation>Grund unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot create run directory &apos;%1&apos;: %2.</source>
+        <translation>Der Ordner des Rechenlaufs &apos;%1&apos; kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos;</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>RM::UserDatabaseFiles</name>
+    <message>
+        <source>Cannot lock &apos;%1&apos; against other windows writing the user database at the same time: %2</source>
+        <translation>&apos;%1&apos; kann nicht gegen andere Fenster gesperrt werden, die die Benutzerdatenbank zur selben Zeit schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The wait for the lock &apos;%1&apos;, held by another window or program, was cancelled</source>
+        <translation>Das Warten auf die Sperre &apos;%1&apos;, die ein anderes Fenster oder Programm hält, wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Another window or program held the lock &apos;%1&apos; for more than %2 s</source>
+        <translation>Ein anderes Fenster oder Programm hielt die Sperre &apos;%1&apos; länger als %2 s</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: it is a symbolic link, the lock is never taken through a link (remove it)</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: sie ist eine symbolische Verknüpfung, durch eine Verknüpfung wird nie gesperrt (entfernen Sie sie)</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: it belongs to another user (%2) and this user may neither read nor write it (%3). The owner of the folder may remove it.</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: sie gehört einem anderen Benutzer (%2), und dieser Benutzer darf sie weder lesen noch schreiben (%3). Der Eigentümer des Ordners kann sie entfernen.</translation>
+    </message>
+    <message>
+        <source>Cannot open lock file &apos;%1&apos;: %2</source>
+        <translation>Die Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: all %2 names of copies are taken</source>
+        <translation>&apos;%1&apos;: alle %2 Namen für Kopien sind vergeben</translation>
+    </message>
+    <message>
+        <source>Not put back: %1</source>
+        <translation>Nicht zurückgestellt: %1</translation>
+    </message>
+    <message>
+        <source>The user database could not be merged with the files (%1); this window&apos;s tables are as they were</source>
+        <translation>Die Benutzerdatenbank konnte nicht mit den Dateien zusammengeführt werden (%1); die Tabellen dieses Fensters sind unverändert</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be read completely and no copy of it could be made (%2), it is not replaced</source>
+        <translation>&apos;%1&apos; konnte nicht vollständig gelesen werden, und es konnte keine Kopie davon angelegt werden (%2); die Datei wird nicht ersetzt</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4644,10 @@ Details stehen in der Protokolldatei &apos;%3&apos;.</translation>
     <message>
         <source>The report does not fit on this page.</source>
         <translation>Der Bericht passt nicht auf diese Seite.</translation>
+    </message>
+    <message>
+        <source>The PDF file is incomplete (disk full?)</source>
+        <translation>Die PDF-Datei ist unvollständig (Datenträger voll?)</translation>
     </message>
 </context>
 <context>

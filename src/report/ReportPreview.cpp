@@ -23,6 +23,7 @@
 #include <BVX_MessageHandler.h>
 
 #include <QtExt_Directories.h>
+#include <QtExt_SystemError.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include <RM_CaldoryneModelInterface.h>
@@ -422,7 +423,7 @@ bool ReportPreview::printPdfWhole(QPrinter & printer, const QString & fileName, 
 		~RemoveStaged() { if (m_file.isOpen()) m_file.remove(); }
 	} removeStaged{staged};
 	if (!staged.open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
-		m_pdfFailure = staged.errorString();
+		m_pdfFailure = QtExt::SystemError::translated(staged.errorString());
 		BVX::BVX_Message(BVX::FormatText("Cannot write PDF file '%1': %2.").arg(fileName.toStdString())
 						 .arg(staged.errorString().toStdString()), BVX::MSG_ERROR, FUNC_ID, 1);
 		return false;
@@ -439,7 +440,7 @@ bool ReportPreview::printPdfWhole(QPrinter & printer, const QString & fileName, 
 	if (!printed)
 		return false;
 	if (!bytes.trimmed().endsWith("%%EOF"))
-		reason = "The PDF file is incomplete (disk full?)";
+		reason = tr("The PDF file is incomplete (disk full?)");
 	else if (QtExt::WholeFileWriter::writeFile(fileName, bytes, &reason))
 		return true;
 	m_pdfFailure = reason;

@@ -545,6 +545,7 @@ void Database::clear() {
 		m_namesInCopies[i].clear();
 		m_synced[i].clear();
 		m_movedAtLoad[i].clear();
+		m_namesMetAtLoad[i].clear();
 		m_stamps[i] = QtExt::FileStamp();
 		m_copiesSeen[i].clear();
 		m_highestBuiltinId[i] = 0;

@@ -195,6 +195,9 @@ private:
 	/*! Per table, entries of another window that a Load moved off the id of an own entry: their
 		id here -> the id the files hold them under, and their XML when moved. */
 	std::map<unsigned int, std::pair<unsigned int, QByteArray>>	m_movedAtLoad[NUM_T];
+	/*! Per table, the names a Load brought in from the files while this window held an entry of its
+		own under them: the close tells those apart (the user did not name them alike). */
+	std::set<QString>					m_namesMetAtLoad[NUM_T];
 	/*! The user files as read or last written here, per table. */
 	QtExt::FileStamp					m_stamps[NUM_T];
 	/*! User files the last reload could not read completely, and beside each the name of the

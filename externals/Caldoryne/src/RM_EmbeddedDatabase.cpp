@@ -100,6 +100,21 @@ T namedCopy(const T & item, const QString & sourceName) {
 	return copy;
 }
 
+/*! The copy under a name no user item of the table has: " (2)", " (3)" ... after each of its names (a
+	Load of the project after one of its items changed here brings in another copy of its name). */
+template <typename T>
+void nameCopyApart(T & copy, const std::map<unsigned int, T> & table) {
+	const QMap<QString, QString> names = copy.m_names;
+	auto taken = [&table](const QString & name) {
+		return std::any_of(table.begin(), table.end(), [&name](const std::pair<const unsigned int, T> & e) {
+			return !e.second.m_builtin && e.second.name() == name;
+		});
+	};
+	for (int n = 2; taken(copy.name()); ++n)
+		for (auto it = names.begin(); it != names.end(); ++it)
+			copy.m_names[it.key()] = QString("%1 (%2)").arg(it.value()).arg(n);
+}
+
 /*! The same item under a name the program gave it to tell it apart from another version: kept
 	under " (2)" when two windows changed it, or brought in as a copy named after a project. */
 template <typename T>
@@ -203,6 +218,8 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 			// a construction type built of such a copy is the project's version of it as well
 			const bool asCopy = idTaken || nameTaken || (!sourceName.isEmpty() && versions.count(orig) != 0);
 			T copy = asCopy ? named : item;
+			if (asCopy)
+				nameCopyApart(copy, table);
 			newId = (db.*add)(copy, orig);
 			if (asCopy)
 				copies.append(copy.name());
@@ -214,7 +231,8 @@ IdMap mergeItems(std::vector<T> & items, const std::map<unsigned int, T> & table
 		if (newId != 0 && newId != orig)
 			idMap[orig] = newId;
 		if (namedCopies != nullptr && !sourceName.isEmpty() && newId != 0
-				&& table.at(newId).encodedName() == named.encodedName() && named.encodedName() != item.encodedName())
+				&& named.encodedName() != item.encodedName()
+				&& (table.at(newId).encodedName() == named.encodedName() || table.at(newId).namedAsCopyOf(named)))
 			namedCopies->insert(newId);
 	}
 	return idMap;

@@ -14,6 +14,7 @@
 
 #include <QtExt_Directories.h>
 #include <QtExt_ProgramFolder.h>
+#include <QtExt_SystemError.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include <VUREDO_SolverControlFramework.h>
@@ -33,19 +34,20 @@ QString directoryProblem(const QString & dir) {
 	while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
 		existing.setFile(existing.absolutePath());
 	if (existing.exists() && !existing.isDir())
-		return QString("'%1' exists and is not a directory").arg(existing.absoluteFilePath());
+		return QCoreApplication::translate("RM::SimulationRun", "'%1' exists and is not a directory").arg(existing.absoluteFilePath());
 	// a marked name: a probe a killed program left goes at the next probe of the folder
 	const QString probeTarget = existing.absoluteFilePath() + "/caldoryne-write-probe";
 	QtExt::WholeFileWriter::removeAbandonedTemporariesOf(probeTarget);
 	QFile probe(QtExt::WholeFileWriter::temporaryNameOf(probeTarget));
 	if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-		return QString("cannot write in '%1': %2").arg(existing.absoluteFilePath(), probe.errorString());
+		return QCoreApplication::translate("RM::SimulationRun", "cannot write in '%1': %2").arg(existing.absoluteFilePath(),
+																  QtExt::SystemError::translated(probe.errorString()));
 	{
 		// held while it lives: another probe's clean-up leaves it
 		const QtExt::WholeFileWriter::Hold hold(probe.fileName());
 		probe.remove();
 	}
-	return QString("reason unknown");
+	return QCoreApplication::translate("RM::SimulationRun", "reason unknown");
 }
 
 /*! The file a run leaves in its folder: a folder that holds it is a run's own. */
@@ -143,8 +145,10 @@ void SimulationRun::prepare(const QString & runDirectory) {
 		QStringList shown = foreign.mid(0, 5);
 		for (QString & name : shown)
 			name = "    " + name;
-		if (foreign.size() > 5)
-			shown << "    " + QCoreApplication::translate("RM::SimulationRun", "and %n more", nullptr, foreign.size() - 5);
+		// lupdate finds a plural only where its count is a plain name
+		const int more = foreign.size() - 5;
+		if (more > 0)
+			shown << "    " + QCoreApplication::translate("RM::SimulationRun", "and %n more", nullptr, more);
 		throw BVX::Exception(QCoreApplication::translate("RM::SimulationRun",
 			"The folder '%1', into which a run of this project writes its log and results, holds files that "
 			"no run wrote:\n%2\nThe run writes nothing there. Move these files or the folder elsewhere, or save "
@@ -157,8 +161,8 @@ void SimulationRun::prepare(const QString & runDirectory) {
 			|| !QtExt::ProgramFolder::make(logDir, QtExt::ProgramFolder::RefuseLink, problem))
 	{
 		closeLog();
-		throw BVX::Exception(BVX::FormatText("Cannot create run directory '%1': %2.").arg(logDir.toStdString())
-							 .arg((problem.isEmpty() ? directoryProblem(logDir) : problem).toStdString()), FUNC_ID);
+		throw BVX::Exception(QCoreApplication::translate("RM::SimulationRun", "Cannot create run directory '%1': %2.")
+							 .arg(logDir, problem.isEmpty() ? directoryProblem(logDir) : problem).toStdString(), FUNC_ID);
 	}
 
 	// the run's mark: the folder stays its own when the user puts a file of his into it
@@ -248,7 +252,7 @@ void SimulationRun::writeResults(const QString & dir) {
 	const OutputManager::EarlierFiles earlier = dir == resultsDirectory() ? OutputManager::RemoveEarlier
 																		 : OutputManager::KeepEarlier;
 	if (!made)
-		problem = QString("Cannot create the folder '%1'").arg(dir);
+		problem = QCoreApplication::translate("RM::SimulationRun", "Cannot create the folder '%1'").arg(dir);
 	m_removedEarlierResults.clear();
 	if (!made || !m_model->m_outputManager.writeOutputs(dir, &problem, earlier, &m_removedEarlierResults)) {
 		std::string failure = BVX::FormatText("Result files could not be written to '%1'.").arg(dir.toStdString()).str();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +27,7 @@
 
 #include <QtExt_FileStamp.h>
 #include <QtExt_FileOwner.h>
+#include <QtExt_SystemError.h>
 #include <QtExt_WholeFileWriter.h>
 
 #include "RM_Database.h"
@@ -88,8 +90,9 @@ public:
 				continue;
 			if (err != EWOULDBLOCK) {
 				m_state = Refused;
-				m_error = QString("Cannot lock '%1' against other windows writing the user database at the same "
-								  "time: %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+				m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+						"Cannot lock '%1' against other windows writing the user database at the same "
+						"time: %2").arg(path, QtExt::SystemError::text(err));
 				return;
 			}
 			const qint64 ms = waited.elapsed();
@@ -101,7 +104,8 @@ public:
 			if (observer) {
 				m_told = true;
 				if (!observer(path, int(ms), waitMs)) {
-					m_error = QString("The wait for the lock '%1', held by another window or program, was cancelled")
+					m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+							"The wait for the lock '%1', held by another window or program, was cancelled")
 							  .arg(path);
 					m_waitEnd = UserDatabaseFiles::Outcome::LockWaitCancelled;
 					break;
@@ -144,7 +148,8 @@ public:
 
 private:
 	static QString timeoutText(const QString & path, int waitMs) {
-		return QString("Another window or program held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
+		return QCoreApplication::translate("RM::UserDatabaseFiles",
+				"Another window or program held the lock '%1' for more than %2 s").arg(path).arg(waitMs / 1000.0);
 	}
 
 #ifdef Q_OS_UNIX
@@ -168,18 +173,21 @@ private:
 		struct stat st;
 		if (err == ELOOP) {
 			m_state = Failed;
-			m_error = QString("Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
-							  "link (remove it)").arg(path);
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': it is a symbolic link, the lock is never taken through a "
+					"link (remove it)").arg(path);
 		}
 		else if ((err == EACCES || err == EPERM) && ::lstat(name.constData(), &st) == 0 && st.st_uid != ::geteuid()) {
 			const struct passwd * owner = ::getpwuid(st.st_uid);
-			m_error = QString("Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
-							  "read nor write it (%3). The owner of the folder may remove it.")
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': it belongs to another user (%2) and this user may neither "
+					"read nor write it (%3). The owner of the folder may remove it.")
 					  .arg(path, owner != nullptr ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid),
-						   QString::fromLocal8Bit(std::strerror(err)));
+						   QtExt::SystemError::text(err));
 		}
 		else
-			m_error = QString("Cannot open lock file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+			m_error = QCoreApplication::translate("RM::UserDatabaseFiles",
+					"Cannot open lock file '%1': %2").arg(path, QtExt::SystemError::text(err));
 		return false;
 	}
 #endif
@@ -353,7 +361,8 @@ QString writeNewCopy(const QString & fileName, const QByteArray & bytes, QString
 		return QString();
 #endif
 	}
-	reason = QString("'%1': all %2 names of copies are taken").arg(fileName).arg(MAX_COPIES);
+	reason = QCoreApplication::translate("RM::UserDatabaseFiles",
+			"'%1': all %2 names of copies are taken").arg(fileName).arg(MAX_COPIES);
 	return QString();
 }
 
@@ -597,10 +606,13 @@ void makeNameDistinct(T & item, const std::map<unsigned int, T> & a, const std::
 /*! No two user entries of one table share a name once written where the merge brought them together: of
 	entries of one name, those the files hold under it keep it (else the one of the lowest id), each
 	other one this window brings in is told apart as "N (2)" ..., told. Ids stay: construction types and rooms name what they
-	named. Entries the user named alike in this window (ours, against what it read, synced) stay. */
+	named. Entries the user named alike in this window (ours, against what it read, synced) stay, unless
+	a Load brought one of them in beside an own one (metAtLoad). With keepEqual (materials), one equal in
+	every value to an entry kept under the name stays as it is. */
 template <typename T>
 void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ours,
-					  const std::map<unsigned int, QByteArray> & synced, QStringList & setAside)
+					  const std::map<unsigned int, QByteArray> & synced, const std::set<QString> & metAtLoad,
+					  bool keepEqual, QStringList & setAside)
 {
 	std::map<QString, std::vector<unsigned int>> byName;
 	for (const auto & e : res.m_items)
@@ -620,7 +632,7 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 			if (mine != ours.end() && s != synced.end() && s->second == itemBytes(mine->second))
 				++read;
 		}
-		if (allHere && read <= 1)
+		if (allHere && read <= 1 && metAtLoad.count(n.first) == 0)
 			continue;
 		// those the files hold under the name keep it (written before, told then); else the first
 		std::set<unsigned int> keepers;
@@ -637,6 +649,11 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 			if (keepers.count(id) != 0 || res.m_ours.count(id) == 0)
 				continue;
 			T & item = res.m_items.at(id);
+			// a material equal in every value to one kept under the name leaves nothing to guess (the
+			// editor's new items); a name told apart would make it a copy another window keeps once (M5)
+			if (keepEqual && std::any_of(keepers.begin(), keepers.end(),
+										 [&res, &item](unsigned int k) { return res.m_items.at(k) == item; }))
+				continue;
 			std::map<unsigned int, T> others = res.m_items;
 			others.erase(id);
 			makeNameDistinct(item, others, std::map<unsigned int, T>());
@@ -646,6 +663,30 @@ void nameEntriesApart(MergedTable<T> & res, const std::map<unsigned int, T> & ou
 							 BVX::MSG_WARNING, FUNC_ID, 1);
 		}
 	}
+}
+
+
+/*! The names under which a Load brings an entry of the files in beside one this window held under the
+	name before (at its id, or at the id it moved to): added to met. */
+template <typename T>
+void noteNamesMet(const MergedTable<T> & res, const std::map<unsigned int, T> & before, std::set<QString> & met) {
+	std::map<QString, std::pair<int, int>> byName;	// entries held before, entries brought in
+	for (const auto & e : res.m_items) {
+		if (e.second.m_builtin)
+			continue;
+		unsigned int idBefore = e.first;
+		for (const auto & m : res.m_movedOurs)
+			if (m.second == e.first)
+				idBefore = m.first;
+		const auto held = before.find(idBefore);
+		if (held != before.end() && held->second.name() == e.second.name())
+			++byName[e.second.name()].first;
+		else
+			++byName[e.second.name()].second;
+	}
+	for (const auto & n : byName)
+		if (n.second.first > 0 && n.second.second > 0)
+			met.insert(n.first);
 }
 
 
@@ -1110,9 +1151,15 @@ void followMovedMaterials(MergedTable<ConstructionType> & constructions, MergedT
 			if (back == nullptr)
 				continue;
 			// the same material, brought back meanwhile under an id of its own (a project's import: the
-			// files gave its id before): the layers name that one
-			const auto equal = std::find_if(materials.m_items.begin(), materials.m_items.end(),
+			// files gave its id before), or kept once by another window as its equal under a name the
+			// program gave one of them ("M", "M (p.rmxml)"): the layers name that one
+			auto equal = std::find_if(materials.m_items.begin(), materials.m_items.end(),
 				[back](const std::pair<const unsigned int, Material> & m) { return !m.second.m_builtin && m.second == *back; });
+			if (equal == materials.m_items.end())
+				equal = std::find_if(materials.m_items.begin(), materials.m_items.end(),
+					[back](const std::pair<const unsigned int, Material> & m) {
+						return !m.second.m_builtin && sameItem(m.second, *back);
+					});
 			if (equal != materials.m_items.end()) {
 				keptAsEqual[matId] = equal->first;
 				continue;
@@ -1356,7 +1403,7 @@ bool replaceFiles(const std::vector<SetStep> & steps, UserDatabaseFiles::Outcome
 	out.m_ok = false;
 	out.m_reason = failures.join("\n");
 	for (const QString & l : lost)
-		out.m_reason += "\n" + QString("Not put back: %1").arg(l);
+		out.m_reason += "\n" + QCoreApplication::translate("RM::UserDatabaseFiles", "Not put back: %1").arg(l);
 	out.m_notPutBack = !lost.isEmpty();
 	return false;
 }
@@ -1755,8 +1802,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::sync(Mode mode, QtExt::WholeFileWr
 		// a fault of the merge itself: the tables and what they record change only once all is worked out
 		Outcome out;
 		out.m_ok = false;
-		out.m_reason = QString("The user database could not be merged with the files (%1); this window's tables "
-							   "are as they were").arg(QString::fromLocal8Bit(ex.what()));
+		out.m_reason = QCoreApplication::translate("RM::UserDatabaseFiles",
+				"The user database could not be merged with the files (%1); this window's tables "
+				"are as they were").arg(QString::fromLocal8Bit(ex.what()));
 		BVX::BVX_Message(out.m_reason.toStdString(), BVX::MSG_ERROR, FUNC_ID, 1);
 		return out;
 	}
@@ -1773,7 +1821,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		BVX::BVX_Message(BVX::FormatText("Cannot create user database directory '%1'.").arg(dir.toStdString()),
 						 BVX::MSG_ERROR, FUNC_ID, 1);
 		out.m_ok = false;
-		out.m_reason = QString("Cannot create directory '%1'.").arg(dir);
+		out.m_reason = QCoreApplication::translate("RM::UserDatabaseFiles", "Cannot create directory '%1'.").arg(dir);
 		return out;
 	}
 	std::unique_ptr<FolderLock> lock;
@@ -1855,8 +1903,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	QStringList noCopy;
 	for (int i = 0; i < out.m_damagedFiles.size(); ++i)
 		if (out.m_copiesOfDamaged.value(i).isEmpty())
-			noCopy.append(QString("'%1' could not be read completely and no copy of it could be made (%2), "
-								  "it is not replaced").arg(out.m_damagedFiles[i], out.m_copyFailures.value(i)));
+			noCopy.append(QCoreApplication::translate("RM::UserDatabaseFiles",
+					"'%1' could not be read completely and no copy of it could be made (%2), "
+					"it is not replaced").arg(out.m_damagedFiles[i], out.m_copyFailures.value(i)));
 	if (mode == Write && !noCopy.isEmpty()) {
 		out.m_ok = false;
 		out.m_reason = noCopy.join("\n");
@@ -1915,11 +1964,17 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 						  recorded, counters[Database::T_Materials]);
 
 	// two entries of one name would leave the user guessing which is which
-	// (materials: their editor's new items and copies of projects keep the rows A1 to A7, M5)
+	const std::map<unsigned int, QByteArray> * syncedNow = m_db.m_synced;
+	const std::set<QString> * met = m_db.m_namesMetAtLoad;
 	if (mode == Write) {
-		nameEntriesApart(constructions, m_db.m_constructions, m_db.m_synced[Database::T_Constructions], out.m_setAside);
-		nameEntriesApart(windows, m_db.m_windows, m_db.m_synced[Database::T_Windows], out.m_setAside);
-		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, m_db.m_synced[Database::T_ShadingTypes], out.m_setAside);
+		nameEntriesApart(materials, m_db.m_materials, syncedNow[Database::T_Materials], met[Database::T_Materials],
+						 true, out.m_setAside);
+		nameEntriesApart(constructions, m_db.m_constructions, syncedNow[Database::T_Constructions],
+						 met[Database::T_Constructions], false, out.m_setAside);
+		nameEntriesApart(windows, m_db.m_windows, syncedNow[Database::T_Windows], met[Database::T_Windows],
+						 false, out.m_setAside);
+		nameEntriesApart(shadingTypes, m_db.m_shadingTypes, syncedNow[Database::T_ShadingTypes],
+						 met[Database::T_ShadingTypes], false, out.m_setAside);
 	}
 	// the files record every id given: those of the entries written, of the ids this window's counters passed
 	const unsigned int idsGiven[Database::NUM_T] = {
@@ -1949,7 +2004,14 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	// what a Load records, worked out before the tables change: the window's state changes whole
 	MovedAtLoad movedAtLoad[Database::NUM_T];
 	std::map<unsigned int, QByteArray> syncedAtLoad[Database::NUM_T];
+	std::set<QString> namesMet[Database::NUM_T];
 	if (mode == Refresh) {
+		for (unsigned int t = 0; t < Database::NUM_T; ++t)
+			namesMet[t] = m_db.m_namesMetAtLoad[t];
+		noteNamesMet(materials, m_db.m_materials, namesMet[Database::T_Materials]);
+		noteNamesMet(constructions, m_db.m_constructions, namesMet[Database::T_Constructions]);
+		noteNamesMet(windows, m_db.m_windows, namesMet[Database::T_Windows]);
+		noteNamesMet(shadingTypes, m_db.m_shadingTypes, namesMet[Database::T_ShadingTypes]);
 		movedAtLoad[Database::T_Materials] = m_db.m_movedAtLoad[Database::T_Materials];
 		movedAtLoad[Database::T_Constructions] = noteMovedAtLoad(constructions, m_db.m_movedAtLoad[Database::T_Constructions]);
 		movedAtLoad[Database::T_Windows] = noteMovedAtLoad(windows, m_db.m_movedAtLoad[Database::T_Windows]);
@@ -1983,6 +2045,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		markSynced(m_db);
 		for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 			m_db.m_movedAtLoad[t].clear();
+			m_db.m_namesMetAtLoad[t].clear();
 			m_db.m_lastWrite[t] = writes[t].section(' ', 0, 0).section(':', 0, 0);
 			m_db.m_recordSeen[t] = idsGiven[t];
 		}
@@ -2007,6 +2070,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 											windows.m_fileRemoved, shadingTypes.m_fileRemoved };
 	for (unsigned int t = 0; t < Database::NUM_T; ++t) {
 		m_db.m_movedAtLoad[t].swap(movedAtLoad[t]);
+		m_db.m_namesMetAtLoad[t].swap(namesMet[t]);
 		m_db.m_synced[t].swap(syncedAtLoad[t]);
 		// a file removed keeps the stamp of the one read: the close writes it again
 		if (!removed[t]) {

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <thread>
@@ -2427,15 +2428,18 @@ namespace {
 
 /*! Seeded sequences of several windows on one user folder, in one process: windows start, add, change and
 	remove materials and construction types, Load and close at random, and the folder is restored from
-	a copy, or a file removed or emptied by hand, between them. After every close the files are checked:
-	no two construction types share a name, and every construction type is built of the material it was
-	made of. Each material keeps the density it was made with (its identity: the sequences change only its
-	conductivity), each construction type its thickness; a construction type records the density of its
-	material when made. */
+	a copy, or a file removed or emptied by hand, between them. With projects, a window saves its
+	construction types and their materials as a project ("p.rmxml"), and Loads bring the last one in.
+	After every close the files are checked: no two construction types and no two materials share a name,
+	no material is there twice in every value equal (a project's copy of one held), and every construction
+	type is built of the material it was made of. Each material keeps the density it was made with (its
+	identity: the sequences change only its conductivity, each time to a value not given before), each
+	construction type its thickness; a construction type records the density of its material when made. */
 class WindowSequence {
 public:
-	WindowSequence(const QString & builtin, const QString & user, unsigned int seed, bool handEdits) :
-		m_builtin(builtin), m_user(user), m_rng(seed), m_handEdits(handEdits)
+	WindowSequence(const QString & builtin, const QString & user, unsigned int seed, bool handEdits,
+				   bool projects = false) :
+		m_builtin(builtin), m_user(user), m_rng(seed), m_handEdits(handEdits), m_projects(projects)
 	{}
 
 	/*! Plays the steps; the faults found after the closes, empty where none. */
@@ -2454,8 +2458,10 @@ public:
 				removeMaterial(window());
 			else if (what < 68)
 				removeConstruction(window());
+			else if (m_projects && what < 71)
+				saveProject(window());
 			else if (what < 78)
-				RM::UserDatabaseFiles(window()).refresh();
+				load(window());
 			else if (what < 94)
 				close(step);
 			else if (m_handEdits)
@@ -2522,7 +2528,7 @@ private:
 	void changeMaterial(RM::Database & db) {
 		for (auto & m : db.m_materials)
 			if (!m.second.m_builtin && next(3) == 0) {
-				m.second.m_lambda = 0.5 + 0.1 * next(10);
+				m.second.m_lambda = 0.5 + 0.001 * ++m_made;
 				db.setModified(true);
 				return;
 			}
@@ -2548,6 +2554,29 @@ private:
 				db.removeConstructionType(c.first);
 				return;
 			}
+	}
+
+	/*! The window's construction types and the materials they name, under the window's ids. */
+	void saveProject(const RM::Database & db) {
+		m_project = RM::EmbeddedDatabase();
+		std::set<unsigned int> materials;
+		for (const auto & c : db.m_constructions)
+			if (!c.second.m_builtin) {
+				m_project.m_constructionTypes.push_back(c.second);
+				materials.insert(c.second.m_materialIds.begin(), c.second.m_materialIds.end());
+			}
+		for (unsigned int id : materials)
+			if (db.material(id) != nullptr)
+				m_project.m_materials.push_back(*db.material(id));
+	}
+
+	/*! As the window's Load: the files' changes taken in, then the project's items. */
+	void load(RM::Database & db) {
+		if (!RM::UserDatabaseFiles(db).refresh().m_ok || m_project.empty())
+			return;
+		RM::EmbeddedDatabase project = m_project;
+		std::vector<RM::RoomConstruction> surfaces;
+		project.merge(db, surfaces, "p.rmxml");
 	}
 
 	void close(int step) {
@@ -2597,6 +2626,16 @@ private:
 		for (const auto & c : files.m_constructions)
 			constructionNames.insert(c.second.name());
 		names("construction types", constructionNames);
+		std::multiset<QString> materialNames;
+		for (const auto & m : files.m_materials)
+			if (!m.second.m_builtin)
+				materialNames.insert(m.second.name());
+		names("materials", materialNames);
+		for (const auto & a : files.m_materials)
+			for (const auto & b : files.m_materials)
+				if (a.first < b.first && !a.second.m_builtin && !b.second.m_builtin && RM::sameItem(a.second, b.second))
+					m_faults.append(QString("step %1: material '%2' (#%3) twice, as '%4' (#%5)").arg(step)
+									.arg(a.second.name()).arg(a.first).arg(b.second.name()).arg(b.first));
 		for (const auto & c : files.m_constructions) {
 			const auto made = m_builtOf.find(thicknessKey(c.second.m_d.at(0)));
 			const RM::Material * m = files.material(c.second.m_materialIds.at(0));
@@ -2614,6 +2653,8 @@ private:
 	QString										m_user;
 	std::mt19937								m_rng;
 	bool										m_handEdits;
+	bool										m_projects;
+	RM::EmbeddedDatabase						m_project;
 	std::vector<std::unique_ptr<RM::Database>>	m_windows;
 	int											m_made = 0;
 	/*! Thickness of a construction type -> density of the material it was made of. */
@@ -2625,17 +2666,119 @@ private:
 } // namespace
 
 
-/*! Many windows on one folder in seeded sequences, without and with hand edits: after every close no two
-	construction types share a name and every construction type is built of the material it was made of. */
+/*! Many windows on one folder in seeded sequences, without and with hand edits, without and with a project
+	Loaded: after every close no two construction types or materials share a name, no material is there
+	twice, and every construction type is built of the material it was made of. */
 TEST_F(UserDatabaseFilesTest, windowSequencesKeepNamesApartAndEveryConstructionsMaterial) {
-	for (bool handEdits : { false, true })
-		for (unsigned int seed = 1; seed <= 20; ++seed) {
-			QDir(m_user).removeRecursively();
-			QDir().mkpath(m_user);
-			const QStringList faults = WindowSequence(m_builtin, m_user, seed, handEdits).play(60);
-			EXPECT_TRUE(faults.isEmpty()) << "seed " << seed << (handEdits ? " with hand edits" : "") << ": "
-										  << faults.join("; ").toStdString();
+	// beyond the first 20, seeds that found a fault once (of projects: a copy Loaded twice, a copy kept once
+	// by another window that a layer here still names)
+	std::vector<unsigned int> seeds(20);
+	std::iota(seeds.begin(), seeds.end(), 1u);
+	seeds.insert(seeds.end(), { 160, 233, 882, 940 });
+	for (bool projects : { false, true })
+		for (bool handEdits : { false, true })
+			for (unsigned int seed : seeds) {
+				QDir(m_user).removeRecursively();
+				QDir().mkpath(m_user);
+				const QStringList faults = WindowSequence(m_builtin, m_user, seed, handEdits, projects).play(60);
+				EXPECT_TRUE(faults.isEmpty()) << "seed " << seed << (handEdits ? " with hand edits" : "")
+											  << (projects ? " with projects" : "") << ": "
+											  << faults.join("; ").toStdString();
+			}
+}
+
+
+/*! This window removed "Stone" and added a new "Stone" (another material); the other window changed the
+	old one and closed: a removal yields to a change, so the old one comes back beside the new one. The
+	close (or a Load, then the close) tells this window's new one apart as "Stone (2)", told, also where the
+	Load brought the old one into this window first; the same for construction types. Two the user named
+	alike in one window, seeing both, stay. */
+TEST_F(UserDatabaseFilesTest, anEntryAnotherWindowKeptBesideANewOneOfItsNameIsToldApart) {
+	struct Case {
+		const char *	m_name;
+		bool			m_constructions;
+		bool			m_viaLoad;
+	};
+	const Case cases[] = {
+		{ "material, close", false, false }, { "material, Load then close", false, true },
+		{ "construction type, close", true, false }, { "construction type, Load then close", true, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		startOnAnEmptyFolder(m_db, m_other);
+		const unsigned int base = addMaterial(m_other, "Base", 500);
+		const unsigned int old = c.m_constructions ? addWall(m_other, "Stone", base) : addMaterial(m_other, "Stone", 700);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		if (c.m_constructions) {
+			m_db.removeConstructionType(old);
+			addWall(m_db, "Stone", base);
+			m_other.constructionType(old)->m_d = { 0.2 };
 		}
+		else {
+			m_db.removeMaterial(old);
+			addMaterial(m_db, "Stone", 900);
+			m_other.material(old)->m_lambda = 2;
+		}
+		ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+		if (c.m_viaLoad) {
+			ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+		}
+		const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+		ASSERT_TRUE(closed.m_ok);
+		EXPECT_EQ(closed.m_setAside, QStringList{ "Stone (2)" });
+		const RM::Database files = fresh();
+		const std::multiset<QString> names = c.m_constructions ? constructionNames(files) : userMaterialNames(files);
+		EXPECT_EQ(names.count("Stone"), 1u);
+		EXPECT_EQ(names.count("Stone (2)"), 1u);
+		// the one the files held under the name keeps it
+		const RM::AbstractDatabaseItem * kept = c.m_constructions
+			? static_cast<const RM::AbstractDatabaseItem *>(files.constructionType(old)) : files.material(old);
+		ASSERT_NE(kept, nullptr);
+		EXPECT_EQ(kept->name(), QString("Stone"));
+	}
+	// seen in the window when named: the user's own doing
+	startOnAnEmptyFolder(m_db, m_other);
+	addMaterial(m_other, "Stone", 700);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	addMaterial(m_db, "Stone", 900);
+	const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_db).write();
+	EXPECT_TRUE(closed.m_setAside.isEmpty()) << closed.m_setAside.join(", ").toStdString();
+	EXPECT_EQ(userMaterialNames(fresh()), (std::multiset<QString>{ "Stone", "Stone" }));
+}
+
+
+/*! A window Loads a project, changes the copy the Load named after it, and Loads the project again: the
+	second copy of the material and the one of the construction type built of it come under names no item
+	has ("... (p.rmxml) (2)"), named among the copies, and the close writes each name once. */
+TEST_F(UserDatabaseFilesTest, aProjectLoadedAgainAfterItsCopyChangedBringsCopiesOfOtherNames) {
+	RM::UserDatabaseFiles(m_db).read();
+	const unsigned int stone = addMaterial(m_db, "Stone", 700);
+	const unsigned int wall = addWall(m_db, "Wall", stone);
+	RM::EmbeddedDatabase project;
+	project.m_materials = { *m_db.material(stone) };
+	project.m_constructionTypes = { *m_db.constructionType(wall) };
+	m_db.material(stone)->m_lambda = 2;
+	std::vector<RM::RoomConstruction> surfaces(1);
+	surfaces[0].m_constructionId = wall;
+	RM::EmbeddedDatabase first = project;
+	EXPECT_EQ(first.merge(m_db, surfaces, "p.rmxml"), (QStringList{ "Stone (p.rmxml)", "Wall (p.rmxml)" }));
+	for (auto & m : m_db.m_materials)
+		if (m.second.name() == "Stone (p.rmxml)")
+			m.second.m_lambda = 3;
+	RM::EmbeddedDatabase second = project;
+	surfaces[0].m_constructionId = wall;
+	EXPECT_EQ(second.merge(m_db, surfaces, "p.rmxml"), (QStringList{ "Stone (p.rmxml) (2)", "Wall (p.rmxml) (2)" }));
+	ASSERT_NE(m_db.constructionType(surfaces[0].m_constructionId), nullptr);
+	EXPECT_EQ(m_db.constructionType(surfaces[0].m_constructionId)->name(), QString("Wall (p.rmxml) (2)"));
+	// a third Load finds its copies
+	RM::EmbeddedDatabase third = project;
+	EXPECT_EQ(third.merge(m_db, surfaces, "p.rmxml"), QStringList());
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::Database files = fresh();
+	EXPECT_EQ(userMaterialNames(files), (std::multiset<QString>{ "Stone", "Stone (p.rmxml)", "Stone (p.rmxml) (2)" }));
+	EXPECT_EQ(constructionNames(files), (std::multiset<QString>{ "Wall", "Wall (p.rmxml)", "Wall (p.rmxml) (2)" }));
 }
 
 

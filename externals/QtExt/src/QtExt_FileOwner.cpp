@@ -17,16 +17,17 @@ namespace QtExt {
 
 namespace {
 
-/*! The user's name as the system knows it, or the number alone. */
+/*! The user's name as the system knows it (quoted, a name is no word of a language), else
+	his number. */
 QString userText(unsigned int uid) {
 #ifdef Q_OS_UNIX
 	struct passwd pw;
 	struct passwd * found = nullptr;
 	std::vector<char> buffer(16384);
 	if (::getpwuid_r(static_cast<uid_t>(uid), &pw, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
-		return QString("'%1' (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
+		return QString("'%1'").arg(QString::fromLocal8Bit(found->pw_name));
 #endif
-	return QString("uid %1").arg(uid);
+	return QCoreApplication::translate("QtExt::FileOwner", "user with id %1").arg(uid);
 }
 
 } // namespace

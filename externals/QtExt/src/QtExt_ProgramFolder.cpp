@@ -1,5 +1,6 @@
 #include "QtExt_ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,15 +14,17 @@ namespace QtExt {
 QString ProgramFolder::refusal(const QString & dir, Links links) {
 	const QFileInfo info(dir);
 	if (links == RefuseLink && info.isSymLink())
-		return QString("'%1' is a symbolic link; no files are written through it").arg(dir);
+		return QCoreApplication::translate("QtExt::ProgramFolder",
+				"'%1' is a symbolic link; no files are written through it").arg(dir);
 	if (!info.exists())
 		return QString();
 	if (!info.isDir())
-		return QString("'%1' exists and is not a directory").arg(dir);
+		return QCoreApplication::translate("QtExt::ProgramFolder", "'%1' exists and is not a directory").arg(dir);
 #ifdef Q_OS_UNIX
 	struct stat st;
 	if (::stat(QFile::encodeName(dir).constData(), &st) == 0 && st.st_uid != ::geteuid())
-		return QString("'%1' belongs to another user; no files are written into it").arg(dir);
+		return QCoreApplication::translate("QtExt::ProgramFolder",
+				"'%1' belongs to another user; no files are written into it").arg(dir);
 #endif
 	return QString();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include "QtExt_FileOwner.h"
 #include "QtExt_FileStamp.h"
+#include "QtExt_SystemError.h"
 #include "QtExt_WholeFileWriter.h"
 
 #ifdef Q_OS_UNIX
@@ -394,9 +396,9 @@ StagedInstall::Folder::Folder(const QString & templatePath) {
 		if (errno != EEXIST)
 			break;
 	}
-	m_error = QString::fromLocal8Bit(std::strerror(errno));
+	m_error = SystemError::text(errno);
 #else
-	m_error = QStringLiteral("Staging folders are not supported on this system");
+	m_error = QCoreApplication::translate("QtExt::StagedInstall", "Staging folders are not supported on this system");
 	Q_UNUSED(templatePath)
 #endif
 }

@@ -22,6 +22,7 @@
 #include "QtExt_FileOwner.h"
 #include "QtExt_FileStamp.h"
 #include "QtExt_SetRecord.h"
+#include "QtExt_SystemError.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -31,6 +32,20 @@
 #endif
 
 namespace QtExt {
+
+namespace {
+
+QString notOpenText() {
+	return QCoreApplication::translate("QtExt::WholeFileWriter", "File is not open for writing");
+}
+
+QString createdMeanwhileText(const QString & fileName) {
+	return QCoreApplication::translate("QtExt::WholeFileWriter", "'%1' was created by another program meanwhile and is left as it is")
+			.arg(fileName);
+}
+
+} // namespace
+
 
 WholeFileWriter::WholeFileWriter(const QString & fileName, Sync sync, Links links) :
 	m_fileName(fileName),
@@ -165,7 +180,7 @@ bool WholeFileWriter::openEntryFile(QIODevice::OpenMode mode) {
 	if (::lstat(QFile::encodeName(m_targetName).constData(), &existing) == 0) {
 		// a file the user made read-only is kept, as QSaveFile keeps it for FollowLinks
 		if (S_ISREG(existing.st_mode) && !BVX::writable_by_mode(existing.st_mode, existing.st_uid, existing.st_gid)) {
-			setFailed(QString("Existing file %1 is not writable").arg(m_fileName));
+			setFailed(QCoreApplication::translate("QtExt::WholeFileWriter", "Existing file %1 is not writable").arg(m_fileName));
 			return false;
 		}
 		// known before anything is written (the rename would fail at the end)
@@ -300,7 +315,7 @@ bool WholeFileWriter::replaceTarget(bool noReplace) {
 
 bool WholeFileWriter::write(const char * data, qint64 size) {
 	if (m_failed || !file().isOpen()) {
-		setFailed(QStringLiteral("File is not open for writing"));
+		setFailed(notOpenText());
 		return false;
 	}
 	qint64 done = 0;
@@ -327,7 +342,7 @@ bool WholeFileWriter::finish() {
 	if (m_finished)
 		return !m_failed;
 	if (!file().isOpen()) {
-		setFailed(QStringLiteral("File is not open for writing"));
+		setFailed(notOpenText());
 		return false;
 	}
 	m_finished = true;
@@ -343,7 +358,7 @@ bool WholeFileWriter::finish() {
 	// the data must be on the disk before the rename makes it the file
 	errno = 0;
 	if (!m_failed && m_sync == SyncToDisk && ::fsync(file().handle()) != 0)
-		setFailed(QString::fromLocal8Bit(std::strerror(errno)));
+		setFailed(SystemError::text(errno));
 #endif
 	if (m_failed)
 		cancel();
@@ -367,7 +382,7 @@ bool WholeFileWriter::commitTarget(bool noReplace) {
 	m_committed = true;
 	errno = 0;
 	if (!replaceTarget(noReplace)) {
-		setFailed(m_createdMeanwhile ? QString("'%1' was created by another program meanwhile and is left as it is").arg(m_fileName)
+		setFailed(m_createdMeanwhile ? createdMeanwhileText(m_fileName)
 									 : systemReason());
 		return false;
 	}
@@ -511,7 +526,7 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 	for (std::size_t i = 0; i < set.size(); ++i) {
 		WholeFileWriter & w = *set[i];
 		if (w.m_failed || !w.file().isOpen())
-			return fail(i, w.m_error.isEmpty() ? QStringLiteral("File is not open for writing") : QString());
+			return fail(i, w.m_error.isEmpty() ? notOpenText() : QString());
 		if (!w.finish())
 			return fail(i, QString());
 	}
@@ -551,8 +566,9 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 		if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
 			continue;
 		if (!keepEntry(name, st, QFile::encodeName(toKeep[i])))
-			return fail(i, QString("'%1' cannot be kept until the whole set is written (%2); no file was replaced")
-						.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+			return fail(i, QCoreApplication::translate("QtExt::WholeFileWriter",
+					"'%1' cannot be kept until the whole set is written (%2); no file was replaced")
+						.arg(target, SystemError::text(errno)));
 		kept[i] = toKeep[i];
 	}
 #endif
@@ -574,7 +590,7 @@ bool WholeFileWriter::commitSet(const std::vector<WholeFileWriter *> & set, std:
 			// a version that cannot return stays under its kept name, which the caller names and
 			// no clean-up takes
 			if (!back)
-				lost << QString("%1 (its earlier version is '%2')").arg(target, kept[j]);
+				lost << QCoreApplication::translate("QtExt::WholeFileWriter", "%1 (its earlier version is '%2')").arg(target, kept[j]);
 			kept[j].clear();
 		}
 		return fail(i, QString());
@@ -730,7 +746,7 @@ QString killedSetSteps(const SetRecord & record, const QDir & dir, SetPlan & pla
 }
 
 QString systemError() {
-	return QString::fromLocal8Bit(std::strerror(errno));
+	return SystemError::text(errno);
 }
 
 /*! Why the journal at path could not be read, in the user's words (problem: what the read said). */
@@ -778,11 +794,14 @@ QString makeMoves(const SetPlan & plan) {
 QString WholeFileWriter::KilledSets::doneText(std::size_t i) const {
 	const QString file = m_done.value(int(i));
 	switch (i < m_actions.size() ? m_actions[i] : Completed) {
-		case TakenBack:	return QString("'%1' was given back its version from before the write that did not finish").arg(file);
-		case Removed:	return QString("'%1' was removed: the write that made it did not finish and was taken back").arg(file);
+		case TakenBack:	return QCoreApplication::translate("QtExt::WholeFileWriter",
+				"'%1' was given back its version from before the write that did not finish").arg(file);
+		case Removed:	return QCoreApplication::translate("QtExt::WholeFileWriter",
+				"'%1' was removed: the write that made it did not finish and was taken back").arg(file);
 		case Completed:	break;
 	}
-	return QString("'%1' was completed with what the write that did not finish had written whole").arg(file);
+	return QCoreApplication::translate("QtExt::WholeFileWriter",
+			"'%1' was completed with what the write that did not finish had written whole").arg(file);
 }
 
 
@@ -916,7 +935,7 @@ bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString
 			res = renameCall(f.constData(), t.constData());
 		if (res != 0) {
 			why = QCoreApplication::translate("QtExt::WholeFileWriter", "Cannot move '%1' into '%2': %3")
-					  .arg(from, aside, QString::fromLocal8Bit(std::strerror(errno)));
+					  .arg(from, aside, SystemError::text(errno));
 			return false;
 		}
 	}
@@ -924,7 +943,7 @@ bool WholeFileWriter::setAsideJournal(const QString & journalPath, const QString
 #else
 	Q_UNUSED(journalPath)
 	Q_UNUSED(aside)
-	why = QStringLiteral("Setting files aside is not supported on this system");
+	why = QCoreApplication::translate("QtExt::WholeFileWriter", "Setting files aside is not supported on this system");
 	return false;
 #endif
 }
@@ -1072,7 +1091,7 @@ int (*WholeFileWriter::recoveryUnlinkCall)(const char *) = nullptr;
 namespace {
 
 QString systemText(int err) {
-	return QString::fromLocal8Bit(std::strerror(err));
+	return SystemError::text(err);
 }
 
 /*! The file at a name, opened for reading without waiting for a pipe, and locked against every
@@ -1107,16 +1126,19 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 	for (;;) {
 		m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 		if (m_fd < 0) {
-			if (errno == ENOENT)
+			// no file can have a name too long: the rename that makes it tells so
+			if (errno == ENOENT || errno == ENAMETOOLONG)
 				return Missing;
-			why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			why = QCoreApplication::translate("QtExt::WholeFileWriter",
+					"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 			return Failed;
 		}
 		struct stat opened;
 		if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
 			release();
 			const std::string problem = BVX::input_file_problem(name.toStdString(), ~0ull);
-			why = problem.empty() ? QString("'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
+			why = problem.empty() ? QCoreApplication::translate("QtExt::WholeFileWriter",
+					"'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
 			return Failed;
 		}
 		::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
@@ -1128,12 +1150,14 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 			if (err == EINTR)
 				continue;
 			if (err != EWOULDBLOCK) {
-				why = QString("Cannot lock '%1' against other programs writing it: %2").arg(fileName, systemText(err));
+				why = QCoreApplication::translate("QtExt::WholeFileWriter",
+						"Cannot lock '%1' against other programs writing it: %2").arg(fileName, systemText(err));
 				return Refused;
 			}
 			// tried for a short while only: a holder that never ends must not freeze the caller
 			if (waited.elapsed() >= waitMilliseconds) {
-				why = QString("'%1' is in use: another program holds its lock").arg(fileName);
+				why = QCoreApplication::translate("QtExt::WholeFileWriter",
+						"'%1' is in use: another program holds its lock").arg(fileName);
 				return Busy;
 			}
 			QThread::msleep(20);
@@ -1152,7 +1176,8 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString & why) const {
 	struct stat st;
 	if (::fstat(m_fd, &st) != 0) {
-		why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+		why = QCoreApplication::translate("QtExt::WholeFileWriter",
+				"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 		return false;
 	}
 	// the size is known: one byte more shows a file that grows while it is read
@@ -1164,7 +1189,8 @@ bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString
 		if (n < 0 && errno == EINTR)
 			continue;
 		if (n < 0) {
-			why = QString("Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
+			why = QCoreApplication::translate("QtExt::WholeFileWriter",
+					"Cannot read '%1' for its backup: %2").arg(fileName, systemText(errno));
 			return false;
 		}
 		if (n == 0)
@@ -1172,7 +1198,8 @@ bool TargetLock::readAll(const QString & fileName, QByteArray & content, QString
 		done += n;
 	}
 	if (done != expected) {
-		why = QString("Cannot read '%1' for its backup: it changed while being read").arg(fileName);
+		why = QCoreApplication::translate("QtExt::WholeFileWriter",
+				"Cannot read '%1' for its backup: it changed while being read").arg(fileName);
 		return false;
 	}
 	content.resize(int(done));
@@ -1193,7 +1220,7 @@ void TargetLock::release() {
 #else
 
 TargetLock::State TargetLock::take(const QString &, bool, int, QString & why) {
-	why = QStringLiteral("Replacing files is not supported on this system");
+	why = QCoreApplication::translate("QtExt::WholeFileWriter", "Replacing files is not supported on this system");
 	return Failed;
 }
 
@@ -1261,7 +1288,7 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 			if (backupUnless == nullptr)
 				break;
 			if (backupUnless->isNoFile()) {
-				why = QString("'%1' was created by another program meanwhile and is left as it is").arg(fileName);
+				why = createdMeanwhileText(fileName);
 				return CreatedMeanwhile;
 			}
 			{
@@ -1276,7 +1303,8 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 				WholeFileWriter bak(backup, SyncToDisk, ReplaceEntry);
 				bak.takePermissionsOf(fileName);
 				if (!(bak.open() && bak.write(old) && bak.finish())) {
-					why = QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString());
+					why = QCoreApplication::translate("QtExt::WholeFileWriter",
+							"Cannot write backup file '%1': %2").arg(backup, bak.errorString());
 					return Failed;
 				}
 				// the older backup goes only once the project is in place
@@ -1284,12 +1312,14 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 				QStringList lost;
 				if (commitSet({ &bak, &project }, failed, lost))
 					return Replaced;
-				why = failed == 0 ? QString("Cannot write backup file '%1': %2").arg(backup, bak.errorString())
+				why = failed == 0 ? QCoreApplication::translate("QtExt::WholeFileWriter",
+						"Cannot write backup file '%1': %2").arg(backup, bak.errorString())
 								  : project.errorString();
 				if (lost.isEmpty())
 					return Failed;
 				// the backup holds the file's content now: the box must not say it was left
-				why += QString("; the backup '%1' now holds the content the file had, its earlier version was not put back: %2")
+				why += QCoreApplication::translate("QtExt::WholeFileWriter",
+						"; the backup '%1' now holds the content the file had, its earlier version was not put back: %2")
 						.arg(backup, lost.join(", "));
 				return NotPutBack;
 			}
@@ -1305,7 +1335,7 @@ WholeFileWriter::ReplaceResult WholeFileWriter::replaceInLock(const QString & fi
 void WholeFileWriter::setFailed(const QString & reason) {
 	if (!m_failed) {
 		m_failed = true;
-		m_error = reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+		m_error = reason.isEmpty() ? SystemError::translated(QStringLiteral("Unknown error")) : reason;
 	}
 }
 
@@ -1315,8 +1345,8 @@ QString WholeFileWriter::systemReason() const {
 	const int err = errno;
 	const QString qtReason = file().errorString();
 	if (err != 0 && (file().error() == QFileDevice::NoError || qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
-		return QString::fromLocal8Bit(std::strerror(err));
-	return qtReason;
+		return SystemError::text(err);
+	return SystemError::translated(qtReason);
 }
 
 } // namespace QtExt

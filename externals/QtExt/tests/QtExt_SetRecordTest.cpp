@@ -41,7 +41,7 @@ TEST_P(HostileSetRecord, leavesEveryFileAsItIsAndIsTold) {
 	EXPECT_TRUE(sets.m_refused.front().contains(journal)) << sets.m_refused.front().toStdString();
 	// another user's file is told with its owner
 	if (GetParam().m_otherUser) {
-		EXPECT_TRUE(sets.m_refused.front().contains(QString("uid %1").arg(Hostile::OTHER_UID))) << sets.m_refused.front().toStdString();
+		EXPECT_TRUE(sets.m_refused.front().contains(QString("user with id %1").arg(Hostile::OTHER_UID))) << sets.m_refused.front().toStdString();
 	}
 	const QMap<QString, QByteArray> after = Hostile::snapshot(root.path());
 	EXPECT_EQ(before, after) << Hostile::differences(before, after);

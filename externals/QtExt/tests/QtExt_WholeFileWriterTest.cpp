@@ -322,6 +322,22 @@ TEST(WholeFileWriter, missingFolderIsReported) {
 }
 
 
+// A name longer than a folder takes (255 bytes) is told as such by the writers with and without a
+// backup, and nothing is left beside it.
+TEST(WholeFileWriter, nameTooLongIsToldSo) {
+	QTemporaryDir dir;
+	const QString path = dir.filePath(QString(128, QChar(0x00E4)));
+	ASSERT_GT(QFile::encodeName(QFileInfo(path).fileName()).size(), 255);
+	QString reason;
+	EXPECT_FALSE(WholeFileWriter::writeFile(path, "x", &reason));
+	EXPECT_EQ(reason.toStdString(), "File name too long");
+	reason.clear();
+	EXPECT_FALSE(WholeFileWriter::writeFileWithBackup(path, "x", &reason));
+	EXPECT_EQ(reason.toStdString(), "File name too long");
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+
 namespace {
 
 /*! A folder shared with other users: the project of its owner, and notes of hers that another

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -930,6 +931,108 @@ TEST_F(ProjectHandlingTest, RenameFailingAfterTheBackupLeavesProjectAndOlderBack
 	EXPECT_EQ(readBytes(m_office), before);
 	EXPECT_EQ(QDir(m_dir).entryList({ ".office*" }, QDir::Files | QDir::Hidden), QStringList());
 	EXPECT_TRUE(m_window->isProjectModified());
+}
+
+
+/*! A rename that must not replace an entry, refused as by a disk that fails. */
+int renameFailingWithIoError(int, const char *, int, const char *, unsigned int) {
+	errno = EIO;
+	return -1;
+}
+
+
+// Why a Save fails is told in the program's language, down to the system's reason: a German box
+// holds no English word outside the names it quotes; in English the texts stay as they were.
+TEST_F(ProjectHandlingTest, WhyASaveFailsIsToldInTheProgramsLanguage) {
+	const bool root = ::geteuid() == 0;
+	/*! Runs the Save inside the failure it makes; false where the system cannot make it. */
+	using Around = std::function<bool(const QString & folder, const std::function<void()> & save)>;
+	const Around plain = [](const QString &, const std::function<void()> & save) {
+		save();
+		return true;
+	};
+	struct Case {
+		const char *	m_name;
+		QString			m_target;
+		QString			m_english;
+		QString			m_german;
+		std::function<void(const QString & folder)>	m_prepare;
+		Around			m_around;
+	};
+	// the file dialog refuses more characters than a name may have bytes: umlauts take two
+	const QString tooLong = QString(130, QChar(0x00E4)) + ".rmxml";
+	const Case cases[] = {
+		{ "readOnlyFile", "office.rmxml", "is not writable", QString::fromUtf8("ist schreibgeschützt"),
+		  [](const QString & folder) {
+			  QFile::setPermissions(folder + "/office.rmxml", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+		  }, plain },
+		// root writes into any folder whose bits refuse it, not into an immutable one
+		{ "readOnlyFolder", "office.rmxml", root ? "Operation not permitted" : "Permission denied",
+		  root ? QString::fromUtf8("Vorgang nicht zulässig") : QString("Zugriff verweigert"), nullptr,
+		  [root](const QString & folder, const std::function<void()> & save) {
+			  const QFileDevice::Permissions bits = QFile::permissions(folder);
+			  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+			  std::unique_ptr<GuiTest::ImmutableFile> immutable;
+			  if (root)
+				  immutable.reset(new GuiTest::ImmutableFile(folder));
+			  const bool made = !root || immutable->isSet();
+			  if (made)
+				  save();
+			  immutable.reset();
+			  QFile::setPermissions(folder, bits);
+			  return made;
+		  } },
+		{ "nameTooLong", tooLong, "File name too long", "Dateiname zu lang", nullptr, plain },
+		{ "renameRefused", "new.rmxml", "Input/output error", "Ein-/Ausgabefehler", nullptr,
+		  [](const QString &, const std::function<void()> & save) {
+			  const auto renameat2 = QtExt::WholeFileWriter::renameat2Call;
+			  QtExt::WholeFileWriter::renameat2Call = &renameFailingWithIoError;
+			  save();
+			  QtExt::WholeFileWriter::renameat2Call = renameat2;
+			  return true;
+		  } },
+		{ "diskFull", "office.rmxml", "File too large", QString::fromUtf8("Datei zu groß"), nullptr,
+		  [](const QString &, const std::function<void()> & save) {
+			  QtExt::FileSizeLimit full(0);
+			  save();
+			  return true;
+		  } },
+		{ "folderAtTheBackup", "office.rmxml", "Cannot write backup file", "Die Sicherungsdatei",
+		  [](const QString & folder) {
+			  QDir().mkpath(folder + "/office.rmxml.bak");
+			  GuiTest::writeBytes(folder + "/office.rmxml.bak/keep", "x");
+		  }, plain },
+	};
+	for (const char * lang : { "en", "de" }) {
+		SCOPED_TRACE(lang);
+		const bool german = std::string(lang) == "de";
+		useLanguage(lang, german ? QLocale::German : QLocale::English);
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.m_name);
+			const QString folder = m_dir + "/" + lang + "-" + c.m_name;
+			ASSERT_TRUE(QDir().mkpath(folder));
+			ASSERT_TRUE(QFile::copy(m_office, folder + "/office.rmxml"));
+			if (c.m_prepare)
+				c.m_prepare(folder);
+			ASSERT_TRUE(m_window->loadProject(folder + "/office.rmxml", true));
+			editArea("31");
+			const QString target = folder + "/" + c.m_target;
+			Driver driver;
+			if (!c.m_around(folder, [&]() { save(driver, target, { Driver::press(QDialogButtonBox::Ok) }); })) {
+				std::cout << c.m_name << ": the system cannot make this failure here (chattr +i)" << std::endl;
+				continue;
+			}
+			ASSERT_EQ(driver.m_seen.size(), 2u);
+			EXPECT_EQ(driver.m_seen[1].m_title, german ? "Schreibfehler" : "Write Error");
+			const QString & text = driver.m_seen[1].m_text;
+			EXPECT_TRUE(text.contains(german ? c.m_german : c.m_english)) << text.toStdString();
+			if (german) {
+				const QString english = GuiTest::englishWordIn(text, { target });
+				EXPECT_TRUE(english.isEmpty()) << english.toStdString() << " in: " << text.toStdString();
+			}
+			EXPECT_TRUE(m_window->isProjectModified());
+		}
+	}
 }
 
 

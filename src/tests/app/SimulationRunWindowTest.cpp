@@ -572,6 +572,43 @@ TEST_F(SimulationRunWindowTest, RunDirectoryThatCannotBeCreatedIsNamedInTheProgr
 }
 
 
+// A log folder of the run that is a link or a file is refused at the run's start, and the box says
+// why in the program's language.
+TEST_F(SimulationRunWindowTest, RefusedRunFolderIsToldInTheProgramsLanguage) {
+	struct Case {
+		const char *	m_name;
+		const char *	m_english;
+		const char *	m_german;
+	};
+	const Case cases[] = {
+		{ "link", "is a symbolic link; no files are written through it", "ist eine symbolische Verknüpfung" },
+		{ "file", "exists and is not a directory", "ist vorhanden, aber kein Ordner" },
+	};
+	for (const char * lang : { "en", "de" }) {
+		SCOPED_TRACE(lang);
+		const bool german = std::string(lang) == "de";
+		useLanguage(lang, german ? QLocale::German : QLocale::English);
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.m_name);
+			const QString folder = m_dir + "/" + lang + "-" + c.m_name;
+			ASSERT_TRUE(QDir().mkpath(folder + "/office"));
+			ASSERT_TRUE(QFile::copy(m_project, folder + "/office.rmxml"));
+			const QString logDir = folder + "/office/log";
+			if (std::string(c.m_name) == "link")
+				ASSERT_TRUE(QFile::link(m_dir, logDir));
+			else
+				ASSERT_TRUE(GuiTest::writeBytes(logDir, "a file of the user's"));
+			const QString cause = loadAndRefusedRunCause(folder + "/office.rmxml");
+			EXPECT_TRUE(cause.contains(QString::fromUtf8(german ? c.m_german : c.m_english))) << cause.toStdString();
+			if (german) {
+				const QString english = GuiTest::englishWordIn(cause + "\n" + m_boxTitle + "\n" + m_boxText);
+				EXPECT_TRUE(english.isEmpty()) << english.toStdString() << " in: " << cause.toStdString();
+			}
+			EXPECT_FALSE(m_window->model()->m_outputManager.m_resultsPresent);
+		}
+	}
+}
+
 TEST_F(SimulationRunWindowTest, CancelledCloseDuringAYearRunLetsTheRunFinish) {
 	const QString project = m_dir + "/room.rmxml";
 	ASSERT_TRUE(QFile::copy(GuiTest::sourceDir() + "/resources/examples/DefaultRoom.rmxml", project));

@@ -146,13 +146,14 @@ TEST_F(StickFileSystemWindowTest, RunWhoseResultFilesDoNotFitSaysWhatWasRemovedA
 		const char *		m_lang;
 		QLocale::Language	m_locale;
 		const char *		m_title;
+		const char *		m_tooLarge;
 		const char *		m_removed;
 	};
 	const Case cases[] = {
-		{ "en", QLocale::English, "Write Error",
+		{ "en", QLocale::English, "Write Error", "File too large",
 		  "The result files of the earlier run in this folder were removed, so that they cannot pass for the results "
 		  "of this run: %1.\nThe results of this run are still shown; the results export writes them into another folder." },
-		{ "de", QLocale::German, "Schreibfehler",
+		{ "de", QLocale::German, "Schreibfehler", "Datei zu groß",
 		  "Die Ergebnisdateien des vorigen Laufs in diesem Ordner wurden entfernt, damit sie nicht als Ergebnisse dieses "
 		  "Laufs gelten können: %1.\nDie Ergebnisse dieses Laufs werden weiter angezeigt; der Ergebnisexport schreibt sie "
 		  "in einen anderen Ordner." },
@@ -173,7 +174,8 @@ TEST_F(StickFileSystemWindowTest, RunWhoseResultFilesDoNotFitSaysWhatWasRemovedA
 		}
 		ASSERT_EQ(boxes.size(), 1u);
 		EXPECT_EQ(boxes[0].m_title, c.m_title);
-		EXPECT_TRUE(boxes[0].m_text.contains(results + "/wall_fluxes.tsv': File too large")) << boxes[0].m_text.toStdString();
+		EXPECT_TRUE(boxes[0].m_text.contains(results + "/wall_fluxes.tsv': " + QString::fromUtf8(c.m_tooLarge)))
+				<< boxes[0].m_text.toStdString();
 		EXPECT_TRUE(boxes[0].m_text.endsWith(QString::fromUtf8(c.m_removed).arg(RESULT_FILES.join(", "))))
 				<< boxes[0].m_text.toStdString();
 		EXPECT_EQ(resultFilesIn(results), QStringList());

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
@@ -82,6 +83,22 @@ QString writeByName(const QString & folder, const QString & name, const QByteArr
 	out.write(data.constData(), data.size());
 	out.close();
 	return out ? QFile::decodeName(QByteArray::fromStdString(written)) : QString();
+}
+
+
+QString englishWordIn(const QString & germanText, const QStringList & names) {
+	static const QRegularExpression english(
+		"\\b(the|is|it|its|of|no|not|and|this|that|set|journal|file|files|could|cannot|can|changed|left|written|"
+		"write|read|version|backup|existing|writable|permission|denied|operation|permitted|too|long|large|input|"
+		"output|error|device|space|directory|folder|exists|symbolic|link|through|into|another|user|belongs|run|"
+		"create|created|unknown|were|they|as|with|by)\\b",
+		QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+	QString own = germanText;
+	for (const QString & n : names)
+		own.remove(n);
+	own.remove(QRegularExpression("'[^']*'"));
+	own.remove(QRegularExpression(QString::fromUtf8("\"[^\"]*\"|„[^“]*“")));
+	return english.match(own).captured();
 }
 
 

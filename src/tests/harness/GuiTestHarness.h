@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class QLineEdit;
@@ -47,6 +48,11 @@ bool writeBytes(const QString & path, const QByteArray & data);
 QString writeByName(const QString & folder, const QString & name, const QByteArray & data);
 /*! True when both names open one existing file. */
 bool sameFile(const QString & a, const QString & b);
+
+/*! The first English word of a German text outside the names it quotes ('...', "...", „...“)
+	and the names given (paths the text names unquoted); empty when there is none. Words that
+	are German too ("was", "in", "Name") do not count. */
+QString englishWordIn(const QString & germanText, const QStringList & names = QStringList());
 
 /*! Relative names of a reference that climb folders, hold "." or blanks and non-ASCII letters,
 	with the name the project keeps for each; from a folder at least three levels deep. */
