@@ -22,7 +22,8 @@
 // with hand edits, a user file may also be restored from the copy a backup made after an earlier round,
 // copied over by a colleague's file (whose entries take the ids the user's have) or removed: what it
 // lost counts as cut, and the start after it must tell each construction type whose layer names another
-// material than before.
+// material than before. A construction type the files lack with no window open comes back only from a
+// project a window Loads: its layers are measured anew then.
 
 #include <algorithm>
 #include <functional>
@@ -611,7 +612,7 @@ private:
 			replaceFile(QString("seed %1 round %2").arg(m_seed).arg(round));
 		// a hand edit between two sessions: the starts must tell it
 		if (m_random.bounded(3) == 0 && m_handEdits)
-			damageFile();
+			damageFile(false);
 		const qint64 start = now();
 		for (int w = 0; w < m_workers; ++w) {
 			Child c;
@@ -661,7 +662,7 @@ private:
 				released = true;
 			}
 			if (!damaged && damageAt >= 0 && now() >= damageAt) {
-				damageFile();
+				damageFile(true);
 				damaged = true;
 			}
 			if (waited.elapsed() > 120000) {
@@ -744,7 +745,7 @@ private:
 		int m_fd;
 	};
 
-	void damageFile() {
+	void damageFile(bool windowsOpen) {
 		const bool materials = m_random.bounded(2) == 0;
 		const QString file = userDir(m_dir) + (materials ? "/db_materials.xml" : "/db_constructions.xml");
 		// the edit reads and writes the file at one moment, between the closes: an edit read before
@@ -810,6 +811,9 @@ private:
 						d.m_cutNames.insert(e.second.name());
 			}
 			m_damageList.push_back(d);
+			// an open window may write what it holds back
+			if (!windowsOpen)
+				forgetLayersOfCut(d);
 		}
 		if (kind == 3 && materials) {
 			QFile current(file);
@@ -943,9 +947,28 @@ private:
 				if (there == after.end() || entryText(there->second) != entryText(e.second))
 					d.m_cutNames.insert(e.second.name());
 			}
+			// a file restored from an older backup names materials removed since: the start tells them
+			const std::set<unsigned int> held = readableMaterialIds(
+				fileBytes(userDir(m_dir) + "/" + RM::Database::fileName(RM::Database::T_Materials)));
+			for (const auto & c : after)
+				for (unsigned int id : c.second.m_materialIds)
+					if (id > RM::Database::USER_ID_START && held.count(id) == 0)
+						m_cutMaterials.insert(id);
 		}
 		m_damageList.push_back(d);
+		forgetLayersOfCut(d);
 		checkToldAtTheStart(where);
+	}
+
+	/*! A construction type a hand edit cut from its file with no window open may come back only from a
+		project a window Loads, built of the materials that project holds: what its layers were made of
+		before is no measure. */
+	void forgetLayersOfCut(const Damage & d) {
+		if (d.m_materials)
+			return;
+		for (auto it = m_layerMaterials.begin(); it != m_layerMaterials.end(); )
+			it = d.m_cutNames.count(it->first.left(it->first.lastIndexOf('\t'))) != 0 ? m_layerMaterials.erase(it)
+																					 : std::next(it);
 	}
 
 	/*! The start after a file was replaced tells each construction type whose layer names another
@@ -1126,6 +1149,14 @@ private:
 		same material set aside under a told name " (n)" is the same, and so is an equal copy of it
 		under a name told apart, which the files keep once). */
 	void checkLayersKeepTheirMaterials(const QString & where, const RM::Database & db) {
+		// with no window open, one the files lack now comes back only from a project a window Loads, built
+		// of the materials that project holds
+		std::set<QString> there;
+		for (const auto & c : db.m_constructions)
+			there.insert(c.second.name());
+		for (auto it = m_layerMaterials.begin(); it != m_layerMaterials.end(); )
+			it = there.count(it->first.left(it->first.lastIndexOf('\t'))) == 0 ? m_layerMaterials.erase(it)
+																				: std::next(it);
 		for (const auto & c : db.m_constructions) {
 			if (c.second.m_builtin)
 				continue;

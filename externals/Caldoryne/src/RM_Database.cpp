@@ -540,6 +540,7 @@ void Database::clear() {
 	m_damageAtRead.clear();
 	m_materialsInCopies.clear();
 	m_materialIdsInCopies.clear();
+	m_layerMaterialsSeen.clear();
 	for (unsigned int i = 0; i < NUM_T; ++i) {
 		m_namesInCopies[i].clear();
 		m_synced[i].clear();

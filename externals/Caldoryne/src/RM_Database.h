@@ -217,6 +217,10 @@ private:
 	/*! Per table, the copies kept of damaged versions of its user file when this window last read
 		that file whole or wrote it: a copy made since tells of entries the file lost to the damage. */
 	std::set<QString>					m_copiesSeen[NUM_T];
+	/*! The materials the construction types file recorded for its layers (material id -> encoded name)
+		when this window last read or wrote it, with those it kept: a close records them still for the
+		materials no file holds where a hand edit took the record from the file meanwhile. */
+	std::map<unsigned int, QString>		m_layerMaterialsSeen;
 };
 
 } // namespace RM

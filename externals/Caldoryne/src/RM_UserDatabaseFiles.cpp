@@ -232,17 +232,24 @@ std::set<QString> copiesOfTable(const QString & dir, Database::Table t) {
 }
 
 
-/*! Per copy of table t's file not in seen (made since this window read the file whole), the ids of
-	the entries it names (read from the text, also behind the error that cut the file). */
-std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Database::Table t,
-													 const std::set<QString> & seen)
-{
+unsigned int idsGivenIn(const QString & fileName);
+
+/*! A copy of a damaged version of a user file: the ids of the entries it names (read from the text,
+	also behind the error that cut the file) and the highest id its root records as given (a window
+	started on the damaged file gives no id up to it anew). */
+struct CopySince {
+	std::set<unsigned int>	m_ids;
+	unsigned int			m_idsGiven;
+};
+
+/*! The copies of table t's file not in seen (made since this window read the file whole). */
+std::vector<CopySince> idsOfCopiesSince(const QString & dir, Database::Table t, const std::set<QString> & seen) {
 	static const QRegularExpression ENTRY[Database::NUM_T] = {
 		QRegularExpression("<Material\\b([^>]*)>"), QRegularExpression("<ConstructionType\\b([^>]*)>"),
 		QRegularExpression("<WindowType\\b([^>]*)>"), QRegularExpression("<ShadingType\\b([^>]*)>")
 	};
 	static const QRegularExpression ID("\\bid\\s*=\\s*[\"']([0-9]{1,9})[\"']");
-	std::vector<std::set<unsigned int>> copies;
+	std::vector<CopySince> copies;
 	for (const QString & name : copiesOfTable(dir, t)) {
 		QByteArray bytes;
 		QString reason;
@@ -257,7 +264,7 @@ std::vector<std::set<unsigned int>> idsOfCopiesSince(const QString & dir, Databa
 			if (id.hasMatch() && parseWholeNumber(id.captured(1), value))
 				ids.insert(static_cast<unsigned int>(value));
 		}
-		copies.push_back(ids);
+		copies.push_back({ ids, idsGivenIn(dir + "/" + name) });
 	}
 	return copies;
 }
@@ -540,9 +547,8 @@ struct MergedTable {
 		lacks, or holds otherwise, may be one the program that wrote it never saw, and its id one given
 		anew. */
 	bool						m_replaced = false;
-	/*! Per copy of a damaged version of the file made since this window read it whole, the ids it
-		names (idsOfCopiesSince()). */
-	std::vector<std::set<unsigned int>>	m_copiesSince;
+	/*! The copies of damaged versions of the file made since this window read it whole (idsOfCopiesSince()). */
+	std::vector<CopySince>		m_copiesSince;
 
 	/*! The file was not read completely, or was damaged since this window read it whole (a copy made
 		since): an entry it lacks may be one a window that started on the damaged file never saw and
@@ -552,12 +558,13 @@ struct MergedTable {
 	}
 
 	/*! A copy made since lacks the entry at id: the file lost it meanwhile, and a window that started
-		on such a file may have given the id anew to an entry of its own. */
+		on such a file may have given the id anew to an entry of its own, unless the copy still records
+		the id as given (the file was cut behind its root): then the entry there is the one it read. */
 	bool mayBeGivenAnew(unsigned int id) const {
 		if (m_replaced)
 			return true;
-		for (const std::set<unsigned int> & ids : m_copiesSince)
-			if (ids.count(id) == 0)
+		for (const CopySince & copy : m_copiesSince)
+			if (copy.m_ids.count(id) == 0 && id > copy.m_idsGiven)
 				return true;
 		return false;
 	}
@@ -1227,10 +1234,12 @@ void keepTheirCopiesOnceAsHeld(MergedTable<ConstructionType> & constructions, Me
 	damaged file before it read them) names no material still: where the files hold a material
 	under that id that this window never saw (another window, started on damaged files, gave the
 	id anew), the layer takes a fresh id that no material has. Not where the files hold the
-	construction type alike: their material under that id is the one it was built of. */
+	construction type alike, nor where the material there is the one the record of the layers' materials
+	(builtOf) names under the id (a project brought it back): it is the one it was built of. */
 void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const MergedTable<Material> & materials,
 						   const std::map<unsigned int, ConstructionType> & own, const std::map<unsigned int, Material> & held,
-						   const std::map<unsigned int, QByteArray> & seen, unsigned int & counter)
+						   const std::map<unsigned int, QByteArray> & seen, const std::map<unsigned int, QString> & builtOf,
+						   unsigned int & counter)
 {
 	// the ids own materials moved to are held here under their old ones
 	std::set<unsigned int> movedHere;
@@ -1252,8 +1261,10 @@ void keepLostLayersUnbound(MergedTable<ConstructionType> & constructions, const 
 			continue;
 		IdMap unbound;
 		for (unsigned int matId : c.second.m_materialIds) {
+			const auto recorded = builtOf.find(matId);
 			if (held.count(matId) != 0 || seen.count(matId) != 0 || movedHere.count(matId) != 0
-					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0)
+					|| materials.m_items.count(matId) == 0 || unbound.count(matId) != 0
+					|| (recorded != builtOf.end() && recorded->second == materials.m_items.at(matId).encodedName()))
 				continue;
 			IdMap::const_iterator f = fresh.find(matId);
 			if (f == fresh.end()) {
@@ -1744,6 +1755,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::read() {
 	// a materials file replaced alone: the layers name by id another material than they were built of
 	const std::map<unsigned int, QString> builtOf =
 			rootRecordsOf(dir + "/" + Database::fileName(Database::T_Constructions)).m_layerMaterials;
+	m_db.m_layerMaterialsSeen = builtOf;
 	for (const auto & c : m_db.m_constructions)
 		for (unsigned int matId : c.second.m_materialIds) {
 			const auto was = builtOf.find(matId);
@@ -1952,8 +1964,12 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 				  counters[Database::T_ShadingTypes], out.m_setAside);
 	followMovedMaterials(constructions, materials, m_db.m_synced[Database::T_Constructions], m_db, out.m_setAside);
 	keepTheirCopiesOnceAsHeld(constructions, materials, m_db.m_materials, m_db.m_synced[Database::T_Materials]);
+	// the file's record of the layers' materials first; what this window read stays for a material no file
+	// holds (a hand edit may have taken the record from the file)
+	std::map<unsigned int, QString> recorded = roots[Database::T_Constructions].m_layerMaterials;
+	recorded.insert(m_db.m_layerMaterialsSeen.begin(), m_db.m_layerMaterialsSeen.end());
 	keepLostLayersUnbound(constructions, materials, ownConstructions, m_db.m_materials, m_db.m_synced[Database::T_Materials],
-						  counters[Database::T_Materials]);
+						  recorded, counters[Database::T_Materials]);
 
 	// two entries of one name would leave the user guessing which is which
 	const std::map<unsigned int, QByteArray> * syncedNow = m_db.m_synced;
@@ -1976,8 +1992,9 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(shadingTypes.m_items, counters[Database::T_ShadingTypes])
 	};
 	// each file written records its write; one whose content stays records none
-	const QString layerMaterials = layerMaterialsText(materialsOfLayers(constructions.m_items, materials.m_items,
-																	   roots[Database::T_Constructions].m_layerMaterials));
+	const std::map<unsigned int, QString> layersBuiltOf = materialsOfLayers(constructions.m_items, materials.m_items,
+																			recorded);
+	const QString layerMaterials = layerMaterialsText(layersBuiltOf);
 	const QString writes[Database::NUM_T] = {
 		writesToRecord("Material", materials.m_items, roots[Database::T_Materials],
 					   idsGiven[Database::T_Materials]),
@@ -2022,6 +2039,7 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 	out.m_tablesChanged = changed;
 	if (changed)
 		m_db.m_modified = true;
+	m_db.m_layerMaterialsSeen = layersBuiltOf;
 	std::copy(counters, counters + Database::NUM_T, m_db.m_highestUserId);
 	m_db.m_highestUserId[Database::T_Materials] = highestUserId(m_db.m_materials, counters[Database::T_Materials]);
 	m_db.m_highestUserId[Database::T_Constructions] = highestUserId(m_db.m_constructions, counters[Database::T_Constructions]);

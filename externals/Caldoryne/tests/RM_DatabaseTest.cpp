@@ -1406,6 +1406,36 @@ TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialWasLostTakesNoMaterialAddedLate
 }
 
 
+/*! The materials file removed with no window open: a window started then holds a construction type of
+	a material of no file. A hand edit empties the construction types file; another window started on it
+	Loads a project that brings that material back under its id, and closes. The first window's close keeps
+	the layer on the material: the construction types file recorded it as the one the layer was built of. */
+TEST_F(UserDatabaseFilesTest, aLayerWhoseMaterialAProjectBroughtBackUnderItsIdKeepsIt) {
+	startOnAnEmptyFolder(m_db, m_other);
+	const unsigned int stone = addMaterial(m_db, "Stone", 700);
+	addWall(m_db, "Wall", stone);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	RM::EmbeddedDatabase project;
+	project.m_materials = { m_db.m_materials.at(stone) };
+	ASSERT_TRUE(QFile::remove(materialsFile()));
+	RM::Database holder;
+	startAThird(holder);
+	ASSERT_EQ(holder.material(stone), nullptr);
+
+	writeBytes(m_user + "/db_constructions.xml", QByteArray());
+	RM::Database loader;
+	startAThird(loader);
+	std::vector<RM::RoomConstruction> surfaces;
+	project.merge(loader, surfaces, "p.rmxml");
+	ASSERT_NE(loader.material(stone), nullptr);
+	ASSERT_TRUE(RM::UserDatabaseFiles(loader).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(holder).write().m_ok);
+	for (const RM::Database & d : { fresh(), holder }) {
+		EXPECT_EQ(firstLayerMaterials(d), (std::map<QString, QString>{ { "Wall", "Stone" } }));
+	}
+}
+
+
 /*! The reverse: this window read a construction type (moved aside at its Load, its own entry held
 	the id) whose material a hand edit had cut from the file before this window read it. A window that
 	held both closed on the damaged file and put the material back under its id. This window's close
@@ -2274,19 +2304,24 @@ TEST_F(UserDatabaseFilesTest, aMaterialUnderAnIdAnotherWindowGaveAndRemovedMoves
 	types name their materials by ids that mean the colleague's materials there. The next start tells each
 	such construction type, naming the material it was built of and the one the file holds now, and
 	rebuilds none; files written before the construction types file recorded its materials start as
-	before, and a material renamed in a window is no other material. */
+	before, and a material renamed in a window is no other material. A window that read the record keeps
+	it for materials no file holds: the materials lost to a hand edit before it started, the construction
+	types file emptied by hand under it, its close still records what the layers were built of. */
 TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingBoth) {
 	struct Case {
 		const char * m_name;
 		bool m_colleague;		// the colleague's materials file copied in, else one renamed here
 		bool m_recordsStripped;	// the construction types file as an earlier version wrote it
+		bool m_lostUnderAWindow;	// materials broken, then a window's construction types file emptied
 		QStringList m_told;
 	};
+	const QStringList both = { "'Wall' (#10001): 'Stone' -> 'Brick' (#10001)",
+							   "'Roof' (#10002): 'Glass' -> 'Slate' (#10002)" };
 	const Case cases[] = {
-		{ "copied in", true, false, { "'Wall' (#10001): 'Stone' -> 'Brick' (#10001)",
-									  "'Roof' (#10002): 'Glass' -> 'Slate' (#10002)" } },
-		{ "copied in over a file of an earlier version", true, true, {} },
-		{ "renamed in a window", false, false, {} },
+		{ "copied in", true, false, false, both },
+		{ "copied in over a file of an earlier version", true, true, false, {} },
+		{ "renamed in a window", false, false, false, {} },
+		{ "copied in after the materials and the record were lost to hand edits", true, false, true, both },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_name);
@@ -2300,6 +2335,14 @@ TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingB
 		if (!c.m_colleague) {
 			user.material(glass)->setEncodedName("Float glass");
 			ASSERT_TRUE(RM::UserDatabaseFiles(user).write().m_ok);
+		}
+		if (c.m_lostUnderAWindow) {
+			breakEveryName(materialsFile());
+			RM::Database window;
+			startAThird(window);
+			ASSERT_EQ(firstLayerMaterials(window), (std::map<QString, QString>{ { "Roof", "none" }, { "Wall", "none" } }));
+			writeBytes(m_user + "/db_constructions.xml", QByteArray());
+			ASSERT_TRUE(RM::UserDatabaseFiles(window).write().m_ok);
 		}
 		if (c.m_recordsStripped) {
 			const QString constructions = m_user + "/db_constructions.xml";
@@ -2325,6 +2368,39 @@ TEST_F(UserDatabaseFilesTest, aMaterialsFileReplacedAloneIsToldAtTheStartNamingB
 		// told, not rebuilt: the layers name what they named
 		ASSERT_TRUE(RM::UserDatabaseFiles(next).write().m_ok);
 		EXPECT_EQ(readBytes(m_user + "/db_constructions.xml"), constructionsBefore);
+	}
+}
+
+
+/*! Two windows read the materials; the first changes "Wood" and Loads a project that holds the old
+	"Wood", which comes in as the copy "Wood (p.rmxml)"; a hand edit cuts the file before "Wood", and the
+	first window closes on it, the second after it. The first window's change is a change (the cut
+	file's root still records Wood's id as given: no window started on it gives the id anew), so the
+	second window's older "Wood" is no second version kept apart, and the copy, equal to it, stays. */
+TEST_F(UserDatabaseFilesTest, aCopyAWindowMadeBeforeAHandCutStaysAfterTheOthersClose) {
+	startOnAnEmptyFolder(m_db, m_other);
+	addMaterial(m_db, "Stone", 1000);
+	const unsigned int wood = addMaterial(m_db, "Wood", 500);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_other).refresh().m_ok);
+	m_db.material(wood)->m_rho = 600;
+	RM::EmbeddedDatabase project;
+	project.m_materials = { m_other.m_materials.at(wood) };
+	std::vector<RM::RoomConstruction> surfaces;
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).refresh().m_ok);
+	ASSERT_EQ(project.merge(m_db, surfaces, "p.rmxml"), QStringList{ "Wood (p.rmxml)" });
+	const QByteArray whole = readBytes(materialsFile());
+	writeBytes(materialsFile(), whole.left(whole.indexOf(QString("<Material id=\"%1\"").arg(wood).toUtf8())));
+
+	const std::multiset<QString> held = userMaterialNames(m_db);
+	ASSERT_TRUE(RM::UserDatabaseFiles(m_db).write().m_ok);
+	const RM::UserDatabaseFiles::Outcome closed = RM::UserDatabaseFiles(m_other).write();
+	ASSERT_TRUE(closed.m_ok);
+	EXPECT_EQ(closed.m_setAside, QStringList());
+	for (const RM::Database & d : { fresh(), m_other }) {
+		EXPECT_EQ(userMaterialNames(d), held);
+		ASSERT_NE(d.material(wood), nullptr);
+		EXPECT_EQ(d.material(wood)->m_rho, 600);
 	}
 }
 
@@ -2830,6 +2906,9 @@ enum class MergeDamage { None, BrokenBeforeTheirStart, EmptiedBeforeTheirStart, 
 		copy made before E was added (a copy holding "Kept" of value 7), copied over by a colleague's file
 		(holding "Stone" of value 3 under E's id), removed. */
 	RestoredBeforeTheirStart, CopiedOverBeforeTheirStart, RemovedBeforeTheirStart,
+	/*! The file cut short before E by hand while both windows are open, before the other window's close:
+		its root still records the ids given. */
+	CutBeforeTheirClose,
 	/*! After the other window's close: the record of the ids given removed by hand from the file's root;
 		and with it the record of the writes, as a close of an earlier version leaves the file. */
 	RecordRemovedAfterTheirClose, RecordsOfAnEarlierVersionAfterTheirClose };
@@ -3106,6 +3185,12 @@ TEST_P(UserDatabaseMergeTable, outcomeIsTheRows) {
 			add(theirs, row.m_kind, "Placeholder", 9);
 		ASSERT_NO_FATAL_FAILURE(play(theirs, row.m_kind, row.m_theirs, given.m_theirs));
 		ASSERT_NO_FATAL_FAILURE(play(mine, row.m_kind, row.m_mine, given.m_mine));
+		if (row.m_damage == MergeDamage::CutBeforeTheirClose) {
+			const QByteArray whole = readBytes(fileOf(row.m_kind));
+			const int e = whole.lastIndexOf('<', whole.indexOf(QString("id=\"%1\"").arg(given.m_e).toUtf8()));
+			ASSERT_GT(e, 0);
+			writeBytes(fileOf(row.m_kind), whole.left(e));
+		}
 		ASSERT_TRUE(RM::UserDatabaseFiles(theirs).write().m_ok);
 		if (row.m_damage == MergeDamage::EmptiedBeforeMyClose)
 			writeBytes(fileOf(row.m_kind), QByteArray());
@@ -3275,6 +3360,10 @@ std::vector<MergeRow> mergeRows() {
 			 { "E=3", "New=2" }, {}, { { "E", I::E }, { "New", I::Fresh } } });
 	others({ "H4", K::ShadingType, true, NONE, adds("E", 2), false, D::EmptiedBeforeTheirStart,
 			 { "E=1", "E (2)=2" }, { "E (2)" } });
+	// the other window read E whole and closed on the file cut before it: its version of E is a change
+	// (the cut file's root keeps E's id given: no window started on it gives that id anew)
+	both({ "H5", K::Material, true, NONE, changes(2), false, D::CutBeforeTheirClose, { "E=2" }, {}, { { "E", I::E } } });
+	both({ "H5", K::Material, true, NONE, NONE, false, D::CutBeforeTheirClose, { "E=1" }, {}, { { "E", I::E } } });
 	// the file replaced under this window, the other window started on it and gave E's id anew: E keeps
 	// what it was (a material moves, its construction type with it; another entry keeps the id, the
 	// other's moves), told
@@ -3516,4 +3605,5 @@ TEST(UserDatabaseJournals, journalsNamingOtherFilesAreToldAndNeverCarriedOut) {
 		EXPECT_EQ(after.value(journalName), before.value(journalName));
 	}
 }
+
 
