@@ -1,5 +1,7 @@
 #include "UserDatabaseMessages.h"
 
+#include "BoxTextScroll.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -48,8 +50,12 @@ QString UserDatabaseMessages::noticeText(const RM::UserDatabaseFiles::Outcome & 
 
 
 void UserDatabaseMessages::tell(QWidget * parent, const RM::UserDatabaseFiles::Outcome & outcome) {
-	if (outcome.hasNotices())
-		QMessageBox::warning(parent, tr("User database"), noticeText(outcome));
+	if (!outcome.hasNotices())
+		return;
+	QMessageBox box(QMessageBox::Warning, tr("User database"), noticeText(outcome), QMessageBox::Ok, parent);
+	// a folder restored by hand may bring many notices at once: the OK button stays on the screen
+	BoxTextScroll::fitToScreen(box);
+	box.exec();
 }
 
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,6 +27,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTableView>
@@ -1011,6 +1014,52 @@ protected:
 	}
 
 };
+
+
+/*! Every user file emptied by hand while the window is open (a restore gone wrong): the close
+	tells each with its copy in one box. So many notices would make the box taller than the
+	screen, its OK button below the screen's edge: the text scrolls and the button stays on the
+	screen. One notice alone is shown as it is. */
+TEST_F(SharedUserFilesWindowTest, ManyNoticesScrollAndLeaveTheButtonOnTheScreen) {
+	const QStringList files = QDir(m_userDir).entryList({ "db_*.xml" }, QDir::Files);
+	ASSERT_GE(files.size(), 4);
+	struct Case {
+		const char *	m_name;
+		QStringList		m_emptied;
+		bool			m_scrolls;
+	};
+	const Case cases[] = {
+		{ "one file", files.mid(0, 1), false },
+		{ "every file", files, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		createWindow();
+		for (const QString & name : c.m_emptied)
+			ASSERT_TRUE(GuiTest::writeBytes(m_userDir + "/" + name, QByteArray()));
+		bool scrolls = false;
+		QString text;
+		Driver driver;
+		driver.add(Driver::inspectThen([&](QWidget * w) {
+			QMessageBox * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			text = box->text();
+			scrolls = box->findChild<QScrollArea *>() != nullptr;
+			const QRect screen = box->screen()->availableGeometry();
+			EXPECT_LE(box->frameGeometry().height(), screen.height());
+			QAbstractButton * ok = box->button(QMessageBox::Ok);
+			ASSERT_NE(ok, nullptr);
+			const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+			EXPECT_TRUE(screen.contains(button)) << button.bottom() << " below " << screen.bottom();
+		}, Driver::press(QDialogButtonBox::Ok)));
+		EXPECT_TRUE(closeWindow(*m_window));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		EXPECT_EQ(driver.m_seen[0].m_title, "User database");
+		EXPECT_EQ(scrolls, c.m_scrolls);
+		for (const QString & name : c.m_emptied)
+			EXPECT_TRUE(text.contains(QDir::toNativeSeparators(m_userDir + "/" + name))) << name.toStdString();
+	}
+}
 
 
 /*! A user file cut short, broken or emptied by hand while the window is open: the close keeps
