@@ -31,8 +31,11 @@ void BoxTextScroll::fitToScreen(QMessageBox & box) {
 	area->setFrameShape(QFrame::NoFrame);
 	area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 	area->setWidgetResizable(true);
+	// a gap between the text and the scroll bar
+	const int gap = label->fontMetrics().averageCharWidth();
+	label->setContentsMargins(0, 0, gap, 0);
 	area->setWidget(label);
-	area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(), most);
+	area->setMinimumSize(width + gap + area->verticalScrollBar()->sizeHint().width(), most);
 	area->setMaximumHeight(most);
 	grid->addWidget(area, row, column, rows, columns);
 }
