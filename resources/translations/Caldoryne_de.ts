@@ -2692,6 +2692,22 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
         <translation>&apos;%1&apos; ist keine gewöhnliche Datei</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is a folder, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a named pipe, not a regular file</source>
+        <translation>&apos;%1&apos; ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a socket, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>Cannot lock &apos;%1&apos; against other programs writing it: %2</source>
         <translation>&apos;%1&apos; kann nicht gegen das Schreiben durch andere Programme gesperrt werden: %2</translation>
     </message>

@@ -1094,6 +1094,20 @@ QString systemText(int err) {
 	return SystemError::text(err);
 }
 
+/*! Why what stands at a name is no file to keep a backup of, from what fstat told of it. */
+QString noRegularFileText(const QString & fileName, const struct stat * st) {
+	const char * text = QT_TRANSLATE_NOOP("QtExt::WholeFileWriter", "'%1' is no regular file");
+	if (st != nullptr && S_ISDIR(st->st_mode))
+		text = QT_TRANSLATE_NOOP("QtExt::WholeFileWriter", "'%1' is a folder, not a regular file");
+	else if (st != nullptr && S_ISFIFO(st->st_mode))
+		text = QT_TRANSLATE_NOOP("QtExt::WholeFileWriter", "'%1' is a named pipe, not a regular file");
+	else if (st != nullptr && S_ISSOCK(st->st_mode))
+		text = QT_TRANSLATE_NOOP("QtExt::WholeFileWriter", "'%1' is a socket, not a regular file");
+	else if (st != nullptr && (S_ISCHR(st->st_mode) || S_ISBLK(st->st_mode)))
+		text = QT_TRANSLATE_NOOP("QtExt::WholeFileWriter", "'%1' is a device, not a regular file");
+	return QCoreApplication::translate("QtExt::WholeFileWriter", text).arg(fileName);
+}
+
 /*! The file at a name, opened for reading without waiting for a pipe, and locked against every
 	other writer of it. A writer that waited on a file another one has meanwhile replaced tries
 	again on the new file at the name. */
@@ -1134,11 +1148,10 @@ TargetLock::State TargetLock::take(const QString & fileName, bool lock, int wait
 			return Failed;
 		}
 		struct stat opened;
-		if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+		const bool known = ::fstat(m_fd, &opened) == 0;
+		if (!known || !S_ISREG(opened.st_mode)) {
 			release();
-			const std::string problem = BVX::input_file_problem(name.toStdString(), ~0ull);
-			why = problem.empty() ? QCoreApplication::translate("QtExt::WholeFileWriter",
-					"'%1' is no regular file").arg(fileName) : QString::fromStdString(problem);
+			why = noRegularFileText(fileName, known ? &opened : nullptr);
 			return Failed;
 		}
 		::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);

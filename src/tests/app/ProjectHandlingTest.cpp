@@ -997,6 +997,16 @@ TEST_F(ProjectHandlingTest, WhyASaveFailsIsToldInTheProgramsLanguage) {
 			  save();
 			  return true;
 		  } },
+		// a named pipe put where the project was, after its Load: no backup is read from it
+		{ "pipeAtTheTarget", "office.rmxml", "is a named pipe, not a regular file",
+		  "ist eine benannte Pipe, keine gewöhnliche Datei", nullptr,
+		  [](const QString & folder, const std::function<void()> & save) {
+			  const QString file = folder + "/office.rmxml";
+			  if (!QFile::remove(file) || ::mkfifo(QFile::encodeName(file).constData(), 0600) != 0)
+				  return false;
+			  save();
+			  return true;
+		  } },
 		{ "folderAtTheBackup", "office.rmxml", "Cannot write backup file", "Die Sicherungsdatei",
 		  [](const QString & folder) {
 			  QDir().mkpath(folder + "/office.rmxml.bak");
@@ -1018,13 +1028,19 @@ TEST_F(ProjectHandlingTest, WhyASaveFailsIsToldInTheProgramsLanguage) {
 			editArea("31");
 			const QString target = folder + "/" + c.m_target;
 			Driver driver;
-			if (!c.m_around(folder, [&]() { save(driver, target, { Driver::press(QDialogButtonBox::Ok) }); })) {
-				std::cout << c.m_name << ": the system cannot make this failure here (chattr +i)" << std::endl;
+			// the pipe stands where the loaded project was: the Save asks first whether to replace it
+			const bool asked = std::string(c.m_name) == "pipeAtTheTarget";
+			std::vector<Driver::Action> answers;
+			if (asked)
+				answers.push_back(Driver::press(QDialogButtonBox::Yes));
+			answers.push_back(Driver::press(QDialogButtonBox::Ok));
+			if (!c.m_around(folder, [&]() { save(driver, target, answers); })) {
+				std::cout << c.m_name << ": the system cannot make this failure here" << std::endl;
 				continue;
 			}
-			ASSERT_EQ(driver.m_seen.size(), 2u);
-			EXPECT_EQ(driver.m_seen[1].m_title, german ? "Schreibfehler" : "Write Error");
-			const QString & text = driver.m_seen[1].m_text;
+			ASSERT_EQ(driver.m_seen.size(), asked ? 3u : 2u);
+			EXPECT_EQ(driver.m_seen.back().m_title, german ? "Schreibfehler" : "Write Error");
+			const QString & text = driver.m_seen.back().m_text;
 			EXPECT_TRUE(text.contains(german ? c.m_german : c.m_english)) << text.toStdString();
 			if (german) {
 				const QString english = GuiTest::englishWordIn(text, { target });
