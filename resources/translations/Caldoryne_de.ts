@@ -2553,6 +2553,38 @@ Wurde kein Speichern von Ihnen in diesem Ordner abgebrochen, ist das Protokoll n
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no regular file</source>
+        <translation>&apos;%1&apos; ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a named pipe, not a regular file</source>
+        <translation>&apos;%1&apos; ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a socket, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device, not a regular file</source>
+        <translation>&apos;%1&apos; ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds %2 MB, more than the %3 MB such a file can have</source>
+        <translation>&apos;%1&apos; umfasst %2 MB, mehr als die %3 MB, die eine solche Datei haben darf</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>QtExt::UserNumber</name>

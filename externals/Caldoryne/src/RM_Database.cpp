@@ -20,6 +20,7 @@
 #include <BVX_PlatformFiles.h>
 
 #include <QtExt_Directories.h>
+#include <QtExt_SystemError.h>
 #include "RM_UserDatabaseFiles.h"
 #include "RM_XMLHelpers.h"
 
@@ -518,7 +519,7 @@ bool Database::readFileBytes(const QString & fileName, QByteArray & bytes, QStri
 													 content, &openError);
 	missing = openError == ENOENT;
 	bytes = QByteArray::fromStdString(content);
-	reason = QString::fromStdString(problem);
+	reason = QtExt::SystemError::inputFileText(QString::fromStdString(problem));
 	return problem.empty();
 }
 

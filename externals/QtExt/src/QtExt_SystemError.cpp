@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace QtExt {
 
@@ -76,6 +77,37 @@ QString SystemError::translated(const QString & reason) {
 		if (reason == QLatin1String(k.m_text) || reason == libraryText(k.m_err))
 			return QCoreApplication::translate("QtExt::SystemError", k.m_text);
 	return reason;
+}
+
+
+QString SystemError::inputFileText(const QString & problem) {
+	static const QRegularExpression kind("^'(.*)' is (a folder|a named pipe|a socket|a device|no regular file), "
+										 "not a regular file$");
+	static const QRegularExpression size("^'(.*)' holds (\\d+) MB, more than the (\\d+) MB such a file can have$");
+	static const QRegularExpression failed("^cannot (open|read) '(.*)': (.*)$");
+	QRegularExpressionMatch m = kind.match(problem);
+	if (m.hasMatch()) {
+		const char * text = QT_TRANSLATE_NOOP("QtExt::SystemError", "'%1' is no regular file");
+		if (m.captured(2) == "a folder")
+			text = QT_TRANSLATE_NOOP("QtExt::SystemError", "'%1' is a folder, not a regular file");
+		else if (m.captured(2) == "a named pipe")
+			text = QT_TRANSLATE_NOOP("QtExt::SystemError", "'%1' is a named pipe, not a regular file");
+		else if (m.captured(2) == "a socket")
+			text = QT_TRANSLATE_NOOP("QtExt::SystemError", "'%1' is a socket, not a regular file");
+		else if (m.captured(2) == "a device")
+			text = QT_TRANSLATE_NOOP("QtExt::SystemError", "'%1' is a device, not a regular file");
+		return QCoreApplication::translate("QtExt::SystemError", text).arg(m.captured(1));
+	}
+	m = size.match(problem);
+	if (m.hasMatch())
+		return QCoreApplication::translate("QtExt::SystemError", "'%1' holds %2 MB, more than the %3 MB such a file can have")
+				.arg(m.captured(1), m.captured(2), m.captured(3));
+	m = failed.match(problem);
+	if (m.hasMatch())
+		return (m.captured(1) == "open" ? QCoreApplication::translate("QtExt::SystemError", "cannot open '%1': %2")
+										: QCoreApplication::translate("QtExt::SystemError", "cannot read '%1': %2"))
+				.arg(m.captured(2), translated(m.captured(3)));
+	return problem;
 }
 
 } // namespace QtExt

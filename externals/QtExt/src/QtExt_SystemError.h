@@ -17,6 +17,11 @@ public:
 	/*! reason as Qt or the C library worded a system error (QFile::errorString()) in the program's
 		language where it is the text of a known errno value; any other text is returned as it is. */
 	static QString translated(const QString & reason);
+
+	/*! problem as the base library's reader of input files words it (a folder, pipe or device at
+		the name, a file too large, one that cannot be opened or read) in the program's language;
+		any other text is returned as it is. */
+	static QString inputFileText(const QString & problem);
 };
 
 } // namespace QtExt

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <QtExt_Directories.h>
+#include <QtExt_LanguageHandler.h>
 #include <QtExt_RefusedInput.h>
 #include <RM_Database.h>
 #include <RM_Room.h>
@@ -1461,6 +1462,35 @@ TEST_F(HandWrittenUserFilesTest, CopiesThatPileUpAreToldAtTheStart) {
 		closeWithOk();
 		EXPECT_EQ(RM::UserDatabaseFiles::copiesOfDamaged(m_userDir).size(), count) << "every copy stays";
 	}
+}
+
+
+/*! A folder put at a user file's name while the window is open: the close can neither read the
+	file nor copy it and says why in the window's language (the base library words the reason in
+	English). Cancel keeps the window; once the folder is gone the close writes the file. */
+TEST_F(HandWrittenUserFilesTest, AFolderAtAUserFileIsToldInTheWindowsLanguage) {
+	QLocale::setDefault(QLocale(QLocale::German));
+	QtExt::LanguageHandler::instance().installTranslator("de");
+	m_window.reset();
+	startWindow();
+	const QString file = m_userDir + "/db_windows.xml";
+	QFile::remove(file);
+	ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+	{
+		Driver driver;
+		driver.add(Driver::press(QDialogButtonBox::Cancel));
+		EXPECT_FALSE(closeWindow(*m_window));
+		ASSERT_EQ(driver.m_seen.size(), 1u);
+		const QString & text = driver.m_seen[0].m_text;
+		EXPECT_TRUE(text.contains(QString::fromUtf8("' ist ein Ordner, keine gewöhnliche Datei"))) << text.toStdString();
+		const QString english = GuiTest::englishWordIn(text, {});
+		EXPECT_TRUE(english.isEmpty()) << english.toStdString() << " in: " << text.toStdString();
+	}
+	ASSERT_TRUE(QDir(file).removeRecursively());
+	closeWithOk();
+	EXPECT_TRUE(QFileInfo(file).isFile());
+	QLocale::setDefault(QLocale(QLocale::English));
+	QtExt::LanguageHandler::instance().installTranslator("en");
 }
 
 
