@@ -1894,18 +1894,13 @@ UserDatabaseFiles::Outcome UserDatabaseFiles::mergeAndTake(Mode mode, QtExt::Who
 		highestUserId(windows.m_inFile, roots[Database::T_Windows].m_idsGiven),
 		highestUserId(shadingTypes.m_inFile, roots[Database::T_ShadingTypes].m_idsGiven)
 	};
-	materials.m_replaced = noteReplaced(m_db, Database::T_Materials, files[Database::T_Materials],
-										roots[Database::T_Materials], recordNow[Database::T_Materials],
-			materials.m_complete, out);
-	constructions.m_replaced = noteReplaced(m_db, Database::T_Constructions, files[Database::T_Constructions],
-											roots[Database::T_Constructions], recordNow[Database::T_Constructions],
-			constructions.m_complete, out);
-	windows.m_replaced = noteReplaced(m_db, Database::T_Windows, files[Database::T_Windows],
-									  roots[Database::T_Windows], recordNow[Database::T_Windows],
-			windows.m_complete, out);
-	shadingTypes.m_replaced = noteReplaced(m_db, Database::T_ShadingTypes, files[Database::T_ShadingTypes],
-										   roots[Database::T_ShadingTypes], recordNow[Database::T_ShadingTypes],
-			shadingTypes.m_complete, out);
+	const auto noteTable = [&](auto & table, Database::Table t) {
+		table.m_replaced = noteReplaced(m_db, t, files[t], roots[t], recordNow[t], table.m_complete, out);
+	};
+	noteTable(materials, Database::T_Materials);
+	noteTable(constructions, Database::T_Constructions);
+	noteTable(windows, Database::T_Windows);
+	noteTable(shadingTypes, Database::T_ShadingTypes);
 	// a damaged file is replaced only once its copy is on the disk: the entries it holds
 	// beyond those this window read would be in no file
 	QStringList noCopy;
